@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the program and its tests need (only those
+# missing), then configures and builds. Usage: scripts/setup.sh [--sanitize]
+# Prints the build directory on its last line.
+set -euo pipefail
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+packages=(
+  g++ make cmake pkg-config
+  qt6-base-dev libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth x11-utils xdotool imagemagick
+  fonts-noto-cjk locales
+  e2fsprogs util-linux xdg-utils
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}" >&2
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq >&2
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+fi
+
+# A locale with a decimal comma, for the tests of the number texts.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8 >&2 || echo "could not generate de_DE.UTF-8" >&2
+fi
+
+build="$top/build"
+options=()
+if [ "${1:-}" = "--sanitize" ]; then
+  build="$top/build-asan"
+  options+=(-DTOBRANE_SANITIZE=ON)
+fi
+jobs=$(nproc)
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >&2
+fi
+cmake --build "$build" -j "$jobs" >&2
+echo "$build"

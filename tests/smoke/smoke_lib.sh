@@ -1,0 +1,93 @@
+# Shared steps of the smoke tests: the real program in a real X server.
+# Sourced by the scenario scripts, which run under xvfb-run with
+#   $1 = the program, $2 = a directory for screenshots and files.
+# Xvfb alone has no window manager: windows are never "active", frames are
+# the client areas, and positions are those the program asked for.
+set -euo pipefail
+
+program=$1
+outdir=$2
+mkdir -p "$outdir"
+program_pid=""
+
+fail() {
+  echo "FAIL: $*" >&2
+  shot "failure" || true
+  exit 1
+}
+
+# Start the program from the directory of the scenario's choosing.
+start_program() {
+  "$program" >"$outdir/program.log" 2>&1 &
+  program_pid=$!
+  trap 'kill $program_pid 2>/dev/null || true' EXIT
+}
+
+# The window ids of visible windows whose title matches $1 (a regex).
+windows_named() {
+  xdotool search --onlyvisible --name "$1" 2>/dev/null || true
+}
+
+# Wait up to $2 seconds (default 20) until at least $3 (default 1) visible
+# windows titled like $1 exist; prints their ids.
+wait_windows() {
+  local name=$1 seconds=${2:-20} count=${3:-1} ids
+  for _ in $(seq $((seconds * 10))); do
+    ids=$(windows_named "$name")
+    if [ -n "$ids" ] && [ "$(echo "$ids" | wc -l)" -ge "$count" ]; then
+      echo "$ids"
+      return 0
+    fi
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended early"
+    sleep 0.1
+  done
+  fail "no window named '$name' after $seconds s"
+}
+
+# Wait until no visible window is titled like $1.
+wait_gone() {
+  local name=$1 seconds=${2:-10}
+  for _ in $(seq $((seconds * 10))); do
+    [ -z "$(windows_named "$name")" ] && return 0
+    sleep 0.1
+  done
+  fail "window '$name' still open after $seconds s"
+}
+
+# Click at screen pixel ($1, $2).
+click_at() {
+  xdotool mousemove --sync "$1" "$2" click 1
+  sleep 0.2
+}
+
+# Press a key in window $1 (a box or a form) with the input focus moved there.
+key_in() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+  sleep 0.1
+  xdotool key "$2"
+  sleep 0.2
+}
+
+# Close the message box titled like $1 with Return; fails when none opens.
+close_box() {
+  local id
+  id=$(wait_windows "$1" "${2:-20}" | head -n 1)
+  key_in "$id" Return
+  wait_gone "^$1\$" 10 || true
+}
+
+# Screenshot of the whole screen to $outdir/$1.png.
+shot() {
+  import -window root "$outdir/$1.png"
+}
+
+# Press "quit" on the panel and wait for the program to end.
+quit_program() {
+  # cmdQuit at (4200, 4680) + half its size, in the panel at (900, 720).
+  click_at $(((900 + 4200 + 427) / 15)) $(((720 + 4680 + 217) / 15))
+  for _ in $(seq 100); do
+    kill -0 "$program_pid" 2>/dev/null || { wait "$program_pid"; return $?; }
+    sleep 0.1
+  done
+  fail "the program did not end after quit"
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "Canvas.h"
+#include "Platform.h"
+
+#include <QString>
+#include <deque>
+#include <functional>
+#include <vector>
+
+// A drawing primitive as the views asked for it.
+struct Primitive {
+    enum Kind { Clear, Line, Circle, Point } kind;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // circle: centre (x1, y1), radius x2
+    int colour = 0;
+    bool operator==(const Primitive &) const = default;
+};
+
+Primitive clearOp();
+Primitive lineOp(double x1, double y1, double x2, double y2, int colour);
+Primitive circleOp(double x, double y, double radius, int colour);
+Primitive pointOp(double x, double y, int colour);
+std::ostream &operator<<(std::ostream &out, const Primitive &p);
+
+class RecordingCanvas : public Canvas {
+public:
+    void clear() override { ops.push_back(clearOp()); }
+    void line(double x1, double y1, double x2, double y2, int colour) override
+    {
+        ops.push_back(lineOp(x1, y1, x2, y2, colour));
+    }
+    void circle(double x, double y, double radius, int colour) override
+    {
+        ops.push_back(circleOp(x, y, radius, colour));
+    }
+    void point(double x, double y, int colour) override { ops.push_back(pointOp(x, y, colour)); }
+    std::vector<Primitive> ops;
+};
+
+struct ShownBox {
+    QString title;
+    QString text; // lines separated by CR LF
+    MessageIcon icon;
+};
+
+// Records every box and returns at once; `onShow` runs while the box would
+// be open (a test may look at the state then).
+class RecordingMessageBoxes : public MessageBoxes {
+public:
+    void show(const QString &title, const QString &text, MessageIcon icon) override
+    {
+        shown.push_back({title, text, icon});
+        if (onShow)
+            onShow(shown.back());
+    }
+    std::vector<ShownBox> shown;
+    std::function<void(const ShownBox &)> onShow;
+};
+
+// Hands out the queued draws, then `fallback`.
+class ScriptedRandom : public RandomSource {
+public:
+    float next() override
+    {
+        ++draws;
+        if (queue.empty())
+            return fallback;
+        const float u = queue.front();
+        queue.pop_front();
+        return u;
+    }
+    std::deque<float> queue;
+    float fallback = 0.5f;
+    int draws = 0;
+};
+
+// A timer that only ticks when a test says so.
+class ManualTimer : public Timer {
+public:
+    void setInterval(int milliseconds) override { m_interval = milliseconds; }
+    int interval() const override { return m_interval; }
+    void setEnabled(bool enabled) override { m_enabled = enabled; }
+    bool isEnabled() const override { return m_enabled; }
+    // One tick, delivered only while the timer is enabled; false otherwise.
+    bool tick()
+    {
+        if (!m_enabled)
+            return false;
+        fire();
+        return true;
+    }
+
+private:
+    int m_interval = 0;
+    bool m_enabled = false;
+};
+
+class ManualTimerFactory : public TimerFactory {
+public:
+    std::unique_ptr<Timer> create() override;
+    // The timers in the order they were created.
+    std::vector<ManualTimer *> created;
+};
+
+class CountingBeeper : public Beeper {
+public:
+    void beep() override { ++beeps; }
+    int beeps = 0;
+};
+
+class RecordingLauncher : public ProcessLauncher {
+public:
+    bool startDetached(const QString &program, const QStringList &arguments) override
+    {
+        started.push_back({program, arguments});
+        return succeed;
+    }
+    std::vector<std::pair<QString, QStringList>> started;
+    bool succeed = true;
+};
+
+// The seams of a test: nothing is shown, nothing ticks by itself.
+struct TestPlatform {
+    RecordingMessageBoxes boxes;
+    ScriptedRandom random;
+    ManualTimerFactory timers;
+    CountingBeeper beeper;
+    RecordingLauncher launcher;
+    Platform platform{boxes, random, timers, beeper, launcher};
+};

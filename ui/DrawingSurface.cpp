@@ -1,0 +1,224 @@
+#include "DrawingSurface.h"
+
+#include "Layout.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <functional>
+
+OverlayLine::OverlayLine(DrawingSurface *owner, QColor colour, int width, bool dotted)
+    : m_owner(owner), m_colour(colour), m_width(width), m_dotted(dotted)
+{
+}
+
+void OverlayLine::setX1(double v) { setPoints(v, m_y1, m_x2, m_y2); }
+void OverlayLine::setY1(double v) { setPoints(m_x1, v, m_x2, m_y2); }
+void OverlayLine::setX2(double v) { setPoints(m_x1, m_y1, v, m_y2); }
+void OverlayLine::setY2(double v) { setPoints(m_x1, m_y1, m_x2, v); }
+
+void OverlayLine::setPoints(double x1, double y1, double x2, double y2)
+{
+    m_x1 = x1;
+    m_y1 = y1;
+    m_x2 = x2;
+    m_y2 = y2;
+    m_owner->update();
+}
+
+void OverlayLine::setVisible(bool visible)
+{
+    m_visible = visible;
+    m_owner->update();
+}
+
+OverlayShape::OverlayShape(DrawingSurface *owner, double left, double top, double width,
+                           double height, QColor colour)
+    : m_owner(owner), m_left(left), m_top(top), m_width(width), m_height(height), m_colour(colour)
+{
+}
+
+void OverlayShape::setLeft(double v)
+{
+    m_left = v;
+    m_owner->update();
+}
+
+void OverlayShape::setTop(double v)
+{
+    m_top = v;
+    m_owner->update();
+}
+
+void OverlayShape::centreOn(double x, double y)
+{
+    setLeft(x - m_width / 2);
+    setTop(y - m_height / 2);
+}
+
+void OverlayShape::setVisible(bool visible)
+{
+    m_visible = visible;
+    m_owner->update();
+}
+
+DrawingSurface::DrawingSurface(QWidget *parent, double layoutWidth, double layoutHeight)
+    : QWidget(parent), m_innerWidth(toPixels(layoutWidth) - 2 * borderWidth),
+      m_innerHeight(toPixels(layoutHeight) - 2 * borderWidth)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_image = newImage(devicePixelRatioF());
+}
+
+QImage DrawingSurface::newImage(qreal ratio) const
+{
+    QImage image(QSize(qRound(m_innerWidth * ratio), qRound(m_innerHeight * ratio)),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    return image;
+}
+
+void DrawingSurface::ensureImageRatio()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (qFuzzyCompare(m_image.devicePixelRatio(), ratio))
+        return;
+    QImage image = newImage(ratio);
+    QPainter painter(&image);
+    painter.drawImage(QRectF(0, 0, m_innerWidth, m_innerHeight), m_image);
+    painter.end();
+    m_image = image;
+}
+
+void DrawingSurface::paintPrimitive(const std::function<void(QPainter &)> &paint)
+{
+    ensureImageRatio();
+    QPainter painter(&m_image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    paint(painter);
+    painter.end();
+    update();
+}
+
+static QPen palettePen(int colour)
+{
+    QPen pen(paletteColour(colour));
+    pen.setWidth(1);
+    pen.setCapStyle(Qt::SquareCap);
+    return pen;
+}
+
+void DrawingSurface::clear()
+{
+    if (m_tap)
+        m_tap->clear();
+    paintPrimitive([this](QPainter &painter) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(QRectF(0, 0, m_innerWidth, m_innerHeight), Qt::white);
+    });
+}
+
+void DrawingSurface::line(double x1, double y1, double x2, double y2, int colour)
+{
+    if (m_tap)
+        m_tap->line(x1, y1, x2, y2, colour);
+    paintPrimitive([&](QPainter &painter) {
+        painter.setPen(palettePen(colour));
+        painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    });
+}
+
+void DrawingSurface::circle(double x, double y, double radius, int colour)
+{
+    if (m_tap)
+        m_tap->circle(x, y, radius, colour);
+    paintPrimitive([&](QPainter &painter) {
+        painter.setPen(palettePen(colour));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QPointF(x, y), radius, radius);
+    });
+}
+
+void DrawingSurface::point(double x, double y, int colour)
+{
+    if (m_tap)
+        m_tap->point(x, y, colour);
+    paintPrimitive([&](QPainter &painter) {
+        painter.setPen(palettePen(colour));
+        painter.drawPoint(QPointF(x, y));
+    });
+}
+
+OverlayLine *DrawingSurface::addLine(QColor colour, int width, bool dotted)
+{
+    m_lines.push_back(std::unique_ptr<OverlayLine>(new OverlayLine(this, colour, width, dotted)));
+    return m_lines.back().get();
+}
+
+OverlayShape *DrawingSurface::addShape(double left, double top, double width, double height,
+                                       QColor colour)
+{
+    m_shapes.push_back(
+        std::unique_ptr<OverlayShape>(new OverlayShape(this, left, top, width, height, colour)));
+    return m_shapes.back().get();
+}
+
+void DrawingSurface::placeChild(QWidget *child, double x, double y, double width, double height)
+{
+    child->setGeometry(qRound(x) + borderWidth, qRound(y) + borderWidth, qRound(width),
+                       qRound(height));
+}
+
+void DrawingSurface::paintEvent(QPaintEvent *)
+{
+    ensureImageRatio();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    // Sunken border: dark grey and black above and left, light grey and white
+    // below and right, whatever the style would draw.
+    const int w = width(), h = height();
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawLine(0, 0, w - 1, 0);
+    painter.drawLine(0, 0, 0, h - 1);
+    painter.setPen(QColor(255, 255, 255));
+    painter.drawLine(0, h - 1, w - 1, h - 1);
+    painter.drawLine(w - 1, 0, w - 1, h - 1);
+    painter.setPen(QColor(64, 64, 64));
+    painter.drawLine(1, 1, w - 2, 1);
+    painter.drawLine(1, 1, 1, h - 2);
+    painter.setPen(QColor(212, 208, 200));
+    painter.drawLine(1, h - 2, w - 2, h - 2);
+    painter.drawLine(w - 2, 1, w - 2, h - 2);
+
+    painter.translate(borderWidth, borderWidth);
+    painter.setClipRect(0, 0, m_innerWidth, m_innerHeight);
+    painter.drawImage(QPointF(0, 0), m_image);
+    for (const auto &line : m_lines) {
+        if (!line->isVisible())
+            continue;
+        QPen pen(line->colour());
+        pen.setWidth(line->width());
+        pen.setStyle(line->dotted() ? Qt::DotLine : Qt::SolidLine);
+        painter.setPen(pen);
+        painter.drawLine(QPointF(line->x1(), line->y1()), QPointF(line->x2(), line->y2()));
+    }
+    for (const auto &shape : m_shapes) {
+        if (!shape->isVisible())
+            continue;
+        painter.setPen(shape->colour());
+        painter.setBrush(shape->colour());
+        painter.drawEllipse(QRectF(shape->left(), shape->top(), shape->width(), shape->height()));
+    }
+}
+
+void DrawingSurface::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void DrawingSurface::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    m_pressed = false;
+}

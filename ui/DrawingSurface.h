@@ -1,0 +1,123 @@
+#pragma once
+
+#include "Canvas.h"
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class DrawingSurface;
+
+// A line control lying over a drawing surface (pixels of the surface's inner
+// area). It is moved, not drawn: the surface paints it over its picture.
+class OverlayLine {
+public:
+    double x1() const { return m_x1; }
+    double y1() const { return m_y1; }
+    double x2() const { return m_x2; }
+    double y2() const { return m_y2; }
+    void setX1(double v);
+    void setY1(double v);
+    void setX2(double v);
+    void setY2(double v);
+    void setPoints(double x1, double y1, double x2, double y2);
+    QColor colour() const { return m_colour; }
+    int width() const { return m_width; }
+    bool dotted() const { return m_dotted; }
+    bool isVisible() const { return m_visible; }
+    void setVisible(bool visible);
+
+private:
+    friend class DrawingSurface;
+    OverlayLine(DrawingSurface *owner, QColor colour, int width, bool dotted);
+    DrawingSurface *m_owner;
+    double m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
+    QColor m_colour;
+    int m_width;
+    bool m_dotted;
+    bool m_visible = true;
+};
+
+// A filled circle shape over a drawing surface, placed by its left and top
+// edges in pixels of the surface's inner area.
+class OverlayShape {
+public:
+    double left() const { return m_left; }
+    double top() const { return m_top; }
+    double width() const { return m_width; }
+    double height() const { return m_height; }
+    void setLeft(double v);
+    void setTop(double v);
+    // Centre the shape on (x, y): left and top less half its width and height.
+    void centreOn(double x, double y);
+    QColor colour() const { return m_colour; }
+    bool isVisible() const { return m_visible; }
+    void setVisible(bool visible);
+
+private:
+    friend class DrawingSurface;
+    OverlayShape(DrawingSurface *owner, double left, double top, double width, double height,
+                 QColor colour);
+    DrawingSurface *m_owner;
+    double m_left, m_top, m_width, m_height;
+    QColor m_colour;
+    bool m_visible = true;
+};
+
+// A drawing surface with persistent drawing: every primitive is painted into
+// an image that the widget shows, so the picture survives covering and is
+// there before the window is first shown. The drawing area lies inside a
+// two-pixel sunken border; drawing coordinates are its logical pixels.
+class DrawingSurface : public QWidget, public Canvas {
+    Q_OBJECT
+public:
+    static constexpr int borderWidth = 2;
+
+    // Outer size in layout units of the container; place it with placeControl.
+    DrawingSurface(QWidget *parent, double layoutWidth, double layoutHeight);
+
+    int innerWidth() const { return m_innerWidth; }
+    int innerHeight() const { return m_innerHeight; }
+
+    void clear() override;
+    void line(double x1, double y1, double x2, double y2, int colour) override;
+    void circle(double x, double y, double radius, int colour) override;
+    void point(double x, double y, int colour) override;
+
+    // Every primitive is also handed to `tap` (tests record the drawing).
+    void setTap(Canvas *tap) { m_tap = tap; }
+
+    OverlayLine *addLine(QColor colour, int width, bool dotted);
+    OverlayShape *addShape(double left, double top, double width, double height, QColor colour);
+
+    // Place a child control by pixels of the inner area.
+    void placeChild(QWidget *child, double x, double y, double width, double height);
+
+    // The picture as drawn (without overlays), at the device pixel ratio.
+    const QImage &picture() const { return m_image; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    friend class OverlayLine;
+    friend class OverlayShape;
+    void ensureImageRatio();
+    QImage newImage(qreal ratio) const;
+    void paintPrimitive(const std::function<void(class QPainter &)> &paint);
+
+    int m_innerWidth;
+    int m_innerHeight;
+    QImage m_image;
+    Canvas *m_tap = nullptr;
+    bool m_pressed = false;
+    std::vector<std::unique_ptr<OverlayLine>> m_lines;
+    std::vector<std::unique_ptr<OverlayShape>> m_shapes;
+};

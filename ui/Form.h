@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+
+// A top-level window of the program: fixed client size, frame position and
+// size kept in layout units as doubles, the program's caption, icon and font,
+// and a default button that Return and Enter press.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(QWidget *parent = nullptr);
+
+    // Frame position (left, top) and client size in layout units.
+    void setLayoutGeometry(double left, double top, double width, double height);
+    double layoutLeft() const { return m_left; }
+    double layoutTop() const { return m_top; }
+    // Move the frame to (left, top) in layout units.
+    void moveTo(double left, double top);
+
+    // The button that Return and Enter press while it is enabled.
+    void setDefaultButton(QPushButton *button);
+    QPushButton *defaultButton() const { return m_defaultButton; }
+
+    // Show the window, or bring it forward when it is open already.
+    void showInFront();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+
+private:
+    double m_left = 0;
+    double m_top = 0;
+    QPushButton *m_defaultButton = nullptr;
+};

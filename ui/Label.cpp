@@ -1,0 +1,38 @@
+#include "Label.h"
+
+#include "Layout.h"
+
+#include <QMouseEvent>
+
+void ClickLabel::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
+    QLabel::mousePressEvent(event);
+}
+
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
+    QLabel::mouseDoubleClickEvent(event);
+}
+
+ClickLabel *makeLabel(QWidget *parent, const QString &caption, double left, double top,
+                      double width, double height, const QFont &font, const QColor &colour)
+{
+    auto *label = new ClickLabel(caption, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setAutoFillBackground(false);
+    setTextColour(label, colour);
+    placeControl(label, left, top, width, height);
+    return label;
+}
+
+void setSingleBorder(QLabel *label)
+{
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+// Everything the program reaches outside itself goes through these seams, so
+// that tests can record or drive it: modal message boxes, the random source,
+// timers, the system beep, starting the help viewer and the file system root.
+
+enum class MessageIcon { Error, Warning, Information };
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // A modal box with one OK; lines of `text` are separated by CR LF. Returns
+    // when the user has closed it.
+    virtual void show(const QString &title, const QString &text, MessageIcon icon) = 0;
+};
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // A uniform draw in [0, 1), single precision.
+    virtual float next() = 0;
+};
+
+// A timer with an interval and an enabled flag; ticks call the handler while
+// it is enabled.
+class Timer {
+public:
+    virtual ~Timer() = default;
+    virtual void setInterval(int milliseconds) = 0;
+    virtual int interval() const = 0;
+    virtual void setEnabled(bool enabled) = 0;
+    virtual bool isEnabled() const = 0;
+    void setHandler(std::function<void()> handler) { m_handler = std::move(handler); }
+
+protected:
+    void fire()
+    {
+        if (m_handler)
+            m_handler();
+    }
+
+private:
+    std::function<void()> m_handler;
+};
+
+class TimerFactory {
+public:
+    virtual ~TimerFactory() = default;
+    virtual std::unique_ptr<Timer> create() = 0;
+};
+
+class Beeper {
+public:
+    virtual ~Beeper() = default;
+    virtual void beep() = 0;
+};
+
+class ProcessLauncher {
+public:
+    virtual ~ProcessLauncher() = default;
+    // Start `program` with `arguments`, without a shell and without waiting;
+    // false when it could not be started.
+    virtual bool startDetached(const QString &program, const QStringList &arguments) = 0;
+};
+
+struct Platform {
+    MessageBoxes &boxes;
+    RandomSource &random;
+    TimerFactory &timers;
+    Beeper &beeper;
+    ProcessLauncher &launcher;
+    // Top of the file system the file window shows; "/" in the program.
+    QString fileSystemRoot = QStringLiteral("/");
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Platform.h"
+
+#include <random>
+
+class QtMessageBoxes : public MessageBoxes {
+public:
+    void show(const QString &title, const QString &text, MessageIcon icon) override;
+};
+
+// Uniform draws from a generator seeded once from the clock.
+class ClockRandom : public RandomSource {
+public:
+    ClockRandom();
+    float next() override;
+
+private:
+    std::mt19937 m_generator;
+};
+
+class QtTimerFactory : public TimerFactory {
+public:
+    std::unique_ptr<Timer> create() override;
+};
+
+class QtBeeper : public Beeper {
+public:
+    void beep() override;
+};
+
+class QtProcessLauncher : public ProcessLauncher {
+public:
+    bool startDetached(const QString &program, const QStringList &arguments) override;
+};
+
+// The program's own seams, for main.
+struct RealPlatform {
+    QtMessageBoxes boxes;
+    ClockRandom random;
+    QtTimerFactory timers;
+    QtBeeper beeper;
+    QtProcessLauncher launcher;
+    Platform platform{boxes, random, timers, beeper, launcher};
+};
