@@ -1,0 +1,95 @@
+// Benchmarks of the geometry model: judgeset (seven Simpson integrals),
+// contactset, and single integrand evaluations. The literal panel-by-panel
+// form of the integrals is measured beside them as the baseline.
+#include "KernelLiteral.h"
+#include "Model.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+namespace {
+
+ModelState defaults() {
+    ModelState m;
+    setStartupValues(m);
+    NoResetEffects ui;
+    initialset(m, ui);
+    judgeset(m);
+    return m;
+}
+
+void BM_judgeset(benchmark::State &state) {
+    ModelState m = defaults();
+    for (auto _ : state) {
+        judgeset(m);
+        benchmark::DoNotOptimize(m.judge.insertedVolume);
+    }
+}
+BENCHMARK(BM_judgeset)->Unit(benchmark::kMillisecond);
+
+// The seven integrals of judgeset panel by panel: 3n evaluations each of
+// the straight calc_func.
+void BM_judgeset_literal_integrals(benchmark::State &state) {
+    ModelState m = defaults();
+    const double pi = m.pi, full = m.fullContactAngle;
+    const int32_t n = simpsonIntervals;
+    auto literal = [&](double a, double b, int16_t kind) {
+        return model_detail::integral_simpson_literal_with(m, a, b, n, kind,
+                                                           model_detail::calc_func_literal);
+    };
+    for (auto _ : state) {
+        double v = literal(0, pi / 2, 1) + literal(pi / 2, full, 4) + literal(0, full, 2) +
+                   literal(full, pi, 2) + literal(full, pi, 5) + literal(0, full, 6) +
+                   literal(full, pi, 6);
+        benchmark::DoNotOptimize(v);
+    }
+}
+BENCHMARK(BM_judgeset_literal_integrals)->Unit(benchmark::kMillisecond);
+
+void BM_contactset(benchmark::State &state) {
+    ModelState m = defaults();
+    for (auto _ : state) {
+        contactset(m);
+        benchmark::DoNotOptimize(m.contactZ.data());
+    }
+}
+BENCHMARK(BM_contactset)->Unit(benchmark::kMicrosecond);
+
+// One evaluation of calc_func of the given kind, at angles spread over 0..pi.
+void BM_calc_func(benchmark::State &state) {
+    ModelState m = defaults();
+    m.q6Depth = 40;
+    const auto kind = static_cast<int16_t>(state.range(0));
+    double theta = 0.001;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(calc_func(m, theta, kind));
+        theta += 0.001;
+        if (theta > 3.14)
+            theta = 0.001;
+    }
+}
+BENCHMARK(BM_calc_func)->DenseRange(1, 6);
+
+void BM_calc_func_literal(benchmark::State &state) {
+    ModelState m = defaults();
+    m.q6Depth = 40;
+    const auto kind = static_cast<int16_t>(state.range(0));
+    double theta = 0.001;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(model_detail::calc_func_literal(m, theta, kind));
+        theta += 0.001;
+        if (theta > 3.14)
+            theta = 0.001;
+    }
+}
+BENCHMARK(BM_calc_func_literal)->DenseRange(1, 6);
+
+void BM_integral_simpson(benchmark::State &state) {
+    ModelState m = defaults();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(integral_simpson(m, 0, m.pi / 2, simpsonIntervals, 1));
+}
+BENCHMARK(BM_integral_simpson)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,156 @@
+// judgeset: the characteristic quantities of the configuration, the inserted
+// volume V and the enclosed cone surface area S with their labels.
+#include "KernelDetail.h"
+#include "Model.h"
+#include "NumberText.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace {
+
+using model_detail::facePoint;
+using model_detail::FacePoint;
+using model_detail::KernelInputs;
+using model_detail::kind1;
+using model_detail::kind2;
+using model_detail::kind4;
+using model_detail::kind5;
+using model_detail::kind6;
+using model_detail::simpsonMulti;
+using model_detail::surfaceAngle;
+
+std::string F(double v) {
+    return fixedText(v, 3);
+}
+std::string padded(double v) {
+    return padLeft(fixedText(v, 3), 11);
+}
+
+struct VolumeAndArea {
+    double v1, v2, v3, v4, v5, s1, s2;
+};
+
+// The seven integrals of step 7. Integrals over the same range share their
+// nodes, so each node's face point is computed once for all of them; every
+// sum is still the one integral_simpson gives for its part alone.
+VolumeAndArea integrateParts(const ModelState &m) {
+    const KernelInputs c(m);
+    const double halfPi = m.pi / 2;
+    const double full = m.fullContactAngle;
+    const double pi = m.pi;
+    const int32_t n = simpsonIntervals;
+
+    const auto v1 = simpsonMulti<1>(
+        0, halfPi, n, [&](double t) { return std::array<double, 1>{kind1(c, facePoint(c, t))}; });
+    const auto v2 = simpsonMulti<1>(halfPi, full, n, [&](double t) {
+        return std::array<double, 1>{kind4(c, facePoint(c, t))};
+    });
+    // V3 (kind 2) and S1 (kind 6) over [0, fullContactAngle].
+    const auto lower = simpsonMulti<2>(0, full, n, [&](double t) {
+        const FacePoint p = facePoint(c, t);
+        const double phi = surfaceAngle(c, p);
+        return std::array<double, 2>{kind2(c, p, phi), kind6(c, p, phi)};
+    });
+    // V4 (kind 2), V5 (kind 5) and S2 (kind 6) over [fullContactAngle, pi].
+    const auto upper = simpsonMulti<3>(full, pi, n, [&](double t) {
+        const FacePoint p = facePoint(c, t);
+        const double phi = surfaceAngle(c, p);
+        return std::array<double, 3>{kind2(c, p, phi), kind5(c, p), kind6(c, p, phi)};
+    });
+    return {v1[0], v2[0], lower[0], upper[0], upper[1], lower[1], upper[2]};
+}
+
+} // namespace
+
+void judgeset(ModelState &m) {
+    const double H = m.coneHeight;
+    const double h = m.cylHeight;
+    const double r = m.cylRadius;
+    const double s = m.sideSlope;
+    const double k = m.radiusPerHeight;
+    JudgeParts &j = m.judge;
+
+    // 1. The side quadratic.
+    m.sideQuadA = 1 + s * s;
+    m.sideQuadB = 2 * s * (H - h);
+    j.sideQuadC = (H - h) * (H - h) - r * r;
+    m.sideDiscriminant = m.sideQuadB * m.sideQuadB - 4 * m.sideQuadA * j.sideQuadC;
+
+    // 2. Half apex angle and least gap.
+    m.halfApexAngle = std::atan(k);
+    const double alpha = m.halfApexAngle;
+    m.minGap = -(r * std::cos(alpha) - (H - h - r * std::sin(alpha)) * k) * std::cos(alpha);
+
+    // 3. Full contact angle (Acos clamps ratios below -1 to pi).
+    m.fullContactAngle = Acos((h - H) / (r * (std::pow(k, -2) + 1)));
+
+    // 4. Largest radius that does not stick out.
+    m.maxRadius = std::pow((H - h) * (H - h) - m.sideQuadB * m.sideQuadB / (4 * m.sideQuadA), 0.5);
+
+    // 5. The top quadratic. Its discriminant is a square, (topQuadB -
+    // 2 topQuadA)^2: a negative value can only come from rounding and is taken
+    // as 0, which gives the double root -topQuadB / (2 topQuadA).
+    j.topQuadA = r * (1 + s * s);
+    j.topQuadB = 2 * (H - h);
+    j.topQuadC = j.topQuadB - r * (1 + s * s);
+    j.topDiscriminant = j.topQuadB * j.topQuadB - 4 * j.topQuadA * j.topQuadC;
+    const double discriminant = j.topDiscriminant < 0 ? 0.0 : j.topDiscriminant;
+    if (discriminant > 0) {
+        m.topContactCos = (std::pow(discriminant, 0.5) - j.topQuadB) / (2 * j.topQuadA);
+        j.topContactCos2 = (-j.topQuadB - std::pow(discriminant, 0.5)) / (2 * j.topQuadA);
+        // Tie rule: the second root when the first is exactly -1, else the first.
+        if (m.topContactCos == -1)
+            m.topContactCos = j.topContactCos2;
+        else
+            j.topContactCos2 = m.topContactCos;
+    } else {
+        m.topContactCos = (std::pow(discriminant, 0.5) - j.topQuadB) / (2 * j.topQuadA);
+        j.topContactCos2 = (-j.topQuadB - std::pow(discriminant, 0.5)) / (2 * j.topQuadA);
+    }
+
+    // 6. Always from the cosine of these parameters: a root of 0 is a real
+    // angle of 90 degrees, which the graph and the readouts use. For the quiz,
+    // topContactCos = 0 still means that the question is not offered.
+    m.topContactAngle = Acos(m.topContactCos);
+
+    // 7. and 8. Volume and area with their labels.
+    if (m.sideDiscriminant <= 0) {
+        const VolumeAndArea parts = integrateParts(m);
+        j.volumeV1 = parts.v1;
+        j.volumeV2 = parts.v2;
+        j.volumeV3 = parts.v3;
+        j.volumeV4 = parts.v4;
+        j.volumeV5 = parts.v5;
+        j.insertedVolume = j.volumeV1 + j.volumeV2 + j.volumeV3 + j.volumeV4 + j.volumeV5;
+
+        m.volumeLabel.caption = "V=" + padded(j.insertedVolume);
+        m.volumeLabel.tooltip = "円柱先端面のすべてが挿入・接触したときの挿入総体積"
+                                "(内訳：V1=" +
+                                F(j.volumeV1) + ", V2=" + F(j.volumeV2) + ", V3=" + F(j.volumeV3) +
+                                ", V4=" + F(j.volumeV4) + ", V5=" + F(j.volumeV5) + ")";
+        m.volumeLabel.visible = true;
+
+        j.areaS1 = parts.s1;
+        j.areaS2 = parts.s2;
+        j.enclosedArea = j.areaS1 + j.areaS2;
+        const double faceAreaRatio = j.enclosedArea / (m.pi * (r * r));
+        m.areaLabel.caption = "S=" + padded(j.enclosedArea);
+        m.areaLabel.tooltip = "円柱先端面のすべてが挿入・接触したときの挿入接点で囲まれた円錐表面積"
+                              "(内訳：S1=" +
+                              F(j.areaS1) + ", S2=" + F(j.areaS2) +
+                              ")、円柱先端面積比=" + F(faceAreaRatio);
+        m.areaLabel.visible = true;
+    } else {
+        // Sticking out: the seven parts keep their previous values.
+        j.insertedVolume = 0;
+        j.enclosedArea = 0;
+        m.volumeLabel.caption = "V=" + padded(0);
+        m.volumeLabel.tooltip.clear();
+        m.volumeLabel.visible = false;
+        m.areaLabel.caption = "S=" + padded(0);
+        m.areaLabel.tooltip.clear();
+        m.areaLabel.visible = false;
+    }
+}

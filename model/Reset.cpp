@@ -1,0 +1,45 @@
+// initialset: the reset after every parameter change.
+#include "Model.h"
+
+#include <cmath>
+#include <cstddef>
+
+namespace {
+
+// N = floor(pi / radPerDeg) + 2 (182 with the start-up constants). Before the
+// constants are set the quotient is not a number of any use; the tables are
+// then given the start-up size.
+std::size_t tableUpperIndex(const ModelState &m) {
+    const double n = std::floor(m.pi / m.radPerDeg) + 2;
+    if (!(n >= 2 && n <= 32767))
+        return 182;
+    return static_cast<std::size_t>(n);
+}
+
+} // namespace
+
+void initialset(ModelState &m, ResetEffects &ui) {
+    // Step 1: slope constants.
+    m.sideSlope = -m.coneHeight / m.coneRadius;
+    m.radiusPerHeight = m.coneRadius / m.coneHeight;
+
+    // Step 2: the seven tables made anew, indices 0..N, every element 0.
+    const std::size_t size = tableUpperIndex(m) + 1;
+    m.contactX.assign(size, 0.0);
+    m.contactY.assign(size, 0.0);
+    m.contactZ.assign(size, 0.0);
+    m.mirrorX.assign(size, 0.0);
+    m.mirrorY.assign(size, 0.0);
+    for (auto &row : m.mirrorZ)
+        row.assign(size, 0.0);
+    for (auto &row : m.analysisTable)
+        row.assign(size, 0.0);
+    // The count goes with the data it counts: an export after a reset finds
+    // no data rather than rows of zeros.
+    m.contactCount = 0;
+
+    // Steps 3 to 5: the user-interface effects, right after, in this order.
+    ui.hideProtrusionLabels();
+    ui.disableRunButtons();
+    ui.closeAnalysisWindows();
+}

@@ -1,0 +1,56 @@
+// The start-up values of the model, all from this one place.
+#include "Model.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+struct ParameterStart {
+    Range range;
+    double value;
+};
+
+// Index 0 coneRadius, 1 coneHeight, 2 cylHeight, 3 cylRadius.
+constexpr ParameterStart parameterStarts[ModelState::parameterCount] = {
+    {{50, 150}, 130},
+    {{100, 300}, 260},
+    {{10, 250}, 115},
+    {{10, 100}, 55},
+};
+
+} // namespace
+
+void setStartupConstants(ModelState &m, double knobHomeLeft) {
+    m.pi = 4 * std::atan(1.0);
+    m.knobHomeLeft = knobHomeLeft;
+    m.drawScale = 0.5;
+    m.radPerDeg = m.pi / 180;
+    m.timerInterval = 100;
+}
+
+void setStartupParameter(ModelState &m, int k) {
+    if (k < 0 || k >= ModelState::parameterCount)
+        throw std::out_of_range("parameter index out of 0..3");
+    m.range(k) = parameterStarts[k].range;
+    m.parameter(k) = parameterStarts[k].value;
+}
+
+void setViewGeometry(ModelState &m, double drawWidth, double drawHeight, double frontHeight) {
+    m.drawWidth = drawWidth;
+    m.drawHeight = drawHeight;
+    m.frontHeight = frontHeight;
+    m.viewCenterX = std::floor(drawWidth / 2);
+    m.sideBaseY = drawHeight - 50;
+    m.frontBaseY = frontHeight - 50;
+    m.planCenterX = m.viewCenterX;
+    m.planCenterY = 125;
+    m.frontCenterX = m.viewCenterX;
+}
+
+void setStartupValues(ModelState &m) {
+    setStartupConstants(m);
+    for (int k = 0; k < ModelState::parameterCount; ++k)
+        setStartupParameter(m, k);
+    setViewGeometry(m, planSideSurfaceWidth, planSideSurfaceHeight, frontSurfaceHeight);
+}

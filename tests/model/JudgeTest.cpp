@@ -1,0 +1,185 @@
+// judgeset: characteristic quantities, V and S, their labels.
+#include "KernelLiteral.h"
+#include "Model.h"
+#include "ModelTestSupport.h"
+#include "NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+using model_detail::integral_simpson_literal;
+using model_test::degrees;
+using model_test::startupState;
+using model_test::stateWith;
+
+namespace {
+const double pi = 4 * std::atan(1.0);
+}
+
+TEST(Judgeset, StartupParameters) {
+    ModelState m = startupState();
+    judgeset(m);
+    const JudgeParts &j = m.judge;
+    EXPECT_EQ(m.sideQuadA, 5);
+    EXPECT_EQ(m.sideQuadB, -580);
+    EXPECT_EQ(j.sideQuadC, 145.0 * 145 - 55.0 * 55);
+    EXPECT_LT(m.sideDiscriminant, 0);
+    EXPECT_EQ(m.halfApexAngle, std::atan(0.5));
+    EXPECT_EQ(fixedText(m.minGap, 3), "9.846");
+    EXPECT_EQ(fixedText(m.maxRadius, 3), "64.846");
+    EXPECT_EQ(plainText(m.maxRadius), "64.8459713474939");
+    EXPECT_EQ(m.fullContactAngle, Acos(-145.0 / 275));
+    EXPECT_EQ(fixedText(degrees(m.fullContactAngle), 3), "121.821");
+    // 275 u^2 + 290 u + 15 = 0, discriminant 260^2, roots -3/55 and -1.
+    EXPECT_EQ(j.topQuadA, 275);
+    EXPECT_EQ(j.topQuadB, 290);
+    EXPECT_EQ(j.topQuadC, 15);
+    EXPECT_EQ(j.topDiscriminant, 260.0 * 260);
+    EXPECT_NEAR(m.topContactCos, -3.0 / 55, 1e-16);
+    EXPECT_EQ(j.topContactCos2, m.topContactCos);
+    EXPECT_EQ(fixedText(degrees(m.topContactAngle), 3), "93.127");
+
+    // V is the volume of the cylinder inside the cone (see VolumeCheckTest).
+    EXPECT_EQ(fixedText(j.insertedVolume, 3), "306546.626");
+    EXPECT_EQ(fixedText(j.enclosedArea, 3), "11770.678");
+    EXPECT_EQ(j.insertedVolume, j.volumeV1 + j.volumeV2 + j.volumeV3 + j.volumeV4 + j.volumeV5);
+    EXPECT_EQ(j.enclosedArea, j.areaS1 + j.areaS2);
+
+    // One blank after "V=" (ten characters), two after "S=" (nine).
+    EXPECT_EQ(m.volumeLabel.caption, "V= 306546.626");
+    EXPECT_EQ(m.volumeLabel.tooltip, "円柱先端面のすべてが挿入・接触したときの挿入総体積"
+                                     "(内訳：V1=100417.553, V2=75593.703, V3=107327.430, "
+                                     "V4=18571.749, V5=4636.190)");
+    EXPECT_TRUE(m.volumeLabel.visible);
+    EXPECT_EQ(m.areaLabel.caption, "S=  11770.678");
+    EXPECT_EQ(m.areaLabel.tooltip,
+              "円柱先端面のすべてが挿入・接触したときの挿入接点で囲まれた円錐表面積"
+              "(内訳：S1=9637.754, S2=2132.924)、円柱先端面積比=1.239");
+    EXPECT_TRUE(m.areaLabel.visible);
+}
+
+TEST(Judgeset, StickingOutKeepsTheParts) {
+    ModelState m = startupState();
+    judgeset(m);
+    const JudgeParts before = m.judge;
+    m.cylRadius = 70;
+    judgeset(m);
+    EXPECT_GT(m.sideDiscriminant, 0);
+    EXPECT_EQ(fixedText(m.minGap, 3), "-5.154");
+    EXPECT_EQ(fixedText(m.topContactCos, 6), "0.171429");
+    EXPECT_EQ(fixedText(degrees(m.topContactAngle), 3), "80.129");
+    EXPECT_EQ(fixedText(degrees(m.fullContactAngle), 3), "114.474");
+    EXPECT_EQ(m.judge.insertedVolume, 0);
+    EXPECT_EQ(m.judge.enclosedArea, 0);
+    EXPECT_EQ(m.judge.volumeV1, before.volumeV1);
+    EXPECT_EQ(m.judge.volumeV5, before.volumeV5);
+    EXPECT_EQ(m.judge.areaS2, before.areaS2);
+    EXPECT_EQ(m.volumeLabel.caption, "V=      0.000");
+    EXPECT_EQ(m.areaLabel.caption, "S=      0.000");
+    EXPECT_EQ(m.volumeLabel.tooltip, "");
+    EXPECT_EQ(m.areaLabel.tooltip, "");
+    EXPECT_FALSE(m.volumeLabel.visible);
+    EXPECT_FALSE(m.areaLabel.visible);
+}
+
+TEST(Judgeset, ThinCylinderTakesTheSecondRootAndFullContactAtTheTop) {
+    ModelState m = stateWith(130, 260, 115, 10);
+    judgeset(m);
+    // Ratio -2.9 is clamped: the whole face has touched at its top.
+    EXPECT_EQ(m.fullContactAngle, pi);
+    // First root exactly -1: the tie rule takes -4.8, whose angle is pi.
+    EXPECT_NEAR(m.topContactCos, -4.8, 1e-14);
+    EXPECT_EQ(m.judge.topContactCos2, m.topContactCos);
+    EXPECT_EQ(m.topContactAngle, pi);
+    EXPECT_EQ(m.judge.volumeV4, 0);
+    EXPECT_EQ(m.judge.volumeV5, 0);
+    EXPECT_GT(m.judge.insertedVolume, 0);
+}
+
+TEST(Judgeset, TopAngleIsNeverStale) {
+    // A first root of exactly 0 is a real angle of 90 degrees, not the angle
+    // of the parameters before; topContactCos 0 still tells the quiz "no such
+    // angle".
+    ModelState m = startupState();
+    judgeset(m);
+    ASSERT_NE(m.topContactAngle, pi / 2);
+    m.cylHeight = 110;
+    m.cylRadius = 60;
+    judgeset(m);
+    EXPECT_EQ(m.topContactCos, 0);
+    EXPECT_EQ(m.topContactAngle, pi / 2);
+
+    // A zero discriminant: the double root -1, the top point itself.
+    ModelState z = stateWith(100, 100, 40, 30);
+    judgeset(z);
+    EXPECT_EQ(z.judge.topDiscriminant, 0);
+    EXPECT_EQ(z.topContactCos, -1);
+    EXPECT_EQ(z.topContactAngle, pi);
+}
+
+TEST(Judgeset, PartsAreTheLiteralIntegralsBitForBit) {
+    struct Set {
+        double R, H, h, r;
+    };
+    const Set sets[] = {{130, 260, 115, 55},
+                        {130, 260, 115, 10},
+                        {87.5, 143.25, 61.75, 33.3},
+                        {150, 300, 200, 40},
+                        {60, 280, 90, 12.75}};
+    for (const Set &s : sets) {
+        SCOPED_TRACE(testing::Message() << s.R << " " << s.H << " " << s.h << " " << s.r);
+        ModelState m = stateWith(s.R, s.H, s.h, s.r);
+        judgeset(m);
+        ASSERT_LE(m.sideDiscriminant, 0);
+        const double full = m.fullContactAngle;
+        const int32_t n = simpsonIntervals;
+        const JudgeParts &j = m.judge;
+        EXPECT_EQ(j.volumeV1, integral_simpson_literal(m, 0, pi / 2, n, 1));
+        EXPECT_EQ(j.volumeV2, integral_simpson_literal(m, pi / 2, full, n, 4));
+        EXPECT_EQ(j.volumeV3, integral_simpson_literal(m, 0, full, n, 2));
+        EXPECT_EQ(j.volumeV4, integral_simpson_literal(m, full, pi, n, 2));
+        EXPECT_EQ(j.volumeV5, integral_simpson_literal(m, full, pi, n, 5));
+        EXPECT_EQ(j.areaS1, integral_simpson_literal(m, 0, full, n, 6));
+        EXPECT_EQ(j.areaS2, integral_simpson_literal(m, full, pi, n, 6));
+    }
+}
+
+TEST(Judgeset, TouchingCylinderGivesFiniteVolumeAndArea) {
+    ModelState m = startupState();
+    judgeset(m);
+    m.cylRadius = m.maxRadius;
+    EXPECT_EQ(plainText(m.cylRadius), "64.8459713474939");
+    judgeset(m);
+    ASSERT_LE(m.sideDiscriminant, 0); // zero within rounding
+    EXPECT_NEAR(m.sideDiscriminant, 0, 1e-9);
+    EXPECT_TRUE(std::isfinite(m.judge.insertedVolume));
+    EXPECT_TRUE(std::isfinite(m.judge.enclosedArea));
+    EXPECT_GT(m.judge.insertedVolume, 306546.626);
+    EXPECT_TRUE(m.volumeLabel.visible);
+}
+
+// The quiz's Q6 volumes, with q6Depth and the bounds formed as the answer
+// evaluation forms them.
+TEST(Kernels, QuestionSixVolumesOfTheDefaults) {
+    ModelState m = startupState();
+    judgeset(m);
+    const double H = m.coneHeight, h = m.cylHeight, r = m.cylRadius;
+    const double k = m.radiusPerHeight;
+    m.q6Fraction = 0.5;
+    m.q6AngleFrom = 0;
+    m.q6AngleTo = Acos(1 - m.q6Fraction);
+    m.q6Volume = integral_simpson(m, m.q6AngleFrom, m.q6AngleTo, simpsonIntervals, 1);
+    EXPECT_EQ(fixedText(m.q6Volume, 2), "21105.87");
+
+    const double t = 1 - m.q6Fraction;
+    m.q6Depth =
+        std::pow(std::pow((H - h + r * t) * k, 2) - std::pow(r * std::sin(Acos(t)), 2), 0.5);
+    m.blackAngleFrom = Acos(t);
+    m.blackAngleTo = Acos(1 - ((H - h + r) * k - m.q6Depth) * std::fabs(m.sideSlope) / r);
+    m.blackVolume1 = integral_simpson(m, m.q6AngleFrom, m.q6AngleTo, simpsonIntervals, 2);
+    m.blackVolume2 = integral_simpson(m, m.blackAngleFrom, m.blackAngleTo, simpsonIntervals, 3);
+    EXPECT_EQ(fixedText(m.blackVolume1, 2), "10810.46");
+    EXPECT_EQ(fixedText(m.blackVolume2, 2), "10453.78");
+}

@@ -1,0 +1,199 @@
+// The whole accepted parameter space through initialset, judgeset and
+// contactset: every field stays finite and the tables keep their shape.
+#include "Model.h"
+#include "ModelTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+using model_test::accepted;
+using model_test::stateWith;
+
+namespace {
+
+struct Set {
+    double R, H, h, r;
+};
+
+std::string describe(const Set &s) {
+    std::ostringstream o;
+    o.precision(17);
+    o << "R " << s.R << " H " << s.H << " h " << s.h << " r " << s.r;
+    return o.str();
+}
+
+// Checks one accepted set; returns the problems found. `fits` tells whether
+// the cylinder fits inside the cone (the integrals of judgeset ran).
+std::vector<std::string> checkSet(const Set &s, bool withQuiz, bool &fits) {
+    std::vector<std::string> problems;
+    auto fail = [&](const std::string &what) { problems.push_back(describe(s) + ": " + what); };
+    ModelState m = stateWith(s.R, s.H, s.h, s.r);
+    judgeset(m);
+    contactset(m);
+    fits = m.sideDiscriminant <= 0;
+
+    for (const auto &[name, value] : model_test::numberFields(m))
+        if (!std::isfinite(value))
+            fail(name + " is not finite");
+    for (const auto &[name, table] : model_test::tables(m))
+        for (std::size_t i = 0; i < table->size(); ++i)
+            if (!std::isfinite((*table)[i]))
+                fail(name + "(" + std::to_string(i) + ") is not finite");
+    if (m.contactCount < 1 || m.contactCount > 181) {
+        fail("contactCount " + std::to_string(m.contactCount));
+        return problems;
+    }
+    const double H = m.coneHeight, h = m.cylHeight, r = m.cylRadius, k = m.radiusPerHeight;
+    if (m.contactX[1] != 0 || m.contactY[1] != r || m.contactZ[1] != (H - h + r) * k)
+        fail("entry 1 is not the lowest face point");
+    const double bottomHalfWidth = (H - (h - r)) * k * m.drawScale; // as objectdraw
+    if (std::fabs(m.contactZ[1] - bottomHalfWidth / m.drawScale) > 1e-12 * m.contactZ[1])
+        fail("entry 1 is not at halfWidthAtCylBottom / drawScale");
+    for (int i = 1; i <= m.contactCount; ++i) {
+        if (!(m.contactZ[i] >= 0) || !(m.mirrorZ[0][i] >= 0))
+            fail("negative depth at " + std::to_string(i));
+        if (i > 1 && m.contactZ[i] > m.contactZ[i - 1])
+            fail("contactZ rises at " + std::to_string(i));
+    }
+    if (m.sideDiscriminant <= 0) {
+        const double cone = m.pi * s.R * s.R * s.H / 3;
+        if (!(m.judge.insertedVolume > 0 && m.judge.insertedVolume < cone))
+            fail("V out of (0, cone volume)");
+        if (!(m.judge.enclosedArea > 0))
+            fail("S not positive");
+        if (!m.volumeLabel.visible || m.volumeLabel.caption.size() != 13)
+            fail("V label " + m.volumeLabel.caption);
+    } else if (m.volumeLabel.visible) {
+        fail("V label shown while sticking out");
+    }
+    if (withQuiz) {
+        // The Q6 integrals of Parts 3.2 and 5.2 at both ends of q6Fraction;
+        // at 1 the kind-1 range ends at pi/2.
+        for (double f : {0.3, 1.0}) {
+            m.q6AngleTo = Acos(1 - f);
+            const double t = 1 - f;
+            m.q6Depth = std::pow(
+                std::pow((H - h + r * t) * k, 2) - std::pow(r * std::sin(Acos(t)), 2), 0.5);
+            const double to = Acos(1 - ((H - h + r) * k - m.q6Depth) * std::fabs(m.sideSlope) / r);
+            const double q6 = integral_simpson(m, 0, m.q6AngleTo, simpsonIntervals, 1);
+            const double b1 = integral_simpson(m, 0, m.q6AngleTo, simpsonIntervals, 2);
+            const double b2 = integral_simpson(m, Acos(t), to, simpsonIntervals, 3);
+            if (!std::isfinite(q6) || !std::isfinite(b1) || !std::isfinite(b2))
+                fail("a Q6 integral is not finite at q6Fraction " + std::to_string(f));
+        }
+    }
+    return problems;
+}
+
+// Runs the checks on all sets over a few threads (the model has no shared
+// state) and reports every problem; returns how many sets fit.
+int checkAll(const std::vector<Set> &sets, bool withQuiz) {
+    std::vector<std::string> problems;
+    int fitting = 0;
+    std::mutex lock;
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < threads; ++t) {
+        pool.emplace_back([&, t] {
+            for (std::size_t i = t; i < sets.size(); i += threads) {
+                bool fits = false;
+                auto found = checkSet(sets[i], withQuiz, fits);
+                std::lock_guard<std::mutex> guard(lock);
+                problems.insert(problems.end(), found.begin(), found.end());
+                fitting += fits ? 1 : 0;
+            }
+        });
+    }
+    for (auto &thread : pool)
+        thread.join();
+    for (std::size_t i = 0; i < problems.size() && i < 50; ++i)
+        ADD_FAILURE() << problems[i];
+    EXPECT_TRUE(problems.empty()) << problems.size() << " problems";
+    return fitting;
+}
+
+const Range startupRanges[4] = {{50, 150}, {100, 300}, {10, 250}, {10, 100}};
+
+bool acceptedSet(const Set &s) {
+    return accepted(stateWith(s.R, s.H, s.h, s.r));
+}
+
+} // namespace
+
+TEST(Sweep, GridOverTheFourRanges) {
+    // Steps that are not round numbers, ends of every range included.
+    const int nR = 7, nH = 8, nh = 13, nr = 14;
+    std::vector<Set> sets;
+    for (int a = 0; a < nR; ++a)
+        for (int b = 0; b < nH; ++b)
+            for (int c = 0; c < nh; ++c)
+                for (int d = 0; d < nr; ++d) {
+                    const Set s{50 + 100.0 * a / (nR - 1), 100 + 200.0 * b / (nH - 1),
+                                10 + 240.0 * c / (nh - 1), 10 + 90.0 * d / (nr - 1)};
+                    if (acceptedSet(s))
+                        sets.push_back(s);
+                }
+    ASSERT_GE(sets.size(), 2000u);
+    // Spread over all four: nearly every grid value of each parameter occurs,
+    // from the range's minimum to close to its maximum (r = 100 fits only
+    // with R 150, H 300, h 100, off this grid).
+    const int counts[4] = {nR, nH, nh, nr};
+    for (int p = 0; p < 4; ++p) {
+        std::vector<double> seen;
+        for (const Set &s : sets)
+            seen.push_back(p == 0 ? s.R : p == 1 ? s.H : p == 2 ? s.h : s.r);
+        std::sort(seen.begin(), seen.end());
+        seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+        const Range range = startupRanges[p];
+        EXPECT_GE(int(seen.size()), counts[p] - 1) << p;
+        EXPECT_EQ(seen.front(), range.min) << p;
+        EXPECT_GE(seen.back(), range.min + 0.85 * (range.max - range.min)) << p;
+    }
+    const int fits = checkAll(sets, false);
+    // Both kinds of accepted set in numbers: fitting and sticking out.
+    EXPECT_GE(fits, 500);
+    EXPECT_GE(int(sets.size()) - fits, 150);
+}
+
+TEST(Sweep, BoundarySets) {
+    std::vector<Set> sets;
+    const double Rs[] = {50, 87.3, 130, 150};
+    const double Hs[] = {100, 150, 211.7, 260, 300};
+    for (double R : Rs)
+        for (double H : Hs) {
+            const double k = R / H;
+            for (double r : {10.0, 23.9, 40.0, 55.0, 77.7, 100.0}) {
+                // The cylinder on the cone base: h = r.
+                sets.push_back({R, H, r, r});
+                // Its top at the apex: h + r = H.
+                sets.push_back({R, H, H - r, r});
+            }
+            for (double h : {10.0, 47.5, 115.0, 180.25, 250.0}) {
+                // As thick as the cone at the axis height: r = (H - h) k.
+                sets.push_back({R, H, h, (H - h) * k});
+                // Just touching the cone side: r = maxRadius.
+                ModelState m = stateWith(R, H, h, 10);
+                judgeset(m);
+                sets.push_back({R, H, h, m.maxRadius});
+            }
+        }
+    // The defaults touching: sideDiscriminant is zero within rounding.
+    {
+        ModelState m = stateWith(130, 260, 115, 55);
+        judgeset(m);
+        sets.push_back({130, 260, 115, m.maxRadius});
+    }
+    std::vector<Set> kept;
+    for (const Set &s : sets)
+        if (acceptedSet(s) && s.r >= 10 && s.r <= 100 && s.h >= 10 && s.h <= 250)
+            kept.push_back(s);
+    ASSERT_GE(kept.size(), 100u);
+    checkAll(kept, true);
+}
