@@ -13,9 +13,11 @@ void ClickLabel::mousePressEvent(QMouseEvent *event)
 
 void ClickLabel::mouseDoubleClickEvent(QMouseEvent *event)
 {
+    // The second press of a double click comes only here; QLabel's handler
+    // would pass it on to mousePressEvent and count it twice.
     if (event->button() == Qt::LeftButton)
         emit clicked();
-    QLabel::mouseDoubleClickEvent(event);
+    event->accept();
 }
 
 ClickLabel *makeLabel(QWidget *parent, const QString &caption, double left, double top,

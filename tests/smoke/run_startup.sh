@@ -8,16 +8,30 @@ wait_windows '^Tobrane$' 20 3 >/dev/null
 sleep 1
 shot startup
 
-# Drag the cone-radius knob (left 3363, top 3675, 90 x 90 in the panel at
-# 900, 720) to x 3000 of the panel: the cone radius becomes 87.5.
-x0=$(((900 + 3363 + 45) / 15)); y0=$(((720 + 3675 + 45) / 15))
-x1=$(((900 + 3000) / 15))
-xdotool mousemove --sync "$x0" "$y0" mousedown 1
-sleep 0.2
-for x in $(seq "$x0" -4 "$x1"); do xdotool mousemove --sync "$x" "$y0"; done
-xdotool mousemove --sync "$x1" "$y0" mouseup 1
-sleep 1
+# Drag knob k from its left (layout units of the panel at 900, 720) to the
+# panel's x, with real pointer events.
+drag_knob() {
+  local top=$1 left=$2 to=$3
+  local x0=$(((900 + left + 45) / 15)) y0=$(((720 + top + 45) / 15)) x1=$(((900 + to) / 15))
+  xdotool mousemove --sync "$x0" "$y0" mousedown 1
+  sleep 0.2
+  for x in $(seq "$x0" $((x1 < x0 ? -3 : 3)) "$x1"); do xdotool mousemove --sync "$x" "$y0"; done
+  xdotool mousemove --sync "$x1" "$y0"
+  sleep 0.2
+  xdotool mouseup 1
+  sleep 1
+}
+
+# The cone-radius knob (left 3363, top 3675) dropped at x 3000: the radius
+# would be 87.5, too narrow for the cylinder of radius 55, so the panel
+# refuses it with the "Error" box and puts everything back.
+drag_knob 3675 3363 3000
+shot knob_refused
+close_box '^Error$'
+
+# Dropped at x 3504 instead: a radius near 139, accepted without a box.
+drag_knob 3675 3363 3504
 shot knob_dropped
-grep -q . "$outdir/program.log" && cat "$outdir/program.log" >&2 || true
+[ -z "$(windows_named "^(Error|Alert)$")" ] || fail "a radius near 139 was not accepted"
 quit_program
 echo "startup smoke test passed"

@@ -73,7 +73,7 @@ close_box() {
   local id
   id=$(wait_windows "$1" "${2:-20}" | head -n 1)
   key_in "$id" Return
-  wait_gone "^$1\$" 10 || true
+  wait_gone "$1" 10
 }
 
 # Screenshot of the whole screen to $outdir/$1.png.

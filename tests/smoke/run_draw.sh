@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# A run: "draw" starts the animation with the real timer; the views are taken
+# mid-run and at the "挿入終了！" box; the box is closed and "quit" ends the
+# program during the extraction.
+. "$(dirname "$0")/smoke_lib.sh"
+
+# Pixels of colour $2 (as "#RRGGBB") in the rectangle $3 (WxH+X+Y) of shot $1.
+pixels_of() {
+  convert "$outdir/$1.png" -crop "$3" +repage -format %c histogram:info:- |
+    awk -v c="$2" 'index($0, c) { n += $1 } END { print n + 0 }'
+}
+
+# The drawing areas on the screen: frmDraw at (6735, 1320) and frmDraw2 at
+# (12705, 4440), each surface 120 units in and behind a two-pixel border.
+plan_side="349x421+459+98"
+front="349x213+857+306"
+
+start_program
+wait_windows '^Tobrane$' 20 3 >/dev/null
+sleep 1
+
+# cmdDraw at (3240, 4680) + half its size, in the panel at (900, 720).
+click_at $(((900 + 3240 + 427) / 15)) $(((720 + 4680 + 217) / 15))
+sleep 8
+shot draw_mid_run
+[ "$(pixels_of draw_mid_run '#FF00FF' "$plan_side")" -gt 50 ] ||
+  fail "no contact points in the plan and side views mid-run"
+[ "$(pixels_of draw_mid_run '#000000' "$plan_side")" -gt 20 ] ||
+  fail "no Q6 fill in the side view mid-run"
+[ "$(pixels_of draw_mid_run '#FF00FF' "$front")" -gt 50 ] ||
+  fail "no inserted face in the front view mid-run"
+
+# 181 entries at 100 ms: the insertion ends after about 18 s.
+box=$(wait_windows '^information$' 40 | head -n 1)
+sleep 0.5
+shot draw_inserted
+[ "$(pixels_of draw_inserted '#000000' "$front")" -gt 50 ] ||
+  fail "no black section in the front view at the end of the insertion"
+key_in "$box" Return
+wait_gone '^information$' 10
+sleep 2
+shot draw_extracting
+grep -q . "$outdir/program.log" && cat "$outdir/program.log" >&2 || true
+quit_program
+echo "draw smoke test passed"

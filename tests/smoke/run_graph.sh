@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The analysis graph after a run: "draw", both boxes closed, "graph"; the
+# graph window shows the axes, the three curves, the markers and the legend
+# where its layout puts them.
+. "$(dirname "$0")/smoke_lib.sh"
+
+# Pixels of colour $2 (as "#RRGGBB") in the rectangle $3 (WxH+X+Y) of shot $1.
+pixels_of() {
+  convert "$outdir/$1.png" -crop "$3" +repage -format %c histogram:info:- |
+    awk -v c="$2" 'index($0, c) { n += $1 } END { print n + 0 }'
+}
+
+# frmGraph at (1350, 720): picGraph 120 units in, its drawing area behind a
+# two-pixel border, at screen pixel (100, 58).
+gx=100; gy=58
+
+start_program
+wait_windows '^Tobrane$' 20 3 >/dev/null
+sleep 1
+
+# cmdDraw at (3240, 4680) + half its size, in the panel at (900, 720).
+click_at $(((900 + 3240 + 427) / 15)) $(((720 + 4680 + 217) / 15))
+# Insertion and extraction, 181 entries each at 100 ms, each ending in a box.
+close_box '^information$' 60
+close_box '^information$' 60
+sleep 1
+
+# cmdGraph at (1680, 6600) + half its size, in frmDraw at (6735, 1320).
+click_at $(((6735 + 1680 + 487) / 15)) $(((1320 + 6600 + 217) / 15))
+wait_windows '^Tobrane$' 10 4 >/dev/null
+sleep 1
+shot graph
+
+# The x axis (window text colour) along y 196 from x 24 to 324.
+[ "$(pixels_of graph '#000000' "301x1+$((gx + 24))+$((gy + 196))")" -ge 290 ] ||
+  fail "no x axis"
+# The y axis along x 24 from y 16 to 196.
+[ "$(pixels_of graph '#000000' "1x181+$((gx + 24))+$((gy + 16))")" -ge 170 ] ||
+  fail "no y axis"
+# The diameter line (light red) at the height of 2 r = 110: y 130.
+[ "$(pixels_of graph '#FF0000' "299x1+$((gx + 25))+$((gy + 130))")" -ge 250 ] ||
+  fail "no diameter line"
+# The insertion length (light blue) and the gap (light green) curves, and the
+# markers, inside the axes.
+area="300x180+$((gx + 25))+$((gy + 16))"
+[ "$(pixels_of graph '#0000FF' "$area")" -gt 200 ] || fail "no insertion length curve"
+[ "$(pixels_of graph '#00FF00' "$area")" -gt 200 ] || fail "no gap curve"
+# The legend line of the gap, RGB (0, 192, 0), 240 to 720 units across at 3540.
+[ "$(pixels_of graph '#00C000' "33x4+$((90 + 16))+$((48 + 234))")" -ge 50 ] ||
+  fail "no legend line"
+
+grep -q . "$outdir/program.log" && cat "$outdir/program.log" >&2 || true
+quit_program
+echo "graph smoke test passed"

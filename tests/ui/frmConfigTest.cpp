@@ -1,0 +1,504 @@
+#include "frmConfig.h"
+#include "Canvas.h"
+#include "Model.h"
+#include "TestPlatform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+void PrintTo(const QString &text, std::ostream *out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+// The panel with the drag's source set by the test: offscreen, a real drag
+// ends before any drop can be delivered.
+class PanelUnderTest : public frmConfig {
+public:
+    using frmConfig::frmConfig;
+    const QObject *source = nullptr;
+
+protected:
+    const QObject *dragSource(const QDropEvent *) const override { return source; }
+};
+
+// Parameters (R, H, h, r) at one redraw, with the value labels and knobs
+// as the panel showed them then.
+struct Redraw {
+    std::array<double, 4> values;
+    std::array<QString, 4> labels;
+    std::array<double, 4> knobLefts;
+    int16_t errorFlag;
+};
+
+// Knob home as laid out, layout units.
+constexpr double home = 2595;
+
+// The pixel of the panel at (x, y) in layout units.
+QPoint at(double x, double y) {
+    return QPoint(qRound(x / 15), qRound(y / 15));
+}
+
+class PanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        panel = std::make_unique<PanelUnderTest>(model, seams.platform);
+        setStartupConstants(model, panel->knobLeft(0));
+        for (int k = 0; k < 4; ++k) {
+            setStartupParameter(model, k);
+            panel->setParameterTexts(k);
+        }
+        for (int k = 0; k < 4; ++k)
+            panel->placeKnob(k);
+        // Refuses as the scene's validation does: the cylinder must stay above
+        // the base, below the apex, and inside the cone at the axis height.
+        panel->setRedraw([this] {
+            const double R = model.coneRadius, H = model.coneHeight;
+            const double h = model.cylHeight, r = model.cylRadius;
+            const int16_t flag = (h - r < 0 || h + r > H || r > (H - h) * R / H) ? 1 : 0;
+            Redraw seen{{R, H, h, r}, {}, {}, flag};
+            for (int k = 0; k < 4; ++k) {
+                seen.labels[k] = valueText(k);
+                seen.knobLefts[k] = panel->knobLeft(k);
+            }
+            redraws.push_back(seen);
+            return flag;
+        });
+    }
+
+    QString valueText(int k) const { return panel->lblParam[k + 4]->text(); }
+    std::array<double, 4> values() const {
+        return {model.coneRadius, model.coneHeight, model.cylHeight, model.cylRadius};
+    }
+    // Put parameter k at v, with its label and knob, as after a change.
+    void setParameter(int k, double v) {
+        model.parameter(k) = v;
+        panel->setParameterTexts(k);
+        panel->placeKnob(k);
+    }
+
+    // A drag over the panel and its drop at whole pixels, delivered as Qt
+    // delivers them: the drop reaches only a window that accepted the entry.
+    void sendDrop(const QString &format, const QByteArray &payload, const QObject *source,
+                  QPoint pixels) {
+        QMimeData data;
+        data.setData(format, payload);
+        panel->source = source;
+        QDragEnterEvent enter(pixels, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(panel.get(), &enter);
+        QDragMoveEvent move(pixels, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(panel.get(), &move);
+        QDropEvent drop(pixels, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(panel.get(), &drop);
+    }
+    // Knob k dropped at (x, y) in layout units of the panel; handled at once.
+    void dropKnob(int k, double x, double y) {
+        sendDrop(knobMimeType, QStringLiteral("size%1").arg(k).toUtf8(), panel->picParam[k],
+                 at(x, y));
+        QCoreApplication::processEvents();
+    }
+    static void click(QWidget *w, QEvent::Type type) {
+        const QPointF centre(w->width() / 2.0, w->height() / 2.0);
+        QMouseEvent event(type, centre, w->mapToGlobal(centre), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &event);
+    }
+    static void singleClick(QWidget *w) {
+        click(w, QEvent::MouseButtonPress);
+        click(w, QEvent::MouseButtonRelease);
+    }
+
+    TestPlatform seams;
+    ModelState model;
+    std::unique_ptr<PanelUnderTest> panel;
+    std::vector<Redraw> redraws;
+};
+
+// y of the lines and of a point on no control between the rows, layout units.
+constexpr double lineY[] = {3720, 3960, 4200, 4440};
+
+TEST_F(PanelTest, StartUpPlacesKnobsAndWritesLabelsAndToolTips) {
+    EXPECT_EQ(model.knobHomeLeft, home);
+    const double offsets[] = {768, 768, 420, 480};
+    const char *values[] = {"130.0", "260.0", "115.0", "55.0"};
+    const char *ranges[] = {"50-150", "100-300", "10-250", "10-100"};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(panel->knobLeft(k), home + offsets[k]);
+        EXPECT_EQ(panel->picParam[k]->x(), qRound((home + offsets[k]) / 15));
+        EXPECT_EQ(valueText(k), QString::fromUtf8(values[k]));
+        EXPECT_EQ(panel->lblParam[k]->toolTip(),
+                  QString::fromUtf8(ranges[k]) + QStringLiteral("、Clickで設定変更(-1.0単位)"));
+    }
+
+    const std::pair<const char *, const char *> toolTips[] = {
+        {"picExplan", "ﾊﾟﾗﾒｰﾀｰの説明"},
+        {"picExplan2", "兜みたい (^_^)"},
+        {"lblParam4", "Clickで設定変更(+1.0単位)"},
+        {"lblParam7", "Clickで設定変更(+1.0単位)"},
+        {"picParam0", "DragDropで設定変更"},
+        {"picParam3", "DragDropで設定変更"},
+        {"cmdSave", "接点座標のﾌｧｲﾙ保存"},
+        {"cmdDraw", "接点の描画"},
+    };
+    for (const auto &[name, tip] : toolTips) {
+        auto *control = panel->findChild<QWidget *>(QString::fromUtf8(name));
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_EQ(control->toolTip(), QString::fromUtf8(tip)) << name;
+    }
+    EXPECT_FALSE(panel->picExplan2->isVisibleTo(panel.get()));
+    EXPECT_FALSE(panel->cmdSave->isEnabled());
+    EXPECT_EQ(panel->defaultButton(), panel->cmdDraw);
+
+    ASSERT_EQ(seams.timers.created.size(), 2u);
+    EXPECT_EQ(seams.timers.created[0], panel->tmrDraw.get());
+    EXPECT_EQ(panel->tmrColor->interval(), 500);
+    EXPECT_FALSE(panel->tmrColor->isEnabled());
+    panel->startColourTimer();
+    EXPECT_TRUE(panel->tmrColor->isEnabled());
+    EXPECT_FALSE(panel->tmrDraw->isEnabled());
+}
+
+TEST_F(PanelTest, KnobDropSetsItsOwnParameterFromTheLine) {
+    struct Case {
+        const char *name;
+        double x, y;
+        double value;
+        const char *label;
+    };
+    const Case cases[] = {
+        {"on its line", 3000, lineY[0], 87.5, "87.5"},
+        {"left of the line", 2250, lineY[0], 50, "50.0"},
+        {"right of the line", 3900, lineY[0], 150, "150.0"},
+        {"on another slider's line", 3000, lineY[2], 87.5, "87.5"},
+        {"between the rows", 3000, 3840 + 30, 87.5, "87.5"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        setParameter(0, 130);
+        setParameter(2, 115);
+        setParameter(3, 10);
+        redraws.clear();
+        dropKnob(0, c.x, c.y);
+        EXPECT_EQ(model.coneRadius, c.value);
+        EXPECT_EQ(valueText(0), QString::fromUtf8(c.label));
+        EXPECT_EQ(panel->knobLeft(0), home + 960 * (c.value - 50) / 100);
+        EXPECT_EQ(model.cylHeight, 115);
+        EXPECT_EQ(panel->knobLeft(2), home + 420);
+        ASSERT_EQ(redraws.size(), 1u);
+        EXPECT_EQ(redraws[0].errorFlag, 0);
+    }
+}
+
+TEST_F(PanelTest, DropIsHandledOnlyAfterTheDragHasEnded) {
+    sendDrop(knobMimeType, "size3", panel->picParam[3], at(3000, lineY[3]));
+    EXPECT_EQ(model.cylRadius, 55);
+    EXPECT_TRUE(redraws.empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model.cylRadius, 10 + 360.0 / 960 * 90);
+    EXPECT_EQ(redraws.size(), 1u);
+}
+
+TEST_F(PanelTest, DropsThatChangeNothing) {
+    struct Case {
+        const char *name;
+        QString format;
+        QByteArray payload;
+        const QObject *source;
+        double x, y; // layout units
+    };
+    QObject stranger;
+    const double onKnob1X = home + 768 + 45, onKnob1Y = 3915 + 45;
+    const Case cases[] = {
+        {"on a value label", knobMimeType, "size0", panel->picParam[0], 4600, 3700},
+        {"on a name label", knobMimeType, "size0", panel->picParam[0], 1000, 3700},
+        {"on another knob", knobMimeType, "size0", panel->picParam[0], onKnob1X, onKnob1Y},
+        {"on the diagram", knobMimeType, "size0", panel->picParam[0], 3000, 1500},
+        {"on a button", knobMimeType, "size0", panel->picParam[0], 3600, 4900},
+        {"text from another program", QStringLiteral("text/plain"), "size3", panel->picParam[3],
+         3000, lineY[3]},
+        {"our type from no knob", knobMimeType, "size3", nullptr, 3000, lineY[3]},
+        {"our type from another object", knobMimeType, "size3", &stranger, 3000, lineY[3]},
+        {"a tag of no knob", knobMimeType, "size4", panel->picParam[3], 3000, lineY[3]},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        sendDrop(c.format, c.payload, c.source, at(c.x, c.y));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(values(), (std::array<double, 4>{130, 260, 115, 55}));
+        EXPECT_EQ(panel->knobLeft(0), home + 768);
+        EXPECT_EQ(panel->knobLeft(3), home + 480);
+        EXPECT_TRUE(redraws.empty());
+    }
+}
+
+TEST_F(PanelTest, DroppedKnobNeedsOurTypeFromTheKnobOfTheTag) {
+    QObject stranger;
+    struct Case {
+        const char *name;
+        QString format;
+        QByteArray payload;
+        const QObject *source;
+        int knob;
+    };
+    const Case cases[] = {
+        {"knob 0", knobMimeType, "size0", panel->picParam[0], 0},
+        {"knob 3", knobMimeType, "size3", panel->picParam[3], 3},
+        {"tag of another knob", knobMimeType, "size3", panel->picParam[1], -1},
+        {"no source", knobMimeType, "size2", nullptr, -1},
+        {"foreign source", knobMimeType, "size2", &stranger, -1},
+        {"plain text", QStringLiteral("text/plain"), "size2", panel->picParam[2], -1},
+    };
+    for (const Case &c : cases) {
+        QMimeData data;
+        data.setData(c.format, c.payload);
+        EXPECT_EQ(panel->droppedKnob(c.source, &data), c.knob) << c.name;
+    }
+}
+
+TEST_F(PanelTest, LabelClicksStepByOneAndWrap) {
+    struct Case {
+        const char *name;
+        double from;
+        int label;
+        double to;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"name label at the minimum", 50, 0, 150, "150.0"},
+        {"value label at the maximum", 150, 4, 50, "50.0"},
+        {"name label from a fraction", 87.5, 0, 86, "86.0"},
+        {"value label from a fraction", 87.5, 4, 88, "88.0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        setParameter(3, 10);
+        setParameter(0, c.from);
+        redraws.clear();
+        singleClick(panel->lblParam[c.label]);
+        EXPECT_EQ(model.coneRadius, c.to);
+        EXPECT_EQ(valueText(0), QString::fromUtf8(c.text));
+        EXPECT_EQ(panel->knobLeft(0), home + 960 * (c.to - 50) / 100);
+        EXPECT_EQ(redraws.size(), 1u);
+    }
+}
+
+TEST_F(PanelTest, EachClickOfADoubleClickSteps) {
+    QWidget *label = panel->lblParam[6];
+    click(label, QEvent::MouseButtonPress);
+    click(label, QEvent::MouseButtonRelease);
+    click(label, QEvent::MouseButtonDblClick);
+    click(label, QEvent::MouseButtonRelease);
+    EXPECT_EQ(model.cylHeight, 117);
+    EXPECT_EQ(valueText(2), QStringLiteral("117.0"));
+    EXPECT_EQ(redraws.size(), 2u);
+}
+
+TEST_F(PanelTest, RefusedChangeShowsThenIsUndoneAndDrawnAgain) {
+    // At 72 the radius knob stands at a left that no whole pixel gives back.
+    for (int i = 0; i < 17; ++i)
+        singleClick(panel->lblParam[7]);
+    ASSERT_EQ(model.cylRadius, 72);
+    ASSERT_EQ(panel->knobLeft(3), home + 960 * 62 / 90.0);
+
+    struct Case {
+        const char *name;
+        std::function<void()> prepare;
+        std::function<void()> change;
+        int k;
+        double refused;
+        const char *refusedLabel;
+    };
+    const Case cases[] = {
+        {"radius 73 too thick for the cone", [] {}, [&] { singleClick(panel->lblParam[7]); }, 3, 73,
+         "73.0"},
+        {"radius knob dropped at the line's end", [] {}, [&] { dropKnob(3, 3705, lineY[3]); }, 3,
+         100, "100.0"},
+        {"axis 54 puts the cylinder below the base",
+         [&] {
+             setParameter(3, 55);
+             setParameter(2, 55);
+         },
+         [&] { singleClick(panel->lblParam[2]); }, 2, 54, "54.0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        redraws.clear();
+        const std::array<double, 4> kept = values();
+        const double keptLeft = panel->knobLeft(c.k);
+        std::array<QString, 4> keptLabels;
+        for (int k = 0; k < 4; ++k)
+            keptLabels[k] = valueText(k);
+        c.change();
+
+        ASSERT_EQ(redraws.size(), 2u);
+        const Redraw &refusal = redraws[0];
+        std::array<double, 4> refused = kept;
+        refused[c.k] = c.refused;
+        EXPECT_EQ(refusal.values, refused);
+        EXPECT_EQ(refusal.errorFlag, 1);
+        EXPECT_EQ(refusal.labels[c.k], QString::fromUtf8(c.refusedLabel));
+        const Range &range = model.range(c.k);
+        EXPECT_EQ(refusal.knobLefts[c.k],
+                  home + 960 * (c.refused - range.min) / (range.max - range.min));
+
+        EXPECT_EQ(redraws[1].values, kept);
+        EXPECT_EQ(redraws[1].knobLefts[c.k], keptLeft);
+        EXPECT_EQ(values(), kept);
+        EXPECT_EQ(panel->knobLeft(c.k), keptLeft);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(valueText(k), keptLabels[k]);
+    }
+}
+
+TEST_F(PanelTest, NothingChangesWhileTheAnimationTimerRuns) {
+    panel->tmrDraw->setEnabled(true);
+    dropKnob(0, 3000, lineY[0]);
+    singleClick(panel->lblParam[1]);
+    singleClick(panel->lblParam[7]);
+    EXPECT_EQ(values(), (std::array<double, 4>{130, 260, 115, 55}));
+    EXPECT_EQ(panel->knobLeft(0), home + 768);
+    EXPECT_EQ(valueText(1), QStringLiteral("260.0"));
+    EXPECT_TRUE(redraws.empty());
+}
+
+TEST_F(PanelTest, RunLocksAndUnlocksThePanel) {
+    panel->lockForRun();
+    EXPECT_FALSE(panel->cmdDraw->isEnabled());
+    EXPECT_FALSE(panel->picExplan->isVisibleTo(panel.get()));
+    EXPECT_TRUE(panel->picExplan2->isVisibleTo(panel.get()));
+    singleClick(panel->lblParam[4]);
+    EXPECT_EQ(model.coneRadius, 130);
+
+    panel->unlockAfterRun();
+    EXPECT_TRUE(panel->cmdDraw->isEnabled());
+    EXPECT_TRUE(panel->cmdSave->isEnabled());
+    EXPECT_TRUE(panel->picExplan->isVisibleTo(panel.get()));
+    EXPECT_FALSE(panel->picExplan2->isVisibleTo(panel.get()));
+    for (auto *knob : panel->picParam)
+        EXPECT_TRUE(knob->isEnabled());
+    singleClick(panel->lblParam[4]);
+    EXPECT_EQ(model.coneRadius, 131);
+
+    panel->disableSave();
+    EXPECT_FALSE(panel->cmdSave->isEnabled());
+}
+
+TEST_F(PanelTest, ColourTickRecoloursOneRandomKnob) {
+    struct Case {
+        float r1, r2;
+        int knob, colour;
+    };
+    const Case cases[] = {
+        {0.0f, 0.0f, 0, 8},  {0.2499f, 0.9999f, 0, 15}, {0.25f, 0.125f, 1, 9},
+        {0.5f, 0.5f, 2, 12}, {0.99999f, 0.3f, 3, 10},
+    };
+    panel->startColourTimer();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.knob);
+        for (auto *knob : panel->picParam)
+            knob->setColour(Qt::white);
+        seams.random.queue = {c.r1, c.r2};
+        ASSERT_TRUE(seams.timers.created[1]->tick());
+        EXPECT_TRUE(seams.random.queue.empty());
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(panel->picParam[k]->colour(),
+                      k == c.knob ? paletteColour(c.colour) : QColor(Qt::white));
+    }
+}
+
+TEST_F(PanelTest, DisabledKnobShowsItsColour) {
+    panel->lockForRun();
+    seams.random.queue = {0.9f, 0.8f};
+    panel->knobColourTick();
+    KnobPicture *knob = panel->picParam[3];
+    ASSERT_FALSE(knob->isEnabled());
+    const QImage image = knob->grab().toImage();
+    EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), paletteColour(14));
+}
+
+TEST_F(PanelTest, VersionBox) {
+    panel->cmdVersion->click();
+    ASSERT_EQ(seams.boxes.shown.size(), 1u);
+    const ShownBox &box = seams.boxes.shown[0];
+    EXPECT_EQ(box.title, QStringLiteral("version"));
+    EXPECT_EQ(box.icon, MessageIcon::Information);
+    const QStringList lines = box.text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], QStringLiteral("Tobrane 1.40"));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Copyright")));
+    EXPECT_FALSE(lines[2].isEmpty());
+}
+
+TEST(HelpFile, FirstFolderThatHasItWins) {
+    QTemporaryDir here, beside, empty;
+    ASSERT_TRUE(here.isValid() && beside.isValid() && empty.isValid());
+    for (const QTemporaryDir *dir : {&here, &beside}) {
+        QFile file(dir->filePath(QStringLiteral("velkor.txt")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString inHere = QDir(here.path()).absoluteFilePath(QStringLiteral("velkor.txt"));
+    const QString inBeside = QDir(beside.path()).absoluteFilePath(QStringLiteral("velkor.txt"));
+    EXPECT_EQ(findHelpFile({here.path(), beside.path()}), inHere);
+    EXPECT_EQ(findHelpFile({empty.path(), beside.path()}), inBeside);
+    EXPECT_EQ(findHelpFile({empty.path()}), QString());
+}
+
+class HelpTest : public PanelTest {
+protected:
+    void SetUp() override {
+        PanelTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        previous = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    }
+    void TearDown() override { QDir::setCurrent(previous); }
+    void writeHelp() {
+        QFile file(folder.filePath(QStringLiteral("velkor.txt")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QTemporaryDir folder;
+    QString previous;
+};
+
+TEST_F(HelpTest, OpensTheFileOfTheCurrentDirectoryWithoutAShell) {
+    writeHelp();
+    panel->cmdHelp->click();
+    ASSERT_EQ(seams.launcher.started.size(), 1u);
+    EXPECT_EQ(seams.launcher.started[0].first, QStringLiteral("xdg-open"));
+    EXPECT_EQ(seams.launcher.started[0].second,
+              QStringList{QDir(folder.path()).absoluteFilePath(QStringLiteral("velkor.txt"))});
+    EXPECT_TRUE(seams.boxes.shown.empty());
+}
+
+TEST_F(HelpTest, ViewerThatCannotStartIsReported) {
+    writeHelp();
+    seams.launcher.succeed = false;
+    panel->cmdHelp->click();
+    ASSERT_EQ(seams.boxes.shown.size(), 1u);
+    EXPECT_EQ(seams.boxes.shown[0].title, QStringLiteral("information"));
+    EXPECT_TRUE(seams.boxes.shown[0].text.contains(QStringLiteral("xdg-open")));
+}
+
+TEST_F(HelpTest, MissingFileIsReported) {
+    if (QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/velkor.txt")))
+        GTEST_SKIP() << "a velkor.txt lies beside the test program";
+    panel->cmdHelp->click();
+    EXPECT_TRUE(seams.launcher.started.empty());
+    ASSERT_EQ(seams.boxes.shown.size(), 1u);
+    EXPECT_EQ(seams.boxes.shown[0].title, QStringLiteral("information"));
+    EXPECT_EQ(seams.boxes.shown[0].icon, MessageIcon::Information);
+    EXPECT_TRUE(seams.boxes.shown[0].text.contains(QStringLiteral("velkor.txt")));
+}
+
+} // namespace

@@ -1,0 +1,382 @@
+#include "frmConfig.h"
+
+#include "Canvas.h"
+#include "Layout.h"
+#include "NumberText.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Rows of the sliders: name label, line and value label of parameter k sit
+// 240 layout units below those of k - 1.
+constexpr double rowStep = 240;
+constexpr double lineLeft = 2640;
+constexpr double lineRight = 3600;
+constexpr double lineTop = 3720;
+constexpr double knobTop = 3675;
+constexpr double knobSize = 90;
+constexpr double knobLeftAsLaidOut = 2595;
+constexpr double labelTop = 3600;
+
+constexpr int versionMajor = 1;
+constexpr int versionMinor = 4;
+constexpr int versionRevision = 0;
+
+const char *const nameCaptions[] = {"円錐の底辺(半径)", "円錐の高さ", "円柱の中心の高さ",
+                                    "円柱の太さ(半径)"};
+const char *const valueCaptions[] = {"50.0", "100.0", "10.0", "10.0"};
+
+QString fromStd(const std::string &s) {
+    return QString::fromStdString(s);
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const char *caption, double left) {
+    auto *button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromUtf8(name));
+    placeControl(button, left, 4680, 855, 435);
+    return button;
+}
+
+// A value label: right-aligned figures in a single border. The Japanese
+// face's line is taller than the 13-pixel label, so the text is lifted until
+// the figures sit centred inside the border.
+class ValueLabel : public ClickLabel {
+public:
+    using ClickLabel::ClickLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override {
+        QFrame::paintEvent(event);
+        const QFontMetricsF metrics(font());
+        const QRect inner = contentsRect();
+        const double wantedBaseline = (inner.height() + metrics.capHeight()) / 2;
+        const double centredBaseline = (inner.height() - metrics.height()) / 2 + metrics.ascent();
+        const int lift = std::max(0, qRound(2 * (centredBaseline - wantedBaseline)));
+        QPainter p(this);
+        p.setPen(palette().color(foregroundRole()));
+        p.drawText(inner.adjusted(0, 0, -2, -lift), Qt::AlignRight | Qt::AlignVCenter, text());
+    }
+};
+
+ClickLabel *makeValueLabel(QWidget *parent, const QString &caption, double left, double top) {
+    auto *label = new ValueLabel(caption, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setTextColour(label, layoutBlue);
+    setSingleBorder(label);
+    placeControl(label, left, top, 735, 195);
+    return label;
+}
+
+} // namespace
+
+QString findHelpFile(const QStringList &folders) {
+    for (const QString &folder : folders) {
+        const QFileInfo file(QDir(folder), QStringLiteral("velkor.txt"));
+        if (file.isFile())
+            return file.absoluteFilePath();
+    }
+    return {};
+}
+
+frmConfig::frmConfig(ModelState &model, Platform &platform, QWidget *parent)
+    : Form(parent), m_model(model), m_platform(platform) {
+    setObjectName(QStringLiteral("frmConfig"));
+    setLayoutGeometry(900, 720, 5415, 5295);
+    setAcceptDrops(true);
+
+    picExplan = new ExplanationPicture(this);
+    picExplan->setObjectName(QStringLiteral("picExplan"));
+    placeControl(picExplan, 120, 120, 5175, 3255);
+    picExplan->setToolTip(QStringLiteral("ﾊﾟﾗﾒｰﾀｰの説明"));
+
+    picExplan2 = new PiercedConePicture(this);
+    picExplan2->setObjectName(QStringLiteral("picExplan2"));
+    placeControl(picExplan2, 480, 360, 4455, 2775);
+    picExplan2->setToolTip(QStringLiteral("兜みたい (^_^)"));
+    picExplan2->hide();
+
+    for (int k = 0; k < ModelState::parameterCount; ++k) {
+        const double top = labelTop + rowStep * k;
+        auto *name = makeLabel(this, QString::fromUtf8(nameCaptions[k]), 360, top, 1575, 255,
+                               monospaceFont(9, true), layoutBlue);
+        auto *value = makeValueLabel(this, QString::fromUtf8(valueCaptions[k]), 4320, top);
+        value->setToolTip(QStringLiteral("Clickで設定変更(+1.0単位)"));
+        lblParam[k] = name;
+        lblParam[k + 4] = value;
+    }
+    for (int i = 0; i < static_cast<int>(lblParam.size()); ++i) {
+        lblParam[i]->setObjectName(QStringLiteral("lblParam%1").arg(i));
+        connect(lblParam[i], &ClickLabel::clicked, this, [this, i] { labelClick(i); });
+    }
+
+    for (int k = 0; k < ModelState::parameterCount; ++k) {
+        auto *line = new QFrame(this);
+        line->setObjectName(QStringLiteral("linParam%1").arg(k));
+        line->setFrameStyle(QFrame::HLine | QFrame::Plain);
+        line->setLineWidth(1);
+        setTextColour(line, layoutBlue);
+        line->setAttribute(Qt::WA_TransparentForMouseEvents);
+        const double y = lineTop + rowStep * k;
+        line->setGeometry(toPixels(lineLeft), toPixels(y), toPixels(lineRight - lineLeft) + 1, 1);
+        linParam[k] = line;
+    }
+
+    for (int k = 0; k < ModelState::parameterCount; ++k) {
+        auto *knob = new KnobPicture(this, QStringLiteral("size%1").arg(k));
+        knob->setObjectName(QStringLiteral("picParam%1").arg(k));
+        knob->setToolTip(QStringLiteral("DragDropで設定変更"));
+        picParam[k] = knob;
+        moveKnob(k, knobLeftAsLaidOut);
+    }
+
+    cmdHelp = makeButton(this, "cmdHelp", "help", 360);
+    cmdVersion = makeButton(this, "cmdVersion", "version", 1320);
+    cmdSave = makeButton(this, "cmdSave", "save", 2280);
+    cmdSave->setEnabled(false);
+    cmdSave->setToolTip(QStringLiteral("接点座標のﾌｧｲﾙ保存"));
+    cmdDraw = makeButton(this, "cmdDraw", "draw", 3240);
+    cmdDraw->setToolTip(QStringLiteral("接点の描画"));
+    setDefaultButton(cmdDraw);
+    cmdQuit = makeButton(this, "cmdQuit", "quit", 4200);
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { helpClick(); });
+    connect(cmdVersion, &QPushButton::clicked, this, [this] { versionClick(); });
+    connect(cmdQuit, &QPushButton::clicked, this, [this] { quitClick(); });
+
+    tmrDraw = m_platform.timers.create();
+    tmrDraw->setEnabled(false);
+    tmrColor = m_platform.timers.create();
+    tmrColor->setEnabled(false);
+    tmrColor->setInterval(500);
+    tmrColor->setHandler([this] { knobColourTick(); });
+}
+
+frmConfig::~frmConfig() = default;
+
+void frmConfig::setParameterTexts(int k) {
+    const Range &range = m_model.range(k);
+    lblParam[k]->setToolTip(fromStd(plainText(range.min)) + QStringLiteral("-") +
+                            fromStd(plainText(range.max)) +
+                            QStringLiteral("、Clickで設定変更(-1.0単位)"));
+    showValue(k);
+}
+
+void frmConfig::placeKnob(int k) {
+    const Range &range = m_model.range(k);
+    const double length = lineX2(k) - lineX1(k);
+    const double knobOffset = length * (m_model.parameter(k) - range.min) / (range.max - range.min);
+    moveKnob(k, m_model.knobHomeLeft + knobOffset);
+}
+
+void frmConfig::startColourTimer() {
+    tmrColor->setEnabled(true);
+}
+
+double frmConfig::lineX1(int) const {
+    return lineLeft;
+}
+
+double frmConfig::lineX2(int) const {
+    return lineRight;
+}
+
+void frmConfig::knobDrop(int k, double x) {
+    if (tmrDraw->isEnabled())
+        return;
+    const Kept kept = keep(k);
+    const double x1 = lineX1(k), x2 = lineX2(k), length = x2 - x1;
+    const double knobOffset = x < x1 ? 0 : x > x2 ? length : x - x1;
+    moveKnob(k, m_model.knobHomeLeft + knobOffset);
+    const Range &range = m_model.range(k);
+    m_model.parameter(k) = range.min + knobOffset / length * (range.max - range.min);
+    showValue(k);
+    redrawOrRestore(k, kept);
+}
+
+void frmConfig::labelClick(int i) {
+    if (tmrDraw->isEnabled())
+        return;
+    const bool nameLabel = i < ModelState::parameterCount;
+    const int k = nameLabel ? i : i - ModelState::parameterCount;
+    const Kept kept = keep(k);
+    const Range &range = m_model.range(k);
+    double v = std::floor(m_model.parameter(k));
+    if (nameLabel) {
+        v -= 1;
+        if (v < range.min)
+            v = range.max;
+    } else {
+        v += 1;
+        if (v > range.max)
+            v = range.min;
+    }
+    m_model.parameter(k) = v;
+    showValue(k);
+    placeKnob(k);
+    redrawOrRestore(k, kept);
+}
+
+void frmConfig::knobColourTick() {
+    const float r1 = m_platform.random.next();
+    const float r2 = m_platform.random.next();
+    const int k = static_cast<int>(std::floor(4.0 * r1));
+    const int colour = static_cast<int>(std::floor(8.0 * r2)) + 8;
+    picParam[k]->setColour(paletteColour(colour));
+}
+
+void frmConfig::versionClick() {
+    const QString version = fromStd(plainText(versionMajor)) + QStringLiteral(".") +
+                            fromStd(plainText(versionMinor)) + fromStd(plainText(versionRevision));
+    m_platform.boxes.show(QStringLiteral("version"),
+                          windowTitle() + QStringLiteral(" ") + version +
+                              QStringLiteral("\r\nCopyright (C) 2026 Tobrane developers"
+                                             "\r\nAll rights reserved."),
+                          MessageIcon::Information);
+}
+
+void frmConfig::helpClick() {
+    const QString found =
+        findHelpFile({QDir::currentPath(), QCoreApplication::applicationDirPath()});
+    if (found.isEmpty()) {
+        m_platform.boxes.show(QStringLiteral("information"),
+                              QStringLiteral("ヘルプファイル velkor.txt が見つかりません。\r\n"
+                                             "プログラムと同じフォルダに置いてください。"),
+                              MessageIcon::Information);
+        return;
+    }
+    if (!m_platform.launcher.startDetached(QStringLiteral("xdg-open"), {found}))
+        m_platform.boxes.show(QStringLiteral("information"),
+                              QStringLiteral("ヘルプを表示できません。\r\n"
+                                             "テキストを表示するプログラム (xdg-open) "
+                                             "を起動できませんでした。\r\n") +
+                                  found,
+                              MessageIcon::Information);
+}
+
+void frmConfig::quitClick() {
+    // Straight out of every event loop: no window is asked to close first.
+    QCoreApplication::exit(0);
+}
+
+int frmConfig::droppedKnob(const QObject *source, const QMimeData *data) const {
+    if (!data || !data->hasFormat(knobMimeType))
+        return -1;
+    const QString tag = QString::fromUtf8(data->data(knobMimeType));
+    for (int k = 0; k < ModelState::parameterCount; ++k)
+        if (tag == picParam[k]->tag())
+            return source == picParam[k] ? k : -1;
+    return -1;
+}
+
+void frmConfig::lockForRun() {
+    cmdDraw->setEnabled(false);
+    for (auto *label : lblParam)
+        label->setEnabled(false);
+    for (auto *knob : picParam)
+        knob->setEnabled(false);
+    picExplan->hide();
+    picExplan2->show();
+}
+
+void frmConfig::unlockAfterRun() {
+    picExplan2->hide();
+    picExplan->show();
+    for (auto *label : lblParam)
+        label->setEnabled(true);
+    for (auto *knob : picParam)
+        knob->setEnabled(true);
+    cmdDraw->setEnabled(true);
+    cmdSave->setEnabled(true);
+}
+
+void frmConfig::disableSave() {
+    cmdSave->setEnabled(false);
+}
+
+const QObject *frmConfig::dragSource(const QDropEvent *event) const {
+    return event->source();
+}
+
+void frmConfig::dragEnterEvent(QDragEnterEvent *event) {
+    if (droppedKnob(dragSource(event), event->mimeData()) >= 0)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void frmConfig::dragMoveEvent(QDragMoveEvent *event) {
+    if (droppedKnob(dragSource(event), event->mimeData()) >= 0 && isFreeSurface(event->position()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void frmConfig::dropEvent(QDropEvent *event) {
+    const int k = droppedKnob(dragSource(event), event->mimeData());
+    if (k < 0 || !isFreeSurface(event->position())) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // The drop may show a modal box: handle it once the drag has ended.
+    const double x = event->position().x() * layoutUnitsPerPixel;
+    QMetaObject::invokeMethod(
+        this, [this, k, x] { knobDrop(k, x); }, Qt::QueuedConnection);
+}
+
+void frmConfig::closeEvent(QCloseEvent *event) {
+    event->accept();
+    quitClick();
+}
+
+frmConfig::Kept frmConfig::keep(int k) const {
+    Kept kept{};
+    for (int j = 0; j < ModelState::parameterCount; ++j)
+        kept.values[j] = m_model.parameter(j);
+    kept.knobLeft = m_knobLeft[k];
+    return kept;
+}
+
+void frmConfig::restore(int k, const Kept &kept) {
+    for (int j = 0; j < ModelState::parameterCount; ++j)
+        m_model.parameter(j) = kept.values[j];
+    for (int j = 0; j < ModelState::parameterCount; ++j)
+        showValue(j);
+    moveKnob(k, kept.knobLeft);
+}
+
+void frmConfig::redrawOrRestore(int k, const Kept &kept) {
+    if (redraw() != 1)
+        return;
+    restore(k, kept);
+    redraw();
+}
+
+int16_t frmConfig::redraw() {
+    return m_redraw ? m_redraw() : int16_t{0};
+}
+
+void frmConfig::showValue(int k) {
+    lblParam[k + 4]->setText(fromStd(fixedText(m_model.parameter(k), 1)));
+}
+
+void frmConfig::moveKnob(int k, double left) {
+    m_knobLeft[k] = left;
+    placeControl(picParam[k], left, knobTop + rowStep * k, knobSize, knobSize);
+}
+
+bool frmConfig::isFreeSurface(QPointF position) const {
+    return childAt(position.toPoint()) == nullptr;
+}

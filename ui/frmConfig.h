@@ -1,0 +1,126 @@
+#pragma once
+
+#include "Form.h"
+#include "Label.h"
+#include "ModelState.h"
+#include "PanelControls.h"
+#include "Pictures.h"
+#include "Platform.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QFrame;
+class QMimeData;
+class QPushButton;
+
+// The absolute path of velkor.txt in the first of `folders` that has it;
+// empty when none has.
+QString findHelpFile(const QStringList &folders);
+
+// The parameter panel: the diagram of the four parameters, one slider per
+// parameter (name label, line with a knob, value label), the buttons and the
+// two timers. A knob dropped on the panel's free surface or a label click
+// changes a parameter; every change is redrawn at once and undone when the
+// redraw refuses it.
+class frmConfig : public Form, public PanelControls {
+    Q_OBJECT
+public:
+    frmConfig(ModelState &model, Platform &platform, QWidget *parent = nullptr);
+    ~frmConfig() override;
+
+    ExplanationPicture *picExplan;
+    PiercedConePicture *picExplan2;
+    // 0..3 name labels, 4..7 value labels of parameters 0..3.
+    std::array<ClickLabel *, 8> lblParam;
+    std::array<QFrame *, 4> linParam;
+    std::array<KnobPicture *, 4> picParam;
+    QPushButton *cmdHelp;
+    QPushButton *cmdVersion;
+    QPushButton *cmdSave;
+    QPushButton *cmdDraw;
+    QPushButton *cmdQuit;
+    std::unique_ptr<Timer> tmrDraw;
+    std::unique_ptr<Timer> tmrColor;
+    static_assert(std::tuple_size_v<decltype(lblParam)> == 2 * ModelState::parameterCount);
+    static_assert(std::tuple_size_v<decltype(linParam)> == ModelState::parameterCount);
+    static_assert(std::tuple_size_v<decltype(picParam)> == ModelState::parameterCount);
+
+    // Validate and draw the scene for the parameters in force (initialset,
+    // then objectdraw); returns objectdraw's errorFlag, 1 when it refused.
+    void setRedraw(std::function<int16_t()> redraw) { m_redraw = std::move(redraw); }
+
+    // Left of knob k in layout units, as kept (not read back from pixels);
+    // before any knob has moved, knobLeft(0) is knobHomeLeft as laid out.
+    double knobLeft(int k) const { return m_knobLeft[k]; }
+    // Start-up: the name label's tool tip from parameter k's range and the
+    // value label's text from its value.
+    void setParameterTexts(int k);
+    // Knob k where its value lies along its line: knobHomeLeft plus the
+    // value's share of the line's length (layout units).
+    void placeKnob(int k);
+    // Start the knob-colour timer (end of the start-up).
+    void startColourTimer();
+
+    // Ends of line k along x, in layout units.
+    double lineX1(int k) const;
+    double lineX2(int k) const;
+
+    // Knob k dropped with the pointer at x (layout units of the window):
+    // parameter k from x, clamped to the line, then redrawn or undone.
+    void knobDrop(int k, double x);
+    // A click on label i: a name label lowers its parameter to the whole
+    // number below, a value label raises it to the one above, wrapping at
+    // the range's ends.
+    void labelClick(int i);
+    // One tick of tmrColor: a random knob takes a random colour of 8..15.
+    void knobColourTick();
+    // "version": the program's title and version with the copyright notice.
+    void versionClick();
+    // "help": open velkor.txt from the current directory or from beside the
+    // program in the desktop's text viewer; a box says why when it cannot.
+    void helpClick();
+    // "quit": end the program at once.
+    void quitClick();
+
+    // The knob a drop carries: its index when the payload is our knob type
+    // with a knob's Tag and the drag came from that very knob; -1 otherwise.
+    int droppedKnob(const QObject *source, const QMimeData *data) const;
+
+    void lockForRun() override;
+    void unlockAfterRun() override;
+    void disableSave() override;
+    Timer &drawTimer() override { return *tmrDraw; }
+
+protected:
+    // The control a drag came from (the drag's source); a seam for tests,
+    // which cannot start a real drag on a platform without pointer.
+    virtual const QObject *dragSource(const QDropEvent *event) const;
+
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    struct Kept {
+        std::array<double, ModelState::parameterCount> values;
+        double knobLeft;
+    };
+    Kept keep(int k) const;
+    void restore(int k, const Kept &kept);
+    void redrawOrRestore(int k, const Kept &kept);
+    int16_t redraw();
+    void showValue(int k);
+    void moveKnob(int k, double left);
+    // True where a drop lands on the window itself, not on one of its
+    // controls (lines take no events and count as surface).
+    bool isFreeSurface(QPointF position) const;
+
+    ModelState &m_model;
+    Platform &m_platform;
+    std::function<int16_t()> m_redraw;
+    std::array<double, ModelState::parameterCount> m_knobLeft{};
+};
