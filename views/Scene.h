@@ -38,3 +38,13 @@ void sectiondraw(Scene &scene, int16_t phase, double x, double y, double z, doub
 
 // "stop" / "resume" on frmDraw.
 void stopClick(Scene &scene);
+
+// The reset's effects on the view windows: hide the four crossing labels.
+void hideCrossingLabels(frmDraw &draw, frmDraw2 &draw2);
+
+// The reset's effects on the view windows: disable "save", "question" and "graph".
+void disableViewRunButtons(frmDraw &draw);
+
+// Ticks of tmrDraw run drawTick and "stop" runs stopClick; the scene must
+// outlive the panel's timer and frmDraw.
+void connectRun(Scene &scene);

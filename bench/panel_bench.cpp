@@ -1,0 +1,69 @@
+#include "Program.h"
+#include "TestPlatform.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+// A parameter change from the panel's handler to the scene redrawn in all
+// three views and painted, against judgeset alone for the same parameters.
+
+namespace {
+
+struct Bench {
+    TestPlatform test;
+    Program program{test.platform};
+    Bench() { program.start(); }
+};
+
+Bench &bench()
+{
+    static Bench b;
+    return b;
+}
+
+void BM_JudgesetAlone(benchmark::State &state)
+{
+    ModelState m = bench().program.model;
+    for (auto _ : state) {
+        judgeset(m);
+        benchmark::DoNotOptimize(m.judge.insertedVolume);
+    }
+}
+BENCHMARK(BM_JudgesetAlone)->Unit(benchmark::kMillisecond);
+
+void BM_KnobDrop(benchmark::State &state)
+{
+    frmConfig &config = bench().program.config;
+    bool left = false;
+    for (auto _ : state) {
+        // Cone radius between 125 and 135 (x 3480 and 3576 on its line).
+        config.knobDrop(0, left ? 3480 : 3576);
+        QApplication::processEvents();
+        left = !left;
+    }
+}
+BENCHMARK(BM_KnobDrop)->Unit(benchmark::kMillisecond);
+
+void BM_LabelClick(benchmark::State &state)
+{
+    frmConfig &config = bench().program.config;
+    bool up = false;
+    for (auto _ : state) {
+        config.labelClick(up ? 4 : 0);
+        QApplication::processEvents();
+        up = !up;
+    }
+}
+BENCHMARK(BM_LabelClick)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

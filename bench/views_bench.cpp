@@ -1,0 +1,195 @@
+#include "Appearance.h"
+#include "DrawingSurface.h"
+#include "Model.h"
+#include "Scene.h"
+#include "frmDraw.h"
+#include "frmDraw2.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+class SilentBoxes : public MessageBoxes {
+public:
+    void show(const QString &, const QString &, MessageIcon) override {}
+};
+
+class FixedRandom : public RandomSource {
+public:
+    float next() override { return 0.5f; }
+};
+
+class HandTimer : public Timer {
+public:
+    void setInterval(int milliseconds) override { m_interval = milliseconds; }
+    int interval() const override { return m_interval; }
+    void setEnabled(bool enabled) override { m_enabled = enabled; }
+    bool isEnabled() const override { return m_enabled; }
+    bool tick() {
+        if (!m_enabled)
+            return false;
+        fire();
+        return true;
+    }
+
+private:
+    int m_interval = 0;
+    bool m_enabled = false;
+};
+
+class HandTimers : public TimerFactory {
+public:
+    std::unique_ptr<Timer> create() override { return std::make_unique<HandTimer>(); }
+};
+
+class NoBeep : public Beeper {
+public:
+    void beep() override {}
+};
+
+class NoLaunch : public ProcessLauncher {
+public:
+    bool startDetached(const QString &, const QStringList &) override { return false; }
+};
+
+class BenchPanel : public PanelControls {
+public:
+    void lockForRun() override {}
+    void unlockAfterRun() override {}
+    void disableSave() override {}
+    Timer &drawTimer() override { return timer; }
+    HandTimer timer;
+};
+
+class BenchReset : public ResetEffects {
+public:
+    BenchReset(frmDraw &draw, frmDraw2 &draw2) : m_draw(draw), m_draw2(draw2) {}
+    void hideProtrusionLabels() override { hideCrossingLabels(m_draw, m_draw2); }
+    void disableRunButtons() override { disableViewRunButtons(m_draw); }
+    void closeAnalysisWindows() override {}
+
+private:
+    frmDraw &m_draw;
+    frmDraw2 &m_draw2;
+};
+
+// Both view windows shown, the model at its start-up values, seams silent.
+struct Views {
+    SilentBoxes boxes;
+    FixedRandom random;
+    HandTimers timers;
+    NoBeep beeper;
+    NoLaunch launcher;
+    Platform platform{boxes, random, timers, beeper, launcher};
+    BenchPanel panel;
+    ModelState model;
+    frmDraw draw;
+    frmDraw2 draw2;
+    BenchReset reset{draw, draw2};
+    Scene scene{model, platform, reset, panel, draw, draw2};
+
+    Views() {
+        setStartupValues(model);
+        connectRun(scene);
+        draw.show();
+        draw2.show();
+    }
+    void setParameters(double R, double H, double h, double r) {
+        model.coneRadius = R;
+        model.coneHeight = H;
+        model.cylHeight = h;
+        model.cylRadius = r;
+        initialset(model, reset);
+        objectdraw(scene);
+    }
+    void completeRun() {
+        runStart(scene);
+        while (panel.timer.tick()) {
+        }
+    }
+};
+
+// Counts the lines a front view section draws.
+class LineCounter : public Canvas {
+public:
+    void clear() override {}
+    void line(double, double, double, double, int) override { ++lines; }
+    void circle(double, double, double, int) override {}
+    void point(double, double, int) override {}
+    int lines = 0;
+};
+
+double residentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+// One extraction tick at the entry whose front view section is the largest
+// (r = 100, the whole segment and the black section redrawn), then both
+// surfaces painted on the screen.
+void BM_LargestTick(benchmark::State &state) {
+    Views views;
+    views.setParameters(150, 300, 100, 100);
+    views.completeRun();
+    runStart(views.scene);
+
+    LineCounter counter;
+    views.draw2.picDraw2->setTap(&counter);
+    int largest = 0, largestIndex = 1;
+    for (int16_t index = views.model.contactCount; index > 1; --index) {
+        counter.lines = 0;
+        views.model.runPhase = 1;
+        views.model.runIndex = index;
+        drawTick(views.scene);
+        if (counter.lines > largest) {
+            largest = counter.lines;
+            largestIndex = index;
+        }
+    }
+    views.draw2.picDraw2->setTap(nullptr);
+
+    for (auto _ : state) {
+        views.model.runPhase = 1;
+        views.model.runIndex = static_cast<int16_t>(largestIndex);
+        drawTick(views.scene);
+        views.draw.picDraw->repaint();
+        views.draw2.picDraw2->repaint();
+    }
+    state.counters["front_lines"] = largest;
+}
+BENCHMARK(BM_LargestTick)->Unit(benchmark::kMicrosecond);
+
+// Twenty complete default runs in a row: resident memory after the first and
+// after the twentieth.
+void BM_TwentyRuns(benchmark::State &state) {
+    for (auto _ : state) {
+        Views views;
+        views.setParameters(130, 260, 115, 55);
+        views.completeRun();
+        const double afterFirst = residentMiB();
+        for (int run = 1; run < 20; ++run)
+            views.completeRun();
+        const double afterTwenty = residentMiB();
+        state.counters["rss_after_first_MiB"] = afterFirst;
+        state.counters["rss_after_twenty_MiB"] = afterTwenty;
+        state.counters["growth_KiB"] = (afterTwenty - afterFirst) * 1024;
+    }
+}
+BENCHMARK(BM_TwentyRuns)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    applyProgramLook(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

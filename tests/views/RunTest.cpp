@@ -1,0 +1,390 @@
+#include "Primitives.h"
+#include "SceneRig.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct TickRecord {
+    int16_t phase;
+    int16_t index; // entry of the contact table the tick shows
+    std::vector<Primitive> plan, front;
+    QStringList readouts;
+};
+
+QStringList readouts(const frmDraw2 &w) {
+    return {w.lblXYZ[0]->text(), w.lblXYZ[1]->text(), w.lblXYZ[2]->text(),
+            w.lblAXY->text(),    w.lblAXZ->text(),    w.lblAXY2->text()};
+}
+
+// Ticks tmrDraw until it stays disabled: the whole rest of the run.
+std::vector<TickRecord> tickOut(SceneRig &rig, size_t most = 1000) {
+    std::vector<TickRecord> ticks;
+    while (ticks.size() < most) {
+        rig.forgetDrawing();
+        TickRecord t{rig.model.runPhase, rig.model.runIndex, {}, {}, {}};
+        if (!rig.panel.timer.tick())
+            break;
+        t.plan = rig.plan.ops;
+        t.front = rig.front.ops;
+        t.readouts = readouts(rig.draw2);
+        ticks.push_back(std::move(t));
+    }
+    return ticks;
+}
+
+// Face angle of a contact table entry in whole degrees.
+int angleOf(const ModelState &m, int index) {
+    const double x = m.contactX[index], y = m.contactY[index];
+    return static_cast<int>(std::lround(std::acos(y / std::hypot(x, y)) * 180 / m.pi));
+}
+
+bool hasLineOfColour(const std::vector<Primitive> &ops, int colour) {
+    return std::any_of(ops.begin(), ops.end(), [colour](const Primitive &p) {
+        return p.kind == Primitive::Line && p.colour == colour;
+    });
+}
+
+// Starts a run on a drawn scene, with `u` as the run's random draw.
+void startRun(SceneRig &rig, float u = 0.5f) {
+    rig.test.random.queue = {u};
+    runStart(rig.scene);
+}
+
+TEST(Run, DefaultRunShowsEveryEntryInThenOut) {
+    SceneRig rig;
+    rig.redraw();
+    struct Seen {
+        QString text;
+        int16_t index, phase;
+        bool timerOn;
+        QString stopCaption;
+    };
+    std::vector<Seen> seen;
+    rig.panel.calls.clear();
+    rig.test.boxes.onShow = [&](const ShownBox &box) {
+        EXPECT_EQ(box.title, "information");
+        EXPECT_EQ(box.icon, MessageIcon::Information);
+        rig.draw.cmdStop->click(); // cannot pause what the box has stopped
+        seen.push_back({box.text, rig.model.runIndex, rig.model.runPhase,
+                        rig.panel.timer.isEnabled(), rig.draw.cmdStop->text()});
+    };
+    startRun(rig);
+    EXPECT_EQ(rig.panel.calls.front(), "lock");
+    EXPECT_EQ(rig.panel.timer.interval(), 100);
+    EXPECT_TRUE(rig.panel.timer.isEnabled());
+
+    const std::vector<TickRecord> ticks = tickOut(rig);
+
+    ASSERT_EQ(rig.model.contactCount, 181);
+    ASSERT_EQ(ticks.size(), 362u);
+    for (int i = 0; i < 362; ++i) {
+        EXPECT_EQ(ticks[i].phase, i < 181 ? 0 : 1) << i;
+        EXPECT_EQ(ticks[i].index, i < 181 ? i + 1 : 362 - i) << i;
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].text, "挿入終了！");
+    EXPECT_EQ(seen[0].index, 182); // after the tick of the last entry
+    EXPECT_EQ(seen[0].phase, 0);
+    EXPECT_EQ(seen[1].text, "挿出終了！");
+    EXPECT_EQ(seen[1].index, 0);
+    for (const Seen &s : seen) {
+        EXPECT_FALSE(s.timerOn);
+        EXPECT_EQ(s.stopCaption, "stop");
+    }
+
+    EXPECT_EQ(rig.panel.calls.back(), "unlock");
+    EXPECT_FALSE(rig.panel.timer.isEnabled());
+    EXPECT_EQ(rig.model.runIndex, 0);
+    for (QPushButton *button : {rig.draw.cmdSave, rig.draw.cmdQuestion, rig.draw.cmdGraph})
+        EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+
+    // "stop" after the run changes nothing.
+    rig.draw.cmdStop->click();
+    EXPECT_EQ(rig.draw.cmdStop->text(), "stop");
+    EXPECT_FALSE(rig.panel.timer.isEnabled());
+}
+
+TEST(Run, FirstTickShowsTheFaceLowestPoint) {
+    SceneRig rig;
+    rig.redraw();
+    startRun(rig);
+    const std::vector<TickRecord> ticks = tickOut(rig, 1);
+
+    // The contact (0, 55, 100): depth 100 on the cylinder's bottom edge.
+    expectPrimitives(ticks[0].plan, {
+                                        pointOp(224, 341, 13),
+                                        lineOp(224, 341, 224, 341, 0),
+                                        lineOp(224, 341, 224, 341, 13),
+                                        pointOp(224, 125, 13),
+                                        pointOp(224, 125, 13),
+                                    });
+    // One black line of no width at the face's bottom, one chord, the face, the axes.
+    expectPrimitives(ticks[0].front, {
+                                         lineOp(174, 133, 174, 133, 0),
+                                         lineOp(174, 133, 175, 133, 13),
+                                         circleOp(174, 105.5, 27.5, 1),
+                                         lineOp(174, 25, 174, 188, 11),
+                                         lineOp(25, 105.5, 324, 105.5, 11),
+                                     });
+    EXPECT_EQ(rig.draw.linXR[0]->x1(), 299);
+    EXPECT_EQ(rig.draw.linXR[2]->x2(), 224);
+    EXPECT_EQ(rig.draw.linXR[1]->x1(), 224);
+    EXPECT_NEAR(rig.draw.linXL[1]->x1(), 174 - 34.35 / 2, 0.01); // the last contact's depth
+    EXPECT_NEAR(rig.draw.shaHP[0]->top(), 123, drawingTolerance);
+    EXPECT_EQ(rig.draw.shaHP[1]->top(), 339);
+    EXPECT_EQ(rig.draw2.shaHP->top(), 131);
+    EXPECT_NEAR(rig.model.extractLineOffset, 107.82, 0.01);
+    EXPECT_EQ(rig.model.insertLineOffset, 75);
+}
+
+TEST(Run, ReadoutsPadTheirFiguresToFive) {
+    SceneRig rig;
+    rig.redraw();
+    startRun(rig);
+    const std::vector<TickRecord> ticks = tickOut(rig);
+
+    // x, y, z, theta, lambda, kappa after the insertion tick at each angle;
+    // empty: not looked at.
+    const struct {
+        int angle;
+        std::vector<QString> expected;
+    } rows[] = {
+        {0, {"x=  0.0", "y=-55.0", "z=100.0", "θ=  0.0", "λ=  0.0", "κ=....."}},
+        {93, {"", "", "", "θ= 93.0", "", "κ=....."}},
+        {94, {"x= 54.9", "y=  3.8", "z= 44.4", "θ= 94.0", "λ= 51.0", "κ=170.0"}},
+        {121, {"", "", "", "θ=121.0", "", "κ=122.7"}},
+    };
+    for (const auto &row : rows) {
+        const auto tick = std::find_if(ticks.begin(), ticks.end(), [&](const TickRecord &t) {
+            return t.phase == 0 && angleOf(rig.model, t.index) == row.angle;
+        });
+        ASSERT_NE(tick, ticks.end()) << row.angle;
+        for (int i = 0; i < 6; ++i)
+            if (!row.expected[i].isEmpty()) {
+                EXPECT_EQ(tick->readouts[i], row.expected[i]) << row.angle << "° readout " << i;
+            }
+    }
+}
+
+TEST(Run, EntriesBeyondTheFullContactAngleLeaveTheFrontView) {
+    SceneRig rig;
+    rig.redraw();
+    startRun(rig);
+    const std::vector<TickRecord> ticks = tickOut(rig);
+    const double fullContactDegrees = rig.model.fullContactAngle * 180 / rig.model.pi; // 121.8
+
+    QStringList before = ticks[0].readouts;
+    for (const TickRecord &t : ticks) {
+        const double x = rig.model.contactX[t.index], y = rig.model.contactY[t.index];
+        const bool beyond =
+            std::acos(y / std::hypot(x, y)) * 180 / rig.model.pi > fullContactDegrees;
+        EXPECT_EQ(t.front.empty(), beyond) << "entry " << t.index << " phase " << t.phase;
+        if (beyond) {
+            EXPECT_EQ(t.readouts, before) << "entry " << t.index;
+        }
+        before = t.readouts;
+        // The plan and side views always show the entry.
+        EXPECT_FALSE(t.plan.empty());
+    }
+    for (int index : {95, 100, 105, 181})
+        EXPECT_TRUE(ticks[index - 1].front.empty()) << index;
+    EXPECT_EQ(angleOf(rig.model, 181), 122);
+    EXPECT_EQ(angleOf(rig.model, 95), 180);
+}
+
+TEST(Run, ExtractionRedrawsTheFrontViewFromScratch) {
+    SceneRig rig;
+    rig.redraw();
+    startRun(rig);
+    const std::vector<TickRecord> ticks = tickOut(rig);
+
+    // First extraction tick: entry 181 (122°) again, the insertion's picture stands.
+    ASSERT_EQ(ticks[181].index, 181);
+    EXPECT_TRUE(ticks[181].front.empty());
+
+    const TickRecord &next = ticks[182];
+    ASSERT_EQ(angleOf(rig.model, next.index), 121);
+    ASSERT_GE(next.front.size(), 7u);
+    expectPrimitives({next.front.begin(), next.front.begin() + 4},
+                     {clearOp(), lineOp(109, 163, 239, 163, 1), lineOp(109, 163, 174, 33, 1),
+                      lineOp(239, 163, 174, 33, 1)});
+    // The whole segment below the contact, one line per model unit from the
+    // face's bottom (-55) up to the contact's height.
+    const double y = rig.model.contactY[next.index];
+    const auto magenta = std::count_if(next.front.begin(), next.front.end(),
+                                       [](const Primitive &p) { return p.colour == 13; });
+    EXPECT_EQ(magenta, static_cast<long>(std::floor(-y + 55)) + 1);
+    EXPECT_TRUE(hasLineOfColour(next.front, 0));
+    EXPECT_EQ(next.front[next.front.size() - 3], circleOp(174, 105.5, 27.5, 1));
+    // Extraction plots on the far side of the axis.
+    EXPECT_LT(next.plan[0].x1, 174);
+}
+
+struct FillCase {
+    const char *name;
+    float u;
+    double q6Fraction;
+    int lastFilledAngle;
+};
+
+class SideViewFill : public testing::TestWithParam<FillCase> {};
+
+TEST_P(SideViewFill, InsertionFillsUpToTheQ6Boundary) {
+    const FillCase &c = GetParam();
+    SceneRig rig;
+    rig.redraw();
+    startRun(rig, c.u);
+    EXPECT_DOUBLE_EQ(rig.model.q6Fraction, c.q6Fraction);
+    const std::vector<TickRecord> ticks = tickOut(rig);
+
+    // Entries 1 to 94 are the angles 0° to 93° in order.
+    for (const TickRecord &t : ticks) {
+        const bool filled = t.phase == 0 && t.index <= c.lastFilledAngle + 1;
+        EXPECT_EQ(hasLineOfColour(t.plan, 0), filled)
+            << "entry " << t.index << " phase " << t.phase;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Run, SideViewFill,
+                         testing::Values(FillCase{"fraction_0_3_to_45_6_degrees", 0.2525f, 0.3, 45},
+                                         // acos(0) swept as 90° lies a hair above pi/2
+                                         FillCase{"fraction_1_to_90_degrees", 0.9f, 1.0, 89}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Run, Q6FractionFromOneSinglePrecisionDraw) {
+    const struct {
+        float u;
+        double fraction;
+    } cases[] = {
+        {0.2f, 0.74},   {0.5f, 0.6},   {0.9f, 1.0}, {0.0f, 0.5},
+        {0.9999f, 1.0}, {0.35f, 0.41}, // 1.2 times the draw in double: 0.41999..., not 0.42
+    };
+    for (const auto &c : cases) {
+        SceneRig rig;
+        rig.redraw();
+        startRun(rig, c.u);
+        EXPECT_NEAR(rig.model.q6Fraction, c.fraction, 1e-12) << c.u;
+        EXPECT_NEAR(rig.model.q6AngleTo, std::acos(1 - c.fraction), 1e-12) << c.u;
+        EXPECT_EQ(rig.test.random.draws, 1);
+    }
+}
+
+struct PauseCase {
+    const char *name;
+    size_t ticksBefore;
+    bool byEnter; // Return pressed in frmDraw instead of a click
+};
+
+class Pause : public testing::TestWithParam<PauseCase> {};
+
+TEST_P(Pause, ResumeContinuesWithTheNextEntry) {
+    const PauseCase &c = GetParam();
+    SceneRig rig;
+    rig.redraw();
+    startRun(rig);
+    rig.draw.show();
+    const auto press = [&] {
+        if (c.byEnter) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(&rig.draw, &key);
+        } else {
+            rig.draw.cmdStop->click();
+        }
+    };
+
+    std::vector<TickRecord> ticks = tickOut(rig, c.ticksBefore);
+    press();
+    EXPECT_EQ(rig.draw.cmdStop->text(), "resume");
+    EXPECT_FALSE(rig.panel.timer.tick());
+    press();
+    EXPECT_EQ(rig.draw.cmdStop->text(), "stop");
+    EXPECT_TRUE(rig.panel.timer.isEnabled());
+    for (TickRecord &t : tickOut(rig))
+        ticks.push_back(std::move(t));
+
+    ASSERT_EQ(ticks.size(), 362u);
+    for (int i = 0; i < 362; ++i)
+        EXPECT_EQ(ticks[i].index, i < 181 ? i + 1 : 362 - i) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Run, Pause,
+                         testing::Values(PauseCase{"in_insertion", 50, false},
+                                         PauseCase{"in_extraction", 250, false},
+                                         PauseCase{"by_enter", 120, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Run, WidestCylinderReadsSixCharacterFigures) {
+    SceneRig rig;
+    rig.setParameters(150, 300, 100, 100);
+    ASSERT_EQ(rig.redraw(), 0);
+    startRun(rig);
+    const std::vector<TickRecord> ticks = tickOut(rig);
+    ASSERT_FALSE(ticks.empty());
+    EXPECT_EQ(ticks[0].readouts[1], "y=-100.0");
+
+    // Head points above the face's top (above 100 over the axis) occur, and
+    // no black line is ever drawn above the face's top edge at y 55 - 50.
+    const double top = rig.model.frontCylCenterY - 100 * rig.model.drawScale;
+    bool headAboveFace = false;
+    for (const TickRecord &t : ticks) {
+        const double headLevel = (rig.model.contactZ[1] - rig.model.contactZ[t.index]) * 2 - 100;
+        headAboveFace = headAboveFace || (headLevel > 100 && !t.front.empty());
+        for (const Primitive &p : t.front)
+            if (p.kind == Primitive::Line && p.colour == 0) {
+                EXPECT_GE(p.y1, top - drawingTolerance) << "entry " << t.index;
+            }
+    }
+    EXPECT_TRUE(headAboveFace);
+}
+
+TEST(Run, SecondRunStartsClean) {
+    SceneRig rig;
+    rig.redraw();
+    std::vector<std::vector<Primitive>> runs[2];
+    QImage pictures[2];
+    for (int run = 0; run < 2; ++run) {
+        rig.forgetDrawing();
+        startRun(rig, 0.5f);
+        runs[run].push_back(rig.plan.ops);
+        runs[run].push_back(rig.front.ops);
+        for (const TickRecord &t : tickOut(rig)) {
+            runs[run].push_back(t.plan);
+            runs[run].push_back(t.front);
+        }
+        pictures[run] = rig.draw.picDraw->picture();
+    }
+    EXPECT_EQ(runs[0].front().front(), clearOp());
+    EXPECT_TRUE(runs[0] == runs[1]);
+    EXPECT_TRUE(pictures[0] == pictures[1]);
+}
+
+TEST(Run, CylinderStickingOutFillsNothingAndKeepsTheQuizClosed) {
+    SceneRig rig;
+    rig.setParameters(130, 260, 115, 70);
+    rig.redraw();
+    rig.test.boxes.shown.clear();
+    rig.draw.cmdQuestion->setEnabled(true);
+    startRun(rig);
+
+    ASSERT_EQ(rig.test.boxes.shown.size(), 1u);
+    EXPECT_EQ(rig.test.boxes.shown[0].title, "Alert");
+    EXPECT_TRUE(showing(rig.draw.lblSOL[1]));
+    EXPECT_FALSE(rig.draw.cmdQuestion->isEnabled());
+
+    const std::vector<TickRecord> ticks = tickOut(rig);
+    EXPECT_EQ(ticks.size(), 2u * 137);
+    for (const TickRecord &t : ticks)
+        EXPECT_FALSE(hasLineOfColour(t.plan, 0)) << "entry " << t.index;
+    ASSERT_EQ(rig.test.boxes.shown.size(), 3u);
+    EXPECT_EQ(rig.test.boxes.shown[2].text, "挿出終了！");
+    EXPECT_EQ(rig.panel.calls.back(), "unlock");
+    EXPECT_TRUE(rig.draw.cmdSave->isEnabled());
+    EXPECT_FALSE(rig.draw.cmdQuestion->isEnabled());
+    EXPECT_FALSE(rig.draw.cmdGraph->isEnabled());
+}
+
+} // namespace

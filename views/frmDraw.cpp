@@ -1,0 +1,80 @@
+#include "frmDraw.h"
+
+#include "DrawingSurface.h"
+#include "Layout.h"
+#include "ViewLayout.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, double left,
+                        const QString &tooltip) {
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setToolTip(tooltip);
+    placeControl(button, left, 6600, 975, 435);
+    return button;
+}
+
+// A dotted pale blue movement line at its design place (layout units).
+OverlayLine *makeMovementLine(DrawingSurface *surface, double x, double y1, double y2) {
+    OverlayLine *line = surface->addLine(layoutPaleBlue, 1, true);
+    line->setPoints(layoutPixels(x), layoutPixels(y1), layoutPixels(x), layoutPixels(y2));
+    return line;
+}
+
+// A red head-point marker, 60 x 60 layout units, at its design place.
+OverlayShape *makeMarker(DrawingSurface *surface, double left, double top) {
+    return surface->addShape(layoutPixels(left), layoutPixels(top), layoutPixels(60),
+                             layoutPixels(60), layoutRed);
+}
+
+} // namespace
+
+frmDraw::frmDraw(QWidget *parent) : Form(parent) {
+    setObjectName(QStringLiteral("frmDraw"));
+    setLayoutGeometry(6735, 1320, 5535, 7215);
+
+    picDraw = new DrawingSurface(this, 5295, 6375);
+    picDraw->setObjectName(QStringLiteral("picDraw"));
+    placeControl(picDraw, 120, 120, 5295, 6375);
+    picDraw->setToolTip(
+        QStringLiteral("上：平面図、下：側面図、小赤○は円柱先端面接触点、淡青点線は円柱移動線、"
+                       "側面図の黒・淡紫塗りつぶし部分は質問の円柱挿入領域"));
+
+    cmdQuestion = makeButton(this, QStringLiteral("cmdQuestion"), QStringLiteral("question"), 480,
+                             QStringLiteral("質問"));
+    cmdGraph = makeButton(this, QStringLiteral("cmdGraph"), QStringLiteral("graph"), 1680,
+                          QStringLiteral("解析ｸﾞﾗﾌの描画"));
+    cmdSave = makeButton(this, QStringLiteral("cmdSave"), QStringLiteral("save"), 2880,
+                         QStringLiteral("解析ﾃﾞｰﾀのﾌｧｲﾙ保存"));
+    cmdSave->setEnabled(false);
+    cmdStop = makeButton(this, QStringLiteral("cmdStop"), QStringLiteral("stop"), 4080,
+                         QStringLiteral("一時停止"));
+    setDefaultButton(cmdStop);
+
+    shaHP[0] = makeMarker(picDraw, 720, 240);
+    shaHP[1] = makeMarker(picDraw, 720, 480);
+    const double lineTops[3] = {240, 840, 1440};
+    for (int i = 0; i < 3; ++i)
+        linXL[i] = makeMovementLine(picDraw, 240, lineTops[i], lineTops[i] + 480);
+    for (int i = 0; i < 3; ++i)
+        linXR[i] = makeMovementLine(picDraw, 480, lineTops[i], lineTops[i] + 480);
+
+    lblSOL[0] = makeCrossingLabel(picDraw, QStringLiteral("lblSOL0"),
+                                  QStringLiteral("z1=xxx.xxx y1=yyy.yyy"), 240, 6000, 2295, 255);
+    lblSOL[1] = makeCrossingLabel(picDraw, QStringLiteral("lblSOL1"),
+                                  QStringLiteral("z2=xxx.xxx y2=yyy.yyy"), 2760, 6000, 2295, 255);
+}
+
+void frmDraw::closeEvent(QCloseEvent *event) {
+    // The title bar's close box comes from the window system; the program's own
+    // quitting closes every window and must not be refused.
+    if (event->spontaneous())
+        event->ignore();
+    else
+        Form::closeEvent(event);
+}

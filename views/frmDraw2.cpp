@@ -1,0 +1,78 @@
+#include "frmDraw2.h"
+
+#include "DrawingSurface.h"
+#include "Label.h"
+#include "Layout.h"
+#include "ViewLayout.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+
+namespace {
+
+// A readout label below the front view: blue monospace text, transparent.
+QLabel *makeReadout(QWidget *parent, const QString &name, const QString &caption, double left,
+                    double top, double width, const QString &tooltip) {
+    QLabel *label =
+        makeLabel(parent, caption, left, top, width, 255, monospaceFont(6.75, true), layoutBlue);
+    label->setObjectName(name);
+    label->setToolTip(tooltip);
+    return label;
+}
+
+} // namespace
+
+frmDraw2::frmDraw2(QWidget *parent) : Form(parent) {
+    setObjectName(QStringLiteral("frmDraw2"));
+    setLayoutGeometry(12705, 4440, 5535, 4035);
+
+    picDraw2 = new DrawingSurface(this, 5295, 3255);
+    picDraw2->setObjectName(QStringLiteral("picDraw2"));
+    placeControl(picDraw2, 120, 120, 5295, 3255);
+    picDraw2->setToolTip(QStringLiteral(
+        "正面図、小赤○は円柱先端面接触点、黒球面三角は側面図の黒塗りつぶし部分対応の円柱挿入領域、"
+        "ｸﾘｯｸで画面位置を移動"));
+    connect(picDraw2, &DrawingSurface::clicked, this, &frmDraw2::picDraw2Click);
+
+    shaHP = picDraw2->addShape(layoutPixels(240), layoutPixels(240), layoutPixels(60),
+                               layoutPixels(60), layoutRed);
+    lblSOL[0] = makeCrossingLabel(picDraw2, QStringLiteral("lblSOL0"),
+                                  QStringLiteral("x1=xxx.xxx y1=yyy.yyy"), 240, 2880, 2295, 255);
+    lblSOL[1] = makeCrossingLabel(picDraw2, QStringLiteral("lblSOL1"),
+                                  QStringLiteral("x2=xxx.xxx y2=yyy.yyy"), 2760, 2880, 2295, 255);
+
+    lblXYZ[0] = makeReadout(this, QStringLiteral("lblXYZ0"), QStringLiteral("x=xxx.x"), 360, 3480,
+                            735, QStringLiteral("接点の座標x"));
+    lblXYZ[1] = makeReadout(this, QStringLiteral("lblXYZ1"), QStringLiteral("y=yyy.y"), 1200, 3480,
+                            735, QStringLiteral("接点の座標y"));
+    lblXYZ[2] = makeReadout(this, QStringLiteral("lblXYZ2"), QStringLiteral("z=zzz.z"), 2040, 3480,
+                            735, QStringLiteral("接点の座標z"));
+    lblAXY = makeReadout(this, QStringLiteral("lblAXY"), QStringLiteral("θ=aaa.a"), 2880, 3480, 735,
+                         QStringLiteral("x-y角(θ)"));
+    lblAXZ = makeReadout(this, QStringLiteral("lblAXZ"), QStringLiteral("λ=aaa.a"), 3720, 3480, 735,
+                         QStringLiteral("x-z角(λ)"));
+    lblAXY2 = makeReadout(this, QStringLiteral("lblAXY2"), QStringLiteral("κ=aaa.a"), 4560, 3480,
+                          735, QStringLiteral("x-y角(κ)"));
+    lblV = makeReadout(this, QStringLiteral("lblV"), QStringLiteral("V=vvvvvvv.vvv"), 360, 3720,
+                       1575, QString());
+    lblS = makeReadout(this, QStringLiteral("lblS"), QStringLiteral("S=sssssss.sss"), 2040, 3720,
+                       1575, QString());
+}
+
+void frmDraw2::picDraw2Click() {
+    // Exact comparison of the kept layout position: a window dragged even one
+    // unit away comes back to the right-hand place.
+    if (layoutLeft() == rightPlaceLeft && layoutTop() == rightPlaceTop)
+        moveTo(lowerPlaceLeft, lowerPlaceTop);
+    else
+        moveTo(rightPlaceLeft, rightPlaceTop);
+}
+
+void frmDraw2::closeEvent(QCloseEvent *event) {
+    // The title bar's close box comes from the window system; the program's own
+    // quitting closes every window and must not be refused.
+    if (event->spontaneous())
+        event->ignore();
+    else
+        Form::closeEvent(event);
+}
