@@ -90,18 +90,26 @@ std::string plainDigits(std::string n, int place) {
 }
 
 constexpr int significantDigits = 15;
+// The exports' plain form keeps one digit less: the face angle swept by
+// repeated addition carries its rounding into the 15th digit (55 degrees is
+// 55.00000000000006), and the angle column must still read whole degrees.
+constexpr int exportPlainDigits = 14;
 
-} // namespace
-
-std::string plainText(double v) {
+std::string plainWithDigits(double v, int digits) {
     if (!std::isfinite(v))
         return nonFiniteText(v);
     const ExactDecimal d = exactDecimal(v);
     if (d.digits.empty())
         return "0";
-    const int place = d.exponent - (significantDigits - 1);
+    const int place = d.exponent - (digits - 1);
     const std::string text = plainDigits(roundedAt(d, place), place);
     return (v < 0 && text != "0") ? "-" + text : text;
+}
+
+} // namespace
+
+std::string plainText(double v) {
+    return plainWithDigits(v, significantDigits);
 }
 
 std::string exportText(double v) {
@@ -109,7 +117,7 @@ std::string exportText(double v) {
         return nonFiniteText(v);
     const double magnitude = std::fabs(v);
     if (magnitude == 0 || (magnitude >= 1e-4 && magnitude < 1e15))
-        return plainText(v);
+        return plainWithDigits(v, exportPlainDigits);
     const ExactDecimal d = exactDecimal(v);
     const int place = d.exponent - (significantDigits - 1);
     std::string n = roundedAt(d, place);

@@ -11,7 +11,9 @@
 // leading blank, "-" for negatives (50 gives 50, 0.57 * 100 gives 57).
 std::string plainText(double v);
 
-// Plain text for the exports: as plainText, but exponent notation
+// Plain text for the exports: as plainText but with at most 14 significant
+// digits, so that whole degrees swept by repeated addition read as whole
+// numbers; exponent notation with 15 significant digits
 // (6.12323399573677E-15) for non-zero magnitudes below 1e-4 or from 1e15 up.
 std::string exportText(double v);
 

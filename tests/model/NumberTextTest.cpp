@@ -53,6 +53,8 @@ void expectExport() {
         {0, "0"},
         {-0.0, "0"},
         {0.57 * 100, "57"},
+        {55.00000000000006, "55"}, // 55 degrees as the sweep reaches it
+        {2.0 / 3, "0.66666666666667"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(exportText(c.value), c.text) << c.text;

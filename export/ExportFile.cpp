@@ -1,0 +1,95 @@
+#include "ExportFile.h"
+
+#include "error_disp.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A device or a pipe: written as it is, without a temporary file beside it and
+// without O_TRUNC, and opened without blocking so that a pipe nobody reads
+// fails at once instead of holding the window.
+int writeDirectly(const QByteArray &name, const std::string &bytes) {
+    errno = 0;
+    const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return fileErrorCode(errno);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        errno = 0;
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int code = fileErrorCode(n < 0 ? errno : EIO);
+            ::close(fd);
+            return code;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    errno = 0;
+    if (::close(fd) != 0)
+        return fileErrorCode(errno);
+    return 0;
+}
+
+// A regular file, new or old: through a temporary file beside it that is
+// renamed over it at the end. Every step is checked before the rename, since
+// commit() would rename a temporary whose last flush failed.
+int writeReplacing(const QString &path, const std::string &bytes) {
+    QSaveFile file(path);
+    // Where no temporary file can be made beside it, an old writable file is
+    // written in place.
+    file.setDirectWriteFallback(true);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        return fileErrorCode(errno, file.error());
+
+    const auto size = static_cast<qint64>(bytes.size());
+    int code = 0;
+    errno = 0;
+    if (file.write(bytes.data(), size) != size)
+        code = fileErrorCode(errno, file.error());
+    if (code == 0) {
+        errno = 0;
+        if (!file.flush())
+            code = fileErrorCode(errno, file.error());
+    }
+    if (code == 0 && file.error() != QFileDevice::NoError)
+        code = fileErrorCode(0, file.error());
+    if (code != 0) {
+        file.cancelWriting();
+        file.commit();
+        return code;
+    }
+    errno = 0;
+    if (!file.commit())
+        return fileErrorCode(errno, file.error());
+    return 0;
+}
+
+} // namespace
+
+int writeExportFile(const QString &path, const std::string &bytes) {
+    // No name, or a character no file name can hold.
+    if (path.isEmpty() || path.contains(QChar(0)))
+        return fileErrorCode(EINVAL);
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    errno = 0;
+    if (::stat(name.constData(), &info) != 0) {
+        if (errno != ENOENT)
+            return fileErrorCode(errno);
+        return writeReplacing(path, bytes);
+    }
+    if (S_ISDIR(info.st_mode))
+        return fileErrorCode(EISDIR);
+    if (!S_ISREG(info.st_mode))
+        return writeDirectly(name, bytes);
+    return writeReplacing(path, bytes);
+}

@@ -1,0 +1,103 @@
+#include "Exports.h"
+
+#include "NumberText.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+constexpr int outlineRecords = 5 + 4 * 73 + 5 + 5 * 73;
+
+void numberRecord(std::string &out, std::initializer_list<double> fields) {
+    bool first = true;
+    for (const double v : fields) {
+        if (!first)
+            out += ',';
+        out += exportText(v);
+        first = false;
+    }
+    out += "\r\n";
+}
+
+// The step of the outline circles: 5 degrees, i from 0 to 72 closing the circle.
+double outlineAngle(const ModelState &m, int i) {
+    return i * 5.0 / 180.0 * m.pi;
+}
+
+// A point of the face (x right, y down from the cylinder axis, z depth) turned
+// a quarter about the vertical: X = z, Y = -y, Z = -x up to the rounding of the
+// quarter turn's sine and cosine, which the file keeps (cos(pi/2) is not 0).
+void facePoint(std::string &out, double x, double y, double z, double s, double c) {
+    numberRecord(out, {z * s + x * c, -y, z * c - x * s});
+}
+
+void coneOutline(std::string &out, const ModelState &m) {
+    const double apex = m.coneHeight - m.cylHeight;
+    const double r = m.cylRadius;
+    numberRecord(out, {0, apex, 0});
+    numberRecord(out, {0, r, 0});
+    numberRecord(out, {0, 0, 0});
+    numberRecord(out, {0, -r, 0});
+    numberRecord(out, {0, -m.cylHeight, 0});
+
+    const double levels[4] = {r, 0, -r, -m.cylHeight};
+    for (int i = 0; i <= 72; ++i) {
+        const double phi = outlineAngle(m, i);
+        for (const double y : levels) {
+            const double rho = std::fabs((apex - y) * m.radiusPerHeight);
+            numberRecord(out, {rho * std::cos(phi), y, -rho * std::sin(phi)});
+        }
+    }
+}
+
+void cylinderOutline(std::string &out, const ModelState &m) {
+    const double front = (m.coneHeight - m.cylHeight) * m.radiusPerHeight;
+    const double xs[5] = {m.coneRadius + 20, front, 0, -front, -(m.coneRadius + 20)};
+    for (const double x : xs)
+        numberRecord(out, {x, 0, 0});
+
+    const double r = m.cylRadius;
+    for (int i = 0; i <= 72; ++i) {
+        const double phi = outlineAngle(m, i);
+        for (const double x : xs)
+            numberRecord(out, {x, -r * std::sin(phi), r * std::cos(phi)});
+    }
+}
+
+} // namespace
+
+std::string contactExport(const ModelState &m) {
+    std::string out;
+    out.reserve(static_cast<std::size_t>(2 * m.contactCount + outlineRecords + 1) * 48);
+    out += exportText(exportRecordCount(m, 1)) + ",\"\",\"\"\r\n";
+
+    const double s = std::sin(m.pi / 2);
+    const double c = std::cos(m.pi / 2);
+    for (int i = 1; i <= m.contactCount; ++i)
+        facePoint(out, m.contactX[i], m.contactY[i], m.contactZ[i], s, c);
+    for (int i = 1; i <= m.contactCount; ++i)
+        facePoint(out, m.mirrorX[i], m.mirrorY[i], m.mirrorZ[0][i], s, c);
+
+    coneOutline(out, m);
+    cylinderOutline(out, m);
+    return out;
+}
+
+std::string analysisExport(const ModelState &m) {
+    std::string out = "\"Angle(DEG)\",\"Gap(+90DEG)\",\"Insert_Lenght\",\"Head_Point\","
+                      "\"Insert_Space1\",\"Insert_Space2\",\"Insert_Space\"\r\n";
+    for (int i = 1; i <= m.contactCount; ++i) {
+        const auto &t = m.analysisTable;
+        numberRecord(out, {t[0][i], t[1][i], t[2][i], t[3][i], t[4][i], t[5][i], t[6][i]});
+    }
+    return out;
+}
+
+std::string exportRecords(const ModelState &m, int16_t saveKind) {
+    return saveKind == 1 ? contactExport(m) : analysisExport(m);
+}
+
+int exportRecordCount(const ModelState &m, int16_t saveKind) {
+    return saveKind == 1 ? 2 * m.contactCount + outlineRecords : m.contactCount;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ModelState.h"
+
+#include <cstdint>
+#include <string>
+
+// The two exports as the bytes of their files: comma-separated records, texts
+// in double quotes, numbers with a point whatever the locale, CR LF after
+// every record, ASCII only. Both read the model as it stands.
+
+// The contact coordinate export: the count record, the contact points, their
+// mirror image, then points on the cone and cylinder outlines, in the frame
+// centred where the cylinder axis crosses the cone axis (X toward the viewer,
+// Y up, Z to the viewer's left; model units).
+std::string contactExport(const ModelState &m);
+
+// The analysis export: the header record of seven column names, then one
+// record of the seven analysis values per contact angle, in increasing angle.
+std::string analysisExport(const ModelState &m);
+
+// The export that `saveKind` selects: 1 contact coordinates, otherwise analysis.
+std::string exportRecords(const ModelState &m, int16_t saveKind);
+
+// Records after the first of that export: 2 * contactCount + 667 for the
+// contact coordinates, contactCount for the analysis.
+int exportRecordCount(const ModelState &m, int16_t saveKind);

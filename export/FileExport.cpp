@@ -1,0 +1,20 @@
+#include "FileExport.h"
+
+#include "ModelState.h"
+#include "frmFile.h"
+
+FileExport::FileExport(ModelState &model, Platform &platform)
+    : m_model(model), m_platform(platform) {}
+
+void FileExport::open(int16_t saveKind) {
+    m_model.saveKind = saveKind;
+    if (!m_window) {
+        m_window = new frmFile(m_model, m_platform);
+        m_window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_window->showInFront();
+}
+
+frmFile *FileExport::window() const {
+    return m_window;
+}

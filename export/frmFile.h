@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Form.h"
+
+#include <QHash>
+#include <QStringList>
+
+class DirectoryList;
+class FileList;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+struct ModelState;
+struct Platform;
+
+// The file window of the two exports: the mounted file systems, a directory
+// list, the files of its directory, the path that OK writes to, "cancel" and
+// "OK" (Enter presses it). The export written is the one of model.saveKind.
+class frmFile : public Form {
+    Q_OBJECT
+public:
+    frmFile(ModelState &model, Platform &platform, QWidget *parent = nullptr);
+
+    QComboBox *drvFile;
+    DirectoryList *dirFile;
+    FileList *filFile;
+    QLineEdit *txtFile;
+    QPushButton *cmdCancel;
+    QPushButton *cndOK;
+
+    // Another file system chosen: the directory list moves to that file
+    // system's directory, or, when it cannot be read, everything stays.
+    void drvFileChange();
+    // The directory list moved: the file list follows, and the path box gets
+    // the directory alone.
+    void dirFileChange();
+    // A file chosen: the path box gets the directory and the file's name.
+    void filFileClick();
+    // Close the window without writing.
+    void cmdCancelClick();
+    // Write the chosen export to the path of txtFile, close and report the
+    // record count; on a failure report it and stay open.
+    void cndOKClick();
+
+    // `directory` and `fileName` joined by one "/".
+    static QString filePathText(const QString &directory, const QString &fileName);
+    // The top of the file system first, then the mounted file systems below it.
+    static QStringList driveRoots(const QString &fileSystemRoot);
+
+private:
+    void chooseDirectory(const QString &directory);
+    int driveIndexOf(const QString &directory) const;
+    void showDriveOf(const QString &directory);
+
+    ModelState &m_model;
+    Platform &m_platform;
+    int m_driveIndex = 0;
+    // The last directory shown on each file system, by its root.
+    QHash<QString, QString> m_driveDirectory;
+};

@@ -1,0 +1,201 @@
+#include "ExportFile.h"
+#include "ExportRig.h"
+#include "Exports.h"
+#include "TestPlatform.h"
+#include "error_disp.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <csignal>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr uid_t nobody = 65534;
+constexpr int refusedToDropRoot = 200;
+
+// Runs `body` in a forked child and returns its exit status.
+template <class Body> int inChild(Body body) {
+    const pid_t pid = fork();
+    if (pid == 0)
+        _exit(body());
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+}
+
+QStringList entries(const QString &directory) {
+    return QDir(directory).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                     QDir::NoDotAndDotDot);
+}
+
+const std::string oldContent = "the file that was there before\r\n";
+
+TEST(WriteExportFile, ReplacesALongerFileWhole) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("out.csv");
+    const std::string bytes = analysisExport(modelAfterRun());
+    writeBytes(path, bytes + bytes + "tail");
+    ASSERT_EQ(writeExportFile(path, bytes), 0);
+    EXPECT_EQ(readBytes(path), bytes);
+    EXPECT_EQ(entries(dir.path()), QStringList{"out.csv"});
+}
+
+struct SizeCase {
+    const char *name;
+    double r;
+    int16_t kind;
+    bool aboveBuffer; // above Qt's write buffer of 16 KiB
+};
+
+void PrintTo(const SizeCase &c, std::ostream *out) {
+    *out << c.name;
+}
+
+class FileSizeLimit : public ::testing::TestWithParam<SizeCase> {};
+
+// A file size limit makes the writes fail with EFBIG: before the end when the
+// export is larger than the write buffer, at the flush when it is smaller.
+TEST_P(FileSizeLimit, DiskFullAndTheOldFileIntact) {
+    const SizeCase &c = GetParam();
+    const std::string bytes = exportRecords(modelAfterRun(c.r), c.kind);
+    ASSERT_EQ(bytes.size() > 16384, c.aboveBuffer) << bytes.size();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("old.csv");
+    writeBytes(path, oldContent);
+    const int code = inChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        return writeExportFile(path, bytes);
+    });
+    EXPECT_EQ(code, 61);
+    EXPECT_EQ(readBytes(path), oldContent);
+    EXPECT_EQ(entries(dir.path()), QStringList{"old.csv"});
+}
+
+INSTANTIATE_TEST_SUITE_P(WriteExportFile, FileSizeLimit,
+                         ::testing::Values(SizeCase{"analysis_r70_below_16KiB", 70, 2, false},
+                                           SizeCase{"contact_defaults_above_16KiB", 55, 1, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(WriteExportFile, TooManyOpenFiles) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("out.csv");
+    const std::string bytes = analysisExport(modelAfterRun());
+    const int code = inChild([&] {
+        const int spare = dup(0);
+        const rlimit limit{static_cast<rlim_t>(spare), static_cast<rlim_t>(spare)};
+        setrlimit(RLIMIT_NOFILE, &limit);
+        return writeExportFile(path, bytes);
+    });
+    EXPECT_EQ(code, 67);
+    EXPECT_TRUE(entries(dir.path()).isEmpty());
+}
+
+struct UserCase {
+    const char *name;
+    bool oldFileOfTheUser; // an old file there that the user may write
+    int code;
+};
+
+void PrintTo(const UserCase &c, std::ostream *out) {
+    *out << c.name;
+}
+
+class UnprivilegedUser : public ::testing::TestWithParam<UserCase> {};
+
+// A directory the user may not write to: no new file, but an old file of the
+// user's own is written in place.
+TEST_P(UnprivilegedUser, InAReadOnlyDirectory) {
+    const UserCase &c = GetParam();
+    QTemporaryDir top;
+    ASSERT_EQ(chmod(QFile::encodeName(top.path()).constData(), 0755), 0);
+    const QString locked = top.filePath("locked");
+    const QString path = locked + "/out.csv";
+    ASSERT_TRUE(QDir().mkdir(locked));
+    if (c.oldFileOfTheUser) {
+        writeBytes(path, oldContent + oldContent);
+        ASSERT_EQ(chown(QFile::encodeName(path).constData(), nobody, nobody), 0);
+    }
+    ASSERT_EQ(chmod(QFile::encodeName(locked).constData(), 0555), 0);
+    const std::string bytes = analysisExport(modelAfterRun());
+
+    const int code = inChild([&] {
+        if (setgid(nobody) != 0 || setuid(nobody) != 0)
+            return refusedToDropRoot;
+        return writeExportFile(path, bytes);
+    });
+    if (code == refusedToDropRoot)
+        GTEST_SKIP() << "cannot become user " << nobody << " here";
+    EXPECT_EQ(code, c.code);
+    if (c.oldFileOfTheUser)
+        EXPECT_EQ(readBytes(path), c.code == 0 ? bytes : oldContent + oldContent);
+    else
+        EXPECT_TRUE(entries(locked).isEmpty()) << entries(locked).join(" ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(WriteExportFile, UnprivilegedUser,
+                         ::testing::Values(UserCase{"new_file_refused", false, 70},
+                                           UserCase{"own_old_file_written_in_place", true, 0}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A pipe is written as it is, and one that takes no more data fails at once.
+TEST(WriteExportFile, PipesNeverHoldTheProgram) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pipe");
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_EQ(mkfifo(name.constData(), 0644), 0);
+    const std::string bytes = contactExport(modelAfterRun());
+
+    EXPECT_EQ(writeExportFile(path, bytes), 68) << "nobody reading";
+
+    const int reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    fcntl(reader, F_SETPIPE_SZ, 4096);
+    EXPECT_EQ(writeExportFile(path, bytes), 68) << "a reader that does not read";
+    ::close(reader);
+
+    struct stat info {};
+    ASSERT_EQ(stat(name.constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(entries(dir.path()), QStringList{"pipe"});
+}
+
+struct MessageCase {
+    int code;
+    const char *message;
+};
+
+void PrintTo(const MessageCase &c, std::ostream *out) {
+    *out << c.code;
+}
+
+class FileErrorMessage : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(FileErrorMessage, TextCodeAndParenthesisInAnErrorBox) {
+    TestPlatform test;
+    error_disp(test.platform, GetParam().code);
+    ASSERT_EQ(test.boxes.shown.size(), 1u);
+    EXPECT_EQ(test.boxes.shown[0].title, "error");
+    EXPECT_EQ(test.boxes.shown[0].text, QString::fromUtf8(GetParam().message));
+    EXPECT_EQ(test.boxes.shown[0].icon, MessageIcon::Error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ErrorDisp, FileErrorMessage,
+    ::testing::Values(MessageCase{52, "ﾌｧｲﾙ名または番号が不正です。(ｺｰﾄﾞ 52)"},
+                      MessageCase{53, "ﾌｧｲﾙが見つかりません。(ｺｰﾄﾞ 53)"},
+                      MessageCase{57, "ﾃﾞﾊﾞｲｽI/Oｴﾗｰです。(ｺｰﾄﾞ 57)"},
+                      MessageCase{61, "ﾃﾞｨｽｸの空き容量が不足しています。(ｺｰﾄﾞ 61)"},
+                      MessageCase{76, "ﾊﾟｽが見つかりません。(ｺｰﾄﾞ 76)"},
+                      MessageCase{6, "ｴﾗｰが発生しました。(ｺｰﾄﾞ 6)"},
+                      MessageCase{56, "ｴﾗｰが発生しました。(ｺｰﾄﾞ 56)"}),
+    [](const auto &info) { return "code_" + std::to_string(info.param.code); });
+
+} // namespace

@@ -1,0 +1,434 @@
+#include "DirectoryList.h"
+#include "ExportRig.h"
+#include "Exports.h"
+#include "FileExport.h"
+#include "FileList.h"
+#include "Layout.h"
+#include "TestPlatform.h"
+#include "error_disp.h"
+#include "frmFile.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <fcntl.h>
+#include <functional>
+#include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+void processDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList items(const QListWidget &list) {
+    QStringList out;
+    for (int i = 0; i < list.count(); ++i)
+        out.append(list.item(i)->text().trimmed());
+    return out;
+}
+
+QStringList entries(const QString &directory) {
+    return QDir(directory).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                     QDir::NoDotAndDotDot);
+}
+
+bool setImmutable(const QString &path, bool on) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+}
+
+const std::string oldContent = "the file that was there before\r\n";
+
+class FileWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(scratch.isValid());
+        m_previousDirectory = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(scratch.path()));
+        here = QDir::currentPath();
+    }
+
+    void TearDown() override {
+        if (exporter.window())
+            exporter.window()->close();
+        processDeletes();
+        for (const QString &path : m_immutable)
+            setImmutable(path, false);
+        for (const QString &mountPoint : m_mounts)
+            umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH);
+        QDir::setCurrent(m_previousDirectory);
+    }
+
+    frmFile &openWindow(int16_t saveKind) {
+        exporter.open(saveKind);
+        return *exporter.window();
+    }
+
+    // A tmpfs of a few KiB at `directory`; false where mounting is refused.
+    bool mountSmall(const QString &directory, const char *size) {
+        QDir().mkpath(directory);
+        const QByteArray options = QByteArray("size=") + size;
+        if (mount("tobrane-test", QFile::encodeName(directory).constData(), "tmpfs", 0,
+                  options.constData()) != 0)
+            return false;
+        m_mounts.prepend(directory);
+        return true;
+    }
+
+    bool makeImmutable(const QString &path) {
+        if (!setImmutable(path, true))
+            return false;
+        m_immutable.append(path);
+        return true;
+    }
+
+    void pressOk(frmFile &window, const QString &path) {
+        window.txtFile->setText(path);
+        window.cndOK->click();
+    }
+
+    QTemporaryDir scratch;
+    QString here; // the scratch directory as the process sees it
+    TestPlatform test;
+    ModelState model = modelAfterRun();
+    FileExport exporter{model, test.platform};
+
+private:
+    QString m_previousDirectory;
+    QStringList m_mounts;
+    QStringList m_immutable;
+};
+
+struct Place {
+    const char *name;
+    QRect pixels;
+};
+
+TEST_F(FileWindow, LaidOutAsAFixedWindowWithOKAsDefault) {
+    frmFile &window = openWindow(1);
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("ﾌｧｲﾙ読込・保存"));
+    EXPECT_EQ(window.layoutLeft(), 870);
+    EXPECT_EQ(window.layoutTop(), 1215);
+    EXPECT_EQ(window.minimumSize(), QSize(369, 377));
+    EXPECT_EQ(window.maximumSize(), QSize(369, 377));
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(window.defaultButton(), window.cndOK);
+    EXPECT_EQ(window.nextInFocusChain(), window.drvFile);
+    EXPECT_EQ(window.cmdCancel->text(), "cancel");
+    EXPECT_EQ(window.cndOK->text(), "OK");
+
+    const Place places[] = {
+        {"drvFile", {16, 16, 161, 20}},    {"dirFile", {16, 56, 161, 202}},
+        {"filFile", {192, 16, 161, 258}},  {"txtFile", {16, 288, 337, 21}},
+        {"cmdCancel", {168, 328, 81, 33}}, {"cndOK", {264, 328, 81, 33}},
+    };
+    for (const Place &place : places) {
+        const auto *control = window.findChild<QWidget *>(place.name);
+        ASSERT_NE(control, nullptr) << place.name;
+        EXPECT_EQ(control->geometry(), place.pixels) << place.name;
+    }
+}
+
+TEST_F(FileWindow, OpensOnTheCurrentDirectoryWithAnEmptyPath) {
+    QDir(here).mkdir("sub");
+    writeBytes(here + "/b.csv", "b");
+    writeBytes(here + "/A.txt", "a");
+    ASSERT_EQ(mkfifo(QFile::encodeName(here + "/pipe").constData(), 0644), 0);
+
+    frmFile &window = openWindow(1);
+    EXPECT_EQ(window.dirFile->path(), here);
+    EXPECT_EQ(window.dirFile->pathAt(window.dirFile->currentRow()), here);
+    EXPECT_EQ(window.dirFile->pathAt(window.dirFile->count() - 1), here + "/sub");
+    EXPECT_EQ(window.filFile->path(), here);
+    EXPECT_EQ(items(*window.filFile), (QStringList{"A.txt", "b.csv", "pipe"}));
+    EXPECT_TRUE(window.txtFile->text().isEmpty());
+    EXPECT_EQ(window.drvFile->itemText(0), "/");
+    EXPECT_EQ(window.drvFile->currentText(), QStorageInfo(here).rootPath());
+}
+
+TEST_F(FileWindow, DirectoryAndFileChoicesFillThePath) {
+    QDir(here).mkpath("sub/deeper");
+    writeBytes(here + "/sub/in.csv", "x");
+    frmFile &window = openWindow(1);
+
+    const int sub = window.dirFile->count() - 1;
+    emit window.dirFile->itemDoubleClicked(window.dirFile->item(sub));
+    EXPECT_EQ(window.dirFile->path(), here + "/sub");
+    EXPECT_EQ(window.dirFile->pathAt(window.dirFile->count() - 1), here + "/sub/deeper");
+    EXPECT_EQ(items(*window.filFile), QStringList{"in.csv"});
+    EXPECT_EQ(window.txtFile->text(), here + "/sub");
+
+    window.filFile->setCurrentRow(0);
+    EXPECT_EQ(window.txtFile->text(), here + "/sub/in.csv");
+    window.txtFile->setText("typed over");
+    emit window.filFile->itemClicked(window.filFile->item(0));
+    EXPECT_EQ(window.txtFile->text(), here + "/sub/in.csv");
+
+    // Up to the top: a file there gets a single "/".
+    emit window.dirFile->itemDoubleClicked(window.dirFile->item(0));
+    EXPECT_EQ(window.dirFile->path(), "/");
+    EXPECT_EQ(window.txtFile->text(), "/");
+    if (window.filFile->count() == 0)
+        GTEST_SKIP() << "no file in / to click";
+    window.filFile->setCurrentRow(0);
+    EXPECT_EQ(window.txtFile->text(), "/" + window.filFile->item(0)->text());
+    EXPECT_TRUE(test.boxes.shown.empty());
+}
+
+TEST(FilePathText, OneSlashBetweenDirectoryAndName) {
+    EXPECT_EQ(frmFile::filePathText("/", "a.csv"), "/a.csv");
+    EXPECT_EQ(frmFile::filePathText("/tmp/x", "a.csv"), "/tmp/x/a.csv");
+}
+
+TEST_F(FileWindow, AVanishedDirectoryLeavesTheListsAsTheyWere) {
+    QDir(here).mkdir("gone");
+    writeBytes(here + "/kept.csv", "k");
+    frmFile &window = openWindow(1);
+    window.txtFile->setText("typed");
+    const QStringList directories = items(*window.dirFile);
+    ASSERT_TRUE(QDir(here).rmdir("gone"));
+
+    emit window.dirFile->itemDoubleClicked(window.dirFile->item(window.dirFile->count() - 1));
+    ASSERT_EQ(test.boxes.shown.size(), 1u);
+    EXPECT_EQ(test.boxes.shown[0].title, "error");
+    EXPECT_EQ(window.dirFile->path(), here);
+    EXPECT_EQ(items(*window.dirFile), directories);
+    EXPECT_EQ(items(*window.filFile), QStringList{"kept.csv"});
+    EXPECT_EQ(window.txtFile->text(), "typed");
+}
+
+TEST_F(FileWindow, DrivesAreTheMountedFileSystemsBelowTheTop) {
+    const QString top = here + "/top";
+    QDir().mkpath(top + "/work");
+    if (!mountSmall(top + "/vol", "64k"))
+        GTEST_SKIP() << "mounting a tmpfs is refused here";
+    writeBytes(top + "/vol/v.csv", "v");
+    test.platform.fileSystemRoot = top;
+    ASSERT_TRUE(QDir::setCurrent(top + "/work"));
+
+    frmFile &window = openWindow(1);
+    ASSERT_EQ(window.drvFile->count(), 2);
+    EXPECT_EQ(window.drvFile->itemText(0), top);
+    EXPECT_EQ(window.drvFile->itemText(1), top + "/vol");
+    EXPECT_EQ(window.drvFile->currentIndex(), 0);
+
+    window.drvFile->setCurrentIndex(1);
+    EXPECT_EQ(window.dirFile->path(), top + "/vol");
+    EXPECT_EQ(items(*window.filFile), QStringList{"v.csv"});
+    EXPECT_EQ(window.txtFile->text(), top + "/vol");
+    window.drvFile->setCurrentIndex(0);
+    EXPECT_EQ(window.dirFile->path(), top + "/work") << "each drive keeps its directory";
+    EXPECT_TRUE(test.boxes.shown.empty());
+
+    // A drive that has gone away: a message, and everything as it was.
+    ASSERT_EQ(umount2(QFile::encodeName(top + "/vol").constData(), 0), 0);
+    ASSERT_TRUE(QDir(top).rmdir("vol"));
+    window.drvFile->setCurrentIndex(1);
+    ASSERT_EQ(test.boxes.shown.size(), 1u);
+    EXPECT_EQ(test.boxes.shown[0].text, errorMessage(71));
+    EXPECT_EQ(window.drvFile->currentIndex(), 0);
+    EXPECT_EQ(window.dirFile->path(), top + "/work");
+    EXPECT_EQ(window.txtFile->text(), top + "/work");
+}
+
+TEST_F(FileWindow, TheLastSavePressedChoosesTheExportAndTheTextStays) {
+    frmFile &window = openWindow(1);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(model.saveKind, 1);
+    window.txtFile->setText("out.csv");
+    writeBytes(here + "/out.csv", contactExport(model) + "a longer file before");
+
+    exporter.open(2);
+    ASSERT_EQ(exporter.window(), &window);
+    EXPECT_EQ(model.saveKind, 2);
+    EXPECT_EQ(window.txtFile->text(), "out.csv");
+    window.cndOK->click();
+
+    EXPECT_EQ(readBytes(here + "/out.csv"), analysisExport(model));
+    ASSERT_EQ(test.boxes.shown.size(), 1u);
+    EXPECT_EQ(test.boxes.shown[0].title, "Information");
+    EXPECT_EQ(test.boxes.shown[0].text, QString::fromUtf8("181件のデータを作成しました。"));
+    EXPECT_EQ(test.boxes.shown[0].icon, MessageIcon::Information);
+    EXPECT_FALSE(window.isVisible());
+    processDeletes();
+    EXPECT_EQ(exporter.window(), nullptr);
+
+    frmFile &again = openWindow(1);
+    EXPECT_TRUE(again.txtFile->text().isEmpty());
+    pressOk(again, here + "/contact.csv");
+    EXPECT_EQ(readBytes(here + "/contact.csv"), contactExport(model));
+    EXPECT_EQ(test.boxes.shown.back().text, QString::fromUtf8("1029件のデータを作成しました。"));
+}
+
+TEST_F(FileWindow, EnterInThePathBoxPressesOK) {
+    frmFile &window = openWindow(2);
+    window.txtFile->setText("enter.csv");
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(window.txtFile, &press);
+    EXPECT_EQ(readBytes(here + "/enter.csv"), analysisExport(model));
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(FileWindow, CancelWritesNothing) {
+    frmFile &window = openWindow(1);
+    window.txtFile->setText("cancelled.csv");
+    window.cmdCancel->click();
+    processDeletes();
+    EXPECT_EQ(exporter.window(), nullptr);
+    EXPECT_TRUE(entries(here).isEmpty());
+    EXPECT_TRUE(test.boxes.shown.empty());
+}
+
+TEST_F(FileWindow, AfterAResetThereIsNoDataUntilTheNextRun) {
+    frmFile &window = openWindow(1);
+    NoResetEffects noEffects;
+    initialset(model, noEffects);
+    pressOk(window, "reset.csv");
+    ASSERT_EQ(test.boxes.shown.size(), 1u);
+    EXPECT_EQ(test.boxes.shown[0].title, "Information");
+    EXPECT_EQ(test.boxes.shown[0].text, QString::fromUtf8("データがありません。"));
+    EXPECT_EQ(test.boxes.shown[0].icon, MessageIcon::Information);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(entries(here).isEmpty());
+
+    judgeset(model);
+    contactset(model);
+    window.cndOK->click();
+    EXPECT_EQ(readBytes(here + "/reset.csv"), contactExport(model));
+}
+
+// Where a failure leaves things: the path of the attempt and the file that
+// must stay as it was (empty when there is none).
+struct Attempt {
+    QString path;
+    QString oldFile;
+    QString skip;
+};
+
+struct FailureCase {
+    const char *name;
+    double r;
+    int16_t kind;
+    int code;
+    std::function<Attempt(class FileWindowFailure &)> prepare;
+};
+
+void PrintTo(const FailureCase &c, std::ostream *out) {
+    *out << c.name;
+}
+
+class FileWindowFailure : public FileWindow, public ::testing::WithParamInterface<FailureCase> {
+public:
+    using FileWindow::makeImmutable;
+    using FileWindow::mountSmall;
+    QString scratchPath() const { return here; }
+};
+
+Attempt oldFileIn(const QString &directory) {
+    writeBytes(directory + "/old.csv", oldContent);
+    return {directory + "/old.csv", directory + "/old.csv", {}};
+}
+
+TEST_P(FileWindowFailure, ReportedTheOldFileKeptAndTheNextTryWorks) {
+    const FailureCase &c = GetParam();
+    model = modelAfterRun(c.r);
+    const Attempt attempt = c.prepare(*this);
+    if (!attempt.skip.isEmpty())
+        GTEST_SKIP() << attempt.skip.toStdString();
+    const QString directory = QFileInfo(attempt.path).absolutePath();
+    const QStringList before = entries(directory);
+
+    frmFile &window = openWindow(c.kind);
+    pressOk(window, attempt.path);
+    ASSERT_EQ(test.boxes.shown.size(), 1u);
+    EXPECT_EQ(test.boxes.shown[0].title, "error");
+    EXPECT_EQ(test.boxes.shown[0].text, errorMessage(c.code));
+    EXPECT_EQ(test.boxes.shown[0].icon, MessageIcon::Error);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(exporter.window(), &window);
+    if (!attempt.oldFile.isEmpty()) {
+        EXPECT_EQ(readBytes(attempt.oldFile), oldContent);
+    }
+    if (directory.startsWith(here)) {
+        EXPECT_EQ(entries(directory), before) << "nothing left behind";
+    }
+
+    pressOk(window, here + "/good.csv");
+    EXPECT_EQ(readBytes(here + "/good.csv"), exportRecords(model, c.kind));
+    ASSERT_EQ(test.boxes.shown.size(), 2u);
+    EXPECT_EQ(test.boxes.shown[1].title, "Information");
+    EXPECT_FALSE(window.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Export, FileWindowFailure,
+    ::testing::Values(
+        FailureCase{"directory_as_path", 55, 1, 75,
+                    [](FileWindowFailure &t) {
+                        return Attempt{t.scratchPath(), {}, {}};
+                    }},
+        FailureCase{"missing_directory", 55, 1, 76,
+                    [](FileWindowFailure &t) {
+                        return Attempt{t.scratchPath() + "/missing/out.csv", {}, {}};
+                    }},
+        FailureCase{"dev_full", 55, 1, 61,
+                    [](FileWindowFailure &) {
+                        return Attempt{"/dev/full", {}, {}};
+                    }},
+        FailureCase{"empty_path", 55, 2, 52,
+                    [](FileWindowFailure &) {
+                        return Attempt{"", {}, {}};
+                    }},
+        FailureCase{"immutable_file", 55, 1, 70,
+                    [](FileWindowFailure &t) {
+                        Attempt a = oldFileIn(t.scratchPath());
+                        if (!t.makeImmutable(a.path))
+                            a.skip = "the file system refuses the immutable flag";
+                        return a;
+                    }},
+        FailureCase{"full_small_file_system_analysis_below_16KiB", 70, 2, 61,
+                    [](FileWindowFailure &t) {
+                        const QString small = t.scratchPath() + "/small";
+                        if (!t.mountSmall(small, "8k"))
+                            return Attempt{{}, {}, "mounting a tmpfs is refused here"};
+                        return oldFileIn(small);
+                    }},
+        FailureCase{"full_small_file_system_contact_above_16KiB", 55, 1, 61,
+                    [](FileWindowFailure &t) {
+                        const QString small = t.scratchPath() + "/small";
+                        if (!t.mountSmall(small, "8k"))
+                            return Attempt{{}, {}, "mounting a tmpfs is refused here"};
+                        return oldFileIn(small);
+                    }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(FileWindow, DevFullStaysADevice) {
+    frmFile &window = openWindow(1);
+    pressOk(window, "/dev/full");
+    struct stat info {};
+    ASSERT_EQ(stat("/dev/full", &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+    EXPECT_EQ(test.boxes.shown.at(0).text, errorMessage(61));
+}
+
+} // namespace
