@@ -1,0 +1,157 @@
+#include "Program.h"
+#include "TestPlatform.h"
+
+#include "DrawingSurface.h"
+#include "frmGraph.h"
+#include "frmQuestions.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The whole program on the recording seams, started as the real one is.
+struct StartedProgram {
+    TestPlatform test;
+    Program program{test.platform};
+    StartedProgram() { program.start(); }
+    Timer &tmrDraw() { return program.config.drawTimer(); }
+    // Ticks tmrDraw until the run has ended; the number of ticks.
+    int runToEnd()
+    {
+        int ticks = 0;
+        auto *timer = test.timers.created.at(0);
+        while (timer->tick())
+            ++ticks;
+        return ticks;
+    }
+};
+
+TEST(Program, StartsWithTheDefaultSceneDrawnAndThePanelInFront)
+{
+    StartedProgram p;
+    const Program &program = p.program;
+    EXPECT_TRUE(program.config.isVisible());
+    EXPECT_TRUE(program.draw.isVisible());
+    EXPECT_TRUE(program.draw2.isVisible());
+    EXPECT_TRUE(p.test.boxes.shown.empty());
+    EXPECT_EQ(program.model.viewCenterX, 174);
+    EXPECT_EQ(program.model.sideBaseY, 371);
+    EXPECT_EQ(program.model.frontBaseY, 163);
+    EXPECT_EQ(program.draw2.lblV->text(), QStringLiteral("V= 306546.626"));
+    EXPECT_TRUE(program.draw2.lblV->isVisible());
+    EXPECT_FALSE(program.config.cmdSave->isEnabled());
+    EXPECT_FALSE(program.draw.cmdGraph->isEnabled());
+    EXPECT_TRUE(program.config.tmrColor->isEnabled());
+    EXPECT_FALSE(program.config.tmrDraw->isEnabled());
+    // The scene is in the pictures before anything else happened: the cone
+    // base line of the side view is blue at y 371, right of the axis.
+    const QImage &picture = program.draw.picDraw->picture();
+    const qreal ratio = picture.devicePixelRatio();
+    EXPECT_EQ(picture.pixelColor(QPoint(int(204 * ratio), int(371 * ratio))), QColor(0, 0, 128));
+}
+
+TEST(Program, RefusedClickShowsTheMessageAndPutsEverythingBack)
+{
+    struct Case {
+        const char *name;
+        int parameter;
+        double start;
+        int label;
+        QString message;
+        QString label4to7;
+    };
+    const Case cases[] = {
+        {"r 73 is wider than the cone at the axis", 3, 72, 7,
+         QStringLiteral("円柱の太さが不正です！\r\n（72.500以下）"), QStringLiteral("72.0")},
+        {"h 54 reaches below the base", 2, 55, 2,
+         QStringLiteral("円柱の中心の高さと円柱の太さの関係が不正です！"), QStringLiteral("55.0")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        StartedProgram p;
+        Program &program = p.program;
+        program.model.parameter(c.parameter) = c.start;
+        program.config.setParameterTexts(c.parameter);
+        program.config.placeKnob(c.parameter);
+        program.resetAndDraw();
+        const double knobLeft = program.config.knobLeft(c.parameter);
+        p.test.boxes.shown.clear();
+
+        program.config.labelClick(c.label);
+
+        ASSERT_FALSE(p.test.boxes.shown.empty());
+        EXPECT_EQ(p.test.boxes.shown.front().title, QStringLiteral("Error"));
+        EXPECT_EQ(p.test.boxes.shown.front().text, c.message);
+        EXPECT_EQ(p.test.boxes.shown.front().icon, MessageIcon::Error);
+        EXPECT_EQ(program.model.parameter(c.parameter), c.start);
+        EXPECT_EQ(program.config.lblParam[c.parameter + 4]->text(), c.label4to7);
+        EXPECT_EQ(program.config.knobLeft(c.parameter), knobLeft);
+    }
+}
+
+TEST(Program, RunEndsWithTheButtonsGivenBack)
+{
+    StartedProgram p;
+    Program &program = p.program;
+    program.config.cmdDraw->click();
+    EXPECT_TRUE(p.tmrDraw().isEnabled());
+    EXPECT_FALSE(program.config.cmdDraw->isEnabled());
+
+    EXPECT_EQ(p.runToEnd(), 362);
+
+    ASSERT_EQ(p.test.boxes.shown.size(), 2u);
+    EXPECT_EQ(p.test.boxes.shown[0].text, QStringLiteral("挿入終了！"));
+    EXPECT_EQ(p.test.boxes.shown[1].text, QStringLiteral("挿出終了！"));
+    EXPECT_TRUE(program.config.cmdDraw->isEnabled());
+    EXPECT_TRUE(program.config.cmdSave->isEnabled());
+    EXPECT_TRUE(program.draw.cmdSave->isEnabled());
+    EXPECT_TRUE(program.draw.cmdGraph->isEnabled());
+    EXPECT_TRUE(program.draw.cmdQuestion->isEnabled());
+}
+
+TEST(Program, ParameterChangeClosesGraphAndQuizAndEmptiesTheData)
+{
+    StartedProgram p;
+    Program &program = p.program;
+    program.config.cmdDraw->click();
+    p.runToEnd();
+    program.draw.cmdGraph->click();
+    ASSERT_NE(program.graph.window(), nullptr);
+    program.draw.cmdQuestion->click();
+    ASSERT_NE(program.quiz.menu(), nullptr);
+    EXPECT_FALSE(program.draw.cmdQuestion->isEnabled());
+
+    program.config.labelClick(4); // cone radius 130 -> 131
+    QApplication::processEvents();
+
+    EXPECT_EQ(program.graph.window(), nullptr);
+    EXPECT_EQ(program.quiz.menu(), nullptr);
+    EXPECT_EQ(program.model.contactCount, 0);
+    EXPECT_FALSE(program.config.cmdSave->isEnabled());
+    EXPECT_FALSE(program.draw.cmdSave->isEnabled());
+    EXPECT_FALSE(program.draw.cmdGraph->isEnabled());
+}
+
+TEST(Program, ProtrudingCylinderWarnsAgainAtTheRunAndKeepsTheQuizClosed)
+{
+    StartedProgram p;
+    Program &program = p.program;
+    program.model.cylRadius = 70;
+    program.resetAndDraw();
+    p.test.boxes.shown.clear();
+
+    program.config.cmdDraw->click();
+    ASSERT_FALSE(p.test.boxes.shown.empty());
+    EXPECT_EQ(p.test.boxes.shown.front().title, QStringLiteral("Alert"));
+    p.runToEnd();
+
+    EXPECT_TRUE(program.config.cmdSave->isEnabled());
+    EXPECT_TRUE(program.draw.cmdSave->isEnabled());
+    EXPECT_FALSE(program.draw.cmdGraph->isEnabled());
+    EXPECT_FALSE(program.draw.cmdQuestion->isEnabled());
+}
+
+} // namespace
