@@ -1,0 +1,161 @@
+#include "frmGraph.h"
+
+#include "DrawingSurface.h"
+#include "Label.h"
+#include "Layout.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Pixels of the graph's drawing scale for a length in layout units.
+double px(double layoutUnits) {
+    return layoutUnits / layoutUnitsPerPixel;
+}
+
+// The axis labels, 255 x 135 layout units; their tops (x axis) and lefts
+// (y axis) as laid out.
+constexpr double axisLabelWidth = 255;
+constexpr double axisLabelHeight = 135;
+constexpr double xLabelTop = 3000;
+constexpr double yLabelLeft = 60;
+
+constexpr int paletteBlack = 0;
+constexpr int paletteLightBlue = 9;
+constexpr int paletteLightGreen = 10;
+constexpr int paletteLightRed = 12;
+
+// A horizontal line control of `width` pixels on the window, from x1 to x2 at
+// y (layout units).
+QFrame *makeLegendLine(QWidget *parent, const QString &name, double x1, double x2, double y,
+                       const QColor &colour, int width) {
+    auto *line = new QFrame(parent);
+    line->setObjectName(name);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setLineWidth(width);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    line->setPalette(palette);
+    const int left = toPixels(x1);
+    line->setGeometry(left, toPixels(y) - width / 2, toPixels(x2) - left + 1, width);
+    return line;
+}
+
+} // namespace
+
+frmGraph::frmGraph(const ModelState &model, QWidget *parent) : frmGraph(model, nullptr, parent) {}
+
+frmGraph::frmGraph(const ModelState &model, Canvas *tap, QWidget *parent) : Form(parent) {
+    buildLayout();
+    picGraph->setTap(tap);
+    drawGraph(model);
+}
+
+void frmGraph::buildLayout() {
+    setObjectName(QStringLiteral("frmGraph"));
+    setLayoutGeometry(1350, 720, 5535, 4155);
+    const QColor windowText = palette().color(QPalette::WindowText);
+
+    picGraph = new DrawingSurface(this, 5295, 3255);
+    picGraph->setObjectName(QStringLiteral("picGraph"));
+    placeControl(picGraph, 120, 120, 5295, 3255);
+    picGraph->setToolTip(QStringLiteral("縦軸：項目値、横軸：θ(度)"));
+
+    linX = picGraph->addLine(windowText, 1, false);
+    linX->setPoints(px(360), px(2940), px(4860), px(2940));
+    linY = picGraph->addLine(windowText, 1, false);
+    linY->setPoints(px(360), px(240), px(360), px(2940));
+
+    const QFont axisFont = proportionalFont(6.75, false);
+    const char *const xCaptions[7] = {"0", "30", "60", "90", "120", "150", "180"};
+    const char *const yCaptions[7] = {"0", "50", "100", "150", "200", "250", "300"};
+    for (int i = 0; i < 7; ++i) {
+        lblX[i] = makeLabel(picGraph, QString::fromLatin1(xCaptions[i]), 0, 0, axisLabelWidth,
+                            axisLabelHeight, axisFont, windowText);
+        lblX[i]->setObjectName(QStringLiteral("lblX%1").arg(i));
+        lblX[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        lblY[i] = makeLabel(picGraph, QString::fromLatin1(yCaptions[i]), 0, 0, axisLabelWidth,
+                            axisLabelHeight, axisFont, windowText);
+        lblY[i]->setObjectName(QStringLiteral("lblY%1").arg(i));
+        lblY[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    const QColor sampleColours[3] = {layoutGreen, layoutBlue, layoutRed};
+    const QString sampleCaptions[3] = {QStringLiteral("円柱と円錐の間隔"),
+                                       QStringLiteral("円柱の挿入長"),
+                                       QStringLiteral("円柱先端面の最上端接触点")};
+    const QFont sampleFont = proportionalFont(8.25, false);
+    for (int i = 0; i < 3; ++i) {
+        linSample[i] = makeLegendLine(this, QStringLiteral("linSample%1").arg(i), 240, 720,
+                                      3540 + 180 * i, sampleColours[i], 2);
+        lblSample[i] = makeLabel(this, sampleCaptions[i], 840, 3480 + 180 * i, 2175, 135,
+                                 sampleFont, windowText);
+        lblSample[i]->setObjectName(QStringLiteral("lblSample%1").arg(i));
+        lblSample[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
+    cmdClose = new QPushButton(QStringLiteral("close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    placeControl(cmdClose, 4080, 3540, 1095, 435);
+    setDefaultButton(cmdClose);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void frmGraph::drawGraph(const ModelState &model) {
+    // The axes as laid out, read back in the drawing scale.
+    const double X1 = linX->x1(), X2 = linX->x2(), Y = linX->y1();
+    const double LX = linY->x1(), T = linY->y1(), B = linY->y2();
+    const double W = X2 - X1;
+    const double V = B - T;
+    // The axis maxima are what the last labels say.
+    const double xMax = lblX[6]->text().toDouble();
+    const double yMax = lblY[6]->text().toDouble();
+    const double cx = W / xMax;
+    const double cy = V / yMax;
+
+    const long xTicks = std::lround(xMax / 10);
+    for (long i = 0; i <= xTicks; ++i)
+        picGraph->line(X1 + 10 * i * cx, Y - 2, X1 + 10 * i * cx, Y + 2, paletteBlack);
+    const long yTicks = std::lround(yMax / 10);
+    for (long i = 0; i <= yTicks; ++i)
+        picGraph->line(LX - 2, B - 10 * i * cy, LX + 2, B - 10 * i * cy, paletteBlack);
+
+    const double labelWidth = px(axisLabelWidth), labelHeight = px(axisLabelHeight);
+    for (int i = 0; i < 7; ++i) {
+        picGraph->placeChild(lblX[i], X1 + W / 6 * i, px(xLabelTop), labelWidth, labelHeight);
+        picGraph->placeChild(lblY[i], px(yLabelLeft), B - V / 6 * i - labelHeight / 2, labelWidth,
+                             labelHeight);
+    }
+
+    const auto X = [&](double degrees) { return X1 + degrees * cx; };
+    const auto Yv = [&](double value) { return B - value * cy; };
+    const auto &a = model.analysisTable[0];
+    const auto &g = model.analysisTable[1];
+    const auto &l = model.analysisTable[2];
+    const auto &p = model.analysisTable[3];
+    const std::size_t columns = std::min({a.size(), g.size(), l.size(), p.size()});
+    for (int i = 2; i <= model.contactCount && static_cast<std::size_t>(i) < columns; ++i) {
+        picGraph->line(X(a[i - 1]), Yv(l[i - 1]), X(a[i]), Yv(l[i]), paletteLightBlue);
+        picGraph->line(X(a[i - 1]), Yv(p[i - 1]), X(a[i]), Yv(p[i]), paletteLightRed);
+        // The gap at angle a belongs to the face point a quarter turn further
+        // on, so it is drawn shifted by 90 degrees over the right half.
+        if (a[i] <= 90)
+            picGraph->line(X(a[i - 1] + 90), Yv(g[i - 1]), X(a[i] + 90), Yv(g[i]),
+                           paletteLightGreen);
+    }
+
+    const auto degrees = [&](double radians) { return radians / model.pi * 180; };
+    const double gapMarker = X(degrees(model.halfApexAngle) + 90);
+    picGraph->line(gapMarker, T, gapMarker, B, paletteLightGreen);
+    const double fullMarker = X(degrees(model.fullContactAngle));
+    picGraph->line(fullMarker, T, fullMarker, B, paletteLightBlue);
+    const double topMarker = X(degrees(model.topContactAngle));
+    picGraph->line(topMarker, T, topMarker, B, paletteLightRed);
+    const double diameter = Yv(2 * model.cylRadius);
+    picGraph->line(X1, diameter, X2, diameter, paletteLightRed);
+}

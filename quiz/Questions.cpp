@@ -1,0 +1,137 @@
+#include "Questions.h"
+
+#include "Model.h"
+#include "NumberText.h"
+
+#include <cmath>
+
+namespace {
+
+const std::vector<std::string> questionLines[questionCount] = {
+    {" 円柱の接点座標が下記の場合、座標zは?", " 接点座標とは正面図の座標を指し、横軸=x(→),",
+     " 縦軸=y(↑), 奥行軸=z(手前がﾍﾞｸﾄﾙ方向),", " 原点=円柱の中心です。",
+     " 円柱は手前から奥へ移動・挿入されます。"},
+    {" 円柱が円錐を貫通したとき、相互の最小間隔は?", " 相互の間隔とは正面図での円錐斜辺と円柱間",
+     " の巾を指します。"},
+    {" 円柱が円錐に挿入されるとき、円錐の斜辺から", " はみ出さない最大半径は?",
+     " 最大半径は Q2相互間隔=0となる半径を", " 指します。"},
+    {" 円柱先端面の円錐接触点が円周最上端に", " 達したときの円柱接点座標x-y角(θ)の角度は?",
+     " 円錐接触点とは正面図他で表示される小赤○の", " 位置を指します。"},
+    {" 円柱先端面の全領域が円錐に接触したときの", " 円柱接点座標x-y角(θ)の角度は?"},
+    {" 現在側面図に表示されている接点より下の円柱", " 領域(淡紫塗りつぶし部分)＝円錐に挿入された",
+     " 接点以下の円柱体積は、円柱の先端表面積の", " 何倍か? 条件は正面図で塗りつぶされる",
+     " 淡紫部分の上端が次の場合です。"},
+};
+
+// Steps between the option limits of Q1 to Q5.
+constexpr double optionStep[questionCount - 1] = {3, 1, 2, 3, 3};
+
+// The solution line's head of Q1 to Q5.
+const char *const solutionHead[questionCount - 1] = {"座標z：", "最小間隔：", "最大半径：",
+                                                     "x-y角(θ)：", "x-y角(θ)："};
+
+double toDegrees(const ModelState &m, double radians) {
+    return radians / m.pi * 180;
+}
+
+// A whole face angle of 1 to 90 degrees picks a point of the lower right
+// quarter of the face with whole-number coordinates; the answer is the depth
+// at which the cone surface passes through it.
+void setUpQ1Point(const ModelState &m, QuestionSetup &q, float u) {
+    const double deg = std::floor(90 * static_cast<double>(u) + 1);
+    const double theta = deg / 180 * m.pi;
+    const double r = m.cylRadius;
+    q.q1PointX = std::floor(r * std::sin(theta));
+    q.q1PointBelow = std::floor(r * std::cos(theta));
+    const double sectionRadius = (m.coneHeight - m.cylHeight + q.q1PointBelow) * m.radiusPerHeight;
+    q.q1PointZ = std::pow(sectionRadius * sectionRadius - q.q1PointX * q.q1PointX, 0.5);
+    // 0 - below rather than -below: the point level with the axis reads y=0,
+    // never a minus zero.
+    q.condition = "座標x=" + plainText(q.q1PointX) + ", 座標y=" + plainText(0.0 - q.q1PointBelow);
+    q.conditionShown = true;
+    q.answerValue = q.q1PointZ;
+}
+
+// Limits stepping by s from the least whole number above v, placed so that
+// option k (drawn) holds the answer.
+std::array<double, 4> limitsAround(double v, double s, float u) {
+    const double k = std::floor(4 * static_cast<double>(u));
+    const double B = std::floor(v + 1);
+    std::array<double, 4> L{};
+    for (int i = 0; i < 3; ++i)
+        L[i] = (i - k) * s + B;
+    L[3] = L[2];
+    return L;
+}
+
+} // namespace
+
+QuestionSetup setupQuestion(const ModelState &m, int index, const std::function<float()> &draw) {
+    QuestionSetup q;
+    q.lines = questionLines[index];
+    switch (index) {
+    case 0:
+        setUpQ1Point(m, q, draw());
+        break;
+    case 1:
+        q.answerValue = m.minGap;
+        break;
+    case 2:
+        q.answerValue = m.maxRadius;
+        break;
+    case 3:
+        q.answerValue = toDegrees(m, m.topContactAngle);
+        break;
+    case 4:
+        q.answerValue = toDegrees(m, m.fullContactAngle);
+        break;
+    default:
+        q.condition = "上端が円柱半径の" + plainText(m.q6Fraction * 100) + "%に達したとき";
+        q.conditionShown = true;
+        q.answerValue = m.q6Ratio;
+        q.optionLimit = {5, 10, 15, 15};
+        return q;
+    }
+    q.optionLimit = limitsAround(q.answerValue, optionStep[index], draw());
+    return q;
+}
+
+std::string questionText(const QuestionSetup &setup) {
+    std::string text;
+    for (std::size_t i = 0; i < setup.lines.size(); ++i) {
+        if (i > 0)
+            text += "\r\n";
+        text += setup.lines[i];
+    }
+    return text;
+}
+
+std::array<std::string, 4> optionCaptions(const std::array<double, 4> &limits) {
+    return {"<=" + plainText(limits[0]), "<=" + plainText(limits[1]), "<=" + plainText(limits[2]),
+            "> " + plainText(limits[3])};
+}
+
+bool isRightOption(int option, double v, const std::array<double, 4> &limits) {
+    switch (option) {
+    case 0:
+        return v <= limits[0];
+    case 1:
+    case 2:
+        return limits[option - 1] < v && v <= limits[option];
+    default:
+        return v > limits[3];
+    }
+}
+
+std::string solutionText(const ModelState &m, int index, double v, bool right) {
+    std::string text = right ? "正解です！" : "不正解です！";
+    text += "\r\n";
+    if (index >= 0 && index < questionCount - 1)
+        return text + solutionHead[index] + fixedText(v, 3);
+    return text + "(体積=" + fixedText(m.q6Volume, 3) + " / 面積比=" + fixedText(m.q6Ratio, 3) +
+           ")";
+}
+
+bool wholeVolumeAvailable(const ModelState &m) {
+    return m.topContactCos != 0 && m.topContactAngle >= m.q6AngleTo;
+}

@@ -1,0 +1,86 @@
+#include "Quiz.h"
+
+#include "frmQuestion.h"
+#include "frmQuestions.h"
+
+#include <QPushButton>
+
+namespace {
+
+// A window closed by its button or its title bar waits for its deferred
+// deletion; it no longer counts as open.
+template <class Window> Window *openOrNull(const QPointer<Window> &window) {
+    return window && window->isVisible() ? window.data() : nullptr;
+}
+
+template <class Window> void destroy(QPointer<Window> &window) {
+    if (window)
+        window->close();
+    window = nullptr;
+}
+
+} // namespace
+
+Quiz::Quiz(ModelState &model, Platform &platform,
+           std::function<void(bool)> setQuestionButtonEnabled)
+    : m_model(model), m_platform(platform),
+      m_setQuestionButtonEnabled(std::move(setQuestionButtonEnabled)) {}
+
+Quiz::~Quiz() {
+    delete m_menu;
+    delete m_question;
+}
+
+void Quiz::openMenu() {
+    // The question button is disabled while a quiz window is open, so there
+    // is none here; a stale menu would go.
+    destroy(m_menu);
+    m_menu = new frmQuestions;
+    m_menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (m_model.topContactCos == 0)
+        m_menu->cmdQ[3]->setEnabled(false);
+    if (m_model.sideDiscriminant > 0) {
+        m_menu->cmdQ[4]->setEnabled(false);
+        m_menu->cmdQ[5]->setEnabled(false);
+    }
+    QObject::connect(m_menu, &frmQuestions::questionChosen, m_menu,
+                     [this](int index) { chooseQuestion(index); });
+    QObject::connect(m_menu, &frmQuestions::closeClicked, m_menu, [this] { closeMenu(); });
+    m_setQuestionButtonEnabled(false);
+    m_menu->showInFront();
+}
+
+void Quiz::chooseQuestion(int index) {
+    m_model.questionIndex = static_cast<int16_t>(index);
+    destroy(m_menu);
+    destroy(m_question);
+    m_question = new frmQuestion(m_model, m_platform);
+    m_question->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(m_question, &frmQuestion::closeClicked, m_question,
+                     [this] { closeQuestion(); });
+    m_question->showInFront();
+}
+
+void Quiz::closeMenu() {
+    destroy(m_menu);
+    m_setQuestionButtonEnabled(true);
+}
+
+void Quiz::closeQuestion() {
+    destroy(m_question);
+    m_setQuestionButtonEnabled(true);
+    m_model.blackVolume = 0;
+}
+
+void Quiz::closeAll() {
+    destroy(m_menu);
+    destroy(m_question);
+}
+
+frmQuestions *Quiz::menu() const {
+    return openOrNull(m_menu);
+}
+
+frmQuestion *Quiz::question() const {
+    return openOrNull(m_question);
+}

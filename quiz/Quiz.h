@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ModelState.h"
+
+#include <QPointer>
+#include <functional>
+
+struct Platform;
+class frmQuestion;
+class frmQuestions;
+
+// The quiz: the question menu and the question window, at most one of them
+// open at a time, and the enabling of the view window's "question" button.
+class Quiz {
+public:
+    Quiz(ModelState &model, Platform &platform, std::function<void(bool)> setQuestionButtonEnabled);
+    ~Quiz();
+    Quiz(const Quiz &) = delete;
+    Quiz &operator=(const Quiz &) = delete;
+
+    // "question": build and show the menu, disabling Q4 and Q5/Q6 where the
+    // geometry has no such answer, and disable the question button.
+    void openMenu();
+    // Destroy both windows without running their handlers (a reset).
+    void closeAll();
+    // The open menu, or null.
+    frmQuestions *menu() const;
+    // The open question window, or null.
+    frmQuestion *question() const;
+
+private:
+    void chooseQuestion(int index);
+    void closeMenu();
+    void closeQuestion();
+
+    ModelState &m_model;
+    Platform &m_platform;
+    std::function<void(bool)> m_setQuestionButtonEnabled;
+    QPointer<frmQuestions> m_menu;
+    QPointer<frmQuestion> m_question;
+};

@@ -1,0 +1,203 @@
+#include "frmQuestion.h"
+
+#include "CaptionFrame.h"
+#include "Label.h"
+#include "Layout.h"
+#include "Platform.h"
+#include "WholeVolume.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace {
+
+QString qs(const std::string &utf8) {
+    return QString::fromStdString(utf8);
+}
+
+// A multi-line text box with plain text in `colour`, wrapped at its width,
+// without scroll bars.
+QTextEdit *makeTextBox(QWidget *parent, const QString &name, double left, double top, double width,
+                       double height, const QColor &colour) {
+    auto *box = new QTextEdit(parent);
+    box->setObjectName(name);
+    box->setAcceptRichText(false);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setLineWrapMode(QTextEdit::WidgetWidth);
+    box->setTabChangesFocus(true);
+    box->document()->setDocumentMargin(1);
+    setTextColour(box, colour);
+    placeControl(box, left, top, width, height);
+    return box;
+}
+
+// Lines as close as the laid-out text boxes expect: the CJK fallback faces
+// space their lines far wider than the faces the layout was made for.
+void setText(QTextEdit *box, const QString &text, Qt::Alignment alignment) {
+    box->setPlainText(text);
+    QTextCursor all(box->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat format;
+    format.setAlignment(alignment);
+    format.setLineHeight(80, QTextBlockFormat::ProportionalHeight);
+    all.mergeBlockFormat(format);
+}
+
+// A centred label with a single border on the window background colour.
+QLabel *makeBoxedLabel(QWidget *parent, const QString &name, const QString &caption, double left,
+                       double top, double width, double height, const QColor &colour) {
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Base));
+    label->setPalette(palette);
+    setTextColour(label, colour);
+    setSingleBorder(label);
+    label->setAlignment(Qt::AlignCenter);
+    placeControl(label, left, top, width, height);
+    return label;
+}
+
+// A one-pixel separator line in the window text colour, from x1 to x2 at y
+// (layout units).
+QFrame *makeSeparator(QWidget *parent, const QString &name, double x1, double x2, double y) {
+    auto *line = new QFrame(parent);
+    line->setObjectName(name);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setLineWidth(1);
+    const int left = toPixels(x1);
+    line->setGeometry(left, toPixels(y), toPixels(x2) - left + 1, 1);
+    return line;
+}
+
+} // namespace
+
+frmQuestion::frmQuestion(ModelState &model, Platform &platform, QWidget *parent)
+    : Form(parent), m_model(model), m_platform(platform) {
+    buildLayout();
+    load();
+}
+
+void frmQuestion::buildLayout() {
+    setObjectName(QStringLiteral("frmQuestion"));
+    setLayoutGeometry(2865, 3015, 3990, 5235);
+    const QColor black(0, 0, 0);
+
+    txtQuestion = makeTextBox(this, QStringLiteral("txtQuestion"), 240, 120, 3495, 975, layoutBlue);
+    txtQuestion->setFont(proportionalFont(8.25, false));
+
+    lblQuestion = makeBoxedLabel(this, QStringLiteral("lblQuestion"), QString(), 240, 1320, 3495,
+                                 255, layoutRed);
+    lblQuestion->hide();
+
+    const double separatorTops[3] = {1800, 3120, 4320};
+    for (int i = 0; i < 3; ++i)
+        linLine[i] =
+            makeSeparator(this, QStringLiteral("linLine%1").arg(i), 240, 3720, separatorTops[i]);
+
+    fraSolution = new CaptionFrame(this, QStringLiteral("回答"), black, 240, 2040, 3495, 855);
+    fraSolution->setObjectName(QStringLiteral("fraSolution"));
+    const char *const designCaptions[4] = {"<=5", "<=10", "<=15", "> 15"};
+    const double optionLefts[2] = {480, 1920};
+    const double optionTops[2] = {240, 480};
+    for (int i = 0; i < 4; ++i) {
+        optSolution[i] = new QRadioButton(QString::fromLatin1(designCaptions[i]), fraSolution);
+        optSolution[i]->setObjectName(QStringLiteral("optSolution%1").arg(i));
+        optSolution[i]->setFont(monospaceFont(8.25, true));
+        setTextColour(optSolution[i], black);
+        placeControl(optSolution[i], optionLefts[i % 2], optionTops[i / 2], 1215, 255);
+    }
+
+    txtSolution =
+        makeTextBox(this, QStringLiteral("txtSolution"), 240, 3360, 3495, 495, layoutBlue);
+    txtSolution->hide();
+
+    chkV = new QCheckBox(QStringLiteral("全体積"), this);
+    chkV->setObjectName(QStringLiteral("chkV"));
+    placeControl(chkV, 600, 3960, 1095, 255);
+    chkV->setToolTip(QStringLiteral("黒塗りつぶし部分を含んだ挿入体積の表示"));
+    chkV->hide();
+
+    lblV = makeBoxedLabel(this, QStringLiteral("lblV"), QStringLiteral("vvvvvv.vvv"), 1920, 3960,
+                          1455, 255, layoutBlue);
+    lblV->hide();
+
+    cmdAnswer = new QPushButton(QStringLiteral("answer"), this);
+    cmdAnswer->setObjectName(QStringLiteral("cmdAnswer"));
+    placeControl(cmdAnswer, 480, 4560, 1095, 435);
+    cmdAnswer->setToolTip(QStringLiteral("回答の評価"));
+    setDefaultButton(cmdAnswer);
+    connect(cmdAnswer, &QPushButton::clicked, this, &frmQuestion::answer);
+
+    cmdClose = new QPushButton(QStringLiteral("close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    placeControl(cmdClose, 2400, 4560, 1095, 435);
+    connect(cmdClose, &QPushButton::clicked, this, &frmQuestion::closeClicked);
+
+    txtQuestion->setFocus();
+}
+
+void frmQuestion::load() {
+    const int index = m_model.questionIndex;
+    m_setup = setupQuestion(m_model, index, [this] { return m_platform.random.next(); });
+    setText(txtQuestion, qs(questionText(m_setup)), Qt::AlignLeft);
+    if (m_setup.conditionShown) {
+        lblQuestion->setText(qs(m_setup.condition));
+        lblQuestion->show();
+    }
+    if (index == questionCount - 1) {
+        chkV->show();
+        chkV->setEnabled(wholeVolumeAvailable(m_model));
+    }
+    const auto captions = optionCaptions(m_setup.optionLimit);
+    for (int i = 0; i < 4; ++i)
+        optSolution[i]->setText(qs(captions[i]));
+}
+
+void frmQuestion::answer() {
+    int chosen = -1;
+    for (int i = 0; i < 4 && chosen < 0; ++i) {
+        if (optSolution[i]->isChecked())
+            chosen = i;
+    }
+    if (chosen < 0) {
+        m_platform.boxes.show(QStringLiteral("information"),
+                              QStringLiteral("回答を選択してください。"), MessageIcon::Information);
+        return;
+    }
+    const double v = m_setup.answerValue;
+    const bool right = isRightOption(chosen, v, m_setup.optionLimit);
+    setText(txtSolution, qs(solutionText(m_model, m_model.questionIndex, v, right)),
+            Qt::AlignHCenter);
+    if (m_model.questionIndex == questionCount - 1)
+        showWholeVolume();
+    txtSolution->show();
+    m_platform.beeper.beep();
+}
+
+void frmQuestion::showWholeVolume() {
+    if (!chkV->isChecked()) {
+        lblV->hide();
+        return;
+    }
+    // blackVolume 0 means not computed since the run started or the
+    // question window was last closed by its button. A window opened again
+    // after a title-bar close finds it computed and shows the kept values.
+    if (m_model.blackVolume == 0)
+        computeBlackVolume(m_model);
+    lblV->setText(qs(wholeVolumeCaption(m_model)));
+    lblV->setToolTip(qs(blackVolumeTip(m_model)));
+    txtSolution->setToolTip(qs(wholeVolumeRatioTip(m_model)));
+    lblV->show();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Form.h"
+#include "ModelState.h"
+#include "Questions.h"
+
+#include <array>
+
+struct Platform;
+class QCheckBox;
+class QFrame;
+class CaptionFrame;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+
+// One question of the quiz: the question text and its condition line, four
+// options around the computed answer, "answer" to judge the choice and show
+// the solution, and for Q6 the whole inserted volume on request. The question
+// chosen by questionIndex is set up while the window is being built.
+class frmQuestion : public Form {
+    Q_OBJECT
+public:
+    frmQuestion(ModelState &model, Platform &platform, QWidget *parent = nullptr);
+
+    QTextEdit *txtQuestion;
+    QLabel *lblQuestion;
+    std::array<QFrame *, 3> linLine;
+    static_assert(std::tuple_size_v<decltype(linLine)> == 3);
+    CaptionFrame *fraSolution;
+    std::array<QRadioButton *, 4> optSolution;
+    static_assert(std::tuple_size_v<decltype(optSolution)> == 4);
+    QTextEdit *txtSolution;
+    QCheckBox *chkV;
+    QLabel *lblV;
+    QPushButton *cmdAnswer;
+    QPushButton *cmdClose;
+
+    // The right answer of the open question, in the unit its solution shows.
+    double answerValue() const { return m_setup.answerValue; }
+    // The bounds written on the four options.
+    const std::array<double, 4> &optionLimit() const { return m_setup.optionLimit; }
+    // The question as set up (Q1's point included).
+    const QuestionSetup &setup() const { return m_setup; }
+
+signals:
+    // "close" was pressed.
+    void closeClicked();
+
+private:
+    void buildLayout();
+    void load();
+    void answer();
+    void showWholeVolume();
+
+    ModelState &m_model;
+    Platform &m_platform;
+    QuestionSetup m_setup;
+};

@@ -1,0 +1,156 @@
+#include "DrawingSurface.h"
+#include "GraphWindow.h"
+#include "Model.h"
+#include "TestPlatform.h"
+#include "frmGraph.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The model after a run with the start-up parameters.
+ModelState defaultRun() {
+    ModelState m;
+    setStartupValues(m);
+    NoResetEffects noEffects;
+    initialset(m, noEffects);
+    judgeset(m);
+    contactset(m);
+    return m;
+}
+
+constexpr double tolerance = 1e-9;
+
+// The graph's scale: the x axis runs from 24 to 324 pixels for 0 to 180
+// degrees, the y axis from 196 up to 16 for values 0 to 300.
+double xOf(double degrees) {
+    return 24 + degrees * 300 / 180;
+}
+double yOf(double value) {
+    return 196 - value * 180 / 300;
+}
+
+void expectLine(const Primitive &p, double x1, double y1, double x2, double y2, int colour,
+                const std::string &what) {
+    EXPECT_EQ(p.kind, Primitive::Line) << what;
+    EXPECT_NEAR(p.x1, x1, tolerance) << what;
+    EXPECT_NEAR(p.y1, y1, tolerance) << what;
+    EXPECT_NEAR(p.x2, x2, tolerance) << what;
+    EXPECT_NEAR(p.y2, y2, tolerance) << what;
+    EXPECT_EQ(p.colour, colour) << what;
+}
+
+constexpr int xTicks = 19, yTicks = 31, markers = 4;
+
+// The ticks every 10 degrees and every 10 value units, then the three
+// markers and the diameter line, which end the drawing.
+void expectFrameAndMarkers(const std::vector<Primitive> &ops, const ModelState &m) {
+    ASSERT_GE(ops.size(), std::size_t(xTicks + yTicks + markers));
+    for (int i = 0; i < xTicks; ++i)
+        expectLine(ops[i], xOf(10 * i), 194, xOf(10 * i), 198, 0, "x tick " + std::to_string(i));
+    for (int i = 0; i < yTicks; ++i)
+        expectLine(ops[xTicks + i], 22, yOf(10 * i), 26, yOf(10 * i), 0,
+                   "y tick " + std::to_string(i));
+    const std::size_t end = ops.size();
+    const double degree = 180 / m.pi;
+    expectLine(ops[end - 4], xOf(std::atan(0.5) * degree + 90), 16,
+               xOf(std::atan(0.5) * degree + 90), 196, 10, "gap marker");
+    const double fullContact = std::acos(-145.0 / 275) * degree;
+    expectLine(ops[end - 3], xOf(fullContact), 16, xOf(fullContact), 196, 9, "full contact marker");
+    const double topContact = std::acos(-3.0 / 55) * degree;
+    expectLine(ops[end - 2], xOf(topContact), 16, xOf(topContact), 196, 12, "top contact marker");
+    expectLine(ops[end - 1], 24, yOf(110), 324, yOf(110), 12, "diameter");
+}
+
+} // namespace
+
+TEST(GraphTest, DefaultsDrawAxesCurvesAndMarkers) {
+    const ModelState m = defaultRun();
+    RecordingCanvas tap;
+    frmGraph graph(m, &tap);
+
+    EXPECT_EQ(graph.linX->x1(), 24);
+    EXPECT_EQ(graph.linX->x2(), 324);
+    EXPECT_EQ(graph.linX->y1(), 196);
+    EXPECT_EQ(graph.linY->y1(), 16);
+    EXPECT_EQ(graph.linY->y2(), 196);
+    for (int i = 0; i < 7; ++i) {
+        // Left edges at the ticks of 0, 30 ... 180 degrees; tops centred on
+        // 0, 50 ... 300 (pixels inside the two-pixel border).
+        EXPECT_EQ(graph.lblX[i]->geometry(), QRect(2 + 24 + 50 * i, 2 + 200, 17, 9)) << i;
+        EXPECT_EQ(graph.lblY[i]->geometry(), QRect(2 + 4, 2 + 192 - 30 * i, 17, 9)) << i;
+    }
+
+    const auto &ops = tap.ops;
+    expectFrameAndMarkers(ops, m);
+    // 180 segments each of insertion length and head point, and the gap
+    // drawn 90 degrees on for the segments ending at 90 degrees at most: the
+    // swept angle reaches 90 a hair above it, so those ending at 1 to 89.
+    ASSERT_EQ(ops.size(), std::size_t(xTicks + yTicks + 180 * 2 + 89 + markers));
+    const std::size_t first = xTicks + yTicks;
+    expectLine(ops[first], xOf(0), yOf(0), xOf(1), yOf(m.analysisTable[2][2]), 9, "length 0-1");
+    expectLine(ops[first + 1], xOf(0), yOf(0), xOf(1), yOf(m.analysisTable[3][2]), 12,
+               "head point 0-1");
+    expectLine(ops[first + 2], xOf(90), yOf(17.5), xOf(91), yOf(m.analysisTable[1][2]), 10,
+               "gap 0-1");
+    std::vector<Primitive> gap;
+    for (std::size_t i = first; i < ops.size() - markers; ++i) {
+        if (ops[i].colour == 10)
+            gap.push_back(ops[i]);
+    }
+    ASSERT_EQ(gap.size(), 89u);
+    EXPECT_NEAR(gap.back().x2, xOf(179), tolerance);
+    const Primitive &lastHead = ops[ops.size() - markers - 1];
+    expectLine(lastHead, xOf(179), yOf(m.analysisTable[3][180]), xOf(180), yOf(110), 12,
+               "head point 179-180");
+}
+
+TEST(GraphTest, FewerThanTwoContactsDrawNoCurve) {
+    for (int16_t count : {0, 1}) {
+        ModelState m = defaultRun();
+        m.contactCount = count;
+        RecordingCanvas tap;
+        frmGraph graph(m, &tap);
+        EXPECT_EQ(tap.ops.size(), std::size_t(xTicks + yTicks + markers)) << count;
+        expectFrameAndMarkers(tap.ops, m);
+    }
+}
+
+// "graph" pressed twice gives one window and one drawing; "close" destroys
+// it, and the next opening builds and draws it afresh; a reset destroys it.
+TEST(GraphTest, OpenTwiceCloseAndOpenAgain) {
+    const ModelState m = defaultRun();
+    RecordingCanvas tap;
+    GraphWindow graph(m);
+    graph.setTap(&tap);
+    EXPECT_EQ(graph.window(), nullptr);
+
+    graph.open();
+    QPointer<frmGraph> first = graph.window();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    const std::size_t oneDrawing = tap.ops.size();
+    graph.open();
+    EXPECT_EQ(graph.window(), first.data());
+    EXPECT_EQ(tap.ops.size(), oneDrawing);
+
+    EXPECT_EQ(first->defaultButton(), first->cmdClose);
+    first->cmdClose->click();
+    EXPECT_EQ(graph.window(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+
+    graph.open();
+    QPointer<frmGraph> second = graph.window();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(tap.ops.size(), 2 * oneDrawing);
+
+    graph.close();
+    EXPECT_EQ(graph.window(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(second.isNull());
+}

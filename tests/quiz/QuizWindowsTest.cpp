@@ -1,0 +1,212 @@
+#include "NumberText.h"
+#include "QuizFixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTextEdit>
+
+namespace {
+
+enum class Path {
+    MenuButton,
+    MenuTitleBar,
+    MenuReset,
+    QuestionButton,
+    QuestionTitleBar,
+    QuestionReset
+};
+
+struct ClosingCase {
+    const char *name;
+    Path path;
+    std::vector<bool> buttonCalls; // after the opening's false
+    bool blackVolumeKept;
+};
+
+const ClosingCase closingCases[] = {
+    {"menu_close_button", Path::MenuButton, {false, true}, true},
+    {"menu_title_bar", Path::MenuTitleBar, {false}, true},
+    {"menu_reset", Path::MenuReset, {false}, true},
+    {"question_close_button", Path::QuestionButton, {false, true}, false},
+    {"question_title_bar", Path::QuestionTitleBar, {false}, true},
+    {"question_reset", Path::QuestionReset, {false}, true},
+};
+
+void PrintTo(const ClosingCase &c, std::ostream *out) {
+    *out << c.name;
+}
+
+class ClosingTest : public QuizTest, public ::testing::WithParamInterface<ClosingCase> {};
+
+} // namespace
+
+// Only the windows' own "close" buttons give the question button back, and
+// only the question window's resets blackVolume; every way destroys the window.
+TEST_P(ClosingTest, QuestionButtonAndBlackVolume) {
+    const ClosingCase &c = GetParam();
+    m.blackVolume = 123.5;
+    QPointer<QWidget> window;
+    if (c.path == Path::MenuButton || c.path == Path::MenuTitleBar || c.path == Path::MenuReset) {
+        quiz.openMenu();
+        window = quiz.menu();
+    } else {
+        window = openQuestion(5);
+        EXPECT_EQ(quiz.menu(), nullptr);
+    }
+    ASSERT_NE(window, nullptr);
+    switch (c.path) {
+    case Path::MenuButton:
+        quiz.menu()->cmdClose->click();
+        break;
+    case Path::QuestionButton:
+        quiz.question()->cmdClose->click();
+        break;
+    case Path::MenuTitleBar:
+    case Path::QuestionTitleBar:
+        window->close();
+        break;
+    case Path::MenuReset:
+    case Path::QuestionReset:
+        quiz.closeAll();
+        break;
+    }
+    EXPECT_EQ(buttonEnabled, c.buttonCalls);
+    EXPECT_EQ(m.blackVolume, c.blackVolumeKept ? 123.5 : 0.0);
+    EXPECT_EQ(quiz.menu(), nullptr);
+    EXPECT_EQ(quiz.question(), nullptr);
+    flushDeletes();
+    EXPECT_TRUE(window.isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Quiz, ClosingTest, ::testing::ValuesIn(closingCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(QuizTest, ChoosingSetsTheIndexAndKeepsTheButtonDisabled) {
+    frmQuestion *w = openQuestion(2, {0.5f});
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(m.questionIndex, 2);
+    EXPECT_EQ(buttonEnabled, std::vector<bool>{false});
+    EXPECT_TRUE(w->isVisible());
+}
+
+// Nothing chosen: only the box; no solution, no beep, and no whole volume
+// even with the box ticked.
+TEST_F(QuizTest, AnswerWithoutChoiceOnlyAsks) {
+    frmQuestion *w = openQuestion(5);
+    w->chkV->click();
+    ASSERT_TRUE(w->chkV->isChecked());
+    w->cmdAnswer->click();
+    ASSERT_EQ(tp.boxes.shown.size(), 1u);
+    EXPECT_EQ(tp.boxes.shown[0].title, QStringLiteral("information"));
+    EXPECT_EQ(tp.boxes.shown[0].text, QStringLiteral("回答を選択してください。"));
+    EXPECT_EQ(tp.boxes.shown[0].icon, MessageIcon::Information);
+    EXPECT_FALSE(w->txtSolution->isVisibleTo(w));
+    EXPECT_TRUE(w->txtSolution->toPlainText().isEmpty());
+    EXPECT_FALSE(w->lblV->isVisibleTo(w));
+    EXPECT_EQ(tp.beeper.beeps, 0);
+    EXPECT_EQ(m.blackVolume, 0);
+    EXPECT_EQ(m.q6Depth, 0);
+}
+
+namespace {
+
+// Tolerance of the figures of a direct integration of the geometry.
+constexpr double volumeTolerance = 0.05;
+
+double shownNumber(const QLabel *label) {
+    return label->text().toDouble();
+}
+
+} // namespace
+
+// The whole inserted volume at the boundary half way up the face: the part
+// below the contact curve and the black part above it make the volume of the
+// cylinder inside the cone; it is computed once per reset of blackVolume.
+TEST_F(QuizTest, WholeVolumeOfQ6) {
+    frmQuestion *w = openQuestion(5);
+    ASSERT_TRUE(w->chkV->isEnabled());
+    w->optSolution[0]->click();
+    w->cmdAnswer->click();
+    EXPECT_FALSE(w->lblV->isVisibleTo(w));
+    EXPECT_EQ(m.blackVolume, 0) << "not asked for";
+
+    w->chkV->click();
+    w->cmdAnswer->click();
+    EXPECT_NEAR(m.q6Volume, 21105.87, volumeTolerance);
+    EXPECT_NEAR(m.blackVolume1, 10810.46, volumeTolerance);
+    EXPECT_NEAR(m.blackVolume2, 10453.78, volumeTolerance);
+    EXPECT_EQ(m.blackVolume, m.blackVolume1 + m.blackVolume2);
+    EXPECT_NEAR(m.q6Volume + m.blackVolume, 42370.11, volumeTolerance);
+    EXPECT_GT(m.wholeVolumeRatio, 0);
+    EXPECT_LT(m.wholeVolumeRatio, 1);
+    EXPECT_TRUE(w->lblV->isVisibleTo(w));
+    EXPECT_NEAR(shownNumber(w->lblV), 42370.11, volumeTolerance);
+    EXPECT_EQ(w->lblV->toolTip(),
+              QString::fromStdString("黒塗りつぶし部分のみの体積：" + fixedText(m.blackVolume, 3) +
+                                     " (" + fixedText(m.blackVolume1, 3) + "+" +
+                                     fixedText(m.blackVolume2, 3) + ")"));
+    EXPECT_EQ(w->txtSolution->toolTip(), QString::fromStdString("全体積の円柱移動体積比：" +
+                                                                fixedText(m.wholeVolumeRatio, 3)));
+    EXPECT_EQ(w->txtSolution->toPlainText().split('\n').size(), 2) << "nothing appended";
+
+    // Computed already: a second evaluation does not integrate again.
+    const double computed = m.blackVolume1;
+    m.blackVolume1 = -1;
+    w->cmdAnswer->click();
+    EXPECT_EQ(m.blackVolume1, -1);
+    EXPECT_TRUE(w->lblV->isVisibleTo(w));
+
+    w->chkV->click();
+    w->cmdAnswer->click();
+    EXPECT_FALSE(w->lblV->isVisibleTo(w));
+
+    // Closed by its button and opened again: computed afresh.
+    w->cmdClose->click();
+    EXPECT_EQ(m.blackVolume, 0);
+    w = openQuestion(5);
+    w->chkV->click();
+    w->optSolution[0]->click();
+    w->cmdAnswer->click();
+    EXPECT_EQ(m.blackVolume1, computed);
+    EXPECT_TRUE(w->lblV->isVisibleTo(w));
+}
+
+// Closed by its title bar, the window leaves blackVolume; opened again it
+// shows the kept whole volume without integrating again.
+TEST_F(QuizTest, TitleBarCloseKeepsTheWholeVolume) {
+    frmQuestion *w = openQuestion(5);
+    w->chkV->click();
+    w->optSolution[2]->click();
+    w->cmdAnswer->click();
+    const double blackVolume = m.blackVolume;
+    ASSERT_NE(blackVolume, 0);
+    const QString caption = w->lblV->text();
+
+    w->close();
+    EXPECT_EQ(m.blackVolume, blackVolume);
+    EXPECT_EQ(buttonEnabled, std::vector<bool>{false});
+
+    const double depth = m.q6Depth;
+    m.q6Depth = -1;
+    w = openQuestion(5);
+    w->chkV->click();
+    w->optSolution[0]->click();
+    w->cmdAnswer->click();
+    EXPECT_EQ(m.q6Depth, -1) << "integrated again";
+    EXPECT_EQ(w->lblV->text(), caption);
+    m.q6Depth = depth;
+}
+
+// With the box unavailable the whole volume is never shown.
+TEST_F(QuizTest, DisabledWholeVolumeBoxShowsNothing) {
+    m = finishedRun({130, 260, 110, 60}, 0.5);
+    frmQuestion *w = openQuestion(5);
+    ASSERT_FALSE(w->chkV->isEnabled());
+    w->chkV->click();
+    w->optSolution[1]->click();
+    w->cmdAnswer->click();
+    EXPECT_FALSE(w->chkV->isChecked());
+    EXPECT_FALSE(w->lblV->isVisibleTo(w));
+    EXPECT_EQ(m.blackVolume, 0);
+}
