@@ -14,15 +14,13 @@
 class PaintedProbe : public QObject {
 public:
     PaintedProbe(std::vector<QWidget *> windows, const QElapsedTimer &clock)
-        : m_waiting(windows.begin(), windows.end()), m_clock(clock)
-    {
+        : m_waiting(windows.begin(), windows.end()), m_clock(clock) {
         for (QWidget *w : windows)
             w->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
+    bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::Paint && m_waiting.erase(watched) && m_waiting.empty()) {
             std::printf("startup_ms %.3f\n", m_clock.nsecsElapsed() / 1e6);
             std::fflush(stdout);

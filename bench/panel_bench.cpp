@@ -15,14 +15,12 @@ struct Bench {
     Bench() { program.start(); }
 };
 
-Bench &bench()
-{
+Bench &bench() {
     static Bench b;
     return b;
 }
 
-void BM_JudgesetAlone(benchmark::State &state)
-{
+void BM_JudgesetAlone(benchmark::State &state) {
     ModelState m = bench().program.model;
     for (auto _ : state) {
         judgeset(m);
@@ -31,8 +29,7 @@ void BM_JudgesetAlone(benchmark::State &state)
 }
 BENCHMARK(BM_JudgesetAlone)->Unit(benchmark::kMillisecond);
 
-void BM_KnobDrop(benchmark::State &state)
-{
+void BM_KnobDrop(benchmark::State &state) {
     frmConfig &config = bench().program.config;
     bool left = false;
     for (auto _ : state) {
@@ -44,8 +41,7 @@ void BM_KnobDrop(benchmark::State &state)
 }
 BENCHMARK(BM_KnobDrop)->Unit(benchmark::kMillisecond);
 
-void BM_LabelClick(benchmark::State &state)
-{
+void BM_LabelClick(benchmark::State &state) {
     frmConfig &config = bench().program.config;
     bool up = false;
     for (auto _ : state) {
@@ -58,8 +54,7 @@ BENCHMARK(BM_LabelClick)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -2,8 +2,7 @@
 
 // An empty Qt window, timed from main to its first paint: the yardstick of
 // the program's start-up.
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QElapsedTimer clock;
     clock.start();
     QApplication app(argc, argv);

@@ -4,8 +4,7 @@
 #include "StartupProbe.h"
 
 // The program's start-up, timed from main to the three windows painted.
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QElapsedTimer clock;
     clock.start();
     choosePlatform();

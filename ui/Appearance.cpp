@@ -8,16 +8,14 @@
 #include <QStyleFactory>
 #include <QToolTip>
 
-void choosePlatform()
-{
+void choosePlatform() {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         return;
     if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 }
 
-void applyProgramLook(QApplication &app)
-{
+void applyProgramLook(QApplication &app) {
     QStyle *style = QStyleFactory::create(QStringLiteral("Fusion"));
     app.setStyle(style);
     app.setPalette(style->standardPalette());

@@ -1,7 +1,6 @@
 #include "Canvas.h"
 
-QColor paletteColour(int index)
-{
+QColor paletteColour(int index) {
     switch (index) {
     case 1:
         return QColor(0, 0, 128);

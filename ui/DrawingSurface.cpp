@@ -7,17 +7,22 @@
 #include <functional>
 
 OverlayLine::OverlayLine(DrawingSurface *owner, QColor colour, int width, bool dotted)
-    : m_owner(owner), m_colour(colour), m_width(width), m_dotted(dotted)
-{
+    : m_owner(owner), m_colour(colour), m_width(width), m_dotted(dotted) {}
+
+void OverlayLine::setX1(double v) {
+    setPoints(v, m_y1, m_x2, m_y2);
+}
+void OverlayLine::setY1(double v) {
+    setPoints(m_x1, v, m_x2, m_y2);
+}
+void OverlayLine::setX2(double v) {
+    setPoints(m_x1, m_y1, v, m_y2);
+}
+void OverlayLine::setY2(double v) {
+    setPoints(m_x1, m_y1, m_x2, v);
 }
 
-void OverlayLine::setX1(double v) { setPoints(v, m_y1, m_x2, m_y2); }
-void OverlayLine::setY1(double v) { setPoints(m_x1, v, m_x2, m_y2); }
-void OverlayLine::setX2(double v) { setPoints(m_x1, m_y1, v, m_y2); }
-void OverlayLine::setY2(double v) { setPoints(m_x1, m_y1, m_x2, v); }
-
-void OverlayLine::setPoints(double x1, double y1, double x2, double y2)
-{
+void OverlayLine::setPoints(double x1, double y1, double x2, double y2) {
     m_x1 = x1;
     m_y1 = y1;
     m_x2 = x2;
@@ -25,52 +30,44 @@ void OverlayLine::setPoints(double x1, double y1, double x2, double y2)
     m_owner->update();
 }
 
-void OverlayLine::setVisible(bool visible)
-{
+void OverlayLine::setVisible(bool visible) {
     m_visible = visible;
     m_owner->update();
 }
 
 OverlayShape::OverlayShape(DrawingSurface *owner, double left, double top, double width,
                            double height, QColor colour)
-    : m_owner(owner), m_left(left), m_top(top), m_width(width), m_height(height), m_colour(colour)
-{
+    : m_owner(owner), m_left(left), m_top(top), m_width(width), m_height(height), m_colour(colour) {
 }
 
-void OverlayShape::setLeft(double v)
-{
+void OverlayShape::setLeft(double v) {
     m_left = v;
     m_owner->update();
 }
 
-void OverlayShape::setTop(double v)
-{
+void OverlayShape::setTop(double v) {
     m_top = v;
     m_owner->update();
 }
 
-void OverlayShape::centreOn(double x, double y)
-{
+void OverlayShape::centreOn(double x, double y) {
     setLeft(x - m_width / 2);
     setTop(y - m_height / 2);
 }
 
-void OverlayShape::setVisible(bool visible)
-{
+void OverlayShape::setVisible(bool visible) {
     m_visible = visible;
     m_owner->update();
 }
 
 DrawingSurface::DrawingSurface(QWidget *parent, double layoutWidth, double layoutHeight)
     : QWidget(parent), m_innerWidth(toPixels(layoutWidth) - 2 * borderWidth),
-      m_innerHeight(toPixels(layoutHeight) - 2 * borderWidth)
-{
+      m_innerHeight(toPixels(layoutHeight) - 2 * borderWidth) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_image = newImage(devicePixelRatioF());
 }
 
-QImage DrawingSurface::newImage(qreal ratio) const
-{
+QImage DrawingSurface::newImage(qreal ratio) const {
     QImage image(QSize(qRound(m_innerWidth * ratio), qRound(m_innerHeight * ratio)),
                  QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
@@ -78,8 +75,7 @@ QImage DrawingSurface::newImage(qreal ratio) const
     return image;
 }
 
-void DrawingSurface::ensureImageRatio()
-{
+void DrawingSurface::ensureImageRatio() {
     const qreal ratio = devicePixelRatioF();
     if (qFuzzyCompare(m_image.devicePixelRatio(), ratio))
         return;
@@ -90,8 +86,7 @@ void DrawingSurface::ensureImageRatio()
     m_image = image;
 }
 
-void DrawingSurface::paintPrimitive(const std::function<void(QPainter &)> &paint)
-{
+void DrawingSurface::paintPrimitive(const std::function<void(QPainter &)> &paint) {
     ensureImageRatio();
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -100,16 +95,14 @@ void DrawingSurface::paintPrimitive(const std::function<void(QPainter &)> &paint
     update();
 }
 
-static QPen palettePen(int colour)
-{
+static QPen palettePen(int colour) {
     QPen pen(paletteColour(colour));
     pen.setWidth(1);
     pen.setCapStyle(Qt::SquareCap);
     return pen;
 }
 
-void DrawingSurface::clear()
-{
+void DrawingSurface::clear() {
     if (m_tap)
         m_tap->clear();
     paintPrimitive([this](QPainter &painter) {
@@ -118,8 +111,7 @@ void DrawingSurface::clear()
     });
 }
 
-void DrawingSurface::line(double x1, double y1, double x2, double y2, int colour)
-{
+void DrawingSurface::line(double x1, double y1, double x2, double y2, int colour) {
     if (m_tap)
         m_tap->line(x1, y1, x2, y2, colour);
     paintPrimitive([&](QPainter &painter) {
@@ -128,8 +120,7 @@ void DrawingSurface::line(double x1, double y1, double x2, double y2, int colour
     });
 }
 
-void DrawingSurface::circle(double x, double y, double radius, int colour)
-{
+void DrawingSurface::circle(double x, double y, double radius, int colour) {
     if (m_tap)
         m_tap->circle(x, y, radius, colour);
     paintPrimitive([&](QPainter &painter) {
@@ -139,8 +130,7 @@ void DrawingSurface::circle(double x, double y, double radius, int colour)
     });
 }
 
-void DrawingSurface::point(double x, double y, int colour)
-{
+void DrawingSurface::point(double x, double y, int colour) {
     if (m_tap)
         m_tap->point(x, y, colour);
     paintPrimitive([&](QPainter &painter) {
@@ -149,28 +139,24 @@ void DrawingSurface::point(double x, double y, int colour)
     });
 }
 
-OverlayLine *DrawingSurface::addLine(QColor colour, int width, bool dotted)
-{
+OverlayLine *DrawingSurface::addLine(QColor colour, int width, bool dotted) {
     m_lines.push_back(std::unique_ptr<OverlayLine>(new OverlayLine(this, colour, width, dotted)));
     return m_lines.back().get();
 }
 
 OverlayShape *DrawingSurface::addShape(double left, double top, double width, double height,
-                                       QColor colour)
-{
+                                       QColor colour) {
     m_shapes.push_back(
         std::unique_ptr<OverlayShape>(new OverlayShape(this, left, top, width, height, colour)));
     return m_shapes.back().get();
 }
 
-void DrawingSurface::placeChild(QWidget *child, double x, double y, double width, double height)
-{
+void DrawingSurface::placeChild(QWidget *child, double x, double y, double width, double height) {
     child->setGeometry(qRound(x) + borderWidth, qRound(y) + borderWidth, qRound(width),
                        qRound(height));
 }
 
-void DrawingSurface::paintEvent(QPaintEvent *)
-{
+void DrawingSurface::paintEvent(QPaintEvent *) {
     ensureImageRatio();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -211,14 +197,13 @@ void DrawingSurface::paintEvent(QPaintEvent *)
     }
 }
 
-void DrawingSurface::mousePressEvent(QMouseEvent *event)
-{
+void DrawingSurface::mousePressEvent(QMouseEvent *event) {
     m_pressed = event->button() == Qt::LeftButton;
 }
 
-void DrawingSurface::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+void DrawingSurface::mouseReleaseEvent(QMouseEvent *event) {
+    if (m_pressed && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint()))
         emit clicked();
     m_pressed = false;
 }

@@ -6,42 +6,36 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-Form::Form(QWidget *parent) : QWidget(parent, Qt::Window)
-{
+Form::Form(QWidget *parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Tobrane"));
     setWindowIcon(programIcon());
     setFont(proportionalFont(9, true));
 }
 
-void Form::setLayoutGeometry(double left, double top, double width, double height)
-{
+void Form::setLayoutGeometry(double left, double top, double width, double height) {
     setFixedSize(toPixels(width), toPixels(height));
     moveTo(left, top);
 }
 
-void Form::moveTo(double left, double top)
-{
+void Form::moveTo(double left, double top) {
     m_left = left;
     m_top = top;
     move(toPixels(left), toPixels(top));
 }
 
-void Form::setDefaultButton(QPushButton *button)
-{
+void Form::setDefaultButton(QPushButton *button) {
     m_defaultButton = button;
     if (button)
         button->setDefault(true);
 }
 
-void Form::showInFront()
-{
+void Form::showInFront() {
     show();
     raise();
     activateWindow();
 }
 
-void Form::keyPressEvent(QKeyEvent *event)
-{
+void Form::keyPressEvent(QKeyEvent *event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && event->modifiers() == Qt::NoModifier) {
         if (m_defaultButton && m_defaultButton->isEnabled() && m_defaultButton->isVisible())
@@ -52,8 +46,7 @@ void Form::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-void Form::moveEvent(QMoveEvent *event)
-{
+void Form::moveEvent(QMoveEvent *event) {
     // A move by the user or the window manager: keep the new place, but keep
     // the exact layout value when the pixels are still those it rounds to.
     const QPoint frame = pos();

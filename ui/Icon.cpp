@@ -6,8 +6,7 @@
 #include <QRadialGradient>
 #include <cmath>
 
-static QPixmap bulb(int size)
-{
+static QPixmap bulb(int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -56,8 +55,7 @@ static QPixmap bulb(int size)
     return pixmap;
 }
 
-QIcon programIcon()
-{
+QIcon programIcon() {
     static const QIcon icon = [] {
         QIcon i;
         for (int size : {16, 32, 48, 64})

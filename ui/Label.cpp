@@ -4,15 +4,13 @@
 
 #include <QMouseEvent>
 
-void ClickLabel::mousePressEvent(QMouseEvent *event)
-{
+void ClickLabel::mousePressEvent(QMouseEvent *event) {
     if (event->button() == Qt::LeftButton)
         emit clicked();
     QLabel::mousePressEvent(event);
 }
 
-void ClickLabel::mouseDoubleClickEvent(QMouseEvent *event)
-{
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent *event) {
     // The second press of a double click comes only here; QLabel's handler
     // would pass it on to mousePressEvent and count it twice.
     if (event->button() == Qt::LeftButton)
@@ -21,8 +19,7 @@ void ClickLabel::mouseDoubleClickEvent(QMouseEvent *event)
 }
 
 ClickLabel *makeLabel(QWidget *parent, const QString &caption, double left, double top,
-                      double width, double height, const QFont &font, const QColor &colour)
-{
+                      double width, double height, const QFont &font, const QColor &colour) {
     auto *label = new ClickLabel(caption, parent);
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
@@ -33,8 +30,7 @@ ClickLabel *makeLabel(QWidget *parent, const QString &caption, double left, doub
     return label;
 }
 
-void setSingleBorder(QLabel *label)
-{
+void setSingleBorder(QLabel *label) {
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setLineWidth(1);
 }

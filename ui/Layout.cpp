@@ -4,18 +4,15 @@
 #include <QWidget>
 #include <cmath>
 
-int toPixels(double layoutUnits)
-{
+int toPixels(double layoutUnits) {
     return static_cast<int>(std::lround(layoutUnits / layoutUnitsPerPixel));
 }
 
-void placeControl(QWidget *control, double left, double top, double width, double height)
-{
+void placeControl(QWidget *control, double left, double top, double width, double height) {
     control->setGeometry(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
 }
 
-static QFont japaneseFont(const QStringList &families, double points, bool bold)
-{
+static QFont japaneseFont(const QStringList &families, double points, bool bold) {
     QFont font;
     font.setFamilies(families);
     font.setPointSizeF(points);
@@ -24,15 +21,13 @@ static QFont japaneseFont(const QStringList &families, double points, bool bold)
     return font;
 }
 
-QFont proportionalFont(double points, bool bold)
-{
+QFont proportionalFont(double points, bool bold) {
     return japaneseFont({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
                          QStringLiteral("Noto Sans CJK JP")},
                         points, bold);
 }
 
-QFont monospaceFont(double points, bool bold)
-{
+QFont monospaceFont(double points, bool bold) {
     QFont font = japaneseFont({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
                                QStringLiteral("Noto Sans Mono CJK JP")},
                               points, bold);
@@ -41,8 +36,7 @@ QFont monospaceFont(double points, bool bold)
     return font;
 }
 
-void setTextColour(QWidget *control, const QColor &colour)
-{
+void setTextColour(QWidget *control, const QColor &colour) {
     QPalette palette = control->palette();
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::Text, colour);

@@ -38,8 +38,7 @@ public:
     void setHandler(std::function<void()> handler) { m_handler = std::move(handler); }
 
 protected:
-    void fire()
-    {
+    void fire() {
         if (m_handler)
             m_handler();
     }

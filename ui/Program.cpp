@@ -3,16 +3,14 @@
 #include <QPushButton>
 
 Program::Program(Platform &platform)
-    : platform(platform), config(model, platform), draw(), draw2(),
-      scene{model, platform, *this, config, draw, draw2}, graph(model),
+    : platform(platform), config(model, platform), draw(),
+      draw2(), scene{model, platform, *this, config, draw, draw2}, graph(model),
       quiz(model, platform, [this](bool enabled) { draw.cmdQuestion->setEnabled(enabled); }),
-      fileExport(model, platform)
-{
+      fileExport(model, platform) {
     wire();
 }
 
-void Program::wire()
-{
+void Program::wire() {
     config.setRedraw([this] { return resetAndDraw(); });
     QObject::connect(config.cmdDraw, &QPushButton::clicked, [this] { runStart(scene); });
     QObject::connect(config.cmdSave, &QPushButton::clicked, [this] { fileExport.open(1); });
@@ -22,8 +20,7 @@ void Program::wire()
     connectRun(scene);
 }
 
-void Program::start()
-{
+void Program::start() {
     // The knobs' home is read before any knob moves; the ranges come before
     // the tool tips and the knob places; the view geometry and the reset
     // before the first drawing, which goes into the still hidden windows.
@@ -44,22 +41,21 @@ void Program::start()
     config.startColourTimer();
 }
 
-int16_t Program::resetAndDraw()
-{
+int16_t Program::resetAndDraw() {
     initialset(model, *this);
     return objectdraw(scene);
 }
 
-void Program::hideProtrusionLabels() { hideCrossingLabels(draw, draw2); }
+void Program::hideProtrusionLabels() {
+    hideCrossingLabels(draw, draw2);
+}
 
-void Program::disableRunButtons()
-{
+void Program::disableRunButtons() {
     config.disableSave();
     disableViewRunButtons(draw);
 }
 
-void Program::closeAnalysisWindows()
-{
+void Program::closeAnalysisWindows() {
     quiz.closeAll();
     graph.close();
 }

@@ -8,8 +8,7 @@
 #include <QTimer>
 #include <chrono>
 
-void QtMessageBoxes::show(const QString &title, const QString &text, MessageIcon icon)
-{
+void QtMessageBoxes::show(const QString &title, const QString &text, MessageIcon icon) {
     QMessageBox box;
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowTitle(title);
@@ -33,12 +32,9 @@ void QtMessageBoxes::show(const QString &title, const QString &text, MessageIcon
 
 ClockRandom::ClockRandom()
     : m_generator(static_cast<std::mt19937::result_type>(
-          std::chrono::system_clock::now().time_since_epoch().count()))
-{
-}
+          std::chrono::system_clock::now().time_since_epoch().count())) {}
 
-float ClockRandom::next()
-{
+float ClockRandom::next() {
     // 24 random bits: every value is a float strictly below 1.
     return static_cast<float>(m_generator() >> 8) * (1.0f / 16777216.0f);
 }
@@ -46,25 +42,24 @@ float ClockRandom::next()
 namespace {
 class QtTimer : public Timer {
 public:
-    QtTimer() { QObject::connect(&m_timer, &QTimer::timeout, [this] { fire(); }); }
-    void setInterval(int milliseconds) override
-    {
+    QtTimer() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { fire(); });
+    }
+    void setInterval(int milliseconds) override {
         m_interval = milliseconds;
         m_timer.setInterval(milliseconds);
         if (m_enabled)
             restart();
     }
     int interval() const override { return m_interval; }
-    void setEnabled(bool enabled) override
-    {
+    void setEnabled(bool enabled) override {
         m_enabled = enabled;
         restart();
     }
     bool isEnabled() const override { return m_enabled; }
 
 private:
-    void restart()
-    {
+    void restart() {
         m_timer.stop();
         if (m_enabled && m_interval > 0)
             m_timer.start(m_interval);
@@ -75,11 +70,14 @@ private:
 };
 } // namespace
 
-std::unique_ptr<Timer> QtTimerFactory::create() { return std::make_unique<QtTimer>(); }
+std::unique_ptr<Timer> QtTimerFactory::create() {
+    return std::make_unique<QtTimer>();
+}
 
-void QtBeeper::beep() { QApplication::beep(); }
+void QtBeeper::beep() {
+    QApplication::beep();
+}
 
-bool QtProcessLauncher::startDetached(const QString &program, const QStringList &arguments)
-{
+bool QtProcessLauncher::startDetached(const QString &program, const QStringList &arguments) {
     return QProcess::startDetached(program, arguments);
 }

@@ -19,8 +19,7 @@ struct StartedProgram {
     StartedProgram() { program.start(); }
     Timer &tmrDraw() { return program.config.drawTimer(); }
     // Ticks tmrDraw until the run has ended; the number of ticks.
-    int runToEnd()
-    {
+    int runToEnd() {
         int ticks = 0;
         auto *timer = test.timers.created.at(0);
         while (timer->tick())
@@ -29,8 +28,7 @@ struct StartedProgram {
     }
 };
 
-TEST(Program, StartsWithTheDefaultSceneDrawnAndThePanelInFront)
-{
+TEST(Program, StartsWithTheDefaultSceneDrawnAndThePanelInFront) {
     StartedProgram p;
     const Program &program = p.program;
     EXPECT_TRUE(program.config.isVisible());
@@ -53,8 +51,7 @@ TEST(Program, StartsWithTheDefaultSceneDrawnAndThePanelInFront)
     EXPECT_EQ(picture.pixelColor(QPoint(int(204 * ratio), int(371 * ratio))), QColor(0, 0, 128));
 }
 
-TEST(Program, RefusedClickShowsTheMessageAndPutsEverythingBack)
-{
+TEST(Program, RefusedClickShowsTheMessageAndPutsEverythingBack) {
     struct Case {
         const char *name;
         int parameter;
@@ -92,8 +89,7 @@ TEST(Program, RefusedClickShowsTheMessageAndPutsEverythingBack)
     }
 }
 
-TEST(Program, RunEndsWithTheButtonsGivenBack)
-{
+TEST(Program, RunEndsWithTheButtonsGivenBack) {
     StartedProgram p;
     Program &program = p.program;
     program.config.cmdDraw->click();
@@ -112,8 +108,7 @@ TEST(Program, RunEndsWithTheButtonsGivenBack)
     EXPECT_TRUE(program.draw.cmdQuestion->isEnabled());
 }
 
-TEST(Program, ParameterChangeClosesGraphAndQuizAndEmptiesTheData)
-{
+TEST(Program, ParameterChangeClosesGraphAndQuizAndEmptiesTheData) {
     StartedProgram p;
     Program &program = p.program;
     program.config.cmdDraw->click();
@@ -135,8 +130,7 @@ TEST(Program, ParameterChangeClosesGraphAndQuizAndEmptiesTheData)
     EXPECT_FALSE(program.draw.cmdGraph->isEnabled());
 }
 
-TEST(Program, ProtrudingCylinderWarnsAgainAtTheRunAndKeepsTheQuizClosed)
-{
+TEST(Program, ProtrudingCylinderWarnsAgainAtTheRunAndKeepsTheQuizClosed) {
     StartedProgram p;
     Program &program = p.program;
     program.model.cylRadius = 70;

@@ -20,7 +20,7 @@ save_as() {
   sleep 0.5
   shot "file_window_$file"
   click_at "$txt_x" "$txt_y"
-  xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+  xdotool windowfocus "$id"
   xdotool key ctrl+a
   xdotool type --delay 20 "$outdir/$file"
   sleep 0.3

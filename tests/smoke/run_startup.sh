@@ -15,8 +15,8 @@ drag_knob() {
   local x0=$(((900 + left + 45) / 15)) y0=$(((720 + top + 45) / 15)) x1=$(((900 + to) / 15))
   xdotool mousemove --sync "$x0" "$y0" mousedown 1
   sleep 0.2
-  for x in $(seq "$x0" $((x1 < x0 ? -3 : 3)) "$x1"); do xdotool mousemove --sync "$x" "$y0"; done
-  xdotool mousemove --sync "$x1" "$y0"
+  for x in $(seq "$x0" $((x1 < x0 ? -3 : 3)) "$x1"); do xdotool mousemove "$x" "$y0"; sleep 0.02; done
+  xdotool mousemove "$x1" "$y0"
   sleep 0.2
   xdotool mouseup 1
   sleep 1

@@ -62,7 +62,7 @@ click_at() {
 
 # Press a key in window $1 (a box or a form) with the input focus moved there.
 key_in() {
-  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+  xdotool windowfocus "$1"
   sleep 0.1
   xdotool key "$2"
   sleep 0.2

@@ -5,8 +5,7 @@
 
 // Runs the tests of the windows in one application object, on the offscreen
 // platform unless another one was chosen.
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);

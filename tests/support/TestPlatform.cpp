@@ -2,22 +2,23 @@
 
 #include <ostream>
 
-Primitive clearOp() { return {Primitive::Clear}; }
+Primitive clearOp() {
+    return {Primitive::Clear};
+}
 
-Primitive lineOp(double x1, double y1, double x2, double y2, int colour)
-{
+Primitive lineOp(double x1, double y1, double x2, double y2, int colour) {
     return {Primitive::Line, x1, y1, x2, y2, colour};
 }
 
-Primitive circleOp(double x, double y, double radius, int colour)
-{
+Primitive circleOp(double x, double y, double radius, int colour) {
     return {Primitive::Circle, x, y, radius, 0, colour};
 }
 
-Primitive pointOp(double x, double y, int colour) { return {Primitive::Point, x, y, 0, 0, colour}; }
+Primitive pointOp(double x, double y, int colour) {
+    return {Primitive::Point, x, y, 0, 0, colour};
+}
 
-std::ostream &operator<<(std::ostream &out, const Primitive &p)
-{
+std::ostream &operator<<(std::ostream &out, const Primitive &p) {
     static const char *names[] = {"clear", "line", "circle", "point"};
     out << names[p.kind];
     if (p.kind != Primitive::Clear)
@@ -26,8 +27,7 @@ std::ostream &operator<<(std::ostream &out, const Primitive &p)
     return out;
 }
 
-std::unique_ptr<Timer> ManualTimerFactory::create()
-{
+std::unique_ptr<Timer> ManualTimerFactory::create() {
     auto timer = std::make_unique<ManualTimer>();
     created.push_back(timer.get());
     return timer;

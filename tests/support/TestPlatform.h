@@ -25,12 +25,10 @@ std::ostream &operator<<(std::ostream &out, const Primitive &p);
 class RecordingCanvas : public Canvas {
 public:
     void clear() override { ops.push_back(clearOp()); }
-    void line(double x1, double y1, double x2, double y2, int colour) override
-    {
+    void line(double x1, double y1, double x2, double y2, int colour) override {
         ops.push_back(lineOp(x1, y1, x2, y2, colour));
     }
-    void circle(double x, double y, double radius, int colour) override
-    {
+    void circle(double x, double y, double radius, int colour) override {
         ops.push_back(circleOp(x, y, radius, colour));
     }
     void point(double x, double y, int colour) override { ops.push_back(pointOp(x, y, colour)); }
@@ -47,8 +45,7 @@ struct ShownBox {
 // be open (a test may look at the state then).
 class RecordingMessageBoxes : public MessageBoxes {
 public:
-    void show(const QString &title, const QString &text, MessageIcon icon) override
-    {
+    void show(const QString &title, const QString &text, MessageIcon icon) override {
         shown.push_back({title, text, icon});
         if (onShow)
             onShow(shown.back());
@@ -60,8 +57,7 @@ public:
 // Hands out the queued draws, then `fallback`.
 class ScriptedRandom : public RandomSource {
 public:
-    float next() override
-    {
+    float next() override {
         ++draws;
         if (queue.empty())
             return fallback;
@@ -82,8 +78,7 @@ public:
     void setEnabled(bool enabled) override { m_enabled = enabled; }
     bool isEnabled() const override { return m_enabled; }
     // One tick, delivered only while the timer is enabled; false otherwise.
-    bool tick()
-    {
+    bool tick() {
         if (!m_enabled)
             return false;
         fire();
@@ -110,8 +105,7 @@ public:
 
 class RecordingLauncher : public ProcessLauncher {
 public:
-    bool startDetached(const QString &program, const QStringList &arguments) override
-    {
+    bool startDetached(const QString &program, const QStringList &arguments) override {
         started.push_back({program, arguments});
         return succeed;
     }
