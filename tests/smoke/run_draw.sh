@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A run: "draw" starts the animation with the real timer; the views are taken
 # mid-run and at the "挿入終了！" box; the box is closed and "quit" ends the
-# program during the extraction.
+# program during the extraction. A second run is paused with "stop", stands
+# still, and "quit" ends the program during the pause.
 . "$(dirname "$0")/smoke_lib.sh"
 
 # Pixels of colour $2 (as "#RRGGBB") in the rectangle $3 (WxH+X+Y) of shot $1.
@@ -15,12 +16,23 @@ pixels_of() {
 plan_side="349x421+459+98"
 front="349x213+857+306"
 
+# The views of shot $1 as one checksum (the panel's knobs blink).
+views_of() {
+  for area in "$plan_side" "$front"; do
+    convert "$outdir/$1.png" -crop "$area" +repage rgb:-
+  done | md5sum
+}
+
+# cmdDraw at (3240, 4680) + half its size, in the panel at (900, 720).
+press_draw() {
+  click_at $(((900 + 3240 + 427) / 15)) $(((720 + 4680 + 217) / 15))
+}
+
 start_program
 wait_windows '^Tobrane$' 20 3 >/dev/null
 sleep 1
 
-# cmdDraw at (3240, 4680) + half its size, in the panel at (900, 720).
-click_at $(((900 + 3240 + 427) / 15)) $(((720 + 4680 + 217) / 15))
+press_draw
 sleep 8
 shot draw_mid_run
 [ "$(pixels_of draw_mid_run '#FF00FF' "$plan_side")" -gt 50 ] ||
@@ -41,5 +53,20 @@ wait_gone '^information$' 10
 sleep 2
 shot draw_extracting
 grep -q . "$outdir/program.log" && cat "$outdir/program.log" >&2 || true
+quit_program
+
+start_program
+wait_windows '^Tobrane$' 20 3 >/dev/null
+sleep 1
+press_draw
+sleep 3
+# cmdStop at (4080, 6600) + half its size, in frmDraw at (6735, 1320).
+click_at $(((6735 + 4080 + 487) / 15)) $(((1320 + 6600 + 217) / 15))
+sleep 0.5
+shot draw_paused
+sleep 1.5
+shot draw_still_paused
+[ "$(views_of draw_paused)" = "$(views_of draw_still_paused)" ] ||
+  fail "the views went on moving after stop"
 quit_program
 echo "draw smoke test passed"

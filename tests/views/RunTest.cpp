@@ -141,6 +141,35 @@ TEST(Run, FirstTickShowsTheFaceLowestPoint) {
     EXPECT_EQ(rig.model.insertLineOffset, 75);
 }
 
+TEST(Run, StartCarriesThePlanOutlineToTheLastContact) {
+    SceneRig rig;
+    rig.redraw();
+    rig.model.blackVolume = 1;
+    rig.forgetDrawing();
+    startRun(rig, 0.0f); // q6Fraction 0.5
+    const ModelState &m = rig.model;
+
+    // The last contact (122°) lies 34.35 deep: 17.18 drawing units.
+    const double d = m.lastContactDepth;
+    EXPECT_NEAR(d, 17.18, 0.005);
+    ASSERT_GE(rig.plan.ops.size(), 4u);
+    expectPrimitives({rig.plan.ops.end() - 4, rig.plan.ops.end()},
+                     {lineOp(49, 152.5, 174 - d, 152.5, 1), lineOp(49, 97.5, 174 - d, 97.5, 1),
+                      lineOp(299, 152.5, 174 + d, 152.5, 1), lineOp(299, 97.5, 174 + d, 97.5, 1)});
+    for (const OverlayLine *line : {rig.draw.linXL[1], rig.draw.linXL[2]}) {
+        EXPECT_EQ(line->x1(), 174 - d);
+        EXPECT_EQ(line->x2(), 174 - d);
+        EXPECT_EQ(line->y1(), 125 - 115 * 0.5);
+        EXPECT_EQ(line->y2(), m.sideBaseY);
+    }
+
+    // Q6's volume up to half the radius, and its share of the face area.
+    const double volumeTolerance = 0.005;
+    EXPECT_NEAR(m.q6Volume, 21105.87, volumeTolerance);
+    EXPECT_NEAR(m.q6Ratio * std::acos(-1.0) * 55 * 55, 21105.87, volumeTolerance);
+    EXPECT_EQ(m.blackVolume, 0);
+}
+
 TEST(Run, ReadoutsPadTheirFiguresToFive) {
     SceneRig rig;
     rig.redraw();
