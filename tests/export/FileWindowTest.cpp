@@ -289,6 +289,16 @@ TEST_F(FileWindow, EnterInThePathBoxPressesOK) {
     EXPECT_FALSE(window.isVisible());
 }
 
+TEST_F(FileWindow, EnterOnAFocusedCancelCancels) {
+    frmFile &window = openWindow(1);
+    window.txtFile->setText("cancelled.csv");
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(window.cmdCancel, &press);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(entries(here).isEmpty());
+    EXPECT_TRUE(test.boxes.shown.empty());
+}
+
 TEST_F(FileWindow, CancelWritesNothing) {
     frmFile &window = openWindow(1);
     window.txtFile->setText("cancelled.csv");
