@@ -85,6 +85,9 @@ INSTANTIATE_TEST_SUITE_P(WriteExportFile, FileSizeLimit,
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(WriteExportFile, TooManyOpenFiles) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers' own checks need free file descriptors";
+#endif
     QTemporaryDir dir;
     const QString path = dir.filePath("out.csv");
     const std::string bytes = analysisExport(modelAfterRun());
