@@ -9,7 +9,8 @@
 #include <cmath>
 #include <string>
 
-using model_detail::integral_simpson_literal;
+using model_detail::calc_func_literal;
+using model_detail::integral_simpson_literal_with;
 using model_test::degrees;
 using model_test::startupState;
 using model_test::stateWith;
@@ -136,13 +137,17 @@ TEST(Judgeset, PartsAreTheLiteralIntegralsBitForBit) {
         const double full = m.fullContactAngle;
         const int32_t n = simpsonIntervals;
         const JudgeParts &j = m.judge;
-        EXPECT_EQ(j.volumeV1, integral_simpson_literal(m, 0, pi / 2, n, 1));
-        EXPECT_EQ(j.volumeV2, integral_simpson_literal(m, pi / 2, full, n, 4));
-        EXPECT_EQ(j.volumeV3, integral_simpson_literal(m, 0, full, n, 2));
-        EXPECT_EQ(j.volumeV4, integral_simpson_literal(m, full, pi, n, 2));
-        EXPECT_EQ(j.volumeV5, integral_simpson_literal(m, full, pi, n, 5));
-        EXPECT_EQ(j.areaS1, integral_simpson_literal(m, 0, full, n, 6));
-        EXPECT_EQ(j.areaS2, integral_simpson_literal(m, full, pi, n, 6));
+        // Panel by panel over the straight formulas: 3n evaluations each.
+        auto straight = [&](double a, double b, int16_t kind) {
+            return integral_simpson_literal_with(m, a, b, n, kind, calc_func_literal);
+        };
+        EXPECT_EQ(j.volumeV1, straight(0, pi / 2, 1));
+        EXPECT_EQ(j.volumeV2, straight(pi / 2, full, 4));
+        EXPECT_EQ(j.volumeV3, straight(0, full, 2));
+        EXPECT_EQ(j.volumeV4, straight(full, pi, 2));
+        EXPECT_EQ(j.volumeV5, straight(full, pi, 5));
+        EXPECT_EQ(j.areaS1, straight(0, full, 6));
+        EXPECT_EQ(j.areaS2, straight(full, pi, 6));
     }
 }
 

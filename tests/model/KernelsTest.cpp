@@ -135,7 +135,7 @@ TEST(CalcFunc, EqualsTheStraightFormulasInsideTheDomain) {
     }
 }
 
-TEST(CalcFunc, ValuesOfPart12) {
+TEST(CalcFunc, ValuesAtTheStartupParameters) {
     ModelState m = startupState();
     m.q6Depth = 30;
     for (int16_t kind = 1; kind <= 6; ++kind)

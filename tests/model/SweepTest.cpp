@@ -74,8 +74,8 @@ std::vector<std::string> checkSet(const Set &s, bool withQuiz, bool &fits) {
         fail("V label shown while sticking out");
     }
     if (withQuiz) {
-        // The Q6 integrals of Parts 3.2 and 5.2 at both ends of q6Fraction;
-        // at 1 the kind-1 range ends at pi/2.
+        // The Q6 integrals of the run start and the answer evaluation at two
+        // values of q6Fraction; at 1 the kind-1 range ends at pi/2.
         for (double f : {0.3, 1.0}) {
             m.q6AngleTo = Acos(1 - f);
             const double t = 1 - f;
