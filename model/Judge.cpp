@@ -90,30 +90,36 @@ void judgeset(ModelState &m) {
     m.maxRadius = std::pow((H - h) * (H - h) - m.sideQuadB * m.sideQuadB / (4 * m.sideQuadA), 0.5);
 
     // 5. The top quadratic. Its discriminant is a square, (topQuadB -
-    // 2 topQuadA)^2: a negative value can only come from rounding and is taken
-    // as 0, which gives the double root -topQuadB / (2 topQuadA).
+    // 2 topQuadA)^2, so a negative value can only come from rounding; the
+    // cosine is then 0, the sign that there is no such angle.
     j.topQuadA = r * (1 + s * s);
     j.topQuadB = 2 * (H - h);
     j.topQuadC = j.topQuadB - r * (1 + s * s);
     j.topDiscriminant = j.topQuadB * j.topQuadB - 4 * j.topQuadA * j.topQuadC;
-    const double discriminant = j.topDiscriminant < 0 ? 0.0 : j.topDiscriminant;
-    if (discriminant > 0) {
-        m.topContactCos = (std::pow(discriminant, 0.5) - j.topQuadB) / (2 * j.topQuadA);
-        j.topContactCos2 = (-j.topQuadB - std::pow(discriminant, 0.5)) / (2 * j.topQuadA);
+    if (j.topDiscriminant > 0) {
+        m.topContactCos = (std::pow(j.topDiscriminant, 0.5) - j.topQuadB) / (2 * j.topQuadA);
+        j.topContactCos2 = (-j.topQuadB - std::pow(j.topDiscriminant, 0.5)) / (2 * j.topQuadA);
         // Tie rule: the second root when the first is exactly -1, else the first.
         if (m.topContactCos == -1)
             m.topContactCos = j.topContactCos2;
         else
             j.topContactCos2 = m.topContactCos;
+    } else if (j.topDiscriminant < 0) {
+        m.topContactCos = 0;
+        j.topContactCos2 = 0;
     } else {
-        m.topContactCos = (std::pow(discriminant, 0.5) - j.topQuadB) / (2 * j.topQuadA);
-        j.topContactCos2 = (-j.topQuadB - std::pow(discriminant, 0.5)) / (2 * j.topQuadA);
+        m.topContactCos = (std::pow(j.topDiscriminant, 0.5) - j.topQuadB) / (2 * j.topQuadA);
+        j.topContactCos2 = (-j.topQuadB - std::pow(j.topDiscriminant, 0.5)) / (2 * j.topQuadA);
     }
 
-    // 6. Always from the cosine of these parameters: a root of 0 is a real
-    // angle of 90 degrees, which the graph and the readouts use. For the quiz,
-    // topContactCos = 0 still means that the question is not offered.
-    m.topContactAngle = Acos(m.topContactCos);
+    // 6. The angle always belongs to these parameters: a root of exactly 0 is
+    // a real angle of 90 degrees, and a discriminant that rounding made
+    // negative stands for the double root -topQuadB / (2 topQuadA). The graph
+    // and the readouts use the angle; for the quiz, topContactCos = 0 still
+    // means that the question is not offered.
+    const double angleCos =
+        j.topDiscriminant < 0 ? -j.topQuadB / (2 * j.topQuadA) : m.topContactCos;
+    m.topContactAngle = Acos(angleCos);
 
     // 7. and 8. Volume and area with their labels.
     if (m.sideDiscriminant <= 0) {
