@@ -54,8 +54,6 @@ frmFile::frmFile(ModelState &model, Platform &platform, QWidget *parent)
     cmdCancel = new QPushButton(QStringLiteral("cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     placeControl(cmdCancel, 2520, 4920, 1215, 495);
-    // Enter on a focused "cancel" cancels; it must not write the file.
-    cmdCancel->setAutoDefault(true);
     cndOK = new QPushButton(QStringLiteral("OK"), this);
     cndOK->setObjectName(QStringLiteral("cndOK"));
     placeControl(cndOK, 3960, 4920, 1215, 495);

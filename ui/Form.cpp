@@ -36,10 +36,15 @@ void Form::showInFront() {
 }
 
 void Form::keyPressEvent(QKeyEvent *event) {
+    // The keypad's Enter comes with the keypad modifier.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && event->modifiers() == Qt::NoModifier) {
-        if (m_defaultButton && m_defaultButton->isEnabled() && m_defaultButton->isVisible())
-            m_defaultButton->click();
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        // A button with the focus takes Enter itself; elsewhere Enter presses
+        // the default button.
+        auto *focused = qobject_cast<QPushButton *>(focusWidget());
+        QPushButton *button = focused ? focused : m_defaultButton;
+        if (button && button->isEnabled() && button->isVisible())
+            button->click();
         event->accept();
         return;
     }

@@ -292,6 +292,7 @@ TEST_F(FileWindow, EnterInThePathBoxPressesOK) {
 TEST_F(FileWindow, EnterOnAFocusedCancelCancels) {
     frmFile &window = openWindow(1);
     window.txtFile->setText("cancelled.csv");
+    window.cmdCancel->setFocus();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(window.cmdCancel, &press);
     EXPECT_FALSE(window.isVisible());

@@ -3,10 +3,12 @@
 #include "Model.h"
 #include "TestPlatform.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -166,6 +168,76 @@ TEST_F(PanelTest, StartUpPlacesKnobsAndWritesLabelsAndToolTips) {
     panel->startColourTimer();
     EXPECT_TRUE(panel->tmrColor->isEnabled());
     EXPECT_FALSE(panel->tmrDraw->isEnabled());
+}
+
+TEST_F(PanelTest, ControlsStandWhereTheLayoutPutsThem) {
+    EXPECT_EQ(panel->pos(), QPoint(60, 48));
+    EXPECT_EQ(panel->size(), QSize(361, 353));
+    // Pixel geometry in the panel; knobs at their start-up places.
+    const std::pair<const char *, QRect> controls[] = {
+        {"picExplan", {8, 8, 345, 217}},   {"picExplan2", {32, 24, 297, 185}},
+        {"lblParam0", {24, 240, 105, 17}}, {"lblParam3", {24, 288, 105, 17}},
+        {"lblParam4", {288, 240, 49, 13}}, {"lblParam7", {288, 288, 49, 13}},
+        {"linParam0", {176, 248, 65, 1}},  {"linParam3", {176, 296, 65, 1}},
+        {"picParam0", {224, 245, 6, 6}},   {"picParam2", {201, 277, 6, 6}},
+        {"cmdHelp", {24, 312, 57, 29}},    {"cmdVersion", {88, 312, 57, 29}},
+        {"cmdSave", {152, 312, 57, 29}},   {"cmdDraw", {216, 312, 57, 29}},
+        {"cmdQuit", {280, 312, 57, 29}},
+    };
+    for (const auto &[name, rect] : controls) {
+        auto *control = panel->findChild<QWidget *>(QString::fromUtf8(name));
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_EQ(control->geometry(), rect) << name;
+    }
+    const std::pair<int, const char *> faces[] = {{0, "Noto Sans Mono CJK JP"},
+                                                  {4, "Noto Sans CJK JP"}};
+    for (const auto &[i, face] : faces) {
+        const QFont font = panel->lblParam[i]->font();
+        EXPECT_TRUE(font.families().contains(QString::fromUtf8(face))) << i;
+        EXPECT_EQ(font.pointSizeF(), 9);
+        EXPECT_TRUE(font.bold());
+        EXPECT_EQ(panel->lblParam[i]->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    }
+}
+
+TEST_F(PanelTest, ReturnAndKeypadEnterPressDrawOrTheFocusedButton) {
+    struct Case {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool drawEnabled;
+        bool versionFocused;
+        int draws;
+        std::size_t versionBoxes;
+    };
+    const Case cases[] = {
+        {"Return", Qt::Key_Return, Qt::NoModifier, true, false, 1, 0},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, true, false, 1, 0},
+        {"Return while draw is disabled", Qt::Key_Return, Qt::NoModifier, false, false, 0, 0},
+        {"Return on the focused version button", Qt::Key_Return, Qt::NoModifier, true, true, 0, 1},
+    };
+    panel->show();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        seams.boxes.shown.clear();
+        int draws = 0;
+        const auto connection =
+            QObject::connect(panel->cmdDraw, &QPushButton::clicked, [&] { ++draws; });
+        panel->cmdDraw->setEnabled(c.drawEnabled);
+        QWidget *target = panel.get();
+        if (c.versionFocused) {
+            panel->cmdVersion->setFocus();
+            target = panel->cmdVersion;
+        } else if (panel->focusWidget()) {
+            panel->focusWidget()->clearFocus();
+        }
+        // Delivered where the focus is; a key the button ignores reaches the window.
+        QKeyEvent key(QEvent::KeyPress, c.key, c.modifiers);
+        QApplication::sendEvent(target, &key);
+        EXPECT_EQ(draws, c.draws);
+        EXPECT_EQ(seams.boxes.shown.size(), c.versionBoxes);
+        QObject::disconnect(connection);
+    }
 }
 
 TEST_F(PanelTest, KnobDropSetsItsOwnParameterFromTheLine) {
