@@ -198,7 +198,8 @@ void DrawingSurface::paintEvent(QPaintEvent *) {
 }
 
 void DrawingSurface::mousePressEvent(QMouseEvent *event) {
-    m_pressed = event->button() == Qt::LeftButton;
+    // A press on a label lying on the surface is the label's, not the surface's.
+    m_pressed = event->button() == Qt::LeftButton && !childAt(event->position().toPoint());
 }
 
 void DrawingSurface::mouseReleaseEvent(QMouseEvent *event) {

@@ -99,6 +99,7 @@ public:
     const QImage &picture() const { return m_image; }
 
 signals:
+    // A left press and release on the surface itself, not on a label on it.
     void clicked();
 
 protected:

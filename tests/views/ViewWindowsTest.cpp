@@ -12,7 +12,7 @@
 namespace {
 
 void clickOn(QWidget *widget) {
-    const QPointF at(20, 20);
+    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
     QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton,
@@ -48,6 +48,14 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"one_unit_off_the_right_place", 12586, 3975, {{12585, 3975}}},
         MoveCase{"one_unit_above_it", 12585, 3974, {{12585, 3975}, {720, 6195}}}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ViewWindows, ClickOnACrossingLabelIsNotAClickOnTheFrontView) {
+    frmDraw2 window;
+    window.lblSOL[1]->show();
+    clickOn(window.lblSOL[1]);
+    EXPECT_EQ(window.layoutLeft(), 12705);
+    EXPECT_EQ(window.layoutTop(), 4440);
+}
 
 TEST(ViewWindows, ControlsStandWhereTheLayoutsPutThem) {
     frmDraw draw;
