@@ -46,6 +46,17 @@ QFrame *makeLegendLine(QWidget *parent, const QString &name, double x1, double x
     return line;
 }
 
+// A transparent label lower than its face's line grows to the line's height
+// about the same centre, so that its glyphs are not cut off at top and bottom.
+void keepGlyphsWhole(QLabel *label) {
+    const QRect place = label->geometry();
+    const int line = label->fontMetrics().height();
+    if (line <= place.height())
+        return;
+    const int top = place.top() - (line - place.height()) / 2;
+    label->setGeometry(place.left(), top, place.width(), line);
+}
+
 } // namespace
 
 frmGraph::frmGraph(const ModelState &model, QWidget *parent) : frmGraph(model, nullptr, parent) {}
@@ -97,6 +108,7 @@ void frmGraph::buildLayout() {
                                  sampleFont, windowText);
         lblSample[i]->setObjectName(QStringLiteral("lblSample%1").arg(i));
         lblSample[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        keepGlyphsWhole(lblSample[i]);
     }
 
     cmdClose = new QPushButton(QStringLiteral("close"), this);

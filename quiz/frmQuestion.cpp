@@ -8,13 +8,16 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 namespace {
 
@@ -41,14 +44,42 @@ QTextEdit *makeTextBox(QWidget *parent, const QString &name, double left, double
 
 // Lines as close as the laid-out text boxes expect: the CJK fallback faces
 // space their lines far wider than the faces the layout was made for.
-void setText(QTextEdit *box, const QString &text, Qt::Alignment alignment) {
-    box->setPlainText(text);
-    QTextCursor all(box->document());
+void formatLines(QTextDocument *document, Qt::Alignment alignment) {
+    QTextCursor all(document);
     all.select(QTextCursor::Document);
     QTextBlockFormat format;
     format.setAlignment(alignment);
     format.setLineHeight(80, QTextBlockFormat::ProportionalHeight);
     all.mergeBlockFormat(format);
+}
+
+// Replace the box's text, lines formatted as above.
+void setText(QTextEdit *box, const QString &text, Qt::Alignment alignment) {
+    box->setPlainText(text);
+    formatLines(box->document(), alignment);
+}
+
+// The box's face at its laid-out size, or at the largest smaller size at which
+// every line of `text` keeps to one line and all of them to the box's height:
+// the fallback faces set the question lines wider than the face the layout
+// was made for.
+QFont fittingFont(const QTextEdit *box, const QString &text) {
+    constexpr double smallest = 6;
+    const QRect inner = box->contentsRect();
+    QTextDocument probe;
+    probe.setDocumentMargin(box->document()->documentMargin());
+    probe.setTextWidth(inner.width());
+    for (double size = box->font().pointSizeF();; size -= 0.25) {
+        const QFont font = proportionalFont(size, false);
+        probe.setDefaultFont(font);
+        probe.setPlainText(text);
+        formatLines(&probe, Qt::AlignLeft);
+        bool fits = probe.size().height() <= inner.height();
+        for (QTextBlock block = probe.begin(); fits && block.isValid(); block = block.next())
+            fits = block.layout()->lineCount() == 1;
+        if (fits || size <= smallest)
+            return font;
+    }
 }
 
 // A centred label with a single border on the window background colour.
@@ -145,13 +176,31 @@ void frmQuestion::buildLayout() {
     placeControl(cmdClose, 2400, 4560, 1095, 435);
     connect(cmdClose, &QPushButton::clicked, this, &frmQuestion::closeClicked);
 
+    txtQuestion->installEventFilter(this);
+    txtSolution->installEventFilter(this);
     txtQuestion->setFocus();
+}
+
+bool frmQuestion::eventFilter(QObject *watched, QEvent *event) {
+    // Enter in a text box presses the default button, as it does elsewhere
+    // in the window, instead of breaking the line.
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return Form::eventFilter(watched, event);
 }
 
 void frmQuestion::load() {
     const int index = m_model.questionIndex;
     m_setup = setupQuestion(m_model, index, [this] { return m_platform.random.next(); });
-    setText(txtQuestion, qs(questionText(m_setup)), Qt::AlignLeft);
+    const QString question = qs(questionText(m_setup));
+    txtQuestion->setFont(fittingFont(txtQuestion, question));
+    setText(txtQuestion, question, Qt::AlignLeft);
     if (m_setup.conditionShown) {
         lblQuestion->setText(qs(m_setup.condition));
         lblQuestion->show();

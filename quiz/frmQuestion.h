@@ -48,6 +48,9 @@ signals:
     // "close" was pressed.
     void closeClicked();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void buildLayout();
     void load();

@@ -109,6 +109,23 @@ TEST(GraphTest, DefaultsDrawAxesCurvesAndMarkers) {
                "head point 179-180");
 }
 
+// The legend: its captions beside their lines, each label as high as its
+// face's line about the laid-out centre, so no glyph is cut off.
+TEST(GraphTest, LegendCaptionsAreWhole) {
+    const ModelState m = defaultRun();
+    frmGraph graph(m);
+    const char *const captions[3] = {"円柱と円錐の間隔", "円柱の挿入長",
+                                     "円柱先端面の最上端接触点"};
+    for (int i = 0; i < 3; ++i) {
+        const QLabel *label = graph.lblSample[i];
+        EXPECT_EQ(label->text(), QString::fromUtf8(captions[i])) << i;
+        EXPECT_GE(label->height(), label->fontMetrics().height()) << i;
+        const double centre = (3480 + 180 * i + 135 / 2.0) / 15;
+        EXPECT_NEAR(label->geometry().top() + label->height() / 2.0, centre, 1) << i;
+        EXPECT_EQ(label->geometry().left(), 56) << i;
+    }
+}
+
 TEST(GraphTest, FewerThanTwoContactsDrawNoCurve) {
     for (int16_t count : {0, 1}) {
         ModelState m = defaultRun();

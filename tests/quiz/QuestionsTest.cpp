@@ -3,7 +3,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <array>
 #include <functional>
 #include <string>
@@ -196,10 +199,27 @@ INSTANTIATE_TEST_SUITE_P(Questions, OptionsTest, ::testing::ValuesIn(optionCases
 
 TEST_F(QuizTest, QuestionTextLineByLine) {
     frmQuestion *w = openQuestion(4, {0.5f});
+    EXPECT_EQ(questionText(w->setup()), " 円柱先端面の全領域が円錐に接触したときの\r\n"
+                                        " 円柱接点座標x-y角(θ)の角度は?");
     EXPECT_EQ(w->txtQuestion->toPlainText(),
               QStringLiteral(" 円柱先端面の全領域が円錐に接触したときの\n"
                              " 円柱接点座標x-y角(θ)の角度は?"));
     EXPECT_FALSE(w->chkV->isVisibleTo(w));
+}
+
+// Every question reads in its box: each line on one line, none cut off at
+// the bottom.
+TEST_F(QuizTest, QuestionTextFitsItsBox) {
+    for (int index = 0; index < questionCount; ++index) {
+        frmQuestion *w = openQuestion(index, {0.5f, 0.5f});
+        ASSERT_NE(w, nullptr);
+        const QTextDocument *text = w->txtQuestion->document();
+        EXPECT_LE(text->size().height(), w->txtQuestion->viewport()->height()) << "Q" << index + 1;
+        for (QTextBlock line = text->begin(); line.isValid(); line = line.next())
+            EXPECT_EQ(line.layout()->lineCount(), 1)
+                << "Q" << index + 1 << ": " << line.text().toStdString();
+        w->cmdClose->click();
+    }
 }
 
 namespace {

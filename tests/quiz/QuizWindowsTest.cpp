@@ -1,7 +1,9 @@
 #include "NumberText.h"
 #include "QuizFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -107,6 +109,18 @@ TEST_F(QuizTest, AnswerWithoutChoiceOnlyAsks) {
     EXPECT_EQ(tp.beeper.beeps, 0);
     EXPECT_EQ(m.blackVolume, 0);
     EXPECT_EQ(m.q6Depth, 0);
+}
+
+// Enter presses "answer" from the question text too, which holds the focus
+// when the window opens; the text stays as it was.
+TEST_F(QuizTest, EnterInTheQuestionTextPressesAnswer) {
+    frmQuestion *w = openQuestion(1, {0.5f});
+    const QString question = w->txtQuestion->toPlainText();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w->txtQuestion, &press);
+    ASSERT_EQ(tp.boxes.shown.size(), 1u);
+    EXPECT_EQ(tp.boxes.shown[0].text, QStringLiteral("回答を選択してください。"));
+    EXPECT_EQ(w->txtQuestion->toPlainText(), question);
 }
 
 namespace {
