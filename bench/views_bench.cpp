@@ -1,9 +1,5 @@
 #include "Appearance.h"
-#include "DrawingSurface.h"
-#include "Model.h"
-#include "Scene.h"
-#include "frmDraw.h"
-#include "frmDraw2.h"
+#include "SceneRig.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -12,103 +8,25 @@
 
 namespace {
 
-class SilentBoxes : public MessageBoxes {
-public:
-    void show(const QString &, const QString &, MessageIcon) override {}
-};
-
-class FixedRandom : public RandomSource {
-public:
-    float next() override { return 0.5f; }
-};
-
-class HandTimer : public Timer {
-public:
-    void setInterval(int milliseconds) override { m_interval = milliseconds; }
-    int interval() const override { return m_interval; }
-    void setEnabled(bool enabled) override { m_enabled = enabled; }
-    bool isEnabled() const override { return m_enabled; }
-    bool tick() {
-        if (!m_enabled)
-            return false;
-        fire();
-        return true;
-    }
-
-private:
-    int m_interval = 0;
-    bool m_enabled = false;
-};
-
-class HandTimers : public TimerFactory {
-public:
-    std::unique_ptr<Timer> create() override { return std::make_unique<HandTimer>(); }
-};
-
-class NoBeep : public Beeper {
-public:
-    void beep() override {}
-};
-
-class NoLaunch : public ProcessLauncher {
-public:
-    bool startDetached(const QString &, const QStringList &) override { return false; }
-};
-
-class BenchPanel : public PanelControls {
-public:
-    void lockForRun() override {}
-    void unlockAfterRun() override {}
-    void disableSave() override {}
-    Timer &drawTimer() override { return timer; }
-    HandTimer timer;
-};
-
-class BenchReset : public ResetEffects {
-public:
-    BenchReset(frmDraw &draw, frmDraw2 &draw2) : m_draw(draw), m_draw2(draw2) {}
-    void hideProtrusionLabels() override { hideCrossingLabels(m_draw, m_draw2); }
-    void disableRunButtons() override { disableViewRunButtons(m_draw); }
-    void closeAnalysisWindows() override {}
-
-private:
-    frmDraw &m_draw;
-    frmDraw2 &m_draw2;
-};
-
-// Both view windows shown, the model at its start-up values, seams silent.
-struct Views {
-    SilentBoxes boxes;
-    FixedRandom random;
-    HandTimers timers;
-    NoBeep beeper;
-    NoLaunch launcher;
-    Platform platform{boxes, random, timers, beeper, launcher};
-    BenchPanel panel;
-    ModelState model;
-    frmDraw draw;
-    frmDraw2 draw2;
-    BenchReset reset{draw, draw2};
-    Scene scene{model, platform, reset, panel, draw, draw2};
-
+// Both view windows shown, the model at its start-up values, the seams
+// recording nothing the benchmark keeps: drawing is not recorded.
+struct Views : SceneRig {
     Views() {
-        setStartupValues(model);
-        connectRun(scene);
+        draw.picDraw->setTap(nullptr);
+        draw2.picDraw2->setTap(nullptr);
         draw.show();
         draw2.show();
     }
     void setParameters(double R, double H, double h, double r) {
-        model.coneRadius = R;
-        model.coneHeight = H;
-        model.cylHeight = h;
-        model.cylRadius = r;
-        initialset(model, reset);
-        objectdraw(scene);
+        SceneRig::setParameters(R, H, h, r);
+        redraw();
     }
     void completeRun() {
         runStart(scene);
         while (panel.timer.tick()) {
         }
+        panel.calls.clear();
+        test.boxes.shown.clear();
     }
 };
 

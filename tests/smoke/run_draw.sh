@@ -23,14 +23,7 @@ views_of() {
   done | md5sum
 }
 
-# cmdDraw at (3240, 4680) + half its size, in the panel at (900, 720).
-press_draw() {
-  click_at $(((900 + 3240 + 427) / 15)) $(((720 + 4680 + 217) / 15))
-}
-
-start_program
-wait_windows '^Tobrane$' 20 3 >/dev/null
-sleep 1
+start_and_wait
 
 press_draw
 sleep 8
@@ -55,9 +48,7 @@ shot draw_extracting
 grep -q . "$outdir/program.log" && cat "$outdir/program.log" >&2 || true
 quit_program
 
-start_program
-wait_windows '^Tobrane$' 20 3 >/dev/null
-sleep 1
+start_and_wait
 press_draw
 sleep 3
 # cmdStop at (4080, 6600) + half its size, in frmDraw at (6735, 1320).

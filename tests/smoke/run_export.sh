@@ -38,15 +38,9 @@ all_lines() { wc -l <"$outdir/$1"; }
 first_line() { head -n 1 "$outdir/$1" | tr -d '\r'; }
 
 cd "$outdir"
-start_program
-wait_windows '^Tobrane$' 20 3 >/dev/null
-sleep 1
+start_and_wait
 
-# cmdDraw at (3240, 4680) + half its size, in the panel at (900, 720).
-click_at $(((900 + 3240 + 427) / 15)) $(((720 + 4680 + 217) / 15))
-close_box '^information$' 60
-close_box '^information$' 60
-sleep 1
+run_to_end
 
 # cmdSave at (2280, 4680) in the panel at (900, 720).
 save_as contact.csv $(((900 + 2280 + 427) / 15)) $(((720 + 4680 + 217) / 15))

@@ -14,16 +14,9 @@ pixels_of() {
 # two-pixel border, at screen pixel (100, 58).
 gx=100; gy=58
 
-start_program
-wait_windows '^Tobrane$' 20 3 >/dev/null
-sleep 1
+start_and_wait
 
-# cmdDraw at (3240, 4680) + half its size, in the panel at (900, 720).
-click_at $(((900 + 3240 + 427) / 15)) $(((720 + 4680 + 217) / 15))
-# Insertion and extraction, 181 entries each at 100 ms, each ending in a box.
-close_box '^information$' 60
-close_box '^information$' 60
-sleep 1
+run_to_end
 
 # cmdGraph at (1680, 6600) + half its size, in frmDraw at (6735, 1320).
 click_at $(((6735 + 1680 + 487) / 15)) $(((1320 + 6600 + 217) / 15))

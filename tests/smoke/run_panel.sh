@@ -31,9 +31,7 @@ knob_at() {
   [ "$colour" = "#404040" ]
 }
 
-start_program
-wait_windows '^Tobrane$' 20 3 >/dev/null
-sleep 1
+start_and_wait
 shot panel_start
 knob_at panel_start 3075 4395 || fail "the cylinder-radius knob is not at 3075"
 

@@ -3,9 +3,7 @@
 # with real pointer events changes its parameter; quit ends the program.
 . "$(dirname "$0")/smoke_lib.sh"
 
-start_program
-wait_windows '^Tobrane$' 20 3 >/dev/null
-sleep 1
+start_and_wait
 shot startup
 
 # Drag knob k from its left (layout units of the panel at 900, 720) to the

@@ -81,6 +81,27 @@ shot() {
   import -window root "$outdir/$1.png"
 }
 
+# Start the program and wait for its three windows.
+start_and_wait() {
+  start_program
+  wait_windows '^Tobrane$' 20 3 >/dev/null
+  sleep 1
+}
+
+# Press "draw": cmdDraw at (3240, 4680) + half its size, in the panel at (900, 720).
+press_draw() {
+  click_at $(((900 + 3240 + 427) / 15)) $(((720 + 4680 + 217) / 15))
+}
+
+# A whole run with the real timer: insertion and extraction, 181 entries each
+# at 100 ms, each ending in its box, which is closed.
+run_to_end() {
+  press_draw
+  close_box '^information$' 60
+  close_box '^information$' 60
+  sleep 1
+}
+
 # Press "quit" on the panel and wait for the program to end.
 quit_program() {
   # cmdQuit at (4200, 4680) + half its size, in the panel at (900, 720).
