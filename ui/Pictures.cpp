@@ -39,7 +39,7 @@ void dottedGuide(QPainter &p, QPointF from, QPointF to) {
 
 } // namespace
 
-ExplanationPicture::ExplanationPicture(QWidget *parent) : QFrame(parent) {
+FramedPicture::FramedPicture(QWidget *parent) : QFrame(parent) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setAutoFillBackground(true);
@@ -97,14 +97,6 @@ void ExplanationPicture::paintEvent(QPaintEvent *event) {
     p.drawText(QPointF(axisX + 14, baseArrowY + 16), QStringLiteral("円錐の底辺"));
 }
 
-PiercedConePicture::PiercedConePicture(QWidget *parent) : QFrame(parent) {
-    setFrameStyle(QFrame::Box | QFrame::Plain);
-    setLineWidth(1);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
-}
 
 void PiercedConePicture::paintEvent(QPaintEvent *event) {
     QFrame::paintEvent(event);

@@ -7,12 +7,19 @@
 // The private drag type of the panel's knobs; its payload is the knob's Tag.
 inline const QString knobMimeType = QStringLiteral("application/x-tobrane-knob");
 
-// The parameter diagram: the scene seen from the side, a yellow cone crossed
-// by the cylinder's band, with arrows naming the four parameters.
-class ExplanationPicture : public QFrame {
+// A picture on white inside a single-line border.
+class FramedPicture : public QFrame {
     Q_OBJECT
 public:
-    explicit ExplanationPicture(QWidget *parent);
+    explicit FramedPicture(QWidget *parent);
+};
+
+// The parameter diagram: the scene seen from the side, a yellow cone crossed
+// by the cylinder's band, with arrows naming the four parameters.
+class ExplanationPicture : public FramedPicture {
+    Q_OBJECT
+public:
+    using FramedPicture::FramedPicture;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -20,10 +27,10 @@ protected:
 
 // The picture shown during a run: a pink cone pierced sideways by a green
 // cylinder.
-class PiercedConePicture : public QFrame {
+class PiercedConePicture : public FramedPicture {
     Q_OBJECT
 public:
-    explicit PiercedConePicture(QWidget *parent);
+    using FramedPicture::FramedPicture;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
