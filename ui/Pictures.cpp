@@ -97,7 +97,6 @@ void ExplanationPicture::paintEvent(QPaintEvent *event) {
     p.drawText(QPointF(axisX + 14, baseArrowY + 16), QStringLiteral("円錐の底辺"));
 }
 
-
 void PiercedConePicture::paintEvent(QPaintEvent *event) {
     QFrame::paintEvent(event);
     QPainter p(this);
