@@ -21,10 +21,6 @@
 
 namespace {
 
-QString qs(const std::string &utf8) {
-    return QString::fromStdString(utf8);
-}
-
 // A multi-line text box with plain text in `colour`, wrapped at its width,
 // without scroll bars.
 QTextEdit *makeTextBox(QWidget *parent, const QString &name, double left, double top, double width,
@@ -198,11 +194,11 @@ bool frmQuestion::eventFilter(QObject *watched, QEvent *event) {
 void frmQuestion::load() {
     const int index = m_model.questionIndex;
     m_setup = setupQuestion(m_model, index, [this] { return m_platform.random.next(); });
-    const QString question = qs(questionText(m_setup));
+    const QString question = shown(questionText(m_setup));
     txtQuestion->setFont(fittingFont(txtQuestion, question));
     setText(txtQuestion, question, Qt::AlignLeft);
     if (m_setup.conditionShown) {
-        lblQuestion->setText(qs(m_setup.condition));
+        lblQuestion->setText(shown(m_setup.condition));
         lblQuestion->show();
     }
     if (index == questionCount - 1) {
@@ -211,7 +207,7 @@ void frmQuestion::load() {
     }
     const auto captions = optionCaptions(m_setup.optionLimit);
     for (int i = 0; i < 4; ++i)
-        optSolution[i]->setText(qs(captions[i]));
+        optSolution[i]->setText(shown(captions[i]));
 }
 
 void frmQuestion::answer() {
@@ -227,7 +223,7 @@ void frmQuestion::answer() {
     }
     const double v = m_setup.answerValue;
     const bool right = isRightOption(chosen, v, m_setup.optionLimit);
-    setText(txtSolution, qs(solutionText(m_model, m_model.questionIndex, v, right)),
+    setText(txtSolution, shown(solutionText(m_model, m_model.questionIndex, v, right)),
             Qt::AlignHCenter);
     if (m_model.questionIndex == questionCount - 1)
         showWholeVolume();
@@ -245,8 +241,8 @@ void frmQuestion::showWholeVolume() {
     // after a title-bar close finds it computed and shows the kept values.
     if (m_model.blackVolume == 0)
         computeBlackVolume(m_model);
-    lblV->setText(qs(wholeVolumeCaption(m_model)));
-    lblV->setToolTip(qs(blackVolumeTip(m_model)));
-    txtSolution->setToolTip(qs(wholeVolumeRatioTip(m_model)));
+    lblV->setText(shown(wholeVolumeCaption(m_model)));
+    lblV->setToolTip(shown(blackVolumeTip(m_model)));
+    txtSolution->setToolTip(shown(wholeVolumeRatioTip(m_model)));
     lblV->show();
 }

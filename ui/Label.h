@@ -1,6 +1,13 @@
 #pragma once
 
 #include <QLabel>
+#include <QString>
+#include <string>
+
+// The model's texts (UTF-8) as shown in the windows.
+inline QString shown(const std::string &text) {
+    return QString::fromStdString(text);
+}
 
 // A label that reports clicks; each click of a double click counts as one.
 class ClickLabel : public QLabel {

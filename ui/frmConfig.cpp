@@ -1,6 +1,7 @@
 #include "frmConfig.h"
 
 #include "Canvas.h"
+#include "Label.h"
 #include "Layout.h"
 #include "NumberText.h"
 
@@ -36,10 +37,6 @@ constexpr int versionRevision = 0;
 const char *const nameCaptions[] = {"円錐の底辺(半径)", "円錐の高さ", "円柱の中心の高さ",
                                     "円柱の太さ(半径)"};
 const char *const valueCaptions[] = {"50.0", "100.0", "10.0", "10.0"};
-
-QString fromStd(const std::string &s) {
-    return QString::fromStdString(s);
-}
 
 QPushButton *makeButton(QWidget *parent, const char *name, const char *caption, double left) {
     auto *button = new QPushButton(QString::fromUtf8(caption), parent);
@@ -167,8 +164,8 @@ frmConfig::~frmConfig() = default;
 
 void frmConfig::setParameterTexts(int k) {
     const Range &range = m_model.range(k);
-    lblParam[k]->setToolTip(fromStd(plainText(range.min)) + QStringLiteral("-") +
-                            fromStd(plainText(range.max)) +
+    lblParam[k]->setToolTip(shown(plainText(range.min)) + QStringLiteral("-") +
+                            shown(plainText(range.max)) +
                             QStringLiteral("、Clickで設定変更(-1.0単位)"));
     showValue(k);
 }
@@ -237,8 +234,8 @@ void frmConfig::knobColourTick() {
 }
 
 void frmConfig::versionClick() {
-    const QString version = fromStd(plainText(versionMajor)) + QStringLiteral(".") +
-                            fromStd(plainText(versionMinor)) + fromStd(plainText(versionRevision));
+    const QString version = shown(plainText(versionMajor)) + QStringLiteral(".") +
+                            shown(plainText(versionMinor)) + shown(plainText(versionRevision));
     m_platform.boxes.show(QStringLiteral("version"),
                           windowTitle() + QStringLiteral(" ") + version +
                               QStringLiteral("\r\nCopyright (C) 2026 Tobrane developers"
@@ -369,7 +366,7 @@ int16_t frmConfig::redraw() {
 }
 
 void frmConfig::showValue(int k) {
-    lblParam[k + 4]->setText(fromStd(fixedText(m_model.parameter(k), 1)));
+    lblParam[k + 4]->setText(shown(fixedText(m_model.parameter(k), 1)));
 }
 
 void frmConfig::moveKnob(int k, double left) {
