@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ModelState.h"
+#include "model/Dimensions.h"
 
 #include <cstdint>
 
@@ -40,6 +41,11 @@ void setStartupParameter(ModelState &m, int k);
 void setViewGeometry(ModelState &m, double drawWidth, double drawHeight, double frontHeight);
 // Everything the start-up puts into the model before its first initialset.
 void setStartupValues(ModelState &m);
+// The range and the start-up value of parameter k (0..3), as the start-up sets them.
+Range startupRange(int k);
+double startupValue(int k);
+// The four start-up values.
+Dimensions startupDimensions();
 
 // Reset after a parameter change: slope constants, tables made anew and
 // emptied, contactCount 0; then the user-interface effects, in order.

@@ -19,6 +19,12 @@ constexpr ParameterStart parameterStarts[ModelState::parameterCount] = {
     {{10, 100}, 55},
 };
 
+const ParameterStart &parameterStart(int k) {
+    if (k < 0 || k >= ModelState::parameterCount)
+        throw std::out_of_range("parameter index out of 0..3");
+    return parameterStarts[k];
+}
+
 } // namespace
 
 void setStartupConstants(ModelState &m, double knobHomeLeft) {
@@ -30,10 +36,20 @@ void setStartupConstants(ModelState &m, double knobHomeLeft) {
 }
 
 void setStartupParameter(ModelState &m, int k) {
-    if (k < 0 || k >= ModelState::parameterCount)
-        throw std::out_of_range("parameter index out of 0..3");
-    m.range(k) = parameterStarts[k].range;
-    m.parameter(k) = parameterStarts[k].value;
+    m.range(k) = parameterStart(k).range;
+    m.parameter(k) = parameterStart(k).value;
+}
+
+Range startupRange(int k) {
+    return parameterStart(k).range;
+}
+
+double startupValue(int k) {
+    return parameterStart(k).value;
+}
+
+Dimensions startupDimensions() {
+    return {startupValue(0), startupValue(1), startupValue(2), startupValue(3)};
 }
 
 void setViewGeometry(ModelState &m, double drawWidth, double drawHeight, double frontHeight) {

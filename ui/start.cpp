@@ -1,18 +1,51 @@
 #include "Appearance.h"
 #include "Program.h"
 #include "RealPlatform.h"
+#include "model/CommandLine.h"
 
 #include <QApplication>
 #include <csignal>
+#include <cstdio>
+#include <string>
+#include <vector>
 
-// Main of module start: the real seams (the random source is seeded from the
-// clock as it is made), then the program's start-up; from then on events.
+// Main of module start: the command line first; without an option of its own
+// the real seams (the random source is seeded from the clock as it is made),
+// then the program's start-up; from then on events.
 int main(int argc, char **argv) {
     // Under a file size limit a write fails with EFBIG, which the export
     // reports, instead of the signal ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
+
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const CommandLineResult parsed = parseCommandLine(args);
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "tobrane: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    const CommandLine &command = parsed.command;
+    switch (command.action) {
+    case CommandAction::Help:
+        std::fputs(commandLineHelp().c_str(), stdout);
+        return 0;
+    case CommandAction::Window:
+        break;
+    default:
+        std::fprintf(stderr, "tobrane: not available yet\n");
+        return 2;
+    }
+
+    // Qt's own options, after the program's name, for the application object.
+    std::vector<std::string> qtArgs{argv[0]};
+    qtArgs.insert(qtArgs.end(), command.qtArguments.begin(), command.qtArguments.end());
+    std::vector<char *> qtArgv;
+    for (std::string &arg : qtArgs)
+        qtArgv.push_back(arg.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = static_cast<int>(qtArgs.size());
+
     choosePlatform();
-    QApplication app(argc, argv);
+    QApplication app(qtArgc, qtArgv.data());
     applyProgramLook(app);
     RealPlatform real;
     Program program(real.platform);

@@ -4,6 +4,7 @@
 #include "ViewText.h"
 #include "frmDraw.h"
 #include "frmDraw2.h"
+#include "model/Validation.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -147,27 +148,14 @@ void placeMovementLinesAndMarkers(Scene &scene) {
     scene.draw2.shaHP->centreOn(cx, m.frontCylCenterY + m.cylRadius * m.drawScale);
 }
 
-// Why the parameters do not fit, or an empty text when they do.
-QString refusal(const ModelState &m) {
-    const double H = m.coneHeight;
-    const double h = m.cylHeight;
-    const double r = m.cylRadius;
-    if (h - r < 0 || h + r > H)
-        return QStringLiteral("円柱の中心の高さと円柱の太さの関係が不正です！");
-    const double widthAtAxis = (H - h) * m.radiusPerHeight;
-    if (r > widthAtAxis)
-        return QStringLiteral("円柱の太さが不正です！") + crlf + QStringLiteral("（") +
-               shown(coordinate(widthAtAxis)) + QStringLiteral("以下）");
-    return QString();
-}
-
 } // namespace
 
 int16_t objectdraw(Scene &scene) {
     ModelState &m = scene.model;
-    const QString refused = refusal(m);
-    if (!refused.isEmpty()) {
-        scene.platform.boxes.show(QStringLiteral("Error"), refused, MessageIcon::Error);
+    const Validation validation = validate({m.coneRadius, m.coneHeight, m.cylHeight, m.cylRadius});
+    if (validation.refusal != Refusal::None) {
+        scene.platform.boxes.show(QStringLiteral("Error"), shown(refusalMessage(validation)),
+                                  MessageIcon::Error);
         return 1;
     }
 
