@@ -3,6 +3,7 @@
 #include "DrawingSurface.h"
 #include "Label.h"
 #include "Layout.h"
+#include "ui/Button.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -111,9 +112,8 @@ void frmGraph::buildLayout() {
         keepGlyphsWhole(lblSample[i]);
     }
 
-    cmdClose = new QPushButton(QStringLiteral("close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    placeControl(cmdClose, 4080, 3540, 1095, 435);
+    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("close"), 4080, 3540,
+                          1095, 435);
     setDefaultButton(cmdClose);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 }

@@ -2,6 +2,7 @@
 
 #include "CaptionFrame.h"
 #include "Layout.h"
+#include "ui/Button.h"
 
 #include <QPushButton>
 
@@ -16,15 +17,13 @@ frmQuestions::frmQuestions(QWidget *parent) : Form(parent) {
     const double tops[2] = {240, 720};
     const char *const captions[6] = {"Q1", "Q2", "Q3", "Q4", "Q5", "Q6"};
     for (int i = 0; i < 6; ++i) {
-        cmdQ[i] = new QPushButton(QString::fromLatin1(captions[i]), fraQuestions);
-        cmdQ[i]->setObjectName(QStringLiteral("cmdQ%1").arg(i));
-        placeControl(cmdQ[i], lefts[i % 3], tops[i / 3], 855, 375);
+        cmdQ[i] = makeButton(fraQuestions, QStringLiteral("cmdQ%1").arg(i),
+                             QString::fromLatin1(captions[i]), lefts[i % 3], tops[i / 3], 855, 375);
         connect(cmdQ[i], &QPushButton::clicked, this, [this, i] { emit questionChosen(i); });
     }
 
-    cmdClose = new QPushButton(QStringLiteral("close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    placeControl(cmdClose, 360, 1680, 2775, 375);
+    cmdClose =
+        makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("close"), 360, 1680, 2775, 375);
     connect(cmdClose, &QPushButton::clicked, this, &frmQuestions::closeClicked);
 
     cmdQ[0]->setFocus();

@@ -24,9 +24,40 @@ void Form::moveTo(double left, double top) {
 }
 
 void Form::setDefaultButton(QPushButton *button) {
+    if (m_defaultButton)
+        m_defaultButton->removeEventFilter(this);
     m_defaultButton = button;
-    if (button)
-        button->setDefault(true);
+    if (!button)
+        return;
+    button->setDefault(true);
+    button->installEventFilter(this);
+    button->setFocus(Qt::OtherFocusReason);
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event) {
+    // The default button enabled again takes back a focus that was parked on
+    // the window while it was disabled.
+    if (watched == m_defaultButton && event->type() == QEvent::EnabledChange &&
+        m_defaultButton->isEnabled() && focusWidget() == this)
+        m_defaultButton->setFocus(Qt::OtherFocusReason);
+    return QWidget::eventFilter(watched, event);
+}
+
+bool Form::focusNextPrevChild(bool next) {
+    // A focused control that is being disabled would hand the focus on along
+    // the Tab chain, to whatever comes next (on the panel, "quit"), where the
+    // next Enter would press it. The focus goes to the default button
+    // instead, or, while that is disabled too, to the window itself, where
+    // Enter still means the default button.
+    QWidget *focused = focusWidget();
+    if (focused && focused != this && !focused->isEnabled()) {
+        if (m_defaultButton && m_defaultButton->isEnabled() && m_defaultButton->isVisible())
+            m_defaultButton->setFocus(Qt::OtherFocusReason);
+        else
+            setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 void Form::showInFront() {

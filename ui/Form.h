@@ -19,7 +19,8 @@ public:
     // Move the frame to (left, top) in layout units.
     void moveTo(double left, double top);
 
-    // The button that Return and Enter press while it is enabled.
+    // The button that Return and Enter press while it is enabled; it also
+    // takes the keyboard focus when the window opens.
     void setDefaultButton(QPushButton *button);
     QPushButton *defaultButton() const { return m_defaultButton; }
 
@@ -27,6 +28,8 @@ public:
     void showInFront();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
 

@@ -4,6 +4,7 @@
 #include "Label.h"
 #include "Layout.h"
 #include "NumberText.h"
+#include "ui/Button.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -38,11 +39,9 @@ const char *const nameCaptions[] = {"円錐の底辺(半径)", "円錐の高さ"
                                     "円柱の太さ(半径)"};
 const char *const valueCaptions[] = {"50.0", "100.0", "10.0", "10.0"};
 
-QPushButton *makeButton(QWidget *parent, const char *name, const char *caption, double left) {
-    auto *button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QString::fromUtf8(name));
-    placeControl(button, left, 4680, 855, 435);
-    return button;
+QPushButton *makePanelButton(QWidget *parent, const char *name, const char *caption, double left) {
+    return makeButton(parent, QString::fromUtf8(name), QString::fromUtf8(caption), left, 4680, 855,
+                      435);
 }
 
 // A value label: right-aligned figures in a single border. The Japanese
@@ -139,15 +138,15 @@ frmConfig::frmConfig(ModelState &model, Platform &platform, QWidget *parent)
         moveKnob(k, knobLeftAsLaidOut);
     }
 
-    cmdHelp = makeButton(this, "cmdHelp", "help", 360);
-    cmdVersion = makeButton(this, "cmdVersion", "version", 1320);
-    cmdSave = makeButton(this, "cmdSave", "save", 2280);
+    cmdHelp = makePanelButton(this, "cmdHelp", "help", 360);
+    cmdVersion = makePanelButton(this, "cmdVersion", "version", 1320);
+    cmdSave = makePanelButton(this, "cmdSave", "save", 2280);
     cmdSave->setEnabled(false);
     cmdSave->setToolTip(QStringLiteral("接点座標のﾌｧｲﾙ保存"));
-    cmdDraw = makeButton(this, "cmdDraw", "draw", 3240);
+    cmdDraw = makePanelButton(this, "cmdDraw", "draw", 3240);
     cmdDraw->setToolTip(QStringLiteral("接点の描画"));
     setDefaultButton(cmdDraw);
-    cmdQuit = makeButton(this, "cmdQuit", "quit", 4200);
+    cmdQuit = makePanelButton(this, "cmdQuit", "quit", 4200);
     connect(cmdHelp, &QPushButton::clicked, this, [this] { helpClick(); });
     connect(cmdVersion, &QPushButton::clicked, this, [this] { versionClick(); });
     connect(cmdQuit, &QPushButton::clicked, this, [this] { quitClick(); });

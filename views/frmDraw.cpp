@@ -3,6 +3,7 @@
 #include "DrawingSurface.h"
 #include "Layout.h"
 #include "ViewLayout.h"
+#include "ui/Button.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -10,12 +11,10 @@
 
 namespace {
 
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, double left,
-                        const QString &tooltip) {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
+QPushButton *makeViewButton(QWidget *parent, const QString &name, const QString &caption,
+                            double left, const QString &tooltip) {
+    QPushButton *button = makeButton(parent, name, caption, left, 6600, 975, 435);
     button->setToolTip(tooltip);
-    placeControl(button, left, 6600, 975, 435);
     return button;
 }
 
@@ -45,15 +44,15 @@ frmDraw::frmDraw(QWidget *parent) : Form(parent) {
         QStringLiteral("上：平面図、下：側面図、小赤○は円柱先端面接触点、淡青点線は円柱移動線、"
                        "側面図の黒・淡紫塗りつぶし部分は質問の円柱挿入領域"));
 
-    cmdQuestion = makeButton(this, QStringLiteral("cmdQuestion"), QStringLiteral("question"), 480,
-                             QStringLiteral("質問"));
-    cmdGraph = makeButton(this, QStringLiteral("cmdGraph"), QStringLiteral("graph"), 1680,
-                          QStringLiteral("解析ｸﾞﾗﾌの描画"));
-    cmdSave = makeButton(this, QStringLiteral("cmdSave"), QStringLiteral("save"), 2880,
-                         QStringLiteral("解析ﾃﾞｰﾀのﾌｧｲﾙ保存"));
+    cmdQuestion = makeViewButton(this, QStringLiteral("cmdQuestion"), QStringLiteral("question"),
+                                 480, QStringLiteral("質問"));
+    cmdGraph = makeViewButton(this, QStringLiteral("cmdGraph"), QStringLiteral("graph"), 1680,
+                              QStringLiteral("解析ｸﾞﾗﾌの描画"));
+    cmdSave = makeViewButton(this, QStringLiteral("cmdSave"), QStringLiteral("save"), 2880,
+                             QStringLiteral("解析ﾃﾞｰﾀのﾌｧｲﾙ保存"));
     cmdSave->setEnabled(false);
-    cmdStop = makeButton(this, QStringLiteral("cmdStop"), QStringLiteral("stop"), 4080,
-                         QStringLiteral("一時停止"));
+    cmdStop = makeViewButton(this, QStringLiteral("cmdStop"), QStringLiteral("stop"), 4080,
+                             QStringLiteral("一時停止"));
     setDefaultButton(cmdStop);
 
     shaHP[0] = makeMarker(picDraw, 720, 240);

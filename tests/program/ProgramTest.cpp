@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -146,6 +149,57 @@ TEST(Program, ProtrudingCylinderWarnsAgainAtTheRunAndKeepsTheQuizClosed) {
     EXPECT_TRUE(program.draw.cmdSave->isEnabled());
     EXPECT_FALSE(program.draw.cmdGraph->isEnabled());
     EXPECT_FALSE(program.draw.cmdQuestion->isEnabled());
+}
+
+// Keys as the user types them on the panel: to wherever the focus is.
+void type(Qt::Key key) {
+    QTest::keyClick(static_cast<QWidget *>(nullptr), key);
+}
+
+struct KeyCase {
+    const char *name;
+    std::function<void(StartedProgram &)> before;
+    bool quits; // Enter pressed "quit"; otherwise it started a run
+};
+
+// Enter presses the panel's default button "draw" unless the keyboard has
+// moved the focus elsewhere: a mouse click leaves no focus behind, and a
+// button disabled under the focus does not pass it on to "quit".
+TEST(Program, EnterPressesDrawUnlessTheKeyboardChoseAnotherButton) {
+    const KeyCase cases[] = {
+        {"at start-up", [](StartedProgram &) {}, false},
+        {"after a run started with the mouse",
+         [](StartedProgram &p) {
+             QTest::mouseClick(p.program.config.cmdDraw, Qt::LeftButton);
+             ASSERT_TRUE(p.tmrDraw().isEnabled());
+             p.runToEnd();
+             ASSERT_FALSE(p.tmrDraw().isEnabled());
+         },
+         false},
+        {"after the version box opened with the mouse",
+         [](StartedProgram &p) {
+             QTest::mouseClick(p.program.config.cmdVersion, Qt::LeftButton);
+             ASSERT_EQ(p.test.boxes.shown.size(), 1u);
+         },
+         false},
+        {"after Tab to quit", [](StartedProgram &) { type(Qt::Key_Tab); }, true},
+    };
+    for (const KeyCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        StartedProgram p;
+        frmConfig &panel = p.program.config;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+        c.before(p);
+        EXPECT_EQ(QApplication::focusWidget(), c.quits ? panel.cmdQuit : panel.cmdDraw);
+        QSignalSpy quit(panel.cmdQuit, &QPushButton::clicked);
+        QSignalSpy draw(panel.cmdDraw, &QPushButton::clicked);
+
+        type(Qt::Key_Return);
+
+        EXPECT_EQ(quit.count(), c.quits ? 1 : 0);
+        EXPECT_EQ(draw.count(), c.quits ? 0 : 1);
+        EXPECT_EQ(p.tmrDraw().isEnabled(), !c.quits);
+    }
 }
 
 } // namespace

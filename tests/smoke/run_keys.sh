@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Enter after a run started with the mouse: the run's boxes are closed with
+# Return, and Return on the panel starts the next run instead of pressing
+# "quit" and ending the program.
+. "$(dirname "$0")/smoke_lib.sh"
+
+# Pixels of colour $2 (as "#RRGGBB") in the rectangle $3 (WxH+X+Y) of shot $1.
+pixels_of() {
+  convert "$outdir/$1.png" -crop "$3" +repage -format %c histogram:info:- |
+    awk -v c="$2" 'index($0, c) { n += $1 } END { print n + 0 }'
+}
+# The plan and side views of frmDraw at (6735, 1320), inside their border.
+plan_side="349x421+459+98"
+
+start_and_wait
+run_to_end
+shot keys_after_run
+after_run=$(pixels_of keys_after_run '#FF00FF' "$plan_side")
+
+# The panel (at 900, 720) under the pointer, its free surface near the top left.
+xdotool mousemove --sync $(((900 + 60) / 15)) $(((720 + 60) / 15))
+eval "$(xdotool getmouselocation --shell)"
+key_in "$WINDOW" Return
+sleep 3
+kill -0 "$program_pid" 2>/dev/null || fail "Return after the run ended the program"
+shot keys_next_run
+next_run=$(pixels_of keys_next_run '#FF00FF' "$plan_side")
+[ "$next_run" -gt 5 ] && [ "$next_run" -lt "$after_run" ] ||
+  fail "Return did not start a new run (contact pixels $after_run, then $next_run)"
+quit_program
+echo "keys smoke test passed"

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class QPushButton;
+class QWidget;
+
+// A command button as the layouts have them: caption, object name and place
+// in layout units of its container. It takes the keyboard focus only by Tab,
+// so a click leaves the focus where the keyboard put it and Enter keeps
+// pressing the window's default button.
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, double left,
+                        double top, double width, double height);
