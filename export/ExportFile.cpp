@@ -6,10 +6,25 @@
 #include <QSaveFile>
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// How long a full pipe may take no data before the export gives up.
+constexpr int pipeWaitMilliseconds = 1000;
+
+// Whether `fd` can take data again within the wait, or has failed (a pipe
+// whose reader has gone: the next write then reports it).
+bool waitWritable(int fd) {
+    pollfd entry{fd, POLLOUT, 0};
+    int ready;
+    do {
+        ready = ::poll(&entry, 1, pipeWaitMilliseconds);
+    } while (ready < 0 && errno == EINTR);
+    return ready > 0;
+}
 
 // A device or a pipe: written as it is, without a temporary file beside it and
 // without O_TRUNC, and opened without blocking so that a pipe nobody reads
@@ -24,6 +39,9 @@ int writeDirectly(const QByteArray &name, const std::string &bytes) {
         errno = 0;
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR)
+            continue;
+        // A pipe read more slowly than it is written: wait for its reader.
+        if (n < 0 && errno == EAGAIN && waitWritable(fd))
             continue;
         if (n <= 0) {
             const int code = fileErrorCode(n < 0 ? errno : EIO);

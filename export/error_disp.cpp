@@ -70,7 +70,9 @@ int fileErrorCode(int errnoValue, QFileDevice::FileError qtError) {
     case EINVAL:
     case EILSEQ:
         return 52;
-    // A device or a pipe that takes no data now: a pipe nobody reads.
+    // A device or a pipe that takes no data now: a pipe nobody reads, or
+    // whose reader has gone.
+    case EPIPE:
     case ENXIO:
     case ENODEV:
     case EAGAIN:

@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTimer>
 #include <chrono>
+#include <csignal>
 
 void QtMessageBoxes::show(const QString &title, const QString &text, MessageIcon icon) {
     QMessageBox box;
@@ -28,6 +30,27 @@ void QtMessageBoxes::show(const QString &title, const QString &text, MessageIcon
     }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
+}
+
+void ignoreWriteSignals() {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+bool QtMessageBoxes::ask(const QString &title, const QString &text) {
+    QMessageBox box;
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowTitle(title);
+    box.setWindowIcon(programIcon());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box.setIcon(QMessageBox::Question);
+    QPushButton *yes = box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 ClockRandom::ClockRandom()

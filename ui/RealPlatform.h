@@ -7,6 +7,7 @@
 class QtMessageBoxes : public MessageBoxes {
 public:
     void show(const QString &title, const QString &text, MessageIcon icon) override;
+    bool ask(const QString &title, const QString &text) override;
 };
 
 // Uniform draws from a generator seeded once from the clock.
@@ -33,6 +34,11 @@ class QtProcessLauncher : public ProcessLauncher {
 public:
     bool startDetached(const QString &program, const QStringList &arguments) override;
 };
+
+// A write to a pipe whose reader has gone, or beyond the file size limit,
+// fails with EPIPE or EFBIG, which the export reports, instead of raising the
+// signal that would end the program.
+void ignoreWriteSignals();
 
 // The program's own seams, for main.
 struct RealPlatform {

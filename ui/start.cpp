@@ -4,7 +4,6 @@
 #include "model/CommandLine.h"
 
 #include <QApplication>
-#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,9 +12,7 @@
 // the real seams (the random source is seeded from the clock as it is made),
 // then the program's start-up; from then on events.
 int main(int argc, char **argv) {
-    // Under a file size limit a write fails with EFBIG, which the export
-    // reports, instead of the signal ending the program.
-    std::signal(SIGXFSZ, SIG_IGN);
+    ignoreWriteSignals();
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     const CommandLineResult parsed = parseCommandLine(args);

@@ -3,6 +3,7 @@
 #include "Exports.h"
 #include "TestPlatform.h"
 #include "error_disp.h"
+#include "ui/RealPlatform.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -167,6 +169,39 @@ TEST(WriteExportFile, PipesNeverHoldTheProgram) {
     struct stat info {};
     ASSERT_EQ(stat(name.constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(entries(dir.path()), QStringList{"pipe"});
+}
+
+// A reader that opens the pipe, takes one byte and goes: the write that
+// follows fails with EPIPE, which the program reports like any pipe that takes
+// no data, instead of dying of the signal.
+TEST(WriteExportFile, APipeWhoseReaderLeavesIsReportedNotFatal) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pipe");
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_EQ(mkfifo(name.constData(), 0644), 0);
+    // More than a pipe holds, so that the writer is still writing when the
+    // reader has gone.
+    const std::string bytes(1 << 20, 'x');
+    const int code = inChild([&] {
+        ignoreWriteSignals();
+        // Open for reading first, so that the writer finds a reader; then
+        // take one byte (a read before the writer has come finds nothing)
+        // and close.
+        const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+        if (fd < 0)
+            return 1;
+        std::thread reader([fd] {
+            char byte;
+            for (int i = 0; i < 10000 && ::read(fd, &byte, 1) != 1; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ::close(fd);
+        });
+        const int result = writeExportFile(path, bytes);
+        reader.join();
+        return result;
+    });
+    EXPECT_EQ(code, 68);
     EXPECT_EQ(entries(dir.path()), QStringList{"pipe"});
 }
 
