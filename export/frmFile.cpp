@@ -9,9 +9,11 @@
 #include "NumberText.h"
 #include "Platform.h"
 #include "error_disp.h"
+#include "ui/Button.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -51,12 +53,9 @@ frmFile::frmFile(ModelState &model, Platform &platform, QWidget *parent)
     txtFile = new QLineEdit(this);
     txtFile->setObjectName(QStringLiteral("txtFile"));
     placeControl(txtFile, 240, 4320, 5055, 315);
-    cmdCancel = new QPushButton(QStringLiteral("cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    placeControl(cmdCancel, 2520, 4920, 1215, 495);
-    cndOK = new QPushButton(QStringLiteral("OK"), this);
-    cndOK->setObjectName(QStringLiteral("cndOK"));
-    placeControl(cndOK, 3960, 4920, 1215, 495);
+    cmdCancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("cancel"), 2520, 4920,
+                           1215, 495);
+    cndOK = makeButton(this, QStringLiteral("cndOK"), QStringLiteral("OK"), 3960, 4920, 1215, 495);
     setDefaultButton(cndOK);
 
     // The lists open on the current directory of the process, the path box empty.
@@ -133,8 +132,11 @@ void frmFile::cndOKClick() {
                               MessageIcon::Information);
         return;
     }
+    const QString path = txtFile->text();
+    if (!mayReplace(path))
+        return;
     const int16_t kind = m_model.saveKind;
-    const int code = writeExportFile(txtFile->text(), exportRecords(m_model, kind));
+    const int code = writeExportFile(path, exportRecords(m_model, kind));
     if (code != 0) {
         error_disp(m_platform, code);
         return;
@@ -144,6 +146,16 @@ void frmFile::cndOKClick() {
     m_platform.boxes.show(
         information, QString::fromStdString(count) + QStringLiteral("件のデータを作成しました。"),
         MessageIcon::Information);
+}
+
+bool frmFile::mayReplace(const QString &path) {
+    // Devices and pipes are written, not replaced: nothing to ask about.
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.exists() || !file.isFile())
+        return true;
+    return m_platform.boxes.ask(QStringLiteral("確認"),
+                                file.fileName() +
+                                    QStringLiteral(" は既に存在します。上書きしますか？"));
 }
 
 void frmFile::chooseDirectory(const QString &directory) {

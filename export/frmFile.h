@@ -39,7 +39,8 @@ public:
     // Close the window without writing.
     void cmdCancelClick();
     // Write the chosen export to the path of txtFile, close and report the
-    // record count; on a failure report it and stay open.
+    // record count; on a failure report it and stay open. An existing
+    // regular file is replaced only when the user agrees.
     void cndOKClick();
 
     // `directory` and `fileName` joined by one "/".
@@ -48,6 +49,9 @@ public:
     static QStringList driveRoots(const QString &fileSystemRoot);
 
 private:
+    // Whether the export may go to `path`: yes unless it names an existing
+    // regular file and the user declines to replace it.
+    bool mayReplace(const QString &path);
     void chooseDirectory(const QString &directory);
     int driveIndexOf(const QString &directory) const;
     void showDriveOf(const QString &directory);

@@ -12,6 +12,9 @@ public:
     virtual ~ResetEffects() = default;
     // Hide the four protrusion coordinate labels of both view windows.
     virtual void hideProtrusionLabels() = 0;
+    // Put the six readouts of the front view back to their start-up captions,
+    // so that no value of a past run stands beside a new scene.
+    virtual void clearReadouts() = 0;
     // Disable both "save" buttons and the "question" and "graph" buttons.
     virtual void disableRunButtons() = 0;
     // Close the question menu, the question window and the graph window.
@@ -22,6 +25,7 @@ public:
 class NoResetEffects : public ResetEffects {
 public:
     void hideProtrusionLabels() override {}
+    void clearReadouts() override {}
     void disableRunButtons() override {}
     void closeAnalysisWindows() override {}
 };

@@ -38,8 +38,9 @@ void initialset(ModelState &m, ResetEffects &ui) {
     // no data rather than rows of zeros.
     m.contactCount = 0;
 
-    // Steps 3 to 5: the user-interface effects, right after, in this order.
+    // The user-interface effects, right after, in this order.
     ui.hideProtrusionLabels();
+    ui.clearReadouts();
     ui.disableRunButtons();
     ui.closeAnalysisWindows();
 }

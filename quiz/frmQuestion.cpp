@@ -5,6 +5,7 @@
 #include "Layout.h"
 #include "Platform.h"
 #include "WholeVolume.h"
+#include "ui/Button.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -22,11 +23,14 @@
 namespace {
 
 // A multi-line text box with plain text in `colour`, wrapped at its width,
-// without scroll bars.
+// without scroll bars. The program writes it; the user can select and copy
+// the text but not change it.
 QTextEdit *makeTextBox(QWidget *parent, const QString &name, double left, double top, double width,
                        double height, const QColor &colour) {
     auto *box = new QTextEdit(parent);
     box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box->setAcceptRichText(false);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -108,6 +112,16 @@ QFrame *makeSeparator(QWidget *parent, const QString &name, double x1, double x2
     return line;
 }
 
+// An option button that a click anywhere in its laid-out area selects, not
+// only on its indicator and caption.
+class OptionButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+};
+
 } // namespace
 
 frmQuestion::frmQuestion(ModelState &model, Platform &platform, QWidget *parent)
@@ -139,7 +153,7 @@ void frmQuestion::buildLayout() {
     const double optionLefts[2] = {480, 1920};
     const double optionTops[2] = {240, 480};
     for (int i = 0; i < 4; ++i) {
-        optSolution[i] = new QRadioButton(QString::fromLatin1(designCaptions[i]), fraSolution);
+        optSolution[i] = new OptionButton(QString::fromLatin1(designCaptions[i]), fraSolution);
         optSolution[i]->setObjectName(QStringLiteral("optSolution%1").arg(i));
         optSolution[i]->setFont(monospaceFont(8.25, true));
         setTextColour(optSolution[i], black);
@@ -160,16 +174,14 @@ void frmQuestion::buildLayout() {
                           1455, 255, layoutBlue);
     lblV->hide();
 
-    cmdAnswer = new QPushButton(QStringLiteral("answer"), this);
-    cmdAnswer->setObjectName(QStringLiteral("cmdAnswer"));
-    placeControl(cmdAnswer, 480, 4560, 1095, 435);
+    cmdAnswer = makeButton(this, QStringLiteral("cmdAnswer"), QStringLiteral("answer"), 480, 4560,
+                           1095, 435);
     cmdAnswer->setToolTip(QStringLiteral("回答の評価"));
     setDefaultButton(cmdAnswer);
     connect(cmdAnswer, &QPushButton::clicked, this, &frmQuestion::answer);
 
-    cmdClose = new QPushButton(QStringLiteral("close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    placeControl(cmdClose, 2400, 4560, 1095, 435);
+    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("close"), 2400, 4560,
+                          1095, 435);
     connect(cmdClose, &QPushButton::clicked, this, &frmQuestion::closeClicked);
 
     txtQuestion->installEventFilter(this);

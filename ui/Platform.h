@@ -17,6 +17,9 @@ public:
     // A modal box with one OK; lines of `text` are separated by CR LF. Returns
     // when the user has closed it.
     virtual void show(const QString &title, const QString &text, MessageIcon icon) = 0;
+    // A modal question with the buttons はい and いいえ, いいえ the default
+    // (Enter) and the escape button; true when the user answered はい.
+    virtual bool ask(const QString &title, const QString &text) = 0;
 };
 
 class RandomSource {

@@ -50,6 +50,10 @@ void Program::hideProtrusionLabels() {
     hideCrossingLabels(draw, draw2);
 }
 
+void Program::clearReadouts() {
+    draw2.clearReadouts();
+}
+
 void Program::disableRunButtons() {
     config.disableSave();
     disableViewRunButtons(draw);

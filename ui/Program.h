@@ -26,6 +26,7 @@ public:
     int16_t resetAndDraw();
 
     void hideProtrusionLabels() override;
+    void clearReadouts() override;
     void disableRunButtons() override;
     void closeAnalysisWindows() override;
 

@@ -20,6 +20,10 @@ QLabel *makeReadout(QWidget *parent, const QString &name, const QString &caption
     return label;
 }
 
+// The readouts' captions as laid out, in the order x, y, z, θ, λ, κ.
+const char *const readoutCaptions[6] = {"x=xxx.x", "y=yyy.y", "z=zzz.z",
+                                        "θ=aaa.a", "λ=aaa.a", "κ=aaa.a"};
+
 } // namespace
 
 frmDraw2::frmDraw2(QWidget *parent) : Form(parent) {
@@ -41,18 +45,18 @@ frmDraw2::frmDraw2(QWidget *parent) : Form(parent) {
     lblSOL[1] = makeCrossingLabel(picDraw2, QStringLiteral("lblSOL1"),
                                   QStringLiteral("x2=xxx.xxx y2=yyy.yyy"), 2760, 2880, 2295, 255);
 
-    lblXYZ[0] = makeReadout(this, QStringLiteral("lblXYZ0"), QStringLiteral("x=xxx.x"), 360, 3480,
-                            735, QStringLiteral("接点の座標x"));
-    lblXYZ[1] = makeReadout(this, QStringLiteral("lblXYZ1"), QStringLiteral("y=yyy.y"), 1200, 3480,
-                            735, QStringLiteral("接点の座標y"));
-    lblXYZ[2] = makeReadout(this, QStringLiteral("lblXYZ2"), QStringLiteral("z=zzz.z"), 2040, 3480,
-                            735, QStringLiteral("接点の座標z"));
-    lblAXY = makeReadout(this, QStringLiteral("lblAXY"), QStringLiteral("θ=aaa.a"), 2880, 3480, 735,
-                         QStringLiteral("x-y角(θ)"));
-    lblAXZ = makeReadout(this, QStringLiteral("lblAXZ"), QStringLiteral("λ=aaa.a"), 3720, 3480, 735,
-                         QStringLiteral("x-z角(λ)"));
-    lblAXY2 = makeReadout(this, QStringLiteral("lblAXY2"), QStringLiteral("κ=aaa.a"), 4560, 3480,
-                          735, QStringLiteral("x-y角(κ)"));
+    lblXYZ[0] = makeReadout(this, QStringLiteral("lblXYZ0"), QString::fromUtf8(readoutCaptions[0]),
+                            360, 3480, 735, QStringLiteral("接点の座標x"));
+    lblXYZ[1] = makeReadout(this, QStringLiteral("lblXYZ1"), QString::fromUtf8(readoutCaptions[1]),
+                            1200, 3480, 735, QStringLiteral("接点の座標y"));
+    lblXYZ[2] = makeReadout(this, QStringLiteral("lblXYZ2"), QString::fromUtf8(readoutCaptions[2]),
+                            2040, 3480, 735, QStringLiteral("接点の座標z"));
+    lblAXY = makeReadout(this, QStringLiteral("lblAXY"), QString::fromUtf8(readoutCaptions[3]),
+                         2880, 3480, 735, QStringLiteral("x-y角(θ)"));
+    lblAXZ = makeReadout(this, QStringLiteral("lblAXZ"), QString::fromUtf8(readoutCaptions[4]),
+                         3720, 3480, 735, QStringLiteral("x-z角(λ)"));
+    lblAXY2 = makeReadout(this, QStringLiteral("lblAXY2"), QString::fromUtf8(readoutCaptions[5]),
+                          4560, 3480, 735, QStringLiteral("x-y角(κ)"));
     lblV = makeReadout(this, QStringLiteral("lblV"), QStringLiteral("V=vvvvvvv.vvv"), 360, 3720,
                        1575, QString());
     lblS = makeReadout(this, QStringLiteral("lblS"), QStringLiteral("S=sssssss.sss"), 2040, 3720,
@@ -66,6 +70,12 @@ void frmDraw2::picDraw2Click() {
         moveTo(lowerPlaceLeft, lowerPlaceTop);
     else
         moveTo(rightPlaceLeft, rightPlaceTop);
+}
+
+void frmDraw2::clearReadouts() {
+    QLabel *const readouts[6] = {lblXYZ[0], lblXYZ[1], lblXYZ[2], lblAXY, lblAXZ, lblAXY2};
+    for (int i = 0; i < 6; ++i)
+        readouts[i]->setText(QString::fromUtf8(readoutCaptions[i]));
 }
 
 void frmDraw2::closeEvent(QCloseEvent *event) {

@@ -35,6 +35,8 @@ public:
 
     // Click on the front view: to the right-hand place, or from there below the panel.
     void picDraw2Click();
+    // The six readouts with their captions as laid out (x=xxx.x ... κ=aaa.a).
+    void clearReadouts();
 
 protected:
     // The program draws into this window at any time: the title bar's close

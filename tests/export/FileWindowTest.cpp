@@ -280,6 +280,46 @@ TEST_F(FileWindow, TheLastSavePressedChoosesTheExportAndTheTextStays) {
     EXPECT_EQ(test.boxes.shown.back().text, QString::fromUtf8("1029件のデータを作成しました。"));
 }
 
+// An existing file is replaced only when the user agrees; a pipe or a
+// device is written without a question.
+TEST_F(FileWindow, AskedBeforeAnExistingFileIsReplaced) {
+    const struct {
+        const char *name;
+        bool answer;
+    } cases[] = {{"いいえ keeps the file", false}, {"はい replaces it", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(here + "/picture.png", oldContent);
+        test.boxes.shown.clear();
+        test.boxes.asked.clear();
+        test.boxes.answers = {c.answer};
+        frmFile &window = openWindow(2);
+        window.filFile->setCurrentRow(window.filFile->count() - 1);
+        ASSERT_EQ(window.txtFile->text(), here + "/picture.png");
+
+        window.cndOK->click();
+
+        ASSERT_EQ(test.boxes.asked.size(), 1u);
+        EXPECT_EQ(test.boxes.asked[0].title, QStringLiteral("確認"));
+        EXPECT_EQ(test.boxes.asked[0].text,
+                  QStringLiteral("picture.png は既に存在します。上書きしますか？"));
+        EXPECT_EQ(readBytes(here + "/picture.png"), c.answer ? analysisExport(model) : oldContent);
+        EXPECT_EQ(window.isVisible(), !c.answer);
+        EXPECT_EQ(test.boxes.shown.size(), c.answer ? 1u : 0u);
+        if (!c.answer) {
+            EXPECT_EQ(window.txtFile->text(), here + "/picture.png");
+            window.close();
+        }
+        processDeletes();
+    }
+
+    ASSERT_EQ(mkfifo(QFile::encodeName(here + "/pipe").constData(), 0644), 0);
+    test.boxes.asked.clear();
+    pressOk(openWindow(1), here + "/pipe");
+    pressOk(*exporter.window(), "/dev/full");
+    EXPECT_TRUE(test.boxes.asked.empty());
+}
+
 TEST_F(FileWindow, EnterInThePathBoxPressesOK) {
     frmFile &window = openWindow(2);
     window.txtFile->setText("enter.csv");

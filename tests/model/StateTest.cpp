@@ -112,6 +112,7 @@ public:
     explicit RecordingEffects(const ModelState &m) : m_(m) {}
     std::vector<std::string> calls;
     void hideProtrusionLabels() override { record("hide"); }
+    void clearReadouts() override { record("readouts"); }
     void disableRunButtons() override { record("disable"); }
     void closeAnalysisWindows() override { record("close"); }
 
@@ -133,11 +134,11 @@ TEST(Initialset, UserInterfaceEffectsFollowInOrder) {
     m.contactCount = 17;
     RecordingEffects ui(m);
     initialset(m, ui);
-    EXPECT_EQ(ui.calls, (std::vector<std::string>{"hide", "disable", "close"}));
-    // Again, with nothing open: the same three calls, nothing else happens.
+    EXPECT_EQ(ui.calls, (std::vector<std::string>{"hide", "readouts", "disable", "close"}));
+    // Again, with nothing open: the same four calls, nothing else happens.
     m.coneRadius = 100;
     initialset(m, ui);
-    EXPECT_EQ(ui.calls,
-              (std::vector<std::string>{"hide", "disable", "close", "hide", "disable", "close"}));
+    EXPECT_EQ(ui.calls, (std::vector<std::string>{"hide", "readouts", "disable", "close", "hide",
+                                                  "readouts", "disable", "close"}));
     EXPECT_EQ(m.radiusPerHeight, 100.0 / 260);
 }

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextEdit>
 
 namespace {
@@ -121,6 +122,37 @@ TEST_F(QuizTest, EnterInTheQuestionTextPressesAnswer) {
     ASSERT_EQ(tp.boxes.shown.size(), 1u);
     EXPECT_EQ(tp.boxes.shown[0].text, QStringLiteral("回答を選択してください。"));
     EXPECT_EQ(w->txtQuestion->toPlainText(), question);
+}
+
+// The question and the solution are the program's: the student can select
+// and copy them but not type over them.
+TEST_F(QuizTest, QuestionAndSolutionCannotBeEdited) {
+    frmQuestion *w = openQuestion(1, {0.5f});
+    w->optSolution[0]->click();
+    w->cmdAnswer->click();
+    for (QTextEdit *box : {w->txtQuestion, w->txtSolution}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const QString before = box->toPlainText();
+        EXPECT_TRUE(box->isReadOnly());
+        EXPECT_TRUE(box->textInteractionFlags() & Qt::TextSelectableByMouse);
+        box->setFocus();
+        QTest::keyClicks(box, "abc");
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Delete);
+        EXPECT_EQ(box->toPlainText(), before);
+    }
+}
+
+// A click anywhere in an option's laid-out area chooses it, the right end of
+// a short caption's area too.
+TEST_F(QuizTest, OptionChosenByAClickAnywhereInItsArea) {
+    frmQuestion *w = openQuestion(5);
+    for (QRadioButton *option : w->optSolution) {
+        SCOPED_TRACE(option->objectName().toStdString());
+        ASSERT_EQ(option->size(), QSize(81, 17));
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->width() - 2, 8));
+        EXPECT_TRUE(option->isChecked());
+    }
 }
 
 namespace {

@@ -41,8 +41,14 @@ struct ShownBox {
     MessageIcon icon;
 };
 
+struct AskedBox {
+    QString title;
+    QString text;
+};
+
 // Records every box and returns at once; `onShow` runs while the box would
-// be open (a test may look at the state then).
+// be open (a test may look at the state then). Questions are recorded apart
+// and answered from `answers`, then with `unscriptedAnswer`.
 class RecordingMessageBoxes : public MessageBoxes {
 public:
     void show(const QString &title, const QString &text, MessageIcon icon) override {
@@ -50,8 +56,19 @@ public:
         if (onShow)
             onShow(shown.back());
     }
+    bool ask(const QString &title, const QString &text) override {
+        asked.push_back({title, text});
+        if (answers.empty())
+            return unscriptedAnswer;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
     std::vector<ShownBox> shown;
     std::function<void(const ShownBox &)> onShow;
+    std::vector<AskedBox> asked;
+    std::deque<bool> answers;
+    bool unscriptedAnswer = true;
 };
 
 // Hands out the queued draws, then `fallback`.

@@ -370,6 +370,23 @@ TEST(Run, WidestCylinderReadsSixCharacterFigures) {
     EXPECT_TRUE(headAboveFace);
 }
 
+// A parameter change puts the readouts back to their captions: no value of
+// the last run stands beside the new scene.
+TEST(Run, ResetClearsTheReadoutsOfTheLastRun) {
+    SceneRig rig;
+    rig.redraw();
+    const QStringList captions = readouts(rig.draw2);
+    EXPECT_EQ(captions, (QStringList{"x=xxx.x", "y=yyy.y", "z=zzz.z", QStringLiteral("θ=aaa.a"),
+                                     QStringLiteral("λ=aaa.a"), QStringLiteral("κ=aaa.a")}));
+    startRun(rig);
+    tickOut(rig);
+    ASSERT_NE(readouts(rig.draw2), captions);
+
+    rig.model.cylRadius = 50;
+    ASSERT_EQ(rig.redraw(), 0);
+    EXPECT_EQ(readouts(rig.draw2), captions);
+}
+
 TEST(Run, SecondRunStartsClean) {
     SceneRig rig;
     rig.redraw();

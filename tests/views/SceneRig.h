@@ -29,6 +29,7 @@ public:
     ViewsReset(frmDraw &draw, frmDraw2 &draw2, PanelControls &panel)
         : m_draw(draw), m_draw2(draw2), m_panel(panel) {}
     void hideProtrusionLabels() override { hideCrossingLabels(m_draw, m_draw2); }
+    void clearReadouts() override { m_draw2.clearReadouts(); }
     void disableRunButtons() override {
         m_panel.disableSave();
         disableViewRunButtons(m_draw);
