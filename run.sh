@@ -3,4 +3,4 @@
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build=$("$top/scripts/setup.sh" | tail -n 1)
-exec "$build/ui/tobrane" "$@"
+exec "$build/app/tobrane" "$@"

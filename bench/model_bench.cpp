@@ -1,8 +1,12 @@
 // Benchmarks of the geometry model: judgeset (seven Simpson integrals),
 // contactset, and single integrand evaluations. The literal panel-by-panel
 // form of the integrals is measured beside them as the baseline.
-#include "KernelLiteral.h"
-#include "Model.h"
+#include "model/Contact.h"
+#include "model/Judge.h"
+#include "model/Kernels.h"
+#include "model/Reset.h"
+#include "model/Startup.h"
+#include "tests/support/KernelLiteral.h"
 
 #include <benchmark/benchmark.h>
 

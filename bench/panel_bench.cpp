@@ -1,5 +1,6 @@
-#include "Program.h"
-#include "TestPlatform.h"
+#include "app/Program.h"
+#include "model/Judge.h"
+#include "tests/support/TestPlatform.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

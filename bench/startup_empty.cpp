@@ -1,4 +1,4 @@
-#include "StartupProbe.h"
+#include "bench/StartupProbe.h"
 
 // An empty Qt window, timed from main to its first paint: the yardstick of
 // the program's start-up.

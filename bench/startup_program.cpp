@@ -1,7 +1,7 @@
-#include "Appearance.h"
-#include "Program.h"
-#include "RealPlatform.h"
-#include "StartupProbe.h"
+#include "app/Program.h"
+#include "bench/StartupProbe.h"
+#include "ui/Appearance.h"
+#include "ui/RealPlatform.h"
 
 // The program's start-up, timed from main to the three windows painted.
 int main(int argc, char **argv) {

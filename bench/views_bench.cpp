@@ -1,5 +1,5 @@
-#include "Appearance.h"
-#include "SceneRig.h"
+#include "tests/views/SceneRig.h"
+#include "ui/Appearance.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -1,4 +1,4 @@
-#include "DirectoryList.h"
+#include "export/DirectoryList.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "ExportFile.h"
+#include "export/ExportFile.h"
 
-#include "error_disp.h"
+#include "export/error_disp.h"
 
 #include <QFile>
 #include <QSaveFile>

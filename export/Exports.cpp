@@ -1,6 +1,6 @@
-#include "Exports.h"
+#include "export/Exports.h"
 
-#include "NumberText.h"
+#include "model/NumberText.h"
 
 #include <cmath>
 #include <initializer_list>

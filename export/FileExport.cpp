@@ -1,7 +1,7 @@
-#include "FileExport.h"
+#include "export/FileExport.h"
 
-#include "ModelState.h"
-#include "frmFile.h"
+#include "export/frmFile.h"
+#include "model/ModelState.h"
 
 FileExport::FileExport(ModelState &model, Platform &platform)
     : m_model(model), m_platform(platform) {}

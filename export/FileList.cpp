@@ -1,4 +1,4 @@
-#include "FileList.h"
+#include "export/FileList.h"
 
 #include <QDir>
 

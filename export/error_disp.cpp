@@ -1,6 +1,6 @@
-#include "error_disp.h"
+#include "export/error_disp.h"
 
-#include "NumberText.h"
+#include "model/NumberText.h"
 
 #include <cerrno>
 

@@ -1,15 +1,15 @@
-#include "frmFile.h"
+#include "export/frmFile.h"
 
-#include "DirectoryList.h"
-#include "ExportFile.h"
-#include "Exports.h"
-#include "FileList.h"
-#include "Layout.h"
-#include "ModelState.h"
-#include "NumberText.h"
-#include "Platform.h"
-#include "error_disp.h"
+#include "export/DirectoryList.h"
+#include "export/ExportFile.h"
+#include "export/Exports.h"
+#include "export/FileList.h"
+#include "export/error_disp.h"
+#include "model/ModelState.h"
+#include "model/NumberText.h"
 #include "ui/Button.h"
+#include "ui/Layout.h"
+#include "ui/Platform.h"
 
 #include <QComboBox>
 #include <QDir>

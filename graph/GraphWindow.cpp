@@ -1,6 +1,6 @@
-#include "GraphWindow.h"
+#include "graph/GraphWindow.h"
 
-#include "frmGraph.h"
+#include "graph/frmGraph.h"
 
 GraphWindow::GraphWindow(const ModelState &model) : m_model(model) {}
 

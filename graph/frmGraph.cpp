@@ -1,9 +1,9 @@
-#include "frmGraph.h"
+#include "graph/frmGraph.h"
 
-#include "DrawingSurface.h"
-#include "Label.h"
-#include "Layout.h"
 #include "ui/Button.h"
+#include "ui/DrawingSurface.h"
+#include "ui/Label.h"
+#include "ui/Layout.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -12,11 +12,6 @@
 #include <cmath>
 
 namespace {
-
-// Pixels of the graph's drawing scale for a length in layout units.
-double px(double layoutUnits) {
-    return layoutUnits / layoutUnitsPerPixel;
-}
 
 // The axis labels, 255 x 135 layout units; their tops (x axis) and lefts
 // (y axis) as laid out.
@@ -79,9 +74,11 @@ void frmGraph::buildLayout() {
     picGraph->setToolTip(QStringLiteral("縦軸：項目値、横軸：θ(度)"));
 
     linX = picGraph->addLine(windowText, 1, false);
-    linX->setPoints(px(360), px(2940), px(4860), px(2940));
+    linX->setPoints(toDrawingPixels(360), toDrawingPixels(2940), toDrawingPixels(4860),
+                    toDrawingPixels(2940));
     linY = picGraph->addLine(windowText, 1, false);
-    linY->setPoints(px(360), px(240), px(360), px(2940));
+    linY->setPoints(toDrawingPixels(360), toDrawingPixels(240), toDrawingPixels(360),
+                    toDrawingPixels(2940));
 
     const QFont axisFont = proportionalFont(6.75, false);
     const char *const xCaptions[7] = {"0", "30", "60", "90", "120", "150", "180"};
@@ -137,11 +134,13 @@ void frmGraph::drawGraph(const ModelState &model) {
     for (long i = 0; i <= yTicks; ++i)
         picGraph->line(LX - 2, B - 10 * i * cy, LX + 2, B - 10 * i * cy, paletteBlack);
 
-    const double labelWidth = px(axisLabelWidth), labelHeight = px(axisLabelHeight);
+    const double labelWidth = toDrawingPixels(axisLabelWidth),
+                 labelHeight = toDrawingPixels(axisLabelHeight);
     for (int i = 0; i < 7; ++i) {
-        picGraph->placeChild(lblX[i], X1 + W / 6 * i, px(xLabelTop), labelWidth, labelHeight);
-        picGraph->placeChild(lblY[i], px(yLabelLeft), B - V / 6 * i - labelHeight / 2, labelWidth,
+        picGraph->placeChild(lblX[i], X1 + W / 6 * i, toDrawingPixels(xLabelTop), labelWidth,
                              labelHeight);
+        picGraph->placeChild(lblY[i], toDrawingPixels(yLabelLeft), B - V / 6 * i - labelHeight / 2,
+                             labelWidth, labelHeight);
     }
 
     const auto X = [&](double degrees) { return X1 + degrees * cx; };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Form.h"
-#include "ModelState.h"
+#include "model/ModelState.h"
+#include "ui/Form.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 // Reading the command line: options, their values and their checks.
 #include "model/CommandLine.h"
 
-#include "model/Model.h"
 #include "model/NumberText.h"
+#include "model/Startup.h"
 #include "model/Validation.h"
 
 #include <array>

@@ -1,6 +1,7 @@
 // contactset: the contact points per degree of face angle, ordered by depth,
 // with the mirror table and the analysis table.
-#include "Model.h"
+#include "model/Contact.h"
+#include "model/Reset.h"
 
 #include <cmath>
 #include <cstddef>

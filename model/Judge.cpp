@@ -1,8 +1,9 @@
 // judgeset: the characteristic quantities of the configuration, the inserted
 // volume V and the enclosed cone surface area S with their labels.
-#include "KernelDetail.h"
-#include "Model.h"
-#include "NumberText.h"
+#include "model/Judge.h"
+#include "model/KernelDetail.h"
+#include "model/Kernels.h"
+#include "model/NumberText.h"
 
 #include <array>
 #include <cmath>

@@ -11,8 +11,8 @@
 // same operations in the same order as the straight formulas, so the values are
 // bit for bit those of the straight form (calc_func_literal in the tests).
 
-#include "Model.h"
-#include "ModelState.h"
+#include "model/Kernels.h"
+#include "model/ModelState.h"
 
 #include <array>
 #include <cfloat>

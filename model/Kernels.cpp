@@ -1,6 +1,6 @@
 // The numeric kernels: Acos, integral_simpson and calc_func.
-#include "KernelDetail.h"
-#include "Model.h"
+#include "model/Kernels.h"
+#include "model/KernelDetail.h"
 
 #include <array>
 

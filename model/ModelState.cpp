@@ -1,5 +1,5 @@
 // The four parameters and their ranges reached by their panel index 0..3.
-#include "ModelState.h"
+#include "model/ModelState.h"
 
 #include <stdexcept>
 

@@ -1,5 +1,5 @@
 // Number texts, independent of the process's locale.
-#include "NumberText.h"
+#include "model/NumberText.h"
 
 #include <charconv>
 #include <cmath>

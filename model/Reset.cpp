@@ -1,5 +1,5 @@
 // initialset: the reset after every parameter change.
-#include "Model.h"
+#include "model/Reset.h"
 
 #include <cmath>
 #include <cstddef>

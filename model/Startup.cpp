@@ -1,5 +1,5 @@
 // The start-up values of the model, all from this one place.
-#include "Model.h"
+#include "model/Startup.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,6 +1,6 @@
-#include "CaptionFrame.h"
+#include "quiz/CaptionFrame.h"
 
-#include "Layout.h"
+#include "ui/Layout.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "Questions.h"
+#include "quiz/Questions.h"
 
-#include "Model.h"
-#include "NumberText.h"
+#include "model/ModelState.h"
+#include "model/NumberText.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModelState.h"
+#include "model/ModelState.h"
 
 #include <array>
 #include <functional>

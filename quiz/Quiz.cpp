@@ -1,7 +1,7 @@
-#include "Quiz.h"
+#include "quiz/Quiz.h"
 
-#include "frmQuestion.h"
-#include "frmQuestions.h"
+#include "quiz/frmQuestion.h"
+#include "quiz/frmQuestions.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
-#include "WholeVolume.h"
+#include "quiz/WholeVolume.h"
 
-#include "Model.h"
-#include "NumberText.h"
+#include "model/Kernels.h"
+#include "model/NumberText.h"
 
 #include <cmath>
 

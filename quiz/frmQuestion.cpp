@@ -1,11 +1,11 @@
-#include "frmQuestion.h"
+#include "quiz/frmQuestion.h"
 
-#include "CaptionFrame.h"
-#include "Label.h"
-#include "Layout.h"
-#include "Platform.h"
-#include "WholeVolume.h"
+#include "quiz/CaptionFrame.h"
+#include "quiz/WholeVolume.h"
 #include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/Layout.h"
+#include "ui/Platform.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -206,11 +206,11 @@ bool frmQuestion::eventFilter(QObject *watched, QEvent *event) {
 void frmQuestion::load() {
     const int index = m_model.questionIndex;
     m_setup = setupQuestion(m_model, index, [this] { return m_platform.random.next(); });
-    const QString question = shown(questionText(m_setup));
+    const QString question = qtText(questionText(m_setup));
     txtQuestion->setFont(fittingFont(txtQuestion, question));
     setText(txtQuestion, question, Qt::AlignLeft);
     if (m_setup.conditionShown) {
-        lblQuestion->setText(shown(m_setup.condition));
+        lblQuestion->setText(qtText(m_setup.condition));
         lblQuestion->show();
     }
     if (index == questionCount - 1) {
@@ -219,7 +219,7 @@ void frmQuestion::load() {
     }
     const auto captions = optionCaptions(m_setup.optionLimit);
     for (int i = 0; i < 4; ++i)
-        optSolution[i]->setText(shown(captions[i]));
+        optSolution[i]->setText(qtText(captions[i]));
 }
 
 void frmQuestion::answer() {
@@ -235,7 +235,7 @@ void frmQuestion::answer() {
     }
     const double v = m_setup.answerValue;
     const bool right = isRightOption(chosen, v, m_setup.optionLimit);
-    setText(txtSolution, shown(solutionText(m_model, m_model.questionIndex, v, right)),
+    setText(txtSolution, qtText(solutionText(m_model, m_model.questionIndex, v, right)),
             Qt::AlignHCenter);
     if (m_model.questionIndex == questionCount - 1)
         showWholeVolume();
@@ -253,8 +253,8 @@ void frmQuestion::showWholeVolume() {
     // after a title-bar close finds it computed and shows the kept values.
     if (m_model.blackVolume == 0)
         computeBlackVolume(m_model);
-    lblV->setText(shown(wholeVolumeCaption(m_model)));
-    lblV->setToolTip(shown(blackVolumeTip(m_model)));
-    txtSolution->setToolTip(shown(wholeVolumeRatioTip(m_model)));
+    lblV->setText(qtText(wholeVolumeCaption(m_model)));
+    lblV->setToolTip(qtText(blackVolumeTip(m_model)));
+    txtSolution->setToolTip(qtText(wholeVolumeRatioTip(m_model)));
     lblV->show();
 }

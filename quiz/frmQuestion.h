@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Form.h"
-#include "ModelState.h"
-#include "Questions.h"
+#include "model/ModelState.h"
+#include "quiz/Questions.h"
+#include "ui/Form.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "frmQuestions.h"
+#include "quiz/frmQuestions.h"
 
-#include "CaptionFrame.h"
-#include "Layout.h"
+#include "quiz/CaptionFrame.h"
 #include "ui/Button.h"
+#include "ui/Layout.h"
 
 #include <QPushButton>
 

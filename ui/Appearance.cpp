@@ -1,7 +1,7 @@
-#include "Appearance.h"
+#include "ui/Appearance.h"
 
-#include "Icon.h"
-#include "Layout.h"
+#include "ui/Icon.h"
+#include "ui/Layout.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "Canvas.h"
+#include "ui/Canvas.h"
 
 QColor paletteColour(int index) {
     switch (index) {

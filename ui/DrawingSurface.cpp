@@ -1,6 +1,6 @@
-#include "DrawingSurface.h"
+#include "ui/DrawingSurface.h"
 
-#include "Layout.h"
+#include "ui/Layout.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "Form.h"
+#include "ui/Form.h"
 
-#include "Icon.h"
-#include "Layout.h"
+#include "ui/Icon.h"
+#include "ui/Layout.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

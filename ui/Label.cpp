@@ -1,6 +1,6 @@
-#include "Label.h"
+#include "ui/Label.h"
 
-#include "Layout.h"
+#include "ui/Layout.h"
 
 #include <QMouseEvent>
 

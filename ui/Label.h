@@ -4,8 +4,8 @@
 #include <QString>
 #include <string>
 
-// The model's texts (UTF-8) as shown in the windows.
-inline QString shown(const std::string &text) {
+// A text of the core (UTF-8) as the windows show it.
+inline QString qtText(const std::string &text) {
     return QString::fromStdString(text);
 }
 

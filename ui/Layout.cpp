@@ -1,4 +1,4 @@
-#include "Layout.h"
+#include "ui/Layout.h"
 
 #include <QPalette>
 #include <QWidget>
@@ -6,6 +6,10 @@
 
 int toPixels(double layoutUnits) {
     return static_cast<int>(std::lround(layoutUnits / layoutUnitsPerPixel));
+}
+
+double toDrawingPixels(double layoutUnits) {
+    return layoutUnits / layoutUnitsPerPixel;
 }
 
 void placeControl(QWidget *control, double left, double top, double width, double height) {

@@ -10,8 +10,10 @@ class QWidget;
 // only when a widget is placed.
 constexpr double layoutUnitsPerPixel = 15.0;
 
-// Whole logical pixels of a length in layout units.
+// Whole logical pixels of a length in layout units: where a widget goes.
 int toPixels(double layoutUnits);
+// The same length in logical pixels, unrounded: where a drawing puts it.
+double toDrawingPixels(double layoutUnits);
 
 // Place a child control by left, top, width and height in layout units of
 // its container's inner area.

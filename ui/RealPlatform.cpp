@@ -1,6 +1,6 @@
-#include "RealPlatform.h"
+#include "ui/RealPlatform.h"
 
-#include "Icon.h"
+#include "ui/Icon.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,10 +1,11 @@
-#include "DrawingSurface.h"
-#include "NumberText.h"
-#include "Scene.h"
-#include "ViewText.h"
-#include "frmDraw.h"
-#include "frmDraw2.h"
+#include "model/Judge.h"
+#include "model/NumberText.h"
 #include "model/Validation.h"
+#include "ui/DrawingSurface.h"
+#include "views/Scene.h"
+#include "views/ViewText.h"
+#include "views/frmDraw.h"
+#include "views/frmDraw2.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -33,7 +34,7 @@ void showCrossings(Scene &scene) {
         scene.platform.boxes.show(QStringLiteral("Alert"),
                                   QStringLiteral("円柱が円錐からはみ出します！") + crlf +
                                       QStringLiteral("円柱の太さの補正を推奨します。") + crlf +
-                                      QStringLiteral("（") + shown(coordinate(m.maxRadius)) +
+                                      QStringLiteral("（") + qtText(coordinate(m.maxRadius)) +
                                       QStringLiteral("以下）") + crlf +
                                       QStringLiteral("併せて、はみ出す部分の座標を表示します。"),
                                   MessageIcon::Warning);
@@ -44,12 +45,12 @@ void showCrossings(Scene &scene) {
         const double crossY2 = (H - h) + s * crossX2 + h;
         const std::string first = "1=" + coordinate(crossX1) + " y1=" + coordinate(crossY1);
         const std::string second = "2=" + coordinate(crossX2) + " y2=" + coordinate(crossY2);
-        scene.draw.lblSOL[0]->setText(shown("z" + first));
-        scene.draw.lblSOL[1]->setText(shown("z" + second));
+        scene.draw.lblSOL[0]->setText(qtText("z" + first));
+        scene.draw.lblSOL[1]->setText(qtText("z" + second));
         scene.draw.lblSOL[0]->show();
         scene.draw.lblSOL[1]->show();
-        scene.draw2.lblSOL[0]->setText(shown("x" + first));
-        scene.draw2.lblSOL[1]->setText(shown("x" + second));
+        scene.draw2.lblSOL[0]->setText(qtText("x" + first));
+        scene.draw2.lblSOL[1]->setText(qtText("x" + second));
         scene.draw2.lblSOL[0]->show();
         scene.draw2.lblSOL[1]->show();
     } else if (m.sideDiscriminant == 0) {
@@ -57,9 +58,9 @@ void showCrossings(Scene &scene) {
         const double crossX1 = -m.sideQuadB / (2 * m.sideQuadA);
         const double crossY1 = s * crossX1 + (H - h) + h;
         const std::string first = "1=" + coordinate(crossX1) + " y1=" + coordinate(crossY1);
-        scene.draw.lblSOL[0]->setText(shown("z" + first));
+        scene.draw.lblSOL[0]->setText(qtText("z" + first));
         scene.draw.lblSOL[0]->show();
-        scene.draw2.lblSOL[0]->setText(shown("x" + first));
+        scene.draw2.lblSOL[0]->setText(qtText("x" + first));
         scene.draw2.lblSOL[0]->show();
     }
 }
@@ -154,7 +155,7 @@ int16_t objectdraw(Scene &scene) {
     ModelState &m = scene.model;
     const Validation validation = validate({m.coneRadius, m.coneHeight, m.cylHeight, m.cylRadius});
     if (validation.refusal != Refusal::None) {
-        scene.platform.boxes.show(QStringLiteral("Error"), shown(refusalMessage(validation)),
+        scene.platform.boxes.show(QStringLiteral("Error"), qtText(refusalMessage(validation)),
                                   MessageIcon::Error);
         return 1;
     }

@@ -1,7 +1,9 @@
-#include "DrawingSurface.h"
-#include "Scene.h"
-#include "frmDraw.h"
-#include "frmDraw2.h"
+#include "model/Contact.h"
+#include "model/Kernels.h"
+#include "ui/DrawingSurface.h"
+#include "views/Scene.h"
+#include "views/frmDraw.h"
+#include "views/frmDraw2.h"
 
 #include <QPushButton>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Model.h"
-#include "PanelControls.h"
-#include "Platform.h"
+#include "model/Reset.h"
+#include "panel/PanelControls.h"
+#include "ui/Platform.h"
 
 #include <cstdint>
 

@@ -1,8 +1,9 @@
-#include "DrawingSurface.h"
-#include "NumberText.h"
-#include "Scene.h"
-#include "ViewText.h"
-#include "frmDraw2.h"
+#include "model/Kernels.h"
+#include "model/NumberText.h"
+#include "ui/DrawingSurface.h"
+#include "views/Scene.h"
+#include "views/ViewText.h"
+#include "views/frmDraw2.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -12,7 +13,7 @@ namespace {
 
 // A readout: prefix, then the value with one decimal right-aligned in five.
 QString readout(const char *prefix, double value) {
-    return shown(prefix + padLeft(fixedText(value, 1), 5));
+    return qtText(prefix + padLeft(fixedText(value, 1), 5));
 }
 
 double degrees(const ModelState &m, double radians) {

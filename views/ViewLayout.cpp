@@ -1,12 +1,8 @@
-#include "ViewLayout.h"
+#include "views/ViewLayout.h"
 
-#include "DrawingSurface.h"
-#include "Label.h"
-#include "Layout.h"
-
-double layoutPixels(double layoutUnits) {
-    return layoutUnits / layoutUnitsPerPixel;
-}
+#include "ui/DrawingSurface.h"
+#include "ui/Label.h"
+#include "ui/Layout.h"
 
 QLabel *makeCrossingLabel(DrawingSurface *surface, const QString &name, const QString &caption,
                           double left, double top, double width, double height) {
@@ -15,8 +11,8 @@ QLabel *makeCrossingLabel(DrawingSurface *surface, const QString &name, const QS
     label->setObjectName(name);
     setSingleBorder(label);
     label->setAlignment(Qt::AlignCenter);
-    surface->placeChild(label, layoutPixels(left), layoutPixels(top), layoutPixels(width),
-                        layoutPixels(height));
+    surface->placeChild(label, toDrawingPixels(left), toDrawingPixels(top), toDrawingPixels(width),
+                        toDrawingPixels(height));
     label->hide();
     return label;
 }

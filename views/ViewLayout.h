@@ -8,9 +8,6 @@ class QLabel;
 // Helpers the two view windows share for the controls inside their drawing
 // surfaces, whose design places are layout units of the surface's inner area.
 
-// Pixels of a length given in layout units.
-double layoutPixels(double layoutUnits);
-
 // A crossing label inside `surface`: red text, transparent, single border,
 // centred, hidden; place and size in layout units.
 QLabel *makeCrossingLabel(DrawingSurface *surface, const QString &name, const QString &caption,

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Label.h"
-#include "ModelState.h"
+#include "model/ModelState.h"
+#include "ui/Label.h"
 
 // Caption, tool tip and visibility of a label the model built, in that order.
 inline void applyLabelText(QLabel *label, const LabelText &text) {
-    label->setText(shown(text.caption));
-    label->setToolTip(shown(text.tooltip));
+    label->setText(qtText(text.caption));
+    label->setToolTip(qtText(text.tooltip));
     label->setVisible(text.visible);
 }

@@ -1,9 +1,9 @@
-#include "frmDraw.h"
+#include "views/frmDraw.h"
 
-#include "DrawingSurface.h"
-#include "Layout.h"
-#include "ViewLayout.h"
 #include "ui/Button.h"
+#include "ui/DrawingSurface.h"
+#include "ui/Layout.h"
+#include "views/ViewLayout.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -21,14 +21,15 @@ QPushButton *makeViewButton(QWidget *parent, const QString &name, const QString 
 // A dotted pale blue movement line at its design place (layout units).
 OverlayLine *makeMovementLine(DrawingSurface *surface, double x, double y1, double y2) {
     OverlayLine *line = surface->addLine(layoutPaleBlue, 1, true);
-    line->setPoints(layoutPixels(x), layoutPixels(y1), layoutPixels(x), layoutPixels(y2));
+    line->setPoints(toDrawingPixels(x), toDrawingPixels(y1), toDrawingPixels(x),
+                    toDrawingPixels(y2));
     return line;
 }
 
 // A red head-point marker, 60 x 60 layout units, at its design place.
 OverlayShape *makeMarker(DrawingSurface *surface, double left, double top) {
-    return surface->addShape(layoutPixels(left), layoutPixels(top), layoutPixels(60),
-                             layoutPixels(60), layoutRed);
+    return surface->addShape(toDrawingPixels(left), toDrawingPixels(top), toDrawingPixels(60),
+                             toDrawingPixels(60), layoutRed);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
-#include "frmDraw2.h"
+#include "views/frmDraw2.h"
 
-#include "DrawingSurface.h"
-#include "Label.h"
-#include "Layout.h"
-#include "ViewLayout.h"
+#include "ui/DrawingSurface.h"
+#include "ui/Label.h"
+#include "ui/Layout.h"
+#include "views/ViewLayout.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -38,8 +38,8 @@ frmDraw2::frmDraw2(QWidget *parent) : Form(parent) {
         "ｸﾘｯｸで画面位置を移動"));
     connect(picDraw2, &DrawingSurface::clicked, this, &frmDraw2::picDraw2Click);
 
-    shaHP = picDraw2->addShape(layoutPixels(240), layoutPixels(240), layoutPixels(60),
-                               layoutPixels(60), layoutRed);
+    shaHP = picDraw2->addShape(toDrawingPixels(240), toDrawingPixels(240), toDrawingPixels(60),
+                               toDrawingPixels(60), layoutRed);
     lblSOL[0] = makeCrossingLabel(picDraw2, QStringLiteral("lblSOL0"),
                                   QStringLiteral("x1=xxx.xxx y1=yyy.yyy"), 240, 2880, 2295, 255);
     lblSOL[1] = makeCrossingLabel(picDraw2, QStringLiteral("lblSOL1"),

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DrawingSurface.h"
-#include "Form.h"
+#include "ui/DrawingSurface.h"
+#include "ui/Form.h"
 
 #include <QLabel>
 #include <array>

@@ -1,8 +1,8 @@
-#include "ExportFile.h"
-#include "ExportRig.h"
-#include "Exports.h"
-#include "TestPlatform.h"
-#include "error_disp.h"
+#include "export/ExportFile.h"
+#include "export/Exports.h"
+#include "export/error_disp.h"
+#include "tests/export/ExportRig.h"
+#include "tests/support/TestPlatform.h"
 #include "ui/RealPlatform.h"
 
 #include <QDir>

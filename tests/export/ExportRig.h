@@ -1,6 +1,9 @@
 #pragma once
 
-#include "Model.h"
+#include "model/Contact.h"
+#include "model/Judge.h"
+#include "model/Reset.h"
+#include "model/Startup.h"
 
 #include <QString>
 #include <fstream>

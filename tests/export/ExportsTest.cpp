@@ -1,5 +1,5 @@
-#include "Exports.h"
-#include "ExportRig.h"
+#include "export/Exports.h"
+#include "tests/export/ExportRig.h"
 
 #include <clocale>
 #include <cmath>

@@ -1,12 +1,12 @@
-#include "DirectoryList.h"
-#include "ExportRig.h"
-#include "Exports.h"
-#include "FileExport.h"
-#include "FileList.h"
-#include "Layout.h"
-#include "TestPlatform.h"
-#include "error_disp.h"
-#include "frmFile.h"
+#include "export/DirectoryList.h"
+#include "export/Exports.h"
+#include "export/FileExport.h"
+#include "export/FileList.h"
+#include "export/error_disp.h"
+#include "export/frmFile.h"
+#include "tests/export/ExportRig.h"
+#include "tests/support/TestPlatform.h"
+#include "ui/Layout.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,8 +1,11 @@
-#include "DrawingSurface.h"
-#include "GraphWindow.h"
-#include "Model.h"
-#include "TestPlatform.h"
-#include "frmGraph.h"
+#include "graph/GraphWindow.h"
+#include "graph/frmGraph.h"
+#include "model/Contact.h"
+#include "model/Judge.h"
+#include "model/Reset.h"
+#include "model/Startup.h"
+#include "tests/support/TestPlatform.h"
+#include "ui/DrawingSurface.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,6 +1,7 @@
 // contactset: the contact, mirror and analysis tables.
-#include "Model.h"
-#include "ModelTestSupport.h"
+#include "model/Contact.h"
+#include "model/Judge.h"
+#include "tests/model/ModelTestSupport.h"
 
 #include <gtest/gtest.h>
 

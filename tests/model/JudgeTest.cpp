@@ -1,8 +1,9 @@
 // judgeset: characteristic quantities, V and S, their labels.
-#include "KernelLiteral.h"
-#include "Model.h"
-#include "ModelTestSupport.h"
-#include "NumberText.h"
+#include "model/Judge.h"
+#include "model/Kernels.h"
+#include "model/NumberText.h"
+#include "tests/model/ModelTestSupport.h"
+#include "tests/support/KernelLiteral.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 // The numeric kernels: Acos, integral_simpson and calc_func.
-#include "KernelLiteral.h"
-#include "Model.h"
-#include "ModelTestSupport.h"
+#include "model/Kernels.h"
+#include "model/Judge.h"
+#include "tests/model/ModelTestSupport.h"
+#include "tests/support/KernelLiteral.h"
 
 #include <gtest/gtest.h>
 

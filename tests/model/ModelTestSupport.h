@@ -2,8 +2,9 @@
 
 // Helpers shared by the model tests.
 
-#include "Model.h"
-#include "ModelState.h"
+#include "model/ModelState.h"
+#include "model/Reset.h"
+#include "model/Startup.h"
 
 #include <cmath>
 #include <functional>

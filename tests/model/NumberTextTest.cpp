@@ -1,5 +1,5 @@
 // Number texts: plain, export, fixed patterns, padding; locale independence.
-#include "NumberText.h"
+#include "model/NumberText.h"
 
 #include <gtest/gtest.h>
 

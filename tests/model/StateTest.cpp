@@ -1,6 +1,9 @@
 // Start-up values, the parameters by index, initialset.
-#include "Model.h"
-#include "ModelTestSupport.h"
+#include "model/Contact.h"
+#include "model/Judge.h"
+#include "model/Reset.h"
+#include "model/Startup.h"
+#include "tests/model/ModelTestSupport.h"
 
 #include <gtest/gtest.h>
 

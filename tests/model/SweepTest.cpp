@@ -1,7 +1,10 @@
 // The whole accepted parameter space through initialset, judgeset and
 // contactset: every field stays finite and the tables keep their shape.
-#include "Model.h"
-#include "ModelTestSupport.h"
+#include "model/Contact.h"
+#include "model/Judge.h"
+#include "model/Kernels.h"
+#include "model/Reset.h"
+#include "tests/model/ModelTestSupport.h"
 
 #include <gtest/gtest.h>
 

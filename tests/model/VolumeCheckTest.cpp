@@ -1,7 +1,7 @@
 // V against a direct computation of the volume of the
 // part of the cylinder inside the cone when the whole face has touched.
-#include "Model.h"
-#include "ModelTestSupport.h"
+#include "model/Judge.h"
+#include "tests/model/ModelTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "QuizFixture.h"
+#include "tests/quiz/QuizFixture.h"
 
 #include <QCheckBox>
 #include <QLabel>

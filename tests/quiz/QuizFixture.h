@@ -1,10 +1,14 @@
 #pragma once
 
-#include "Model.h"
-#include "Quiz.h"
-#include "TestPlatform.h"
-#include "frmQuestion.h"
-#include "frmQuestions.h"
+#include "model/Contact.h"
+#include "model/Judge.h"
+#include "model/Kernels.h"
+#include "model/Reset.h"
+#include "model/Startup.h"
+#include "quiz/Quiz.h"
+#include "quiz/frmQuestion.h"
+#include "quiz/frmQuestions.h"
+#include "tests/support/TestPlatform.h"
 
 #include <QCoreApplication>
 #include <QPushButton>

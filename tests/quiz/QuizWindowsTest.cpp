@@ -1,5 +1,5 @@
-#include "NumberText.h"
-#include "QuizFixture.h"
+#include "model/NumberText.h"
+#include "tests/quiz/QuizFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Canvas.h"
-#include "Platform.h"
+#include "ui/Canvas.h"
+#include "ui/Platform.h"
 
 #include <QString>
 #include <deque>

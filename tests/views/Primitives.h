@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TestPlatform.h"
+#include "tests/support/TestPlatform.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

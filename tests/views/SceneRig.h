@@ -1,11 +1,12 @@
 #pragma once
 
-#include "DrawingSurface.h"
-#include "Model.h"
-#include "Scene.h"
-#include "TestPlatform.h"
-#include "frmDraw.h"
-#include "frmDraw2.h"
+#include "model/Reset.h"
+#include "model/Startup.h"
+#include "tests/support/TestPlatform.h"
+#include "ui/DrawingSurface.h"
+#include "views/Scene.h"
+#include "views/frmDraw.h"
+#include "views/frmDraw2.h"
 
 #include <QLabel>
 #include <QPushButton>

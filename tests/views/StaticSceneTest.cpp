@@ -1,5 +1,5 @@
-#include "Primitives.h"
-#include "SceneRig.h"
+#include "tests/views/Primitives.h"
+#include "tests/views/SceneRig.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
-#include "Layout.h"
-#include "SceneRig.h"
+#include "tests/views/SceneRig.h"
+#include "ui/Layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "Program.h"
-#include "TestPlatform.h"
+#include "app/Program.h"
+#include "tests/support/TestPlatform.h"
 
-#include "DrawingSurface.h"
-#include "frmGraph.h"
-#include "frmQuestions.h"
+#include "graph/frmGraph.h"
+#include "quiz/frmQuestions.h"
+#include "ui/DrawingSurface.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "Pictures.h"
+#include "panel/Pictures.h"
 
-#include "Layout.h"
+#include "ui/Layout.h"
 
 #include <QDrag>
 #include <QLinearGradient>

@@ -1,10 +1,10 @@
-#include "frmConfig.h"
+#include "panel/frmConfig.h"
 
-#include "Canvas.h"
-#include "Label.h"
-#include "Layout.h"
-#include "NumberText.h"
+#include "model/NumberText.h"
 #include "ui/Button.h"
+#include "ui/Canvas.h"
+#include "ui/Label.h"
+#include "ui/Layout.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -163,8 +163,8 @@ frmConfig::~frmConfig() = default;
 
 void frmConfig::setParameterTexts(int k) {
     const Range &range = m_model.range(k);
-    lblParam[k]->setToolTip(shown(plainText(range.min)) + QStringLiteral("-") +
-                            shown(plainText(range.max)) +
+    lblParam[k]->setToolTip(qtText(plainText(range.min)) + QStringLiteral("-") +
+                            qtText(plainText(range.max)) +
                             QStringLiteral("、Clickで設定変更(-1.0単位)"));
     showValue(k);
 }
@@ -233,8 +233,8 @@ void frmConfig::knobColourTick() {
 }
 
 void frmConfig::versionClick() {
-    const QString version = shown(plainText(versionMajor)) + QStringLiteral(".") +
-                            shown(plainText(versionMinor)) + shown(plainText(versionRevision));
+    const QString version = qtText(plainText(versionMajor)) + QStringLiteral(".") +
+                            qtText(plainText(versionMinor)) + qtText(plainText(versionRevision));
     m_platform.boxes.show(QStringLiteral("version"),
                           windowTitle() + QStringLiteral(" ") + version +
                               QStringLiteral("\r\nCopyright (C) 2026 Tobrane developers"
@@ -365,7 +365,7 @@ int16_t frmConfig::redraw() {
 }
 
 void frmConfig::showValue(int k) {
-    lblParam[k + 4]->setText(shown(fixedText(m_model.parameter(k), 1)));
+    lblParam[k + 4]->setText(qtText(fixedText(m_model.parameter(k), 1)));
 }
 
 void frmConfig::moveKnob(int k, double left) {

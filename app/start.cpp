@@ -1,7 +1,7 @@
-#include "Appearance.h"
-#include "Program.h"
-#include "RealPlatform.h"
+#include "app/Program.h"
 #include "model/CommandLine.h"
+#include "ui/Appearance.h"
+#include "ui/RealPlatform.h"
 
 #include <QApplication>
 #include <cstdio>

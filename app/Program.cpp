@@ -1,4 +1,6 @@
-#include "Program.h"
+#include "app/Program.h"
+
+#include "model/Startup.h"
 
 #include <QPushButton>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Form.h"
-#include "Label.h"
-#include "ModelState.h"
-#include "PanelControls.h"
-#include "Pictures.h"
-#include "Platform.h"
+#include "model/ModelState.h"
+#include "panel/PanelControls.h"
+#include "panel/Pictures.h"
+#include "ui/Form.h"
+#include "ui/Label.h"
+#include "ui/Platform.h"
 
 #include <array>
 #include <cstdint>

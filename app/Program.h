@@ -1,14 +1,14 @@
 #pragma once
 
-#include "FileExport.h"
-#include "GraphWindow.h"
-#include "Model.h"
-#include "Platform.h"
-#include "Quiz.h"
-#include "Scene.h"
-#include "frmConfig.h"
-#include "frmDraw.h"
-#include "frmDraw2.h"
+#include "export/FileExport.h"
+#include "graph/GraphWindow.h"
+#include "model/Reset.h"
+#include "panel/frmConfig.h"
+#include "quiz/Quiz.h"
+#include "ui/Platform.h"
+#include "views/Scene.h"
+#include "views/frmDraw.h"
+#include "views/frmDraw2.h"
 
 // The whole program: the one ModelState, the three windows that live from
 // start-up to the end, the windows opened on demand, and the wiring between

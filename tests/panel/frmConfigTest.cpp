@@ -1,7 +1,7 @@
-#include "frmConfig.h"
-#include "Canvas.h"
-#include "Model.h"
-#include "TestPlatform.h"
+#include "panel/frmConfig.h"
+#include "model/Startup.h"
+#include "tests/support/TestPlatform.h"
+#include "ui/Canvas.h"
 
 #include <QApplication>
 #include <QCoreApplication>
