@@ -4,19 +4,25 @@
 
 #include <QPushButton>
 
-Program::Program(Platform &platform)
-    : platform(platform), config(model, platform), draw(),
-      draw2(), scene{model, platform, *this, config, draw, draw2}, graph(model),
-      quiz(model, platform, [this](bool enabled) { draw.cmdQuestion->setEnabled(enabled); }),
-      fileExport(model, platform) {
+Program::Program(Platform &seams)
+    : platform(seams), config(model.parameters, model.constants, seams), graph(model),
+      quiz(model, seams, [this](bool enabled) { draw.cmdQuestion->setEnabled(enabled); }),
+      fileExport(model, seams), reset(draw, draw2, config,
+                                      [this] {
+                                          quiz.closeAll();
+                                          graph.close();
+                                      }),
+      scene(model, seams, reset, config, draw, draw2) {
     wire();
 }
 
 void Program::wire() {
     config.setRedraw([this] { return resetAndDraw(); });
     QObject::connect(config.cmdDraw, &QPushButton::clicked, [this] { runStart(scene); });
-    QObject::connect(config.cmdSave, &QPushButton::clicked, [this] { fileExport.open(1); });
-    QObject::connect(draw.cmdSave, &QPushButton::clicked, [this] { fileExport.open(2); });
+    QObject::connect(config.cmdSave, &QPushButton::clicked,
+                     [this] { fileExport.open(SaveKind::ContactCoordinates); });
+    QObject::connect(draw.cmdSave, &QPushButton::clicked,
+                     [this] { fileExport.open(SaveKind::AnalysisData); });
     QObject::connect(draw.cmdGraph, &QPushButton::clicked, [this] { graph.open(); });
     QObject::connect(draw.cmdQuestion, &QPushButton::clicked, [this] { quiz.openMenu(); });
     connectRun(scene);
@@ -27,15 +33,15 @@ void Program::start() {
     // the tool tips and the knob places; the view geometry and the reset
     // before the first drawing, which goes into the still hidden windows.
     setStartupConstants(model, config.knobLeft(0));
-    for (int k = 0; k < ModelState::parameterCount; ++k) {
+    for (int k = 0; k < Parameters::count; ++k) {
         setStartupParameter(model, k);
         config.setParameterTexts(k);
     }
-    for (int k = 0; k < ModelState::parameterCount; ++k)
+    for (int k = 0; k < Parameters::count; ++k)
         config.placeKnob(k);
-    setViewGeometry(model, draw.picDraw->innerWidth(), draw.picDraw->innerHeight(),
+    setViewGeometry(scene.geometry, draw.picDraw->innerWidth(), draw.picDraw->innerHeight(),
                     draw2.picDraw2->innerHeight());
-    initialset(model, *this);
+    initialset(model, reset);
     objectdraw(scene);
     draw.show();
     draw2.show();
@@ -43,25 +49,7 @@ void Program::start() {
     config.startColourTimer();
 }
 
-int16_t Program::resetAndDraw() {
-    initialset(model, *this);
+Refusal Program::resetAndDraw() {
+    initialset(model, reset);
     return objectdraw(scene);
-}
-
-void Program::hideProtrusionLabels() {
-    hideCrossingLabels(draw, draw2);
-}
-
-void Program::clearReadouts() {
-    draw2.clearReadouts();
-}
-
-void Program::disableRunButtons() {
-    config.disableSave();
-    disableViewRunButtons(draw);
-}
-
-void Program::closeAnalysisWindows() {
-    quiz.closeAll();
-    graph.close();
 }

@@ -27,7 +27,7 @@ void BM_judgeset(benchmark::State &state) {
     ModelState m = defaults();
     for (auto _ : state) {
         judgeset(m);
-        benchmark::DoNotOptimize(m.judge.insertedVolume);
+        benchmark::DoNotOptimize(m.results.judge.insertedVolume);
     }
 }
 BENCHMARK(BM_judgeset)->Unit(benchmark::kMillisecond);
@@ -36,7 +36,7 @@ BENCHMARK(BM_judgeset)->Unit(benchmark::kMillisecond);
 // the straight calc_func.
 void BM_judgeset_literal_integrals(benchmark::State &state) {
     ModelState m = defaults();
-    const double pi = m.pi, full = m.fullContactAngle;
+    const double pi = m.constants.pi, full = m.results.fullContactAngle;
     const int32_t n = simpsonIntervals;
     auto literal = [&](double a, double b, int16_t kind) {
         return model_detail::integral_simpson_literal_with(m, a, b, n, kind,
@@ -55,7 +55,7 @@ void BM_contactset(benchmark::State &state) {
     ModelState m = defaults();
     for (auto _ : state) {
         contactset(m);
-        benchmark::DoNotOptimize(m.contactZ.data());
+        benchmark::DoNotOptimize(m.results.contactZ.data());
     }
 }
 BENCHMARK(BM_contactset)->Unit(benchmark::kMicrosecond);
@@ -63,7 +63,7 @@ BENCHMARK(BM_contactset)->Unit(benchmark::kMicrosecond);
 // One evaluation of calc_func of the given kind, at angles spread over 0..pi.
 void BM_calc_func(benchmark::State &state) {
     ModelState m = defaults();
-    m.q6Depth = 40;
+    m.quiz.q6Depth = 40;
     const auto kind = static_cast<int16_t>(state.range(0));
     double theta = 0.001;
     for (auto _ : state) {
@@ -77,7 +77,7 @@ BENCHMARK(BM_calc_func)->DenseRange(1, 6);
 
 void BM_calc_func_literal(benchmark::State &state) {
     ModelState m = defaults();
-    m.q6Depth = 40;
+    m.quiz.q6Depth = 40;
     const auto kind = static_cast<int16_t>(state.range(0));
     double theta = 0.001;
     for (auto _ : state) {
@@ -92,7 +92,7 @@ BENCHMARK(BM_calc_func_literal)->DenseRange(1, 6);
 void BM_integral_simpson(benchmark::State &state) {
     ModelState m = defaults();
     for (auto _ : state)
-        benchmark::DoNotOptimize(integral_simpson(m, 0, m.pi / 2, simpsonIntervals, 1));
+        benchmark::DoNotOptimize(integral_simpson(m, 0, m.constants.pi / 2, simpsonIntervals, 1));
 }
 BENCHMARK(BM_integral_simpson)->Unit(benchmark::kMillisecond);
 

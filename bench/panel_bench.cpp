@@ -25,7 +25,7 @@ void BM_JudgesetAlone(benchmark::State &state) {
     ModelState m = bench().program.model;
     for (auto _ : state) {
         judgeset(m);
-        benchmark::DoNotOptimize(m.judge.insertedVolume);
+        benchmark::DoNotOptimize(m.results.judge.insertedVolume);
     }
 }
 BENCHMARK(BM_JudgesetAlone)->Unit(benchmark::kMillisecond);

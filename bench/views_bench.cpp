@@ -34,9 +34,9 @@ struct Views : SceneRig {
 class LineCounter : public Canvas {
 public:
     void clear() override {}
-    void line(double, double, double, double, int) override { ++lines; }
-    void circle(double, double, double, int) override {}
-    void point(double, double, int) override {}
+    void line(double, double, double, double, PaletteColour) override { ++lines; }
+    void circle(double, double, double, PaletteColour) override {}
+    void point(double, double, PaletteColour) override {}
     int lines = 0;
 };
 
@@ -59,10 +59,10 @@ void BM_LargestTick(benchmark::State &state) {
     LineCounter counter;
     views.draw2.picDraw2->setTap(&counter);
     int largest = 0, largestIndex = 1;
-    for (int16_t index = views.model.contactCount; index > 1; --index) {
+    for (int16_t index = views.model.results.contactCount; index > 1; --index) {
         counter.lines = 0;
-        views.model.runPhase = 1;
-        views.model.runIndex = index;
+        views.model.run.runPhase = RunPhase::Extraction;
+        views.model.run.runIndex = index;
         drawTick(views.scene);
         if (counter.lines > largest) {
             largest = counter.lines;
@@ -72,8 +72,8 @@ void BM_LargestTick(benchmark::State &state) {
     views.draw2.picDraw2->setTap(nullptr);
 
     for (auto _ : state) {
-        views.model.runPhase = 1;
-        views.model.runIndex = static_cast<int16_t>(largestIndex);
+        views.model.run.runPhase = RunPhase::Extraction;
+        views.model.run.runIndex = static_cast<int16_t>(largestIndex);
         drawTick(views.scene);
         views.draw.picDraw->repaint();
         views.draw2.picDraw2->repaint();

@@ -6,8 +6,8 @@
 FileExport::FileExport(ModelState &model, Platform &platform)
     : m_model(model), m_platform(platform) {}
 
-void FileExport::open(int16_t saveKind) {
-    m_model.saveKind = saveKind;
+void FileExport::open(SaveKind saveKind) {
+    m_model.exportChoice.saveKind = saveKind;
     if (!m_window) {
         m_window = new frmFile(m_model, m_platform);
         m_window->setAttribute(Qt::WA_DeleteOnClose);

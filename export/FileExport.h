@@ -1,10 +1,9 @@
 #pragma once
 
+#include "model/ModelState.h"
 #include <QPointer>
-#include <cstdint>
 
 class frmFile;
-struct ModelState;
 struct Platform;
 
 // The two "save" buttons' way to the file window: at most one frmFile at a
@@ -13,10 +12,10 @@ class FileExport {
 public:
     FileExport(ModelState &model, Platform &platform);
 
-    // A save click: the export kind (1 contact coordinates, 2 analysis) goes
-    // into the model; the file window opens, or the open one comes forward
-    // with its path box as it was.
-    void open(int16_t saveKind);
+    // A save click: the export kind goes into the model's export choice; the
+    // file window opens, or the open one comes forward with its path box as
+    // it was.
+    void open(SaveKind saveKind);
     // The open file window; null when none is open.
     frmFile *window() const;
 

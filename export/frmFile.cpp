@@ -2,9 +2,9 @@
 
 #include "export/DirectoryList.h"
 #include "export/ExportFile.h"
-#include "export/Exports.h"
 #include "export/FileList.h"
 #include "export/error_disp.h"
+#include "model/Exports.h"
 #include "model/ModelState.h"
 #include "model/NumberText.h"
 #include "ui/Button.h"
@@ -127,7 +127,7 @@ void frmFile::cmdCancelClick() {
 
 void frmFile::cndOKClick() {
     const QString information = QStringLiteral("Information");
-    if (m_model.contactCount == 0) {
+    if (m_model.results.contactCount == 0) {
         m_platform.boxes.show(information, QStringLiteral("データがありません。"),
                               MessageIcon::Information);
         return;
@@ -135,7 +135,7 @@ void frmFile::cndOKClick() {
     const QString path = txtFile->text();
     if (!mayReplace(path))
         return;
-    const int16_t kind = m_model.saveKind;
+    const SaveKind kind = m_model.exportChoice.saveKind;
     const int code = writeExportFile(path, exportRecords(m_model, kind));
     if (code != 0) {
         error_disp(m_platform, code);

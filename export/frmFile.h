@@ -15,7 +15,7 @@ struct Platform;
 
 // The file window of the two exports: the mounted file systems, a directory
 // list, the files of its directory, the path that OK writes to, "cancel" and
-// "OK" (Enter presses it). The export written is the one of model.saveKind.
+// "OK" (Enter presses it). The export written is the one of model.exportChoice.saveKind.
 class frmFile : public Form {
     Q_OBJECT
 public:

@@ -20,10 +20,10 @@ constexpr double axisLabelHeight = 135;
 constexpr double xLabelTop = 3000;
 constexpr double yLabelLeft = 60;
 
-constexpr int paletteBlack = 0;
-constexpr int paletteLightBlue = 9;
-constexpr int paletteLightGreen = 10;
-constexpr int paletteLightRed = 12;
+constexpr auto paletteBlack = PaletteColour::Black;
+constexpr auto paletteLightBlue = PaletteColour::LightBlue;
+constexpr auto paletteLightGreen = PaletteColour::LightGreen;
+constexpr auto paletteLightRed = PaletteColour::LightRed;
 
 // A horizontal line control of `width` pixels on the window, from x1 to x2 at
 // y (layout units).
@@ -145,12 +145,12 @@ void frmGraph::drawGraph(const ModelState &model) {
 
     const auto X = [&](double degrees) { return X1 + degrees * cx; };
     const auto Yv = [&](double value) { return B - value * cy; };
-    const auto &a = model.analysisTable[0];
-    const auto &g = model.analysisTable[1];
-    const auto &l = model.analysisTable[2];
-    const auto &p = model.analysisTable[3];
+    const auto &a = model.results.analysisTable[0];
+    const auto &g = model.results.analysisTable[1];
+    const auto &l = model.results.analysisTable[2];
+    const auto &p = model.results.analysisTable[3];
     const std::size_t columns = std::min({a.size(), g.size(), l.size(), p.size()});
-    for (int i = 2; i <= model.contactCount && static_cast<std::size_t>(i) < columns; ++i) {
+    for (int i = 2; i <= model.results.contactCount && static_cast<std::size_t>(i) < columns; ++i) {
         picGraph->line(X(a[i - 1]), Yv(l[i - 1]), X(a[i]), Yv(l[i]), paletteLightBlue);
         picGraph->line(X(a[i - 1]), Yv(p[i - 1]), X(a[i]), Yv(p[i]), paletteLightRed);
         // The gap at angle a belongs to the face point a quarter turn further
@@ -160,13 +160,13 @@ void frmGraph::drawGraph(const ModelState &model) {
                            paletteLightGreen);
     }
 
-    const auto degrees = [&](double radians) { return radians / model.pi * 180; };
-    const double gapMarker = X(degrees(model.halfApexAngle) + 90);
+    const auto degrees = [&](double radians) { return radians / model.constants.pi * 180; };
+    const double gapMarker = X(degrees(model.results.halfApexAngle) + 90);
     picGraph->line(gapMarker, T, gapMarker, B, paletteLightGreen);
-    const double fullMarker = X(degrees(model.fullContactAngle));
+    const double fullMarker = X(degrees(model.results.fullContactAngle));
     picGraph->line(fullMarker, T, fullMarker, B, paletteLightBlue);
-    const double topMarker = X(degrees(model.topContactAngle));
+    const double topMarker = X(degrees(model.results.topContactAngle));
     picGraph->line(topMarker, T, topMarker, B, paletteLightRed);
-    const double diameter = Yv(2 * model.cylRadius);
+    const double diameter = Yv(2 * model.parameters.cylRadius);
     picGraph->line(X1, diameter, X2, diameter, paletteLightRed);
 }

@@ -38,9 +38,9 @@ struct VolumeAndArea {
 // sum is still the one integral_simpson gives for its part alone.
 VolumeAndArea integrateParts(const ModelState &m) {
     const KernelInputs c(m);
-    const double halfPi = m.pi / 2;
-    const double full = m.fullContactAngle;
-    const double pi = m.pi;
+    const double halfPi = m.constants.pi / 2;
+    const double full = m.results.fullContactAngle;
+    const double pi = m.constants.pi;
     const int32_t n = simpsonIntervals;
 
     const auto v1 = simpsonMulti<1>(
@@ -66,29 +66,32 @@ VolumeAndArea integrateParts(const ModelState &m) {
 } // namespace
 
 void judgeset(ModelState &m) {
-    const double H = m.coneHeight;
-    const double h = m.cylHeight;
-    const double r = m.cylRadius;
-    const double s = m.sideSlope;
-    const double k = m.radiusPerHeight;
-    JudgeParts &j = m.judge;
+    const double H = m.parameters.coneHeight;
+    const double h = m.parameters.cylHeight;
+    const double r = m.parameters.cylRadius;
+    const double s = m.results.sideSlope;
+    const double k = m.results.radiusPerHeight;
+    JudgeParts &j = m.results.judge;
 
     // 1. The side quadratic.
-    m.sideQuadA = 1 + s * s;
-    m.sideQuadB = 2 * s * (H - h);
+    m.results.sideQuadA = 1 + s * s;
+    m.results.sideQuadB = 2 * s * (H - h);
     j.sideQuadC = (H - h) * (H - h) - r * r;
-    m.sideDiscriminant = m.sideQuadB * m.sideQuadB - 4 * m.sideQuadA * j.sideQuadC;
+    m.results.sideDiscriminant =
+        m.results.sideQuadB * m.results.sideQuadB - 4 * m.results.sideQuadA * j.sideQuadC;
 
     // 2. Half apex angle and least gap.
-    m.halfApexAngle = std::atan(k);
-    const double alpha = m.halfApexAngle;
-    m.minGap = -(r * std::cos(alpha) - (H - h - r * std::sin(alpha)) * k) * std::cos(alpha);
+    m.results.halfApexAngle = std::atan(k);
+    const double alpha = m.results.halfApexAngle;
+    m.results.minGap = -(r * std::cos(alpha) - (H - h - r * std::sin(alpha)) * k) * std::cos(alpha);
 
     // 3. Full contact angle (Acos clamps ratios below -1 to pi).
-    m.fullContactAngle = Acos((h - H) / (r * (std::pow(k, -2) + 1)));
+    m.results.fullContactAngle = Acos((h - H) / (r * (std::pow(k, -2) + 1)));
 
     // 4. Largest radius that does not stick out.
-    m.maxRadius = std::pow((H - h) * (H - h) - m.sideQuadB * m.sideQuadB / (4 * m.sideQuadA), 0.5);
+    m.results.maxRadius = std::pow((H - h) * (H - h) - m.results.sideQuadB * m.results.sideQuadB /
+                                                           (4 * m.results.sideQuadA),
+                                   0.5);
 
     // 5. The top quadratic. Its discriminant is a square, (topQuadB -
     // 2 topQuadA)^2, so a negative value can only come from rounding; the
@@ -98,18 +101,20 @@ void judgeset(ModelState &m) {
     j.topQuadC = j.topQuadB - r * (1 + s * s);
     j.topDiscriminant = j.topQuadB * j.topQuadB - 4 * j.topQuadA * j.topQuadC;
     if (j.topDiscriminant > 0) {
-        m.topContactCos = (std::pow(j.topDiscriminant, 0.5) - j.topQuadB) / (2 * j.topQuadA);
+        m.results.topContactCos =
+            (std::pow(j.topDiscriminant, 0.5) - j.topQuadB) / (2 * j.topQuadA);
         j.topContactCos2 = (-j.topQuadB - std::pow(j.topDiscriminant, 0.5)) / (2 * j.topQuadA);
         // Tie rule: the second root when the first is exactly -1, else the first.
-        if (m.topContactCos == -1)
-            m.topContactCos = j.topContactCos2;
+        if (m.results.topContactCos == -1)
+            m.results.topContactCos = j.topContactCos2;
         else
-            j.topContactCos2 = m.topContactCos;
+            j.topContactCos2 = m.results.topContactCos;
     } else if (j.topDiscriminant < 0) {
-        m.topContactCos = 0;
+        m.results.topContactCos = 0;
         j.topContactCos2 = 0;
     } else {
-        m.topContactCos = (std::pow(j.topDiscriminant, 0.5) - j.topQuadB) / (2 * j.topQuadA);
+        m.results.topContactCos =
+            (std::pow(j.topDiscriminant, 0.5) - j.topQuadB) / (2 * j.topQuadA);
         j.topContactCos2 = (-j.topQuadB - std::pow(j.topDiscriminant, 0.5)) / (2 * j.topQuadA);
     }
 
@@ -119,11 +124,11 @@ void judgeset(ModelState &m) {
     // and the readouts use the angle; for the quiz, topContactCos = 0 still
     // means that the question is not offered.
     const double angleCos =
-        j.topDiscriminant < 0 ? -j.topQuadB / (2 * j.topQuadA) : m.topContactCos;
-    m.topContactAngle = Acos(angleCos);
+        j.topDiscriminant < 0 ? -j.topQuadB / (2 * j.topQuadA) : m.results.topContactCos;
+    m.results.topContactAngle = Acos(angleCos);
 
     // 7. and 8. Volume and area with their labels.
-    if (m.sideDiscriminant <= 0) {
+    if (m.results.sideDiscriminant <= 0) {
         const VolumeAndArea parts = integrateParts(m);
         j.volumeV1 = parts.v1;
         j.volumeV2 = parts.v2;
@@ -132,32 +137,33 @@ void judgeset(ModelState &m) {
         j.volumeV5 = parts.v5;
         j.insertedVolume = j.volumeV1 + j.volumeV2 + j.volumeV3 + j.volumeV4 + j.volumeV5;
 
-        m.volumeLabel.caption = "V=" + padded(j.insertedVolume);
-        m.volumeLabel.tooltip = "円柱先端面のすべてが挿入・接触したときの挿入総体積"
-                                "(内訳：V1=" +
-                                F(j.volumeV1) + ", V2=" + F(j.volumeV2) + ", V3=" + F(j.volumeV3) +
-                                ", V4=" + F(j.volumeV4) + ", V5=" + F(j.volumeV5) + ")";
-        m.volumeLabel.visible = true;
+        m.results.volumeLabel.caption = "V=" + padded(j.insertedVolume);
+        m.results.volumeLabel.tooltip = "円柱先端面のすべてが挿入・接触したときの挿入総体積"
+                                        "(内訳：V1=" +
+                                        F(j.volumeV1) + ", V2=" + F(j.volumeV2) +
+                                        ", V3=" + F(j.volumeV3) + ", V4=" + F(j.volumeV4) +
+                                        ", V5=" + F(j.volumeV5) + ")";
+        m.results.volumeLabel.visible = true;
 
         j.areaS1 = parts.s1;
         j.areaS2 = parts.s2;
         j.enclosedArea = j.areaS1 + j.areaS2;
-        const double faceAreaRatio = j.enclosedArea / (m.pi * (r * r));
-        m.areaLabel.caption = "S=" + padded(j.enclosedArea);
-        m.areaLabel.tooltip = "円柱先端面のすべてが挿入・接触したときの挿入接点で囲まれた円錐表面積"
-                              "(内訳：S1=" +
-                              F(j.areaS1) + ", S2=" + F(j.areaS2) +
-                              ")、円柱先端面積比=" + F(faceAreaRatio);
-        m.areaLabel.visible = true;
+        const double faceAreaRatio = j.enclosedArea / (m.constants.pi * (r * r));
+        m.results.areaLabel.caption = "S=" + padded(j.enclosedArea);
+        m.results.areaLabel.tooltip =
+            "円柱先端面のすべてが挿入・接触したときの挿入接点で囲まれた円錐表面積"
+            "(内訳：S1=" +
+            F(j.areaS1) + ", S2=" + F(j.areaS2) + ")、円柱先端面積比=" + F(faceAreaRatio);
+        m.results.areaLabel.visible = true;
     } else {
         // Sticking out: the seven parts keep their previous values.
         j.insertedVolume = 0;
         j.enclosedArea = 0;
-        m.volumeLabel.caption = "V=" + padded(0);
-        m.volumeLabel.tooltip.clear();
-        m.volumeLabel.visible = false;
-        m.areaLabel.caption = "S=" + padded(0);
-        m.areaLabel.tooltip.clear();
-        m.areaLabel.visible = false;
+        m.results.volumeLabel.caption = "V=" + padded(0);
+        m.results.volumeLabel.tooltip.clear();
+        m.results.volumeLabel.visible = false;
+        m.results.areaLabel.caption = "S=" + padded(0);
+        m.results.areaLabel.tooltip.clear();
+        m.results.areaLabel.visible = false;
     }
 }

@@ -50,8 +50,9 @@ struct KernelInputs {
     double absS;          // |s|
 
     explicit KernelInputs(const ModelState &m, bool withSlant = true)
-        : H(m.coneHeight), h(m.cylHeight), r(m.cylRadius), k(m.radiusPerHeight), s(m.sideSlope),
-          pi(m.pi), q6Depth(m.q6Depth), coneAboveAxis(H - h), r2(r * r), k2(k * k),
+        : H(m.parameters.coneHeight), h(m.parameters.cylHeight), r(m.parameters.cylRadius),
+          k(m.results.radiusPerHeight), s(m.results.sideSlope), pi(m.constants.pi),
+          q6Depth(m.quiz.q6Depth), coneAboveAxis(H - h), r2(r * r), k2(k * k),
           twoRConeAbove(2 * r * (H - h)), slant(withSlant ? std::pow(1 + k * k, 0.5) : 0.0),
           piR2(pi * (r * r)), absS(std::fabs(s)) {}
 };

@@ -5,36 +5,36 @@
 
 namespace {
 
-using ParameterField = double ModelState::*;
-using RangeField = Range ModelState::*;
+using ParameterField = double Parameters::*;
+using RangeField = Range Parameters::*;
 
-constexpr ParameterField parameterFields[ModelState::parameterCount] = {
-    &ModelState::coneRadius, &ModelState::coneHeight, &ModelState::cylHeight,
-    &ModelState::cylRadius};
-constexpr RangeField rangeFields[ModelState::parameterCount] = {
-    &ModelState::coneRadiusRange, &ModelState::coneHeightRange, &ModelState::cylHeightRange,
-    &ModelState::cylRadiusRange};
+constexpr ParameterField parameterFields[Parameters::count] = {
+    &Parameters::coneRadius, &Parameters::coneHeight, &Parameters::cylHeight,
+    &Parameters::cylRadius};
+constexpr RangeField rangeFields[Parameters::count] = {
+    &Parameters::coneRadiusRange, &Parameters::coneHeightRange, &Parameters::cylHeightRange,
+    &Parameters::cylRadiusRange};
 
 int checkedIndex(int index) {
-    if (index < 0 || index >= ModelState::parameterCount)
+    if (index < 0 || index >= Parameters::count)
         throw std::out_of_range("parameter index out of 0..3");
     return index;
 }
 
 } // namespace
 
-double &ModelState::parameter(int index) {
+double &Parameters::parameter(int index) {
     return this->*parameterFields[checkedIndex(index)];
 }
 
-double ModelState::parameter(int index) const {
+double Parameters::parameter(int index) const {
     return this->*parameterFields[checkedIndex(index)];
 }
 
-Range &ModelState::range(int index) {
+Range &Parameters::range(int index) {
     return this->*rangeFields[checkedIndex(index)];
 }
 
-const Range &ModelState::range(int index) const {
+const Range &Parameters::range(int index) const {
     return this->*rangeFields[checkedIndex(index)];
 }

@@ -1,21 +1,57 @@
 #pragma once
 
+#include "model/Dimensions.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// The one program-wide record: parameters with their ranges, constants, view
-// geometry, the contact and analysis tables, the run state, the characteristic
-// quantities and the values the quiz and the exports read. Lengths are model
-// units, angles radians, view coordinates pixels of the drawing surfaces.
+// The state of the geometry, split by who writes each part: the parameters
+// (the panel), the constants (the start-up), the results derived from the
+// parameters (initialset, judgeset, contactset), the run (the run start and
+// the animation step), the quiz (the run start and the answer evaluation)
+// and the export choice (the save buttons). Lengths are model units, angles
+// radians. Pixel geometry belongs to the views, not here.
 
 struct Range {
     double min = 0;
     double max = 0;
 };
 
-// Caption, tool tip and visibility of a label whose text the model builds.
+// The four parameters with their ranges, reached by name or by their panel
+// index 0..3 (coneRadius, coneHeight, cylHeight, cylRadius).
+struct Parameters {
+    static constexpr int count = 4;
+
+    double coneRadius = 0; // R
+    Range coneRadiusRange;
+    double coneHeight = 0; // H
+    Range coneHeightRange;
+    double cylHeight = 0; // h, the cylinder axis above the cone base
+    Range cylHeightRange;
+    double cylRadius = 0; // r
+    Range cylRadiusRange;
+
+    double &parameter(int index);
+    double parameter(int index) const;
+    Range &range(int index);
+    const Range &range(int index) const;
+
+    // The four lengths as a plain value.
+    Dimensions dimensions() const { return {coneRadius, coneHeight, cylHeight, cylRadius}; }
+};
+
+// Fixed at the start-up.
+struct Constants {
+    double pi = 0;
+    double radPerDeg = 0;      // the angle step of the contact table
+    double drawScale = 0;      // view pixels per model unit
+    int16_t timerInterval = 0; // milliseconds between the animation's ticks
+    double knobHomeLeft = 0;   // layout units: a knob's left at its parameter's minimum
+};
+
+// Caption, tool tip and visibility of a label whose text the core builds.
 struct LabelText {
     std::string caption;
     std::string tooltip;
@@ -41,54 +77,29 @@ struct JudgeParts {
     double enclosedArea = 0;
 };
 
-struct ModelState {
-    static constexpr int parameterCount = 4;
-
-    // 1. Parameters and their ranges (index 0..3 on the panel).
-    double coneRadius = 0; // R
-    Range coneRadiusRange;
-    double coneHeight = 0; // H
-    Range coneHeightRange;
-    double cylHeight = 0; // h, the cylinder axis above the cone base
-    Range cylHeightRange;
-    double cylRadius = 0; // r
-    Range cylRadiusRange;
-
-    double &parameter(int index);
-    double parameter(int index) const;
-    Range &range(int index);
-    const Range &range(int index) const;
-
-    // 2. Fixed constants.
-    double pi = 0;
-    double radPerDeg = 0;
-    double drawScale = 0;
-    int16_t timerInterval = 0;
-    double knobHomeLeft = 0; // layout units
-
-    // 3. Slope constants, set by initialset.
+// What the core derives from the parameters: the slope constants and emptied
+// tables (initialset), the characteristic quantities with the texts of V and
+// S (judgeset), and the contact and analysis tables (contactset).
+struct Results {
+    // Slope constants.
     double sideSlope = 0;       // -H / R
     double radiusPerHeight = 0; // R / H
 
-    // 4. View geometry (pixels).
-    double drawWidth = 0;
-    double drawHeight = 0;
-    double frontHeight = 0;
-    double viewCenterX = 0;
-    double sideBaseY = 0;
-    double frontBaseY = 0;
-    double planCenterX = 0;
-    double planCenterY = 0;
-    double frontCenterX = 0;
-    double frontApexY = 0;
-    double halfWidthAtCylTop = 0;
-    double halfWidthAtCylBottom = 0;
-    double sideCylTopY = 0;
-    double sideCylBottomY = 0;
-    double frontCylCenterY = 0;
-    double lastContactDepth = 0;
+    // Characteristic quantities.
+    double sideQuadA = 0;
+    double sideQuadB = 0;
+    double sideDiscriminant = 0; // > 0: the cylinder sticks out of the cone's side
+    double minGap = 0;
+    double halfApexAngle = 0;
+    double fullContactAngle = 0;
+    double maxRadius = 0;
+    double topContactCos = 0; // 0 stands for no such angle
+    double topContactAngle = 0;
+    JudgeParts judge;
+    LabelText volumeLabel; // lblV of the front view window
+    LabelText areaLabel;   // lblS of the front view window
 
-    // 5. Contact and analysis tables, indices 0..N with N = 182; data in
+    // Contact and analysis tables, indices 0..N with N = 182; data in
     // columns 1..contactCount, column 0 stays 0.
     std::vector<double> contactX, contactY, contactZ;
     std::vector<double> mirrorX, mirrorY;
@@ -96,49 +107,47 @@ struct ModelState {
     std::array<std::vector<double>, 7> analysisTable; // (row, column)
     int16_t contactCount = 0;
     double scanAngle = 0;
+};
 
-    // 6. Run state.
-    int16_t runIndex = 0;
-    int16_t runPhase = 0; // 0 insertion, 1 extraction
-    double insertLineOffset = 0;
-    double extractLineOffset = 0;
+enum class RunPhase : int16_t { Insertion = 0, Extraction = 1 };
 
-    // 7. Characteristic quantities (judgeset).
-    double sideQuadA = 0;
-    double sideQuadB = 0;
-    double sideDiscriminant = 0;
-    double minGap = 0;
-    double halfApexAngle = 0;
-    double fullContactAngle = 0;
-    double maxRadius = 0;
-    double topContactCos = 0;
-    double topContactAngle = 0;
-    JudgeParts judge;
-    LabelText volumeLabel; // lblV of the front view window
-    LabelText areaLabel;   // lblS of the front view window
+// Where a run stands.
+struct RunState {
+    int16_t runIndex = 0; // the column of the contact table the next tick shows
+    RunPhase runPhase = RunPhase::Insertion;
+    bool paused = false; // "stop" pressed during the run
+};
 
-    // 8. Quiz values.
+// The boundary of question Q6 (set at the run start) and the values of the
+// answer evaluation.
+struct QuizState {
     double q6Fraction = 0;
     double q6AngleFrom = 0;
     double q6AngleTo = 0;
     double q6Volume = 0;
     double q6Ratio = 0;
     double q6Depth = 0;
-    double blackVolume = 0;
+    double blackVolume = 0; // 0: not computed since the run start
     double blackAngleFrom = 0;
     double blackAngleTo = 0;
     double blackVolume1 = 0;
     double blackVolume2 = 0;
     double wholeVolumeRatio = 0;
-    int16_t questionIndex = 0;
+    int16_t questionIndex = 0; // 0 is Q1, 5 is Q6
+};
 
-    // 9. Export.
-    int16_t saveKind = 0; // 1 contact coordinates, 2 analysis data
+enum class SaveKind : int16_t { ContactCoordinates = 1, AnalysisData = 2 };
 
-    // 10. Front view section.
-    double kappaQuadA = 0;
-    double kappaQuadB = 0;
-    double kappaQuadC = 0;
-    double kappaDiscriminant = 0;
-    double kappaAngle = 0;
+// The export the last "save" pressed asks for.
+struct ExportChoice {
+    SaveKind saveKind = SaveKind::ContactCoordinates;
+};
+
+struct ModelState {
+    Parameters parameters;
+    Constants constants;
+    Results results;
+    RunState run;
+    QuizState quiz;
+    ExportChoice exportChoice;
 };

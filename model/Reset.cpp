@@ -10,7 +10,7 @@ namespace {
 // constants are set the quotient is not a number of any use; the tables are
 // then given the start-up size.
 std::size_t tableUpperIndex(const ModelState &m) {
-    const double n = std::floor(m.pi / m.radPerDeg) + 2;
+    const double n = std::floor(m.constants.pi / m.constants.radPerDeg) + 2;
     if (!(n >= 2 && n <= 32767))
         return 182;
     return static_cast<std::size_t>(n);
@@ -20,23 +20,23 @@ std::size_t tableUpperIndex(const ModelState &m) {
 
 void initialset(ModelState &m, ResetEffects &ui) {
     // Step 1: slope constants.
-    m.sideSlope = -m.coneHeight / m.coneRadius;
-    m.radiusPerHeight = m.coneRadius / m.coneHeight;
+    m.results.sideSlope = -m.parameters.coneHeight / m.parameters.coneRadius;
+    m.results.radiusPerHeight = m.parameters.coneRadius / m.parameters.coneHeight;
 
     // Step 2: the seven tables made anew, indices 0..N, every element 0.
     const std::size_t size = tableUpperIndex(m) + 1;
-    m.contactX.assign(size, 0.0);
-    m.contactY.assign(size, 0.0);
-    m.contactZ.assign(size, 0.0);
-    m.mirrorX.assign(size, 0.0);
-    m.mirrorY.assign(size, 0.0);
-    for (auto &row : m.mirrorZ)
+    m.results.contactX.assign(size, 0.0);
+    m.results.contactY.assign(size, 0.0);
+    m.results.contactZ.assign(size, 0.0);
+    m.results.mirrorX.assign(size, 0.0);
+    m.results.mirrorY.assign(size, 0.0);
+    for (auto &row : m.results.mirrorZ)
         row.assign(size, 0.0);
-    for (auto &row : m.analysisTable)
+    for (auto &row : m.results.analysisTable)
         row.assign(size, 0.0);
     // The count goes with the data it counts: an export after a reset finds
     // no data rather than rows of zeros.
-    m.contactCount = 0;
+    m.results.contactCount = 0;
 
     // The user-interface effects, right after, in this order.
     ui.hideProtrusionLabels();

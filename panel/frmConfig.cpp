@@ -87,8 +87,9 @@ QString findHelpFile(const QStringList &folders) {
     return {};
 }
 
-frmConfig::frmConfig(ModelState &model, Platform &platform, QWidget *parent)
-    : Form(parent), m_model(model), m_platform(platform) {
+frmConfig::frmConfig(Parameters &parameters, const Constants &constants, Platform &platform,
+                     QWidget *parent)
+    : Form(parent), m_parameters(parameters), m_constants(constants), m_platform(platform) {
     setObjectName(QStringLiteral("frmConfig"));
     setLayoutGeometry(900, 720, 5415, 5295);
     setAcceptDrops(true);
@@ -104,7 +105,7 @@ frmConfig::frmConfig(ModelState &model, Platform &platform, QWidget *parent)
     picExplan2->setToolTip(QStringLiteral("兜みたい (^_^)"));
     picExplan2->hide();
 
-    for (int k = 0; k < ModelState::parameterCount; ++k) {
+    for (int k = 0; k < Parameters::count; ++k) {
         const double top = labelTop + rowStep * k;
         auto *name = makeLabel(this, QString::fromUtf8(nameCaptions[k]), 360, top, 1575, 255,
                                monospaceFont(9, true), layoutBlue);
@@ -118,7 +119,7 @@ frmConfig::frmConfig(ModelState &model, Platform &platform, QWidget *parent)
         connect(lblParam[i], &ClickLabel::clicked, this, [this, i] { labelClick(i); });
     }
 
-    for (int k = 0; k < ModelState::parameterCount; ++k) {
+    for (int k = 0; k < Parameters::count; ++k) {
         auto *line = new QFrame(this);
         line->setObjectName(QStringLiteral("linParam%1").arg(k));
         line->setFrameStyle(QFrame::HLine | QFrame::Plain);
@@ -130,7 +131,7 @@ frmConfig::frmConfig(ModelState &model, Platform &platform, QWidget *parent)
         linParam[k] = line;
     }
 
-    for (int k = 0; k < ModelState::parameterCount; ++k) {
+    for (int k = 0; k < Parameters::count; ++k) {
         auto *knob = new KnobPicture(this, QStringLiteral("size%1").arg(k));
         knob->setObjectName(QStringLiteral("picParam%1").arg(k));
         knob->setToolTip(QStringLiteral("DragDropで設定変更"));
@@ -162,7 +163,7 @@ frmConfig::frmConfig(ModelState &model, Platform &platform, QWidget *parent)
 frmConfig::~frmConfig() = default;
 
 void frmConfig::setParameterTexts(int k) {
-    const Range &range = m_model.range(k);
+    const Range &range = m_parameters.range(k);
     lblParam[k]->setToolTip(qtText(plainText(range.min)) + QStringLiteral("-") +
                             qtText(plainText(range.max)) +
                             QStringLiteral("、Clickで設定変更(-1.0単位)"));
@@ -170,10 +171,11 @@ void frmConfig::setParameterTexts(int k) {
 }
 
 void frmConfig::placeKnob(int k) {
-    const Range &range = m_model.range(k);
+    const Range &range = m_parameters.range(k);
     const double length = lineX2(k) - lineX1(k);
-    const double knobOffset = length * (m_model.parameter(k) - range.min) / (range.max - range.min);
-    moveKnob(k, m_model.knobHomeLeft + knobOffset);
+    const double knobOffset =
+        length * (m_parameters.parameter(k) - range.min) / (range.max - range.min);
+    moveKnob(k, m_constants.knobHomeLeft + knobOffset);
 }
 
 void frmConfig::startColourTimer() {
@@ -194,9 +196,9 @@ void frmConfig::knobDrop(int k, double x) {
     const Kept kept = keep(k);
     const double x1 = lineX1(k), x2 = lineX2(k), length = x2 - x1;
     const double knobOffset = x < x1 ? 0 : x > x2 ? length : x - x1;
-    moveKnob(k, m_model.knobHomeLeft + knobOffset);
-    const Range &range = m_model.range(k);
-    m_model.parameter(k) = range.min + knobOffset / length * (range.max - range.min);
+    moveKnob(k, m_constants.knobHomeLeft + knobOffset);
+    const Range &range = m_parameters.range(k);
+    m_parameters.parameter(k) = range.min + knobOffset / length * (range.max - range.min);
     showValue(k);
     redrawOrRestore(k, kept);
 }
@@ -204,11 +206,11 @@ void frmConfig::knobDrop(int k, double x) {
 void frmConfig::labelClick(int i) {
     if (tmrDraw->isEnabled())
         return;
-    const bool nameLabel = i < ModelState::parameterCount;
-    const int k = nameLabel ? i : i - ModelState::parameterCount;
+    const bool nameLabel = i < Parameters::count;
+    const int k = nameLabel ? i : i - Parameters::count;
     const Kept kept = keep(k);
-    const Range &range = m_model.range(k);
-    double v = std::floor(m_model.parameter(k));
+    const Range &range = m_parameters.range(k);
+    double v = std::floor(m_parameters.parameter(k));
     if (nameLabel) {
         v -= 1;
         if (v < range.min)
@@ -218,7 +220,7 @@ void frmConfig::labelClick(int i) {
         if (v > range.max)
             v = range.min;
     }
-    m_model.parameter(k) = v;
+    m_parameters.parameter(k) = v;
     showValue(k);
     placeKnob(k);
     redrawOrRestore(k, kept);
@@ -229,7 +231,7 @@ void frmConfig::knobColourTick() {
     const float r2 = m_platform.random.next();
     const int k = static_cast<int>(std::floor(4.0 * r1));
     const int colour = static_cast<int>(std::floor(8.0 * r2)) + 8;
-    picParam[k]->setColour(paletteColour(colour));
+    picParam[k]->setColour(paletteColour(static_cast<PaletteColour>(colour)));
 }
 
 void frmConfig::versionClick() {
@@ -270,7 +272,7 @@ int frmConfig::droppedKnob(const QObject *source, const QMimeData *data) const {
     if (!data || !data->hasFormat(knobMimeType))
         return -1;
     const QString tag = QString::fromUtf8(data->data(knobMimeType));
-    for (int k = 0; k < ModelState::parameterCount; ++k)
+    for (int k = 0; k < Parameters::count; ++k)
         if (tag == picParam[k]->tag())
             return source == picParam[k] ? k : -1;
     return -1;
@@ -339,33 +341,33 @@ void frmConfig::closeEvent(QCloseEvent *event) {
 
 frmConfig::Kept frmConfig::keep(int k) const {
     Kept kept{};
-    for (int j = 0; j < ModelState::parameterCount; ++j)
-        kept.values[j] = m_model.parameter(j);
+    for (int j = 0; j < Parameters::count; ++j)
+        kept.values[j] = m_parameters.parameter(j);
     kept.knobLeft = m_knobLeft[k];
     return kept;
 }
 
 void frmConfig::restore(int k, const Kept &kept) {
-    for (int j = 0; j < ModelState::parameterCount; ++j)
-        m_model.parameter(j) = kept.values[j];
-    for (int j = 0; j < ModelState::parameterCount; ++j)
+    for (int j = 0; j < Parameters::count; ++j)
+        m_parameters.parameter(j) = kept.values[j];
+    for (int j = 0; j < Parameters::count; ++j)
         showValue(j);
     moveKnob(k, kept.knobLeft);
 }
 
 void frmConfig::redrawOrRestore(int k, const Kept &kept) {
-    if (redraw() != 1)
+    if (redraw() == Refusal::None)
         return;
     restore(k, kept);
     redraw();
 }
 
-int16_t frmConfig::redraw() {
-    return m_redraw ? m_redraw() : int16_t{0};
+Refusal frmConfig::redraw() {
+    return m_redraw ? m_redraw() : Refusal::None;
 }
 
 void frmConfig::showValue(int k) {
-    lblParam[k + 4]->setText(qtText(fixedText(m_model.parameter(k), 1)));
+    lblParam[k + 4]->setText(qtText(fixedText(m_parameters.parameter(k), 1)));
 }
 
 void frmConfig::moveKnob(int k, double left) {

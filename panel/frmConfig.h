@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ModelState.h"
+#include "model/Validation.h"
 #include "panel/PanelControls.h"
 #include "panel/Pictures.h"
 #include "ui/Form.h"
@@ -28,7 +29,8 @@ QString findHelpFile(const QStringList &folders);
 class frmConfig : public Form, public PanelControls {
     Q_OBJECT
 public:
-    frmConfig(ModelState &model, Platform &platform, QWidget *parent = nullptr);
+    frmConfig(Parameters &parameters, const Constants &constants, Platform &platform,
+              QWidget *parent = nullptr);
     ~frmConfig() override;
 
     ExplanationPicture *picExplan;
@@ -44,13 +46,13 @@ public:
     QPushButton *cmdQuit;
     std::unique_ptr<Timer> tmrDraw;
     std::unique_ptr<Timer> tmrColor;
-    static_assert(std::tuple_size_v<decltype(lblParam)> == 2 * ModelState::parameterCount);
-    static_assert(std::tuple_size_v<decltype(linParam)> == ModelState::parameterCount);
-    static_assert(std::tuple_size_v<decltype(picParam)> == ModelState::parameterCount);
+    static_assert(std::tuple_size_v<decltype(lblParam)> == 2 * Parameters::count);
+    static_assert(std::tuple_size_v<decltype(linParam)> == Parameters::count);
+    static_assert(std::tuple_size_v<decltype(picParam)> == Parameters::count);
 
     // Validate and draw the scene for the parameters in force (initialset,
-    // then objectdraw); returns objectdraw's errorFlag, 1 when it refused.
-    void setRedraw(std::function<int16_t()> redraw) { m_redraw = std::move(redraw); }
+    // then objectdraw); returns the refusal, Refusal::None when drawn.
+    void setRedraw(std::function<Refusal()> redraw) { m_redraw = std::move(redraw); }
 
     // Left of knob k in layout units, as kept (not read back from pixels);
     // before any knob has moved, knobLeft(0) is knobHomeLeft as laid out.
@@ -106,21 +108,22 @@ protected:
 
 private:
     struct Kept {
-        std::array<double, ModelState::parameterCount> values;
+        std::array<double, Parameters::count> values;
         double knobLeft;
     };
     Kept keep(int k) const;
     void restore(int k, const Kept &kept);
     void redrawOrRestore(int k, const Kept &kept);
-    int16_t redraw();
+    Refusal redraw();
     void showValue(int k);
     void moveKnob(int k, double left);
     // True where a drop lands on the window itself, not on one of its
     // controls (lines take no events and count as surface).
     bool isFreeSurface(QPointF position) const;
 
-    ModelState &m_model;
+    Parameters &m_parameters;
+    const Constants &m_constants;
     Platform &m_platform;
-    std::function<int16_t()> m_redraw;
-    std::array<double, ModelState::parameterCount> m_knobLeft{};
+    std::function<Refusal()> m_redraw;
+    std::array<double, Parameters::count> m_knobLeft{};
 };

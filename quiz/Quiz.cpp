@@ -37,9 +37,9 @@ void Quiz::openMenu() {
     destroy(m_menu);
     m_menu = new frmQuestions;
     m_menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (m_model.topContactCos == 0)
+    if (m_model.results.topContactCos == 0)
         m_menu->cmdQ[3]->setEnabled(false);
-    if (m_model.sideDiscriminant > 0) {
+    if (m_model.results.sideDiscriminant > 0) {
         m_menu->cmdQ[4]->setEnabled(false);
         m_menu->cmdQ[5]->setEnabled(false);
     }
@@ -51,7 +51,7 @@ void Quiz::openMenu() {
 }
 
 void Quiz::chooseQuestion(int index) {
-    m_model.questionIndex = static_cast<int16_t>(index);
+    m_model.quiz.questionIndex = static_cast<int16_t>(index);
     destroy(m_menu);
     destroy(m_question);
     m_question = new frmQuestion(m_model, m_platform);
@@ -69,7 +69,7 @@ void Quiz::closeMenu() {
 void Quiz::closeQuestion() {
     destroy(m_question);
     m_setQuestionButtonEnabled(true);
-    m_model.blackVolume = 0;
+    m_model.quiz.blackVolume = 0;
 }
 
 void Quiz::closeAll() {

@@ -1,7 +1,7 @@
 #include "quiz/frmQuestion.h"
 
+#include "model/WholeVolume.h"
 #include "quiz/CaptionFrame.h"
-#include "quiz/WholeVolume.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/Layout.h"
@@ -204,7 +204,7 @@ bool frmQuestion::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void frmQuestion::load() {
-    const int index = m_model.questionIndex;
+    const int index = m_model.quiz.questionIndex;
     m_setup = setupQuestion(m_model, index, [this] { return m_platform.random.next(); });
     const QString question = qtText(questionText(m_setup));
     txtQuestion->setFont(fittingFont(txtQuestion, question));
@@ -235,9 +235,9 @@ void frmQuestion::answer() {
     }
     const double v = m_setup.answerValue;
     const bool right = isRightOption(chosen, v, m_setup.optionLimit);
-    setText(txtSolution, qtText(solutionText(m_model, m_model.questionIndex, v, right)),
+    setText(txtSolution, qtText(solutionText(m_model, m_model.quiz.questionIndex, v, right)),
             Qt::AlignHCenter);
-    if (m_model.questionIndex == questionCount - 1)
+    if (m_model.quiz.questionIndex == questionCount - 1)
         showWholeVolume();
     txtSolution->show();
     m_platform.beeper.beep();
@@ -251,7 +251,7 @@ void frmQuestion::showWholeVolume() {
     // blackVolume 0 means not computed since the run started or the
     // question window was last closed by its button. A window opened again
     // after a title-bar close finds it computed and shows the kept values.
-    if (m_model.blackVolume == 0)
+    if (m_model.quiz.blackVolume == 0)
         computeBlackVolume(m_model);
     lblV->setText(qtText(wholeVolumeCaption(m_model)));
     lblV->setToolTip(qtText(blackVolumeTip(m_model)));

@@ -95,7 +95,7 @@ void DrawingSurface::paintPrimitive(const std::function<void(QPainter &)> &paint
     update();
 }
 
-static QPen palettePen(int colour) {
+static QPen palettePen(PaletteColour colour) {
     QPen pen(paletteColour(colour));
     pen.setWidth(1);
     pen.setCapStyle(Qt::SquareCap);
@@ -111,7 +111,7 @@ void DrawingSurface::clear() {
     });
 }
 
-void DrawingSurface::line(double x1, double y1, double x2, double y2, int colour) {
+void DrawingSurface::line(double x1, double y1, double x2, double y2, PaletteColour colour) {
     if (m_tap)
         m_tap->line(x1, y1, x2, y2, colour);
     paintPrimitive([&](QPainter &painter) {
@@ -120,7 +120,7 @@ void DrawingSurface::line(double x1, double y1, double x2, double y2, int colour
     });
 }
 
-void DrawingSurface::circle(double x, double y, double radius, int colour) {
+void DrawingSurface::circle(double x, double y, double radius, PaletteColour colour) {
     if (m_tap)
         m_tap->circle(x, y, radius, colour);
     paintPrimitive([&](QPainter &painter) {
@@ -130,7 +130,7 @@ void DrawingSurface::circle(double x, double y, double radius, int colour) {
     });
 }
 
-void DrawingSurface::point(double x, double y, int colour) {
+void DrawingSurface::point(double x, double y, PaletteColour colour) {
     if (m_tap)
         m_tap->point(x, y, colour);
     paintPrimitive([&](QPainter &painter) {

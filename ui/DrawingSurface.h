@@ -82,9 +82,9 @@ public:
     int innerHeight() const { return m_innerHeight; }
 
     void clear() override;
-    void line(double x1, double y1, double x2, double y2, int colour) override;
-    void circle(double x, double y, double radius, int colour) override;
-    void point(double x, double y, int colour) override;
+    void line(double x1, double y1, double x2, double y2, PaletteColour colour) override;
+    void circle(double x, double y, double radius, PaletteColour colour) override;
+    void point(double x, double y, PaletteColour colour) override;
 
     // Every primitive is also handed to `tap` (tests record the drawing).
     void setTap(Canvas *tap) { m_tap = tap; }

@@ -1,186 +1,141 @@
+#include "model/Crossings.h"
 #include "model/Judge.h"
-#include "model/NumberText.h"
-#include "model/Validation.h"
 #include "ui/DrawingSurface.h"
 #include "views/Scene.h"
+#include "views/SceneLines.h"
 #include "views/ViewText.h"
 #include "views/frmDraw.h"
 #include "views/frmDraw2.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <cmath>
 
 namespace {
 
-// Distance of the cylinder's two end faces from the cone axis in the plan and
-// side views (drawing units): the static cylinder passes right through.
-constexpr double cylinderEndOffset = 125;
-
-const QString crlf = QStringLiteral("\r\n");
-
-std::string coordinate(double v) {
-    return fixedText(v, 3);
-}
-
-// The cylinder's front circle against the cone's right side line in the front
-// view: where a cylinder that sticks out crosses it, on both view windows.
+// A cylinder that sticks out is warned about; where it crosses the cone's
+// side line is shown on both view windows (one crossing when it touches).
 void showCrossings(Scene &scene) {
-    ModelState &m = scene.model;
-    const double H = m.coneHeight;
-    const double h = m.cylHeight;
-    const double s = m.sideSlope;
-    if (m.sideDiscriminant > 0) {
-        scene.platform.boxes.show(QStringLiteral("Alert"),
-                                  QStringLiteral("円柱が円錐からはみ出します！") + crlf +
-                                      QStringLiteral("円柱の太さの補正を推奨します。") + crlf +
-                                      QStringLiteral("（") + qtText(coordinate(m.maxRadius)) +
-                                      QStringLiteral("以下）") + crlf +
-                                      QStringLiteral("併せて、はみ出す部分の座標を表示します。"),
+    const ModelState &m = scene.model;
+    const SideCrossings c = sideCrossings(m.parameters, m.results);
+    if (c.count == 2)
+        scene.platform.boxes.show(QStringLiteral("Alert"), qtText(protrusionWarning(m.results)),
                                   MessageIcon::Warning);
-        const double root = std::sqrt(m.sideDiscriminant);
-        const double crossX1 = (root - m.sideQuadB) / (2 * m.sideQuadA);
-        const double crossX2 = (-m.sideQuadB - root) / (2 * m.sideQuadA);
-        const double crossY1 = s * crossX1 + (H - h) + h;
-        const double crossY2 = (H - h) + s * crossX2 + h;
-        const std::string first = "1=" + coordinate(crossX1) + " y1=" + coordinate(crossY1);
-        const std::string second = "2=" + coordinate(crossX2) + " y2=" + coordinate(crossY2);
-        scene.draw.lblSOL[0]->setText(qtText("z" + first));
-        scene.draw.lblSOL[1]->setText(qtText("z" + second));
-        scene.draw.lblSOL[0]->show();
-        scene.draw.lblSOL[1]->show();
-        scene.draw2.lblSOL[0]->setText(qtText("x" + first));
-        scene.draw2.lblSOL[1]->setText(qtText("x" + second));
-        scene.draw2.lblSOL[0]->show();
-        scene.draw2.lblSOL[1]->show();
-    } else if (m.sideDiscriminant == 0) {
-        // The circle touches the side line: one crossing, no warning.
-        const double crossX1 = -m.sideQuadB / (2 * m.sideQuadA);
-        const double crossY1 = s * crossX1 + (H - h) + h;
-        const std::string first = "1=" + coordinate(crossX1) + " y1=" + coordinate(crossY1);
-        scene.draw.lblSOL[0]->setText(qtText("z" + first));
-        scene.draw.lblSOL[0]->show();
-        scene.draw2.lblSOL[0]->setText(qtText("x" + first));
-        scene.draw2.lblSOL[0]->show();
+    const double xs[2] = {c.x1, c.x2};
+    const double ys[2] = {c.y1, c.y2};
+    for (int i = 0; i < c.count; ++i) {
+        scene.draw.lblSOL[i]->setText(qtText(crossingCaption("z", i + 1, xs[i], ys[i])));
+        scene.draw2.lblSOL[i]->setText(qtText(crossingCaption("x", i + 1, xs[i], ys[i])));
+    }
+    for (int i = 0; i < c.count; ++i) {
+        scene.draw.lblSOL[i]->show();
+        scene.draw2.lblSOL[i]->show();
     }
 }
 
 // Plan, side and front view of the cone and the cylinder passing through it,
-// with the guide lines, in drawing order.
-void drawStaticScene(ModelState &m, Canvas &plan, Canvas &front) {
-    const double R = m.coneRadius;
-    const double H = m.coneHeight;
-    const double h = m.cylHeight;
-    const double r = m.cylRadius;
-    const double k = m.radiusPerHeight;
-    const double sc = m.drawScale;
-    const double cx = m.viewCenterX;
-    const double end = cylinderEndOffset;
+// with the guide lines, in drawing order; the geometry of the scene is kept
+// for the run.
+void drawStaticScene(const ModelState &m, ViewGeometry &g, Canvas &plan, Canvas &front) {
+    const double R = m.parameters.coneRadius;
+    const double H = m.parameters.coneHeight;
+    const double h = m.parameters.cylHeight;
+    const double r = m.parameters.cylRadius;
+    const double k = m.results.radiusPerHeight;
+    const PlanMapping top = planMapping(g, m.constants);
+    SideMapping side = sideMapping(g, m.constants);
+    const double sideBaseY = side.y(0);
+    constexpr auto blue = PaletteColour::Blue;
+    constexpr auto cyan = PaletteColour::LightCyan;
 
-    plan.line(cx - R * sc, m.sideBaseY, cx + R * sc, m.sideBaseY, 1);
-    const double sideApexY = m.sideBaseY - H * sc;
-    plan.line(cx - R * sc, m.sideBaseY, cx, sideApexY, 1);
-    plan.line(cx + R * sc, m.sideBaseY, cx, sideApexY, 1);
-    front.line(cx - R * sc, m.frontBaseY, cx + R * sc, m.frontBaseY, 1);
-    m.frontApexY = m.frontBaseY - H * sc;
-    front.line(cx - R * sc, m.frontBaseY, cx, m.frontApexY, 1);
-    front.line(cx + R * sc, m.frontBaseY, cx, m.frontApexY, 1);
-    plan.circle(m.planCenterX, m.planCenterY, R * sc, 1);
+    plan.line(side.x(-R), sideBaseY, side.x(R), sideBaseY, blue);
+    const double sideApexY = side.y(H);
+    plan.line(side.x(-R), sideBaseY, side.axisX, sideApexY, blue);
+    plan.line(side.x(R), sideBaseY, side.axisX, sideApexY, blue);
+    drawFrontConeOutline(front, frontMapping(g, m.constants), m.parameters, g);
+    plan.circle(top.centerX, top.centerY, top.length(R), blue);
 
-    m.halfWidthAtCylTop = (H - (h + r)) * k * sc;
-    m.halfWidthAtCylBottom = (H - (h - r)) * k * sc;
-    m.sideCylTopY = m.sideBaseY - (h + r) * sc;
-    m.sideCylBottomY = m.sideBaseY - (h - r) * sc;
-    const double top = m.sideCylTopY;
-    const double bottom = m.sideCylBottomY;
-    plan.line(cx - end, bottom, cx - m.halfWidthAtCylBottom, bottom, 1);
-    plan.line(cx - end, top, cx - m.halfWidthAtCylTop, top, 1);
-    plan.line(cx - end, bottom, cx - end, top, 1);
-    plan.line(cx + end, bottom, cx + m.halfWidthAtCylBottom, bottom, 1);
-    plan.line(cx + end, top, cx + m.halfWidthAtCylTop, top, 1);
-    plan.line(cx + end, bottom, cx + end, top, 1);
+    g.halfWidthAtCylTop = side.length((H - (h + r)) * k);
+    g.halfWidthAtCylBottom = side.length((H - (h - r)) * k);
+    g.sideCylTopY = side.y(h + r);
+    g.sideCylBottomY = side.y(h - r);
+    side.cylBottomY = g.sideCylBottomY;
+    for (const double end : {-1.0, 1.0}) {
+        const double endX = side.x(0, end * cylinderEndOffset);
+        plan.line(endX, g.sideCylBottomY, side.x(0, end * g.halfWidthAtCylBottom), g.sideCylBottomY,
+                  blue);
+        plan.line(endX, g.sideCylTopY, side.x(0, end * g.halfWidthAtCylTop), g.sideCylTopY, blue);
+        plan.line(endX, g.sideCylBottomY, endX, g.sideCylTopY, blue);
+    }
 
     // The plan outline meets the cone where the cylinder's side edges (x = ±r
     // at the axis height) reach the cone surface.
-    const double axisRadius = (H - h) * k * sc;
-    m.lastContactDepth = std::sqrt(axisRadius * axisRadius - (r * sc) * (r * sc));
-    const double px = m.planCenterX;
-    const double near = m.planCenterY + r * sc;
-    const double far = m.planCenterY - r * sc;
-    plan.line(px - end, near, px - m.lastContactDepth, near, 1);
-    plan.line(px - end, far, px - m.lastContactDepth, far, 1);
-    plan.line(px - end, near, px - end, far, 1);
-    plan.line(px + end, near, px + m.lastContactDepth, near, 1);
-    plan.line(px + end, far, px + m.lastContactDepth, far, 1);
-    plan.line(px + end, near, px + end, far, 1);
+    const double axisRadius = top.length((H - h) * k);
+    g.lastContactDepth = std::sqrt(axisRadius * axisRadius - top.length(r) * top.length(r));
+    for (const double end : {-1.0, 1.0}) {
+        drawPlanEdge(plan, top, end, r, g.lastContactDepth);
+        drawPlanEdge(plan, top, end, -r, g.lastContactDepth);
+        const double endX = top.centerX + end * cylinderEndOffset;
+        plan.line(endX, top.y(r), endX, top.y(-r), blue);
+    }
 
-    m.frontCylCenterY = m.frontBaseY - h * sc;
-    front.circle(m.frontCenterX, m.frontCylCenterY, r * sc, 1);
+    const FrontMapping view = frontMapping(g, m.constants);
+    g.frontCylCenterY = view.y(h);
+    front.circle(view.axisX, g.frontCylCenterY, view.length(r), blue);
 
-    plan.line(cx, 25, cx, m.drawHeight - 25, 11);
-    plan.line(25, m.planCenterY, m.drawWidth - 25, m.planCenterY, 11);
-    const double sideCylCenterY = m.sideBaseY - h * sc;
-    plan.line(25, sideCylCenterY, m.drawWidth - 25, sideCylCenterY, 11);
-    front.line(cx, 25, cx, m.frontHeight - 25, 11);
-    front.line(25, m.frontCylCenterY, m.drawWidth - 25, m.frontCylCenterY, 11);
+    plan.line(side.axisX, 25, side.axisX, g.drawHeight - 25, cyan);
+    plan.line(25, top.centerY, g.drawWidth - 25, top.centerY, cyan);
+    const double sideCylCenterY = side.y(h);
+    plan.line(25, sideCylCenterY, g.drawWidth - 25, sideCylCenterY, cyan);
+    front.line(view.axisX, 25, view.axisX, g.frontHeight - 25, cyan);
+    front.line(25, g.frontCylCenterY, g.drawWidth - 25, g.frontCylCenterY, cyan);
 }
 
 // The six movement lines, vertical from above the plan view down to the side
 // view's base, and the three markers on the first contact point.
 void placeMovementLinesAndMarkers(Scene &scene) {
     const ModelState &m = scene.model;
-    const double cx = m.viewCenterX;
-    const double y1 = m.planCenterY - m.cylHeight * m.drawScale;
-    const double y2 = m.sideBaseY;
-    const double first = m.halfWidthAtCylBottom;
+    const ViewGeometry &g = scene.geometry;
+    const PlanMapping top = planMapping(g, m.constants);
+    const SideMapping side = sideMapping(g, m.constants);
+    const FrontMapping front = frontMapping(g, m.constants);
+    const double y1 = top.y(-m.parameters.cylHeight);
+    const double y2 = side.y(0);
+    const double first = g.halfWidthAtCylBottom;
     const std::pair<OverlayLine *, double> lines[] = {
-        {scene.draw.linXL[0], cx - cylinderEndOffset},
-        {scene.draw.linXR[0], cx + cylinderEndOffset},
-        {scene.draw.linXL[1], cx - first},
-        {scene.draw.linXR[1], cx + first},
-        {scene.draw.linXL[2], cx - first},
-        {scene.draw.linXR[2], cx + first},
+        {scene.draw.linXL[0], side.x(0, -cylinderEndOffset)},
+        {scene.draw.linXR[0], side.x(0, cylinderEndOffset)},
+        {scene.draw.linXL[1], side.x(0, -first)},
+        {scene.draw.linXR[1], side.x(0, first)},
+        {scene.draw.linXL[2], side.x(0, -first)},
+        {scene.draw.linXR[2], side.x(0, first)},
     };
     for (const auto &[line, x] : lines)
         line->setPoints(x, y1, x, y2);
 
-    scene.draw.shaHP[0]->centreOn(m.planCenterX + first, m.planCenterY);
-    scene.draw.shaHP[1]->centreOn(cx + first, m.sideCylBottomY);
-    scene.draw2.shaHP->centreOn(cx, m.frontCylCenterY + m.cylRadius * m.drawScale);
+    scene.draw.shaHP[0]->centreOn(top.centerX + first, top.centerY);
+    scene.draw.shaHP[1]->centreOn(side.x(0, first), g.sideCylBottomY);
+    scene.draw2.shaHP->centreOn(front.axisX, front.yAboveCylinderAxis(-m.parameters.cylRadius));
 }
 
 } // namespace
 
-int16_t objectdraw(Scene &scene) {
+Refusal objectdraw(Scene &scene) {
     ModelState &m = scene.model;
-    const Validation validation = validate({m.coneRadius, m.coneHeight, m.cylHeight, m.cylRadius});
+    const Validation validation = validate(m.parameters.dimensions());
     if (validation.refusal != Refusal::None) {
         scene.platform.boxes.show(QStringLiteral("Error"), qtText(refusalMessage(validation)),
                                   MessageIcon::Error);
-        return 1;
+        return validation.refusal;
     }
 
     judgeset(m);
-    applyLabelText(scene.draw2.lblV, m.volumeLabel);
-    applyLabelText(scene.draw2.lblS, m.areaLabel);
+    applyLabelText(scene.draw2.lblV, m.results.volumeLabel);
+    applyLabelText(scene.draw2.lblS, m.results.areaLabel);
     showCrossings(scene);
 
     scene.draw.picDraw->clear();
     scene.draw2.picDraw2->clear();
-    drawStaticScene(m, *scene.draw.picDraw, *scene.draw2.picDraw2);
+    drawStaticScene(m, scene.geometry, *scene.draw.picDraw, *scene.draw2.picDraw2);
     placeMovementLinesAndMarkers(scene);
-    return 0;
-}
-
-void hideCrossingLabels(frmDraw &draw, frmDraw2 &draw2) {
-    for (QLabel *label : draw.lblSOL)
-        label->hide();
-    for (QLabel *label : draw2.lblSOL)
-        label->hide();
-}
-
-void disableViewRunButtons(frmDraw &draw) {
-    draw.cmdSave->setEnabled(false);
-    draw.cmdQuestion->setEnabled(false);
-    draw.cmdGraph->setEnabled(false);
+    return Refusal::None;
 }

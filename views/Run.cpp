@@ -1,141 +1,95 @@
 #include "model/Contact.h"
-#include "model/Kernels.h"
 #include "ui/DrawingSurface.h"
 #include "views/Scene.h"
+#include "views/SceneLines.h"
 #include "views/frmDraw.h"
 #include "views/frmDraw2.h"
 
 #include <QPushButton>
-#include <cmath>
 
 namespace {
-
-// Distance of the cylinder's end faces from the cone axis (drawing units).
-constexpr double cylinderEndOffset = 125;
-
-// The fraction of the cylinder radius that bounds question Q6's region: from
-// one single-precision draw u, 1.2 u in hundredths, folded into 0.30..1.00.
-// The product is formed in double from the float draw, so 0.9f gives
-// 1.0799999..., which floors to 1.07 before the clamp.
-double drawQ6Fraction(RandomSource &random) {
-    const float u = random.next();
-    double fraction = 1.2 * static_cast<double>(u);
-    fraction = std::floor(fraction * 100) / 100;
-    if (fraction > 1)
-        fraction = 1;
-    else if (fraction < 0.3)
-        fraction += 0.5;
-    return fraction;
-}
 
 void moveVertical(OverlayLine *line, double x) {
     line->setX1(x);
     line->setX2(x);
 }
 
-// One entry of the contact table as a tick shows it.
-struct TickPoint {
-    double x, y, z;
-    double sideZ, sideY; // side view: depth and downward offset
-    double planZ, planX; // plan view: depth and lateral offset
-    double faceAngle;    // radians, 0 at the face's lowest point
-    double headHeight;   // head point above the cylinder's bottom edge
-    double headLevel;    // head point above the cylinder axis
-};
-
-TickPoint tickPoint(const ModelState &m, int k) {
-    TickPoint p;
-    p.x = m.contactX[k];
-    p.y = m.contactY[k];
-    p.z = m.contactZ[k];
-    // The contact turned a quarter turn about the vertical axis, then a
-    // quarter turn about the depth axis: (z, y, -x), then (z, x, y).
-    const double alpha = m.pi / 2;
-    const double side1 = p.z * std::sin(alpha) + p.x * std::cos(alpha);
-    const double side2 = p.y;
-    const double side3 = p.z * std::cos(alpha) - p.x * std::sin(alpha);
-    p.sideZ = side1;
-    p.sideY = side2;
-    p.planZ = side1;
-    p.planX = side2 * std::cos(alpha) - side3 * std::sin(alpha);
-    p.faceAngle = Acos(p.y / std::sqrt(p.x * p.x + p.y * p.y));
-    p.headHeight = (m.contactZ[1] - p.z) * std::abs(m.sideSlope);
-    p.headLevel = p.headHeight - m.cylRadius;
-    return p;
-}
-
 // `direction` +1 on the near side (insertion), -1 on the far side (extraction).
-void plotContact(Scene &scene, const TickPoint &p, double direction) {
+void plotContact(Scene &scene, const ContactTick &t, double direction) {
     const ModelState &m = scene.model;
-    const double s = m.drawScale;
-    const double r = m.cylRadius;
+    const PlanMapping top = planMapping(scene.geometry, m.constants);
+    const SideMapping side = sideMapping(scene.geometry, m.constants);
+    const double r = m.parameters.cylRadius;
     Canvas &picDraw = *scene.draw.picDraw;
+    constexpr auto magenta = PaletteColour::LightMagenta;
 
-    const double sideX = m.viewCenterX + direction * p.sideZ * s;
-    const double sideY = m.sideCylBottomY - (r - p.sideY) * s;
-    picDraw.point(sideX, sideY, 13);
-    if (direction > 0 && m.sideDiscriminant <= 0 && p.faceAngle <= m.q6AngleTo) {
+    const double sideX = side.x(direction * t.sideZ);
+    const double sideY = side.yAboveCylinderBottom(r - t.sideY);
+    picDraw.point(sideX, sideY, magenta);
+    if (direction > 0 && fillsQ6Region(m, t)) {
         // Q6's region in the side view: black above the contact up to the
         // head point (at most the cylinder's top edge), light magenta below.
-        const double top = 2 * r >= p.headHeight ? p.headHeight : 2 * r;
-        picDraw.line(sideX, sideY, sideX, m.sideCylBottomY - top * s, 0);
-        picDraw.line(sideX, sideY, sideX, m.sideCylBottomY, 13);
+        picDraw.line(sideX, sideY, sideX, side.yAboveCylinderBottom(q6FillTop(m, t)),
+                     PaletteColour::Black);
+        picDraw.line(sideX, sideY, sideX, side.yAboveCylinderBottom(0), magenta);
     }
-    const double planX = m.planCenterX + direction * p.planZ * s;
-    picDraw.point(planX, m.planCenterY - p.planX * s, 13);
-    picDraw.point(planX, m.planCenterY + p.planX * s, 13);
+    const double planX = top.x(direction * t.planZ);
+    picDraw.point(planX, top.y(-t.planX), magenta);
+    picDraw.point(planX, top.y(t.planX), magenta);
 }
 
-void moveMarkers(Scene &scene, const TickPoint &p, double direction) {
+void moveMarkers(Scene &scene, const ContactTick &t, double direction) {
     const ModelState &m = scene.model;
-    const double s = m.drawScale;
-    scene.draw.shaHP[0]->centreOn(m.planCenterX + direction * p.planZ * s, m.planCenterY);
-    scene.draw.shaHP[1]->centreOn(m.viewCenterX + direction * p.sideZ * s,
-                                  m.sideCylBottomY - p.headHeight * s);
-    scene.draw2.shaHP->centreOn(m.frontCenterX, m.frontCylCenterY - p.headLevel * s);
+    const PlanMapping top = planMapping(scene.geometry, m.constants);
+    const SideMapping side = sideMapping(scene.geometry, m.constants);
+    const FrontMapping front = frontMapping(scene.geometry, m.constants);
+    scene.draw.shaHP[0]->centreOn(top.x(direction * t.planZ), top.centerY);
+    scene.draw.shaHP[1]->centreOn(side.x(direction * t.sideZ),
+                                  side.yAboveCylinderBottom(t.headHeight));
+    scene.draw2.shaHP->centreOn(front.axisX, front.yAboveCylinderAxis(t.headLevel));
+}
+
+// The end of a phase: the timer stands still while its box is open.
+void announce(Scene &scene, const QString &text) {
+    scene.panel.drawTimer().setEnabled(false);
+    scene.platform.boxes.show(QStringLiteral("information"), text, MessageIcon::Information);
 }
 
 void insertionTick(Scene &scene) {
     ModelState &m = scene.model;
-    const TickPoint p = tickPoint(m, m.runIndex);
-    plotContact(scene, p, +1);
-    moveVertical(scene.draw.linXR[0], m.viewCenterX + m.insertLineOffset + p.z * m.drawScale);
-    moveVertical(scene.draw.linXR[2], m.viewCenterX + p.z * m.drawScale);
-    moveMarkers(scene, p, +1);
-    if (p.faceAngle <= m.fullContactAngle)
-        sectiondraw(scene, 0, p.x, p.y, p.z, p.faceAngle, p.headLevel);
+    const SideMapping side = sideMapping(scene.geometry, m.constants);
+    const ContactTick t = contactTick(m, m.run.runIndex);
+    plotContact(scene, t, +1);
+    moveVertical(scene.draw.linXR[0], side.x(t.z, scene.geometry.insertLineOffset));
+    moveVertical(scene.draw.linXR[2], side.x(t.z));
+    moveMarkers(scene, t, +1);
+    if (t.faceAngle <= m.results.fullContactAngle)
+        sectiondraw(scene, RunPhase::Insertion, t);
 
-    ++m.runIndex;
-    if (m.runIndex > m.contactCount) {
-        Timer &timer = scene.panel.drawTimer();
-        timer.setEnabled(false);
-        scene.platform.boxes.show(QStringLiteral("information"), QStringLiteral("挿入終了！"),
-                                  MessageIcon::Information);
-        m.runIndex = m.contactCount;
-        m.runPhase = 1;
-        timer.setEnabled(true);
+    if (stepRun(m.run, m.results.contactCount) == RunEvent::InsertionEnded) {
+        announce(scene, QStringLiteral("挿入終了！"));
+        beginExtraction(m.run, m.results.contactCount);
+        scene.panel.drawTimer().setEnabled(true);
     }
 }
 
 void extractionTick(Scene &scene) {
     ModelState &m = scene.model;
-    const TickPoint p = tickPoint(m, m.runIndex);
-    plotContact(scene, p, -1);
-    moveVertical(scene.draw.linXL[0], m.viewCenterX - m.extractLineOffset - p.z * m.drawScale);
-    moveVertical(scene.draw.linXL[2], m.viewCenterX - p.z * m.drawScale);
-    moveMarkers(scene, p, -1);
-    if (p.faceAngle <= m.fullContactAngle)
-        sectiondraw(scene, 1, p.x, p.y, p.z, p.faceAngle, p.headLevel);
+    const SideMapping side = sideMapping(scene.geometry, m.constants);
+    const ContactTick t = contactTick(m, m.run.runIndex);
+    plotContact(scene, t, -1);
+    moveVertical(scene.draw.linXL[0], side.x(-t.z, -scene.geometry.extractLineOffset));
+    moveVertical(scene.draw.linXL[2], side.x(-t.z));
+    moveMarkers(scene, t, -1);
+    if (t.faceAngle <= m.results.fullContactAngle)
+        sectiondraw(scene, RunPhase::Extraction, t);
 
-    --m.runIndex;
-    if (m.runIndex > 0)
+    if (stepRun(m.run, m.results.contactCount) != RunEvent::ExtractionEnded)
         return;
-    scene.panel.drawTimer().setEnabled(false);
-    scene.platform.boxes.show(QStringLiteral("information"), QStringLiteral("挿出終了！"),
-                              MessageIcon::Information);
+    announce(scene, QStringLiteral("挿出終了！"));
     scene.panel.unlockAfterRun();
     scene.draw.cmdSave->setEnabled(true);
-    if (m.sideDiscriminant <= 0) {
+    if (m.results.sideDiscriminant <= 0) {
         scene.draw.cmdQuestion->setEnabled(true);
         scene.draw.cmdGraph->setEnabled(true);
     }
@@ -145,50 +99,44 @@ void extractionTick(Scene &scene) {
 
 void runStart(Scene &scene) {
     ModelState &m = scene.model;
-    const double s = m.drawScale;
+    ViewGeometry &g = scene.geometry;
     scene.panel.lockForRun();
     initialset(m, scene.reset);
     objectdraw(scene);
 
-    m.q6Fraction = drawQ6Fraction(scene.platform.random);
-    m.q6AngleFrom = 0;
-    m.q6AngleTo = Acos(1 - m.q6Fraction);
-    m.q6Volume = integral_simpson(m, m.q6AngleFrom, m.q6AngleTo, simpsonIntervals, 1);
-    m.q6Ratio = m.q6Volume / (m.pi * (m.cylRadius * m.cylRadius));
-    m.blackVolume = 0;
+    setQ6Boundary(m, q6FractionOf(scene.platform.random.next()));
 
     contactset(m);
-    m.lastContactDepth = m.contactZ[m.contactCount] * s;
+    const PlanMapping top = planMapping(g, m.constants);
+    const SideMapping side = sideMapping(g, m.constants);
+    g.lastContactDepth = top.length(m.results.contactZ[m.results.contactCount]);
 
     // The plan outline's side lines, now in to the depth of the last contact.
-    const double px = m.planCenterX;
-    const double near = m.planCenterY + m.cylRadius * s;
-    const double far = m.planCenterY - m.cylRadius * s;
+    const double r = m.parameters.cylRadius;
     Canvas &picDraw = *scene.draw.picDraw;
-    picDraw.line(px - cylinderEndOffset, near, px - m.lastContactDepth, near, 1);
-    picDraw.line(px - cylinderEndOffset, far, px - m.lastContactDepth, far, 1);
-    picDraw.line(px + cylinderEndOffset, near, px + m.lastContactDepth, near, 1);
-    picDraw.line(px + cylinderEndOffset, far, px + m.lastContactDepth, far, 1);
+    for (const double end : {-1.0, 1.0}) {
+        drawPlanEdge(picDraw, top, end, r, g.lastContactDepth);
+        drawPlanEdge(picDraw, top, end, -r, g.lastContactDepth);
+    }
 
     // The depth on the far side at which the extraction begins.
-    const double extractionStart = m.viewCenterX - m.lastContactDepth;
+    const double extractionStart = side.x(0, -g.lastContactDepth);
     for (OverlayLine *line : {scene.draw.linXL[1], scene.draw.linXL[2]})
-        line->setPoints(extractionStart, m.planCenterY - m.cylHeight * s, extractionStart,
-                        m.sideBaseY);
+        line->setPoints(extractionStart, top.y(-m.parameters.cylHeight), extractionStart,
+                        side.y(0));
 
-    m.extractLineOffset = extractionStart - (m.viewCenterX - cylinderEndOffset);
-    m.insertLineOffset =
-        (m.viewCenterX + cylinderEndOffset) - (m.viewCenterX + m.halfWidthAtCylBottom);
-    m.runIndex = 1;
-    m.runPhase = 0;
+    g.extractLineOffset = extractionStart - side.x(0, -cylinderEndOffset);
+    g.insertLineOffset = side.x(0, cylinderEndOffset) - side.x(0, g.halfWidthAtCylBottom);
+    m.run.runIndex = 1;
+    m.run.runPhase = RunPhase::Insertion;
 
     Timer &timer = scene.panel.drawTimer();
-    timer.setInterval(m.timerInterval);
+    timer.setInterval(m.constants.timerInterval);
     timer.setEnabled(true);
 }
 
 void drawTick(Scene &scene) {
-    if (scene.model.runPhase == 0)
+    if (scene.model.run.runPhase == RunPhase::Insertion)
         insertionTick(scene);
     else
         extractionTick(scene);
@@ -196,14 +144,17 @@ void drawTick(Scene &scene) {
 
 void stopClick(Scene &scene) {
     Timer &timer = scene.panel.drawTimer();
-    QPushButton *stop = scene.draw.cmdStop;
-    if (timer.isEnabled() && stop->text() == QLatin1String("stop")) {
+    RunState &run = scene.model.run;
+    if (timer.isEnabled() && !run.paused) {
         timer.setEnabled(false);
-        stop->setText(QStringLiteral("resume"));
-    } else if (!timer.isEnabled() && stop->text() == QLatin1String("resume")) {
+        run.paused = true;
+    } else if (!timer.isEnabled() && run.paused) {
         timer.setEnabled(true);
-        stop->setText(QStringLiteral("stop"));
+        run.paused = false;
+    } else {
+        return;
     }
+    scene.draw.cmdStop->setText(run.paused ? QStringLiteral("resume") : QStringLiteral("stop"));
 }
 
 void connectRun(Scene &scene) {

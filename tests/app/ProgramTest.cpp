@@ -38,9 +38,9 @@ TEST(Program, StartsWithTheDefaultSceneDrawnAndThePanelInFront) {
     EXPECT_TRUE(program.draw.isVisible());
     EXPECT_TRUE(program.draw2.isVisible());
     EXPECT_TRUE(p.test.boxes.shown.empty());
-    EXPECT_EQ(program.model.viewCenterX, 174);
-    EXPECT_EQ(program.model.sideBaseY, 371);
-    EXPECT_EQ(program.model.frontBaseY, 163);
+    EXPECT_EQ(program.scene.geometry.viewCenterX, 174);
+    EXPECT_EQ(program.scene.geometry.sideBaseY, 371);
+    EXPECT_EQ(program.scene.geometry.frontBaseY, 163);
     EXPECT_EQ(program.draw2.lblV->text(), QStringLiteral("V= 306546.626"));
     EXPECT_TRUE(program.draw2.lblV->isVisible());
     EXPECT_FALSE(program.config.cmdSave->isEnabled());
@@ -73,7 +73,7 @@ TEST(Program, RefusedClickShowsTheMessageAndPutsEverythingBack) {
         SCOPED_TRACE(c.name);
         StartedProgram p;
         Program &program = p.program;
-        program.model.parameter(c.parameter) = c.start;
+        program.model.parameters.parameter(c.parameter) = c.start;
         program.config.setParameterTexts(c.parameter);
         program.config.placeKnob(c.parameter);
         program.resetAndDraw();
@@ -86,7 +86,7 @@ TEST(Program, RefusedClickShowsTheMessageAndPutsEverythingBack) {
         EXPECT_EQ(p.test.boxes.shown.front().title, QStringLiteral("Error"));
         EXPECT_EQ(p.test.boxes.shown.front().text, c.message);
         EXPECT_EQ(p.test.boxes.shown.front().icon, MessageIcon::Error);
-        EXPECT_EQ(program.model.parameter(c.parameter), c.start);
+        EXPECT_EQ(program.model.parameters.parameter(c.parameter), c.start);
         EXPECT_EQ(program.config.lblParam[c.parameter + 4]->text(), c.label4to7);
         EXPECT_EQ(program.config.knobLeft(c.parameter), knobLeft);
     }
@@ -127,7 +127,7 @@ TEST(Program, ParameterChangeClosesGraphAndQuizAndEmptiesTheData) {
 
     EXPECT_EQ(program.graph.window(), nullptr);
     EXPECT_EQ(program.quiz.menu(), nullptr);
-    EXPECT_EQ(program.model.contactCount, 0);
+    EXPECT_EQ(program.model.results.contactCount, 0);
     EXPECT_FALSE(program.config.cmdSave->isEnabled());
     EXPECT_FALSE(program.draw.cmdSave->isEnabled());
     EXPECT_FALSE(program.draw.cmdGraph->isEnabled());
@@ -136,7 +136,7 @@ TEST(Program, ParameterChangeClosesGraphAndQuizAndEmptiesTheData) {
 TEST(Program, ProtrudingCylinderWarnsAgainAtTheRunAndKeepsTheQuizClosed) {
     StartedProgram p;
     Program &program = p.program;
-    program.model.cylRadius = 70;
+    program.model.parameters.cylRadius = 70;
     program.resetAndDraw();
     p.test.boxes.shown.clear();
 

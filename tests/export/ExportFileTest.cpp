@@ -1,6 +1,6 @@
 #include "export/ExportFile.h"
-#include "export/Exports.h"
 #include "export/error_disp.h"
+#include "model/Exports.h"
 #include "tests/export/ExportRig.h"
 #include "tests/support/TestPlatform.h"
 #include "ui/RealPlatform.h"
@@ -51,7 +51,7 @@ TEST(WriteExportFile, ReplacesALongerFileWhole) {
 struct SizeCase {
     const char *name;
     double r;
-    int16_t kind;
+    SaveKind kind;
     bool aboveBuffer; // above Qt's write buffer of 16 KiB
 };
 
@@ -65,7 +65,7 @@ class FileSizeLimit : public ::testing::TestWithParam<SizeCase> {};
 // export is larger than the write buffer, at the flush when it is smaller.
 TEST_P(FileSizeLimit, DiskFullAndTheOldFileIntact) {
     const SizeCase &c = GetParam();
-    const std::string bytes = exportRecords(modelAfterRun(c.r), c.kind);
+    const std::string bytes = exportRecords(modelAfterRunWithRadius(c.r), c.kind);
     ASSERT_EQ(bytes.size() > 16384, c.aboveBuffer) << bytes.size();
     QTemporaryDir dir;
     const QString path = dir.filePath("old.csv");
@@ -82,8 +82,10 @@ TEST_P(FileSizeLimit, DiskFullAndTheOldFileIntact) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WriteExportFile, FileSizeLimit,
-                         ::testing::Values(SizeCase{"analysis_r70_below_16KiB", 70, 2, false},
-                                           SizeCase{"contact_defaults_above_16KiB", 55, 1, true}),
+                         ::testing::Values(SizeCase{"analysis_r70_below_16KiB", 70,
+                                                    SaveKind::AnalysisData, false},
+                                           SizeCase{"contact_defaults_above_16KiB", 55,
+                                                    SaveKind::ContactCoordinates, true}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(WriteExportFile, TooManyOpenFiles) {

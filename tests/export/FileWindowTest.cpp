@@ -1,9 +1,9 @@
 #include "export/DirectoryList.h"
-#include "export/Exports.h"
 #include "export/FileExport.h"
 #include "export/FileList.h"
 #include "export/error_disp.h"
 #include "export/frmFile.h"
+#include "model/Exports.h"
 #include "tests/export/ExportRig.h"
 #include "tests/support/TestPlatform.h"
 #include "ui/Layout.h"
@@ -77,7 +77,7 @@ protected:
         QDir::setCurrent(m_previousDirectory);
     }
 
-    frmFile &openWindow(int16_t saveKind) {
+    frmFile &openWindow(SaveKind saveKind) {
         exporter.open(saveKind);
         return *exporter.window();
     }
@@ -123,7 +123,7 @@ struct Place {
 };
 
 TEST_F(FileWindow, LaidOutAsAFixedWindowWithOKAsDefault) {
-    frmFile &window = openWindow(1);
+    frmFile &window = openWindow(SaveKind::ContactCoordinates);
     EXPECT_EQ(window.windowTitle(), QString::fromUtf8("ﾌｧｲﾙ読込・保存"));
     EXPECT_EQ(window.layoutLeft(), 870);
     EXPECT_EQ(window.layoutTop(), 1215);
@@ -155,7 +155,7 @@ TEST_F(FileWindow, OpensOnTheCurrentDirectoryWithAnEmptyPath) {
     writeBytes(here + "/A.txt", "a");
     ASSERT_EQ(mkfifo(QFile::encodeName(here + "/pipe").constData(), 0644), 0);
 
-    frmFile &window = openWindow(1);
+    frmFile &window = openWindow(SaveKind::ContactCoordinates);
     EXPECT_EQ(window.dirFile->path(), here);
     EXPECT_EQ(window.dirFile->pathAt(window.dirFile->currentRow()), here);
     EXPECT_EQ(window.dirFile->pathAt(window.dirFile->count() - 1), here + "/sub");
@@ -169,7 +169,7 @@ TEST_F(FileWindow, OpensOnTheCurrentDirectoryWithAnEmptyPath) {
 TEST_F(FileWindow, DirectoryAndFileChoicesFillThePath) {
     QDir(here).mkpath("sub/deeper");
     writeBytes(here + "/sub/in.csv", "x");
-    frmFile &window = openWindow(1);
+    frmFile &window = openWindow(SaveKind::ContactCoordinates);
 
     const int sub = window.dirFile->count() - 1;
     emit window.dirFile->itemDoubleClicked(window.dirFile->item(sub));
@@ -203,7 +203,7 @@ TEST(FilePathText, OneSlashBetweenDirectoryAndName) {
 TEST_F(FileWindow, AVanishedDirectoryLeavesTheListsAsTheyWere) {
     QDir(here).mkdir("gone");
     writeBytes(here + "/kept.csv", "k");
-    frmFile &window = openWindow(1);
+    frmFile &window = openWindow(SaveKind::ContactCoordinates);
     window.txtFile->setText("typed");
     const QStringList directories = items(*window.dirFile);
     ASSERT_TRUE(QDir(here).rmdir("gone"));
@@ -226,7 +226,7 @@ TEST_F(FileWindow, DrivesAreTheMountedFileSystemsBelowTheTop) {
     test.platform.fileSystemRoot = top;
     ASSERT_TRUE(QDir::setCurrent(top + "/work"));
 
-    frmFile &window = openWindow(1);
+    frmFile &window = openWindow(SaveKind::ContactCoordinates);
     ASSERT_EQ(window.drvFile->count(), 2);
     EXPECT_EQ(window.drvFile->itemText(0), top);
     EXPECT_EQ(window.drvFile->itemText(1), top + "/vol");
@@ -252,15 +252,15 @@ TEST_F(FileWindow, DrivesAreTheMountedFileSystemsBelowTheTop) {
 }
 
 TEST_F(FileWindow, TheLastSavePressedChoosesTheExportAndTheTextStays) {
-    frmFile &window = openWindow(1);
+    frmFile &window = openWindow(SaveKind::ContactCoordinates);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(model.saveKind, 1);
+    EXPECT_EQ(model.exportChoice.saveKind, SaveKind::ContactCoordinates);
     window.txtFile->setText("out.csv");
     writeBytes(here + "/out.csv", contactExport(model) + "a longer file before");
 
-    exporter.open(2);
+    exporter.open(SaveKind::AnalysisData);
     ASSERT_EQ(exporter.window(), &window);
-    EXPECT_EQ(model.saveKind, 2);
+    EXPECT_EQ(model.exportChoice.saveKind, SaveKind::AnalysisData);
     EXPECT_EQ(window.txtFile->text(), "out.csv");
     window.cndOK->click();
 
@@ -273,7 +273,7 @@ TEST_F(FileWindow, TheLastSavePressedChoosesTheExportAndTheTextStays) {
     processDeletes();
     EXPECT_EQ(exporter.window(), nullptr);
 
-    frmFile &again = openWindow(1);
+    frmFile &again = openWindow(SaveKind::ContactCoordinates);
     EXPECT_TRUE(again.txtFile->text().isEmpty());
     pressOk(again, here + "/contact.csv");
     EXPECT_EQ(readBytes(here + "/contact.csv"), contactExport(model));
@@ -293,7 +293,7 @@ TEST_F(FileWindow, AskedBeforeAnExistingFileIsReplaced) {
         test.boxes.shown.clear();
         test.boxes.asked.clear();
         test.boxes.answers = {c.answer};
-        frmFile &window = openWindow(2);
+        frmFile &window = openWindow(SaveKind::AnalysisData);
         window.filFile->setCurrentRow(window.filFile->count() - 1);
         ASSERT_EQ(window.txtFile->text(), here + "/picture.png");
 
@@ -315,13 +315,13 @@ TEST_F(FileWindow, AskedBeforeAnExistingFileIsReplaced) {
 
     ASSERT_EQ(mkfifo(QFile::encodeName(here + "/pipe").constData(), 0644), 0);
     test.boxes.asked.clear();
-    pressOk(openWindow(1), here + "/pipe");
+    pressOk(openWindow(SaveKind::ContactCoordinates), here + "/pipe");
     pressOk(*exporter.window(), "/dev/full");
     EXPECT_TRUE(test.boxes.asked.empty());
 }
 
 TEST_F(FileWindow, EnterInThePathBoxPressesOK) {
-    frmFile &window = openWindow(2);
+    frmFile &window = openWindow(SaveKind::AnalysisData);
     window.txtFile->setText("enter.csv");
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(window.txtFile, &press);
@@ -330,7 +330,7 @@ TEST_F(FileWindow, EnterInThePathBoxPressesOK) {
 }
 
 TEST_F(FileWindow, EnterOnAFocusedCancelCancels) {
-    frmFile &window = openWindow(1);
+    frmFile &window = openWindow(SaveKind::ContactCoordinates);
     window.txtFile->setText("cancelled.csv");
     window.cmdCancel->setFocus();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -341,7 +341,7 @@ TEST_F(FileWindow, EnterOnAFocusedCancelCancels) {
 }
 
 TEST_F(FileWindow, CancelWritesNothing) {
-    frmFile &window = openWindow(1);
+    frmFile &window = openWindow(SaveKind::ContactCoordinates);
     window.txtFile->setText("cancelled.csv");
     window.cmdCancel->click();
     processDeletes();
@@ -351,7 +351,7 @@ TEST_F(FileWindow, CancelWritesNothing) {
 }
 
 TEST_F(FileWindow, AfterAResetThereIsNoDataUntilTheNextRun) {
-    frmFile &window = openWindow(1);
+    frmFile &window = openWindow(SaveKind::ContactCoordinates);
     NoResetEffects noEffects;
     initialset(model, noEffects);
     pressOk(window, "reset.csv");
@@ -379,7 +379,7 @@ struct Attempt {
 struct FailureCase {
     const char *name;
     double r;
-    int16_t kind;
+    SaveKind kind;
     int code;
     std::function<Attempt(class FileWindowFailure &)> prepare;
 };
@@ -402,7 +402,7 @@ Attempt oldFileIn(const QString &directory) {
 
 TEST_P(FileWindowFailure, ReportedTheOldFileKeptAndTheNextTryWorks) {
     const FailureCase &c = GetParam();
-    model = modelAfterRun(c.r);
+    model = modelAfterRunWithRadius(c.r);
     const Attempt attempt = c.prepare(*this);
     if (!attempt.skip.isEmpty())
         GTEST_SKIP() << attempt.skip.toStdString();
@@ -434,37 +434,38 @@ TEST_P(FileWindowFailure, ReportedTheOldFileKeptAndTheNextTryWorks) {
 INSTANTIATE_TEST_SUITE_P(
     Export, FileWindowFailure,
     ::testing::Values(
-        FailureCase{"directory_as_path", 55, 1, 75,
+        FailureCase{"directory_as_path", 55, SaveKind::ContactCoordinates, 75,
                     [](FileWindowFailure &t) {
                         return Attempt{t.scratchPath(), {}, {}};
                     }},
-        FailureCase{"missing_directory", 55, 1, 76,
+        FailureCase{"missing_directory", 55, SaveKind::ContactCoordinates, 76,
                     [](FileWindowFailure &t) {
                         return Attempt{t.scratchPath() + "/missing/out.csv", {}, {}};
                     }},
-        FailureCase{"dev_full", 55, 1, 61,
+        FailureCase{"dev_full", 55, SaveKind::ContactCoordinates, 61,
                     [](FileWindowFailure &) {
                         return Attempt{"/dev/full", {}, {}};
                     }},
-        FailureCase{"empty_path", 55, 2, 52,
+        FailureCase{"empty_path", 55, SaveKind::AnalysisData, 52,
                     [](FileWindowFailure &) {
                         return Attempt{"", {}, {}};
                     }},
-        FailureCase{"immutable_file", 55, 1, 70,
+        FailureCase{"immutable_file", 55, SaveKind::ContactCoordinates, 70,
                     [](FileWindowFailure &t) {
                         Attempt a = oldFileIn(t.scratchPath());
                         if (!t.makeImmutable(a.path))
                             a.skip = "the file system refuses the immutable flag";
                         return a;
                     }},
-        FailureCase{"full_small_file_system_analysis_below_16KiB", 70, 2, 61,
+        FailureCase{"full_small_file_system_analysis_below_16KiB", 70, SaveKind::AnalysisData, 61,
                     [](FileWindowFailure &t) {
                         const QString small = t.scratchPath() + "/small";
                         if (!t.mountSmall(small, "8k"))
                             return Attempt{{}, {}, "mounting a tmpfs is refused here"};
                         return oldFileIn(small);
                     }},
-        FailureCase{"full_small_file_system_contact_above_16KiB", 55, 1, 61,
+        FailureCase{"full_small_file_system_contact_above_16KiB", 55, SaveKind::ContactCoordinates,
+                    61,
                     [](FileWindowFailure &t) {
                         const QString small = t.scratchPath() + "/small";
                         if (!t.mountSmall(small, "8k"))
@@ -474,7 +475,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(FileWindow, DevFullStaysADevice) {
-    frmFile &window = openWindow(1);
+    frmFile &window = openWindow(SaveKind::ContactCoordinates);
     pressOk(window, "/dev/full");
     struct stat info {};
     ASSERT_EQ(stat("/dev/full", &info), 0);

@@ -4,6 +4,7 @@
 #include "model/Judge.h"
 #include "model/Reset.h"
 #include "model/Startup.h"
+#include "tests/support/ModelAfterRun.h"
 #include "tests/support/TestPlatform.h"
 #include "ui/DrawingSurface.h"
 
@@ -14,17 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The model after a run with the start-up parameters.
-ModelState defaultRun() {
-    ModelState m;
-    setStartupValues(m);
-    NoResetEffects noEffects;
-    initialset(m, noEffects);
-    judgeset(m);
-    contactset(m);
-    return m;
-}
 
 constexpr double tolerance = 1e-9;
 
@@ -59,7 +49,7 @@ void expectFrameAndMarkers(const std::vector<Primitive> &ops, const ModelState &
         expectLine(ops[xTicks + i], 22, yOf(10 * i), 26, yOf(10 * i), 0,
                    "y tick " + std::to_string(i));
     const std::size_t end = ops.size();
-    const double degree = 180 / m.pi;
+    const double degree = 180 / m.constants.pi;
     expectLine(ops[end - 4], xOf(std::atan(0.5) * degree + 90), 16,
                xOf(std::atan(0.5) * degree + 90), 196, 10, "gap marker");
     const double fullContact = std::acos(-145.0 / 275) * degree;
@@ -72,7 +62,7 @@ void expectFrameAndMarkers(const std::vector<Primitive> &ops, const ModelState &
 } // namespace
 
 TEST(GraphTest, DefaultsDrawAxesCurvesAndMarkers) {
-    const ModelState m = defaultRun();
+    const ModelState m = modelAfterRun();
     RecordingCanvas tap;
     frmGraph graph(m, &tap);
 
@@ -95,10 +85,11 @@ TEST(GraphTest, DefaultsDrawAxesCurvesAndMarkers) {
     // swept angle reaches 90 a hair above it, so those ending at 1 to 89.
     ASSERT_EQ(ops.size(), std::size_t(xTicks + yTicks + 180 * 2 + 89 + markers));
     const std::size_t first = xTicks + yTicks;
-    expectLine(ops[first], xOf(0), yOf(0), xOf(1), yOf(m.analysisTable[2][2]), 9, "length 0-1");
-    expectLine(ops[first + 1], xOf(0), yOf(0), xOf(1), yOf(m.analysisTable[3][2]), 12,
+    expectLine(ops[first], xOf(0), yOf(0), xOf(1), yOf(m.results.analysisTable[2][2]), 9,
+               "length 0-1");
+    expectLine(ops[first + 1], xOf(0), yOf(0), xOf(1), yOf(m.results.analysisTable[3][2]), 12,
                "head point 0-1");
-    expectLine(ops[first + 2], xOf(90), yOf(17.5), xOf(91), yOf(m.analysisTable[1][2]), 10,
+    expectLine(ops[first + 2], xOf(90), yOf(17.5), xOf(91), yOf(m.results.analysisTable[1][2]), 10,
                "gap 0-1");
     std::vector<Primitive> gap;
     for (std::size_t i = first; i < ops.size() - markers; ++i) {
@@ -108,14 +99,14 @@ TEST(GraphTest, DefaultsDrawAxesCurvesAndMarkers) {
     ASSERT_EQ(gap.size(), 89u);
     EXPECT_NEAR(gap.back().x2, xOf(179), tolerance);
     const Primitive &lastHead = ops[ops.size() - markers - 1];
-    expectLine(lastHead, xOf(179), yOf(m.analysisTable[3][180]), xOf(180), yOf(110), 12,
+    expectLine(lastHead, xOf(179), yOf(m.results.analysisTable[3][180]), xOf(180), yOf(110), 12,
                "head point 179-180");
 }
 
 // The legend: its captions beside their lines, each label as high as its
 // face's line about the laid-out centre, so no glyph is cut off.
 TEST(GraphTest, LegendCaptionsAreWhole) {
-    const ModelState m = defaultRun();
+    const ModelState m = modelAfterRun();
     frmGraph graph(m);
     const char *const captions[3] = {"円柱と円錐の間隔", "円柱の挿入長",
                                      "円柱先端面の最上端接触点"};
@@ -131,8 +122,8 @@ TEST(GraphTest, LegendCaptionsAreWhole) {
 
 TEST(GraphTest, FewerThanTwoContactsDrawNoCurve) {
     for (int16_t count : {0, 1}) {
-        ModelState m = defaultRun();
-        m.contactCount = count;
+        ModelState m = modelAfterRun();
+        m.results.contactCount = count;
         RecordingCanvas tap;
         frmGraph graph(m, &tap);
         EXPECT_EQ(tap.ops.size(), std::size_t(xTicks + yTicks + markers)) << count;
@@ -143,7 +134,7 @@ TEST(GraphTest, FewerThanTwoContactsDrawNoCurve) {
 // "graph" pressed twice gives one window and one drawing; "close" destroys
 // it, and the next opening builds and draws it afresh; a reset destroys it.
 TEST(GraphTest, OpenTwiceCloseAndOpenAgain) {
-    const ModelState m = defaultRun();
+    const ModelState m = modelAfterRun();
     RecordingCanvas tap;
     GraphWindow graph(m);
     graph.setTap(&tap);

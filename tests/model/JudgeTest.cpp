@@ -2,6 +2,8 @@
 #include "model/Judge.h"
 #include "model/Kernels.h"
 #include "model/NumberText.h"
+#include "model/Run.h"
+#include "model/WholeVolume.h"
 #include "tests/model/ModelTestSupport.h"
 #include "tests/support/KernelLiteral.h"
 
@@ -23,25 +25,25 @@ const double pi = 4 * std::atan(1.0);
 TEST(Judgeset, StartupParameters) {
     ModelState m = startupState();
     judgeset(m);
-    const JudgeParts &j = m.judge;
-    EXPECT_EQ(m.sideQuadA, 5);
-    EXPECT_EQ(m.sideQuadB, -580);
+    const JudgeParts &j = m.results.judge;
+    EXPECT_EQ(m.results.sideQuadA, 5);
+    EXPECT_EQ(m.results.sideQuadB, -580);
     EXPECT_EQ(j.sideQuadC, 145.0 * 145 - 55.0 * 55);
-    EXPECT_LT(m.sideDiscriminant, 0);
-    EXPECT_EQ(m.halfApexAngle, std::atan(0.5));
-    EXPECT_EQ(fixedText(m.minGap, 3), "9.846");
-    EXPECT_EQ(fixedText(m.maxRadius, 3), "64.846");
-    EXPECT_EQ(plainText(m.maxRadius), "64.8459713474939");
-    EXPECT_EQ(m.fullContactAngle, Acos(-145.0 / 275));
-    EXPECT_EQ(fixedText(degrees(m.fullContactAngle), 3), "121.821");
+    EXPECT_LT(m.results.sideDiscriminant, 0);
+    EXPECT_EQ(m.results.halfApexAngle, std::atan(0.5));
+    EXPECT_EQ(fixedText(m.results.minGap, 3), "9.846");
+    EXPECT_EQ(fixedText(m.results.maxRadius, 3), "64.846");
+    EXPECT_EQ(plainText(m.results.maxRadius), "64.8459713474939");
+    EXPECT_EQ(m.results.fullContactAngle, Acos(-145.0 / 275));
+    EXPECT_EQ(fixedText(degrees(m.results.fullContactAngle), 3), "121.821");
     // 275 u^2 + 290 u + 15 = 0, discriminant 260^2, roots -3/55 and -1.
     EXPECT_EQ(j.topQuadA, 275);
     EXPECT_EQ(j.topQuadB, 290);
     EXPECT_EQ(j.topQuadC, 15);
     EXPECT_EQ(j.topDiscriminant, 260.0 * 260);
-    EXPECT_NEAR(m.topContactCos, -3.0 / 55, 1e-16);
-    EXPECT_EQ(j.topContactCos2, m.topContactCos);
-    EXPECT_EQ(fixedText(degrees(m.topContactAngle), 3), "93.127");
+    EXPECT_NEAR(m.results.topContactCos, -3.0 / 55, 1e-16);
+    EXPECT_EQ(j.topContactCos2, m.results.topContactCos);
+    EXPECT_EQ(fixedText(degrees(m.results.topContactAngle), 3), "93.127");
 
     // V is the volume of the cylinder inside the cone (see VolumeCheckTest).
     EXPECT_EQ(fixedText(j.insertedVolume, 3), "306546.626");
@@ -50,54 +52,54 @@ TEST(Judgeset, StartupParameters) {
     EXPECT_EQ(j.enclosedArea, j.areaS1 + j.areaS2);
 
     // One blank after "V=" (ten characters), two after "S=" (nine).
-    EXPECT_EQ(m.volumeLabel.caption, "V= 306546.626");
-    EXPECT_EQ(m.volumeLabel.tooltip, "円柱先端面のすべてが挿入・接触したときの挿入総体積"
-                                     "(内訳：V1=100417.553, V2=75593.703, V3=107327.430, "
-                                     "V4=18571.749, V5=4636.190)");
-    EXPECT_TRUE(m.volumeLabel.visible);
-    EXPECT_EQ(m.areaLabel.caption, "S=  11770.678");
-    EXPECT_EQ(m.areaLabel.tooltip,
+    EXPECT_EQ(m.results.volumeLabel.caption, "V= 306546.626");
+    EXPECT_EQ(m.results.volumeLabel.tooltip, "円柱先端面のすべてが挿入・接触したときの挿入総体積"
+                                             "(内訳：V1=100417.553, V2=75593.703, V3=107327.430, "
+                                             "V4=18571.749, V5=4636.190)");
+    EXPECT_TRUE(m.results.volumeLabel.visible);
+    EXPECT_EQ(m.results.areaLabel.caption, "S=  11770.678");
+    EXPECT_EQ(m.results.areaLabel.tooltip,
               "円柱先端面のすべてが挿入・接触したときの挿入接点で囲まれた円錐表面積"
               "(内訳：S1=9637.754, S2=2132.924)、円柱先端面積比=1.239");
-    EXPECT_TRUE(m.areaLabel.visible);
+    EXPECT_TRUE(m.results.areaLabel.visible);
 }
 
 TEST(Judgeset, StickingOutKeepsTheParts) {
     ModelState m = startupState();
     judgeset(m);
-    const JudgeParts before = m.judge;
-    m.cylRadius = 70;
+    const JudgeParts before = m.results.judge;
+    m.parameters.cylRadius = 70;
     judgeset(m);
-    EXPECT_GT(m.sideDiscriminant, 0);
-    EXPECT_EQ(fixedText(m.minGap, 3), "-5.154");
-    EXPECT_EQ(fixedText(m.topContactCos, 6), "0.171429");
-    EXPECT_EQ(fixedText(degrees(m.topContactAngle), 3), "80.129");
-    EXPECT_EQ(fixedText(degrees(m.fullContactAngle), 3), "114.474");
-    EXPECT_EQ(m.judge.insertedVolume, 0);
-    EXPECT_EQ(m.judge.enclosedArea, 0);
-    EXPECT_EQ(m.judge.volumeV1, before.volumeV1);
-    EXPECT_EQ(m.judge.volumeV5, before.volumeV5);
-    EXPECT_EQ(m.judge.areaS2, before.areaS2);
-    EXPECT_EQ(m.volumeLabel.caption, "V=      0.000");
-    EXPECT_EQ(m.areaLabel.caption, "S=      0.000");
-    EXPECT_EQ(m.volumeLabel.tooltip, "");
-    EXPECT_EQ(m.areaLabel.tooltip, "");
-    EXPECT_FALSE(m.volumeLabel.visible);
-    EXPECT_FALSE(m.areaLabel.visible);
+    EXPECT_GT(m.results.sideDiscriminant, 0);
+    EXPECT_EQ(fixedText(m.results.minGap, 3), "-5.154");
+    EXPECT_EQ(fixedText(m.results.topContactCos, 6), "0.171429");
+    EXPECT_EQ(fixedText(degrees(m.results.topContactAngle), 3), "80.129");
+    EXPECT_EQ(fixedText(degrees(m.results.fullContactAngle), 3), "114.474");
+    EXPECT_EQ(m.results.judge.insertedVolume, 0);
+    EXPECT_EQ(m.results.judge.enclosedArea, 0);
+    EXPECT_EQ(m.results.judge.volumeV1, before.volumeV1);
+    EXPECT_EQ(m.results.judge.volumeV5, before.volumeV5);
+    EXPECT_EQ(m.results.judge.areaS2, before.areaS2);
+    EXPECT_EQ(m.results.volumeLabel.caption, "V=      0.000");
+    EXPECT_EQ(m.results.areaLabel.caption, "S=      0.000");
+    EXPECT_EQ(m.results.volumeLabel.tooltip, "");
+    EXPECT_EQ(m.results.areaLabel.tooltip, "");
+    EXPECT_FALSE(m.results.volumeLabel.visible);
+    EXPECT_FALSE(m.results.areaLabel.visible);
 }
 
 TEST(Judgeset, ThinCylinderTakesTheSecondRootAndFullContactAtTheTop) {
     ModelState m = stateWith(130, 260, 115, 10);
     judgeset(m);
     // Ratio -2.9 is clamped: the whole face has touched at its top.
-    EXPECT_EQ(m.fullContactAngle, pi);
+    EXPECT_EQ(m.results.fullContactAngle, pi);
     // First root exactly -1: the tie rule takes -4.8, whose angle is pi.
-    EXPECT_NEAR(m.topContactCos, -4.8, 1e-14);
-    EXPECT_EQ(m.judge.topContactCos2, m.topContactCos);
-    EXPECT_EQ(m.topContactAngle, pi);
-    EXPECT_EQ(m.judge.volumeV4, 0);
-    EXPECT_EQ(m.judge.volumeV5, 0);
-    EXPECT_GT(m.judge.insertedVolume, 0);
+    EXPECT_NEAR(m.results.topContactCos, -4.8, 1e-14);
+    EXPECT_EQ(m.results.judge.topContactCos2, m.results.topContactCos);
+    EXPECT_EQ(m.results.topContactAngle, pi);
+    EXPECT_EQ(m.results.judge.volumeV4, 0);
+    EXPECT_EQ(m.results.judge.volumeV5, 0);
+    EXPECT_GT(m.results.judge.insertedVolume, 0);
 }
 
 TEST(Judgeset, TopAngleIsNeverStale) {
@@ -106,19 +108,19 @@ TEST(Judgeset, TopAngleIsNeverStale) {
     // angle".
     ModelState m = startupState();
     judgeset(m);
-    ASSERT_NE(m.topContactAngle, pi / 2);
-    m.cylHeight = 110;
-    m.cylRadius = 60;
+    ASSERT_NE(m.results.topContactAngle, pi / 2);
+    m.parameters.cylHeight = 110;
+    m.parameters.cylRadius = 60;
     judgeset(m);
-    EXPECT_EQ(m.topContactCos, 0);
-    EXPECT_EQ(m.topContactAngle, pi / 2);
+    EXPECT_EQ(m.results.topContactCos, 0);
+    EXPECT_EQ(m.results.topContactAngle, pi / 2);
 
     // A zero discriminant: the double root -1, the top point itself.
     ModelState z = stateWith(100, 100, 40, 30);
     judgeset(z);
-    EXPECT_EQ(z.judge.topDiscriminant, 0);
-    EXPECT_EQ(z.topContactCos, -1);
-    EXPECT_EQ(z.topContactAngle, pi);
+    EXPECT_EQ(z.results.judge.topDiscriminant, 0);
+    EXPECT_EQ(z.results.topContactCos, -1);
+    EXPECT_EQ(z.results.topContactAngle, pi);
 }
 
 TEST(Judgeset, PartsAreTheLiteralIntegralsBitForBit) {
@@ -134,10 +136,10 @@ TEST(Judgeset, PartsAreTheLiteralIntegralsBitForBit) {
         SCOPED_TRACE(testing::Message() << s.R << " " << s.H << " " << s.h << " " << s.r);
         ModelState m = stateWith(s.R, s.H, s.h, s.r);
         judgeset(m);
-        ASSERT_LE(m.sideDiscriminant, 0);
-        const double full = m.fullContactAngle;
+        ASSERT_LE(m.results.sideDiscriminant, 0);
+        const double full = m.results.fullContactAngle;
         const int32_t n = simpsonIntervals;
-        const JudgeParts &j = m.judge;
+        const JudgeParts &j = m.results.judge;
         // Panel by panel over the straight formulas: 3n evaluations each.
         auto straight = [&](double a, double b, int16_t kind) {
             return integral_simpson_literal_with(m, a, b, n, kind, calc_func_literal);
@@ -155,37 +157,26 @@ TEST(Judgeset, PartsAreTheLiteralIntegralsBitForBit) {
 TEST(Judgeset, TouchingCylinderGivesFiniteVolumeAndArea) {
     ModelState m = startupState();
     judgeset(m);
-    m.cylRadius = m.maxRadius;
-    EXPECT_EQ(plainText(m.cylRadius), "64.8459713474939");
+    m.parameters.cylRadius = m.results.maxRadius;
+    EXPECT_EQ(plainText(m.parameters.cylRadius), "64.8459713474939");
     judgeset(m);
-    ASSERT_LE(m.sideDiscriminant, 0); // zero within rounding
-    EXPECT_NEAR(m.sideDiscriminant, 0, 1e-9);
-    EXPECT_TRUE(std::isfinite(m.judge.insertedVolume));
-    EXPECT_TRUE(std::isfinite(m.judge.enclosedArea));
-    EXPECT_GT(m.judge.insertedVolume, 306546.626);
-    EXPECT_TRUE(m.volumeLabel.visible);
+    ASSERT_LE(m.results.sideDiscriminant, 0); // zero within rounding
+    EXPECT_NEAR(m.results.sideDiscriminant, 0, 1e-9);
+    EXPECT_TRUE(std::isfinite(m.results.judge.insertedVolume));
+    EXPECT_TRUE(std::isfinite(m.results.judge.enclosedArea));
+    EXPECT_GT(m.results.judge.insertedVolume, 306546.626);
+    EXPECT_TRUE(m.results.volumeLabel.visible);
 }
 
-// The quiz's Q6 volumes, with q6Depth and the bounds formed as the answer
-// evaluation forms them.
+// The quiz's Q6 volumes: the boundary of the run start and the two parts
+// of the answer evaluation.
 TEST(Kernels, QuestionSixVolumesOfTheDefaults) {
     ModelState m = startupState();
     judgeset(m);
-    const double H = m.coneHeight, h = m.cylHeight, r = m.cylRadius;
-    const double k = m.radiusPerHeight;
-    m.q6Fraction = 0.5;
-    m.q6AngleFrom = 0;
-    m.q6AngleTo = Acos(1 - m.q6Fraction);
-    m.q6Volume = integral_simpson(m, m.q6AngleFrom, m.q6AngleTo, simpsonIntervals, 1);
-    EXPECT_EQ(fixedText(m.q6Volume, 2), "21105.87");
+    setQ6Boundary(m, 0.5);
+    EXPECT_EQ(fixedText(m.quiz.q6Volume, 2), "21105.87");
 
-    const double t = 1 - m.q6Fraction;
-    m.q6Depth =
-        std::pow(std::pow((H - h + r * t) * k, 2) - std::pow(r * std::sin(Acos(t)), 2), 0.5);
-    m.blackAngleFrom = Acos(t);
-    m.blackAngleTo = Acos(1 - ((H - h + r) * k - m.q6Depth) * std::fabs(m.sideSlope) / r);
-    m.blackVolume1 = integral_simpson(m, m.q6AngleFrom, m.q6AngleTo, simpsonIntervals, 2);
-    m.blackVolume2 = integral_simpson(m, m.blackAngleFrom, m.blackAngleTo, simpsonIntervals, 3);
-    EXPECT_EQ(fixedText(m.blackVolume1, 2), "10810.46");
-    EXPECT_EQ(fixedText(m.blackVolume2, 2), "10453.78");
+    computeBlackVolume(m);
+    EXPECT_EQ(fixedText(m.quiz.blackVolume1, 2), "10810.46");
+    EXPECT_EQ(fixedText(m.quiz.blackVolume2, 2), "10453.78");
 }

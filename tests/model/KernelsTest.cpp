@@ -83,12 +83,12 @@ TEST(IntegralSimpson, SharedPanelEndsGiveTheLiteralSumsBitForBit) {
     int compared = 0;
     for (const Set &s : sets) {
         ModelState m = stateWith(s.R, s.H, s.h, s.r);
-        m.q6Depth = 0.7 * (s.H - s.h) * m.radiusPerHeight;
+        m.quiz.q6Depth = 0.7 * (s.H - s.h) * m.results.radiusPerHeight;
         judgeset(m);
         const double bounds[][2] = {{0, pi / 2},
-                                    {pi / 2, m.fullContactAngle},
-                                    {0, m.fullContactAngle},
-                                    {m.fullContactAngle, pi},
+                                    {pi / 2, m.results.fullContactAngle},
+                                    {0, m.results.fullContactAngle},
+                                    {m.results.fullContactAngle, pi},
                                     {2.5, 0.25},
                                     {0.1, 3.0}};
         for (int16_t kind = 0; kind <= 7; ++kind) {
@@ -121,7 +121,7 @@ TEST(CalcFunc, EqualsTheStraightFormulasInsideTheDomain) {
                         {60, 280, 90, 12.75}};
     for (const Set &s : sets) {
         ModelState m = stateWith(s.R, s.H, s.h, s.r);
-        m.q6Depth = 0.6 * (s.H - s.h) * m.radiusPerHeight;
+        m.quiz.q6Depth = 0.6 * (s.H - s.h) * m.results.radiusPerHeight;
         for (int i = 0; i <= 3000; ++i) {
             const double theta = pi * i / 3000;
             for (int16_t kind = 1; kind <= 6; ++kind) {
@@ -138,7 +138,7 @@ TEST(CalcFunc, EqualsTheStraightFormulasInsideTheDomain) {
 
 TEST(CalcFunc, ValuesAtTheStartupParameters) {
     ModelState m = startupState();
-    m.q6Depth = 30;
+    m.quiz.q6Depth = 30;
     for (int16_t kind = 1; kind <= 6; ++kind)
         EXPECT_EQ(calc_func(m, 0, kind), 0) << kind; // -0 == 0 for kind 5
     for (int16_t kind : {int16_t(0), int16_t(7), int16_t(-1), int16_t(32767)})
@@ -158,7 +158,7 @@ TEST(CalcFunc, ValuesAtTheStartupParameters) {
     EXPECT_NEAR(calc_func(m, pi / 2, 5), -k1, 1e-9 * k1);
 
     // Kind 3 is 0 where q6Depth exceeds the section radius.
-    m.q6Depth = 80; // rho is at most (H - h + r) k = 100
+    m.quiz.q6Depth = 80; // rho is at most (H - h + r) k = 100
     EXPECT_GT(calc_func(m, 0.5, 3), 0);
     for (double theta : {2.0, 2.5, 3.0, pi}) // rho <= 80 from about 74 degrees on
         EXPECT_EQ(calc_func(m, theta, 3), 0) << theta;
@@ -168,10 +168,10 @@ TEST(CalcFunc, FiniteAtTheEdgeOfTheDomain) {
     // A cylinder touching the cone side: z = 0 at fullContactAngle.
     ModelState touching = startupState();
     judgeset(touching);
-    touching.cylRadius = touching.maxRadius;
+    touching.parameters.cylRadius = touching.results.maxRadius;
     judgeset(touching);
-    ASSERT_LE(touching.sideDiscriminant, 0);
-    const double full = touching.fullContactAngle;
+    ASSERT_LE(touching.results.sideDiscriminant, 0);
+    const double full = touching.results.fullContactAngle;
     for (int16_t kind = 1; kind <= 6; ++kind)
         EXPECT_TRUE(std::isfinite(calc_func(touching, full, kind))) << kind;
     // The end value of kinds 4 and 5 is the limit from their side of the range.
@@ -189,7 +189,7 @@ TEST(CalcFunc, FiniteAtTheEdgeOfTheDomain) {
         for (int16_t kind = 1; kind <= 6; ++kind)
             for (double theta : {pi / 2, pi, 0.0, 2.0})
                 EXPECT_TRUE(std::isfinite(calc_func(*m, theta, kind)))
-                    << m->cylRadius << " kind " << kind << " theta " << theta;
+                    << m->parameters.cylRadius << " kind " << kind << " theta " << theta;
     // The Q6 volume of the run start ending at pi/2 (q6Fraction 1) is finite.
     EXPECT_TRUE(std::isfinite(integral_simpson(side, 0, Acos(0), simpsonIntervals, 1)));
 }

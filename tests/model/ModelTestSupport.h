@@ -17,10 +17,10 @@ namespace model_test {
 inline ModelState stateWith(double R, double H, double h, double r) {
     ModelState m;
     setStartupValues(m);
-    m.coneRadius = R;
-    m.coneHeight = H;
-    m.cylHeight = h;
-    m.cylRadius = r;
+    m.parameters.coneRadius = R;
+    m.parameters.coneHeight = H;
+    m.parameters.cylHeight = h;
+    m.parameters.cylRadius = r;
     NoResetEffects ui;
     initialset(m, ui);
     return m;
@@ -34,12 +34,6 @@ inline ModelState startupState() {
     return m;
 }
 
-// The two tests of objectdraw that a parameter set must pass.
-inline bool accepted(const ModelState &m) {
-    const double H = m.coneHeight, h = m.cylHeight, r = m.cylRadius;
-    return h - r >= 0 && h + r <= H && !(r > (H - h) * m.radiusPerHeight);
-}
-
 inline double degrees(double radians) {
     return radians / (4 * std::atan(1.0)) * 180;
 }
@@ -47,37 +41,28 @@ inline double degrees(double radians) {
 // Every double field of ModelState and JudgeParts, by name, for the checks
 // that no field is NaN or infinite.
 inline std::vector<std::pair<std::string, double>> numberFields(const ModelState &m) {
-    const JudgeParts &j = m.judge;
+    const JudgeParts &j = m.results.judge;
     return {
-        {"coneRadius", m.coneRadius},
-        {"coneHeight", m.coneHeight},
-        {"cylHeight", m.cylHeight},
-        {"cylRadius", m.cylRadius},
-        {"pi", m.pi},
-        {"radPerDeg", m.radPerDeg},
-        {"drawScale", m.drawScale},
-        {"knobHomeLeft", m.knobHomeLeft},
-        {"sideSlope", m.sideSlope},
-        {"radiusPerHeight", m.radiusPerHeight},
-        {"drawWidth", m.drawWidth},
-        {"drawHeight", m.drawHeight},
-        {"frontHeight", m.frontHeight},
-        {"viewCenterX", m.viewCenterX},
-        {"sideBaseY", m.sideBaseY},
-        {"frontBaseY", m.frontBaseY},
-        {"planCenterX", m.planCenterX},
-        {"planCenterY", m.planCenterY},
-        {"frontCenterX", m.frontCenterX},
-        {"scanAngle", m.scanAngle},
-        {"sideQuadA", m.sideQuadA},
-        {"sideQuadB", m.sideQuadB},
-        {"sideDiscriminant", m.sideDiscriminant},
-        {"minGap", m.minGap},
-        {"halfApexAngle", m.halfApexAngle},
-        {"fullContactAngle", m.fullContactAngle},
-        {"maxRadius", m.maxRadius},
-        {"topContactCos", m.topContactCos},
-        {"topContactAngle", m.topContactAngle},
+        {"coneRadius", m.parameters.coneRadius},
+        {"coneHeight", m.parameters.coneHeight},
+        {"cylHeight", m.parameters.cylHeight},
+        {"cylRadius", m.parameters.cylRadius},
+        {"pi", m.constants.pi},
+        {"radPerDeg", m.constants.radPerDeg},
+        {"drawScale", m.constants.drawScale},
+        {"knobHomeLeft", m.constants.knobHomeLeft},
+        {"sideSlope", m.results.sideSlope},
+        {"radiusPerHeight", m.results.radiusPerHeight},
+        {"scanAngle", m.results.scanAngle},
+        {"sideQuadA", m.results.sideQuadA},
+        {"sideQuadB", m.results.sideQuadB},
+        {"sideDiscriminant", m.results.sideDiscriminant},
+        {"minGap", m.results.minGap},
+        {"halfApexAngle", m.results.halfApexAngle},
+        {"fullContactAngle", m.results.fullContactAngle},
+        {"maxRadius", m.results.maxRadius},
+        {"topContactCos", m.results.topContactCos},
+        {"topContactAngle", m.results.topContactAngle},
         {"sideQuadC", j.sideQuadC},
         {"topQuadA", j.topQuadA},
         {"topQuadB", j.topQuadB},
@@ -100,11 +85,12 @@ inline std::vector<std::pair<std::string, double>> numberFields(const ModelState
 inline std::vector<std::pair<std::string, const std::vector<double> *>>
 tables(const ModelState &m) {
     std::vector<std::pair<std::string, const std::vector<double> *>> t = {
-        {"contactX", &m.contactX},  {"contactY", &m.contactY}, {"contactZ", &m.contactZ},
-        {"mirrorX", &m.mirrorX},    {"mirrorY", &m.mirrorY},   {"mirrorZ0", &m.mirrorZ[0]},
-        {"mirrorZ1", &m.mirrorZ[1]}};
+        {"contactX", &m.results.contactX},  {"contactY", &m.results.contactY},
+        {"contactZ", &m.results.contactZ},  {"mirrorX", &m.results.mirrorX},
+        {"mirrorY", &m.results.mirrorY},    {"mirrorZ0", &m.results.mirrorZ[0]},
+        {"mirrorZ1", &m.results.mirrorZ[1]}};
     for (int row = 0; row < 7; ++row)
-        t.push_back({"analysisTable" + std::to_string(row), &m.analysisTable[row]});
+        t.push_back({"analysisTable" + std::to_string(row), &m.results.analysisTable[row]});
     return t;
 }
 

@@ -14,68 +14,58 @@
 
 using model_test::startupState;
 
-TEST(StartupValues, ConstantsParametersAndViewGeometry) {
+TEST(StartupValues, ConstantsAndParameters) {
     ModelState m;
     setStartupValues(m);
-    EXPECT_EQ(m.pi, 4 * std::atan(1.0));
-    EXPECT_EQ(m.radPerDeg, m.pi / 180);
-    EXPECT_EQ(m.drawScale, 0.5);
-    EXPECT_EQ(m.timerInterval, 100);
-    EXPECT_EQ(m.knobHomeLeft, 2595);
+    EXPECT_EQ(m.constants.pi, 4 * std::atan(1.0));
+    EXPECT_EQ(m.constants.radPerDeg, m.constants.pi / 180);
+    EXPECT_EQ(m.constants.drawScale, 0.5);
+    EXPECT_EQ(m.constants.timerInterval, 100);
+    EXPECT_EQ(m.constants.knobHomeLeft, 2595);
 
     const double values[] = {130, 260, 115, 55};
     const Range ranges[] = {{50, 150}, {100, 300}, {10, 250}, {10, 100}};
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(m.parameter(k), values[k]);
-        EXPECT_EQ(m.range(k).min, ranges[k].min);
-        EXPECT_EQ(m.range(k).max, ranges[k].max);
+        EXPECT_EQ(m.parameters.parameter(k), values[k]);
+        EXPECT_EQ(m.parameters.range(k).min, ranges[k].min);
+        EXPECT_EQ(m.parameters.range(k).max, ranges[k].max);
     }
-
-    EXPECT_EQ(m.drawWidth, 349);
-    EXPECT_EQ(m.drawHeight, 421);
-    EXPECT_EQ(m.frontHeight, 213);
-    EXPECT_EQ(m.viewCenterX, 174);
-    EXPECT_EQ(m.sideBaseY, 371);
-    EXPECT_EQ(m.frontBaseY, 163);
-    EXPECT_EQ(m.planCenterX, 174);
-    EXPECT_EQ(m.planCenterY, 125);
-    EXPECT_EQ(m.frontCenterX, 174);
 }
 
 TEST(StartupValues, KnobHomeIsTakenAsGiven) {
     ModelState m;
     setStartupConstants(m, 2700);
-    EXPECT_EQ(m.knobHomeLeft, 2700);
+    EXPECT_EQ(m.constants.knobHomeLeft, 2700);
 }
 
 TEST(ModelStateParameters, IndexAndFieldNameReachTheSameValueAndRange) {
     ModelState m;
     setStartupValues(m);
-    double ModelState::*fields[] = {&ModelState::coneRadius, &ModelState::coneHeight,
-                                    &ModelState::cylHeight, &ModelState::cylRadius};
-    Range ModelState::*rangeFields[] = {&ModelState::coneRadiusRange, &ModelState::coneHeightRange,
-                                        &ModelState::cylHeightRange, &ModelState::cylRadiusRange};
+    double Parameters::*fields[] = {&Parameters::coneRadius, &Parameters::coneHeight,
+                                    &Parameters::cylHeight, &Parameters::cylRadius};
+    Range Parameters::*rangeFields[] = {&Parameters::coneRadiusRange, &Parameters::coneHeightRange,
+                                        &Parameters::cylHeightRange, &Parameters::cylRadiusRange};
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE(k);
-        m.parameter(k) = 70.25 + k;
-        EXPECT_EQ(m.*fields[k], 70.25 + k);
-        m.*fields[k] = 12.5 * k;
+        m.parameters.parameter(k) = 70.25 + k;
+        EXPECT_EQ(m.parameters.*fields[k], 70.25 + k);
+        m.parameters.*fields[k] = 12.5 * k;
         const ModelState &cm = m;
-        EXPECT_EQ(cm.parameter(k), 12.5 * k);
-        EXPECT_EQ(&m.range(k), &(m.*rangeFields[k]));
-        EXPECT_EQ(&cm.range(k), &(m.*rangeFields[k]));
+        EXPECT_EQ(cm.parameters.parameter(k), 12.5 * k);
+        EXPECT_EQ(&m.parameters.range(k), &(m.parameters.*rangeFields[k]));
+        EXPECT_EQ(&cm.parameters.range(k), &(m.parameters.*rangeFields[k]));
     }
-    EXPECT_THROW(m.parameter(4), std::out_of_range);
-    EXPECT_THROW(m.range(-1), std::out_of_range);
+    EXPECT_THROW(m.parameters.parameter(4), std::out_of_range);
+    EXPECT_THROW(m.parameters.range(-1), std::out_of_range);
 }
 
 TEST(Initialset, SlopesAndTablesOfTheStartupValues) {
     const ModelState m = startupState();
-    EXPECT_EQ(m.sideSlope, -2);
-    EXPECT_EQ(m.radiusPerHeight, 0.5);
+    EXPECT_EQ(m.results.sideSlope, -2);
+    EXPECT_EQ(m.results.radiusPerHeight, 0.5);
     // N = floor(pi / radPerDeg) + 2 = 182: indices 0..182.
-    EXPECT_EQ(std::floor(m.pi / m.radPerDeg), 180);
+    EXPECT_EQ(std::floor(m.constants.pi / m.constants.radPerDeg), 180);
     for (const auto &[name, table] : model_test::tables(m)) {
         SCOPED_TRACE(name);
         EXPECT_EQ(table->size(), 183u);
@@ -86,10 +76,10 @@ TEST(Initialset, ClearsTablesAndCountAfterARun) {
     ModelState m = startupState();
     judgeset(m);
     contactset(m);
-    ASSERT_EQ(m.contactCount, 181);
-    ASSERT_NE(m.contactZ[1], 0);
-    const double volume = m.judge.insertedVolume;
-    const double angle = m.topContactAngle;
+    ASSERT_EQ(m.results.contactCount, 181);
+    ASSERT_NE(m.results.contactZ[1], 0);
+    const double volume = m.results.judge.insertedVolume;
+    const double angle = m.results.topContactAngle;
 
     NoResetEffects ui;
     initialset(m, ui);
@@ -100,11 +90,11 @@ TEST(Initialset, ClearsTablesAndCountAfterARun) {
             ASSERT_EQ(v, 0);
     }
     // No count without data.
-    EXPECT_EQ(m.contactCount, 0);
+    EXPECT_EQ(m.results.contactCount, 0);
     // The characteristic quantities and parameters stay.
-    EXPECT_EQ(m.judge.insertedVolume, volume);
-    EXPECT_EQ(m.topContactAngle, angle);
-    EXPECT_EQ(m.cylRadius, 55);
+    EXPECT_EQ(m.results.judge.insertedVolume, volume);
+    EXPECT_EQ(m.results.topContactAngle, angle);
+    EXPECT_EQ(m.parameters.cylRadius, 55);
 }
 
 namespace {
@@ -122,8 +112,9 @@ public:
 private:
     void record(const std::string &what) {
         // Steps 1 and 2 are done before any effect.
-        const bool done = m_.sideSlope == -m_.coneHeight / m_.coneRadius &&
-                          m_.contactZ.size() == 183 && m_.contactCount == 0;
+        const bool done =
+            m_.results.sideSlope == -m_.parameters.coneHeight / m_.parameters.coneRadius &&
+            m_.results.contactZ.size() == 183 && m_.results.contactCount == 0;
         calls.push_back(what + (done ? "" : " (too early)"));
     }
     const ModelState &m_;
@@ -134,14 +125,14 @@ private:
 TEST(Initialset, UserInterfaceEffectsFollowInOrder) {
     ModelState m;
     setStartupValues(m);
-    m.contactCount = 17;
+    m.results.contactCount = 17;
     RecordingEffects ui(m);
     initialset(m, ui);
     EXPECT_EQ(ui.calls, (std::vector<std::string>{"hide", "readouts", "disable", "close"}));
     // Again, with nothing open: the same four calls, nothing else happens.
-    m.coneRadius = 100;
+    m.parameters.coneRadius = 100;
     initialset(m, ui);
     EXPECT_EQ(ui.calls, (std::vector<std::string>{"hide", "readouts", "disable", "close", "hide",
                                                   "readouts", "disable", "close"}));
-    EXPECT_EQ(m.radiusPerHeight, 100.0 / 260);
+    EXPECT_EQ(m.results.radiusPerHeight, 100.0 / 260);
 }

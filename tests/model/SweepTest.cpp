@@ -4,6 +4,9 @@
 #include "model/Judge.h"
 #include "model/Kernels.h"
 #include "model/Reset.h"
+#include "model/Run.h"
+#include "model/Validation.h"
+#include "model/WholeVolume.h"
 #include "tests/model/ModelTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +19,6 @@
 #include <thread>
 #include <vector>
 
-using model_test::accepted;
 using model_test::stateWith;
 
 namespace {
@@ -40,7 +42,7 @@ std::vector<std::string> checkSet(const Set &s, bool withQuiz, bool &fits) {
     ModelState m = stateWith(s.R, s.H, s.h, s.r);
     judgeset(m);
     contactset(m);
-    fits = m.sideDiscriminant <= 0;
+    fits = m.results.sideDiscriminant <= 0;
 
     for (const auto &[name, value] : model_test::numberFields(m))
         if (!std::isfinite(value))
@@ -49,46 +51,45 @@ std::vector<std::string> checkSet(const Set &s, bool withQuiz, bool &fits) {
         for (std::size_t i = 0; i < table->size(); ++i)
             if (!std::isfinite((*table)[i]))
                 fail(name + "(" + std::to_string(i) + ") is not finite");
-    if (m.contactCount < 1 || m.contactCount > 181) {
-        fail("contactCount " + std::to_string(m.contactCount));
+    if (m.results.contactCount < 1 || m.results.contactCount > 181) {
+        fail("contactCount " + std::to_string(m.results.contactCount));
         return problems;
     }
-    const double H = m.coneHeight, h = m.cylHeight, r = m.cylRadius, k = m.radiusPerHeight;
-    if (m.contactX[1] != 0 || m.contactY[1] != r || m.contactZ[1] != (H - h + r) * k)
+    const double H = m.parameters.coneHeight, h = m.parameters.cylHeight,
+                 r = m.parameters.cylRadius, k = m.results.radiusPerHeight;
+    if (m.results.contactX[1] != 0 || m.results.contactY[1] != r ||
+        m.results.contactZ[1] != (H - h + r) * k)
         fail("entry 1 is not the lowest face point");
-    const double bottomHalfWidth = (H - (h - r)) * k * m.drawScale; // as objectdraw
-    if (std::fabs(m.contactZ[1] - bottomHalfWidth / m.drawScale) > 1e-12 * m.contactZ[1])
+    const double bottomHalfWidth = (H - (h - r)) * k * m.constants.drawScale; // as objectdraw
+    if (std::fabs(m.results.contactZ[1] - bottomHalfWidth / m.constants.drawScale) >
+        1e-12 * m.results.contactZ[1])
         fail("entry 1 is not at halfWidthAtCylBottom / drawScale");
-    for (int i = 1; i <= m.contactCount; ++i) {
-        if (!(m.contactZ[i] >= 0) || !(m.mirrorZ[0][i] >= 0))
+    for (int i = 1; i <= m.results.contactCount; ++i) {
+        if (!(m.results.contactZ[i] >= 0) || !(m.results.mirrorZ[0][i] >= 0))
             fail("negative depth at " + std::to_string(i));
-        if (i > 1 && m.contactZ[i] > m.contactZ[i - 1])
+        if (i > 1 && m.results.contactZ[i] > m.results.contactZ[i - 1])
             fail("contactZ rises at " + std::to_string(i));
     }
-    if (m.sideDiscriminant <= 0) {
-        const double cone = m.pi * s.R * s.R * s.H / 3;
-        if (!(m.judge.insertedVolume > 0 && m.judge.insertedVolume < cone))
+    if (m.results.sideDiscriminant <= 0) {
+        const double cone = m.constants.pi * s.R * s.R * s.H / 3;
+        if (!(m.results.judge.insertedVolume > 0 && m.results.judge.insertedVolume < cone))
             fail("V out of (0, cone volume)");
-        if (!(m.judge.enclosedArea > 0))
+        if (!(m.results.judge.enclosedArea > 0))
             fail("S not positive");
-        if (!m.volumeLabel.visible || m.volumeLabel.caption.size() != 13)
-            fail("V label " + m.volumeLabel.caption);
-    } else if (m.volumeLabel.visible) {
+        if (!m.results.volumeLabel.visible || m.results.volumeLabel.caption.size() != 13)
+            fail("V label " + m.results.volumeLabel.caption);
+    } else if (m.results.volumeLabel.visible) {
         fail("V label shown while sticking out");
     }
     if (withQuiz) {
         // The Q6 integrals of the run start and the answer evaluation at two
         // values of q6Fraction; at 1 the kind-1 range ends at pi/2.
         for (double f : {0.3, 1.0}) {
-            m.q6AngleTo = Acos(1 - f);
-            const double t = 1 - f;
-            m.q6Depth = std::pow(
-                std::pow((H - h + r * t) * k, 2) - std::pow(r * std::sin(Acos(t)), 2), 0.5);
-            const double to = Acos(1 - ((H - h + r) * k - m.q6Depth) * std::fabs(m.sideSlope) / r);
-            const double q6 = integral_simpson(m, 0, m.q6AngleTo, simpsonIntervals, 1);
-            const double b1 = integral_simpson(m, 0, m.q6AngleTo, simpsonIntervals, 2);
-            const double b2 = integral_simpson(m, Acos(t), to, simpsonIntervals, 3);
-            if (!std::isfinite(q6) || !std::isfinite(b1) || !std::isfinite(b2))
+            setQ6Boundary(m, f);
+            computeBlackVolume(m);
+            const QuizState &q = m.quiz;
+            if (!std::isfinite(q.q6Volume) || !std::isfinite(q.blackVolume1) ||
+                !std::isfinite(q.blackVolume2))
                 fail("a Q6 integral is not finite at q6Fraction " + std::to_string(f));
         }
     }
@@ -125,7 +126,7 @@ int checkAll(const std::vector<Set> &sets, bool withQuiz) {
 const Range startupRanges[4] = {{50, 150}, {100, 300}, {10, 250}, {10, 100}};
 
 bool acceptedSet(const Set &s) {
-    return accepted(stateWith(s.R, s.H, s.h, s.r));
+    return validate({s.R, s.H, s.h, s.r}).refusal == Refusal::None;
 }
 
 } // namespace
@@ -184,14 +185,14 @@ TEST(Sweep, BoundarySets) {
                 // Just touching the cone side: r = maxRadius.
                 ModelState m = stateWith(R, H, h, 10);
                 judgeset(m);
-                sets.push_back({R, H, h, m.maxRadius});
+                sets.push_back({R, H, h, m.results.maxRadius});
             }
         }
     // The defaults touching: sideDiscriminant is zero within rounding.
     {
         ModelState m = stateWith(130, 260, 115, 55);
         judgeset(m);
-        sets.push_back({130, 260, 115, m.maxRadius});
+        sets.push_back({130, 260, 115, m.results.maxRadius});
     }
     std::vector<Set> kept;
     for (const Set &s : sets)

@@ -101,9 +101,9 @@ TEST(VolumeCheck, MendedVolumeIsTheVolumeInsideTheCone) {
         SCOPED_TRACE(testing::Message() << s.R << " " << s.H << " " << s.h << " " << s.r);
         ModelState m = stateWith(s.R, s.H, s.h, s.r);
         judgeset(m);
-        ASSERT_LE(m.sideDiscriminant, 0);
+        ASSERT_LE(m.results.sideDiscriminant, 0);
         const double direct = directVolume(s.R, s.H, s.h, s.r);
-        EXPECT_NEAR(m.judge.insertedVolume, direct, 1e-6 * direct);
+        EXPECT_NEAR(m.results.judge.insertedVolume, direct, 1e-6 * direct);
     }
     // The defaults' volume to the shown digits.
     EXPECT_NEAR(directVolume(130, 260, 115, 55), 306546.626, 5e-4);

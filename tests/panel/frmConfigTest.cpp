@@ -1,5 +1,6 @@
 #include "panel/frmConfig.h"
 #include "model/Startup.h"
+#include "model/Validation.h"
 #include "tests/support/TestPlatform.h"
 #include "ui/Canvas.h"
 
@@ -38,7 +39,7 @@ struct Redraw {
     std::array<double, 4> values;
     std::array<QString, 4> labels;
     std::array<double, 4> knobLefts;
-    int16_t errorFlag;
+    Refusal refusal;
 };
 
 // Knob home as laid out, layout units.
@@ -52,7 +53,7 @@ QPoint at(double x, double y) {
 class PanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        panel = std::make_unique<PanelUnderTest>(model, seams.platform);
+        panel = std::make_unique<PanelUnderTest>(model.parameters, model.constants, seams.platform);
         setStartupConstants(model, panel->knobLeft(0));
         for (int k = 0; k < 4; ++k) {
             setStartupParameter(model, k);
@@ -60,29 +61,28 @@ protected:
         }
         for (int k = 0; k < 4; ++k)
             panel->placeKnob(k);
-        // Refuses as the scene's validation does: the cylinder must stay above
-        // the base, below the apex, and inside the cone at the axis height.
+        // Refuses as the scene does, by the program's own rule.
         panel->setRedraw([this] {
-            const double R = model.coneRadius, H = model.coneHeight;
-            const double h = model.cylHeight, r = model.cylRadius;
-            const int16_t flag = (h - r < 0 || h + r > H || r > (H - h) * R / H) ? 1 : 0;
-            Redraw seen{{R, H, h, r}, {}, {}, flag};
+            const Dimensions d = model.parameters.dimensions();
+            const Refusal refusal = validate(d).refusal;
+            Redraw seen{{d.coneRadius, d.coneHeight, d.cylHeight, d.cylRadius}, {}, {}, refusal};
             for (int k = 0; k < 4; ++k) {
                 seen.labels[k] = valueText(k);
                 seen.knobLefts[k] = panel->knobLeft(k);
             }
             redraws.push_back(seen);
-            return flag;
+            return refusal;
         });
     }
 
     QString valueText(int k) const { return panel->lblParam[k + 4]->text(); }
     std::array<double, 4> values() const {
-        return {model.coneRadius, model.coneHeight, model.cylHeight, model.cylRadius};
+        return {model.parameters.coneRadius, model.parameters.coneHeight,
+                model.parameters.cylHeight, model.parameters.cylRadius};
     }
     // Put parameter k at v, with its label and knob, as after a change.
     void setParameter(int k, double v) {
-        model.parameter(k) = v;
+        model.parameters.parameter(k) = v;
         panel->setParameterTexts(k);
         panel->placeKnob(k);
     }
@@ -129,7 +129,7 @@ protected:
 constexpr double lineY[] = {3720, 3960, 4200, 4440};
 
 TEST_F(PanelTest, StartUpPlacesKnobsAndWritesLabelsAndToolTips) {
-    EXPECT_EQ(model.knobHomeLeft, home);
+    EXPECT_EQ(model.constants.knobHomeLeft, home);
     const double offsets[] = {768, 768, 420, 480};
     const char *values[] = {"130.0", "260.0", "115.0", "55.0"};
     const char *ranges[] = {"50-150", "100-300", "10-250", "10-100"};
@@ -261,22 +261,22 @@ TEST_F(PanelTest, KnobDropSetsItsOwnParameterFromTheLine) {
         setParameter(3, 10);
         redraws.clear();
         dropKnob(0, c.x, c.y);
-        EXPECT_EQ(model.coneRadius, c.value);
+        EXPECT_EQ(model.parameters.coneRadius, c.value);
         EXPECT_EQ(valueText(0), QString::fromUtf8(c.label));
         EXPECT_EQ(panel->knobLeft(0), home + 960 * (c.value - 50) / 100);
-        EXPECT_EQ(model.cylHeight, 115);
+        EXPECT_EQ(model.parameters.cylHeight, 115);
         EXPECT_EQ(panel->knobLeft(2), home + 420);
         ASSERT_EQ(redraws.size(), 1u);
-        EXPECT_EQ(redraws[0].errorFlag, 0);
+        EXPECT_EQ(redraws[0].refusal, Refusal::None);
     }
 }
 
 TEST_F(PanelTest, DropIsHandledOnlyAfterTheDragHasEnded) {
     sendDrop(knobMimeType, "size3", panel->picParam[3], at(3000, lineY[3]));
-    EXPECT_EQ(model.cylRadius, 55);
+    EXPECT_EQ(model.parameters.cylRadius, 55);
     EXPECT_TRUE(redraws.empty());
     QCoreApplication::processEvents();
-    EXPECT_EQ(model.cylRadius, 10 + 360.0 / 960 * 90);
+    EXPECT_EQ(model.parameters.cylRadius, 10 + 360.0 / 960 * 90);
     EXPECT_EQ(redraws.size(), 1u);
 }
 
@@ -357,7 +357,7 @@ TEST_F(PanelTest, LabelClicksStepByOneAndWrap) {
         setParameter(0, c.from);
         redraws.clear();
         singleClick(panel->lblParam[c.label]);
-        EXPECT_EQ(model.coneRadius, c.to);
+        EXPECT_EQ(model.parameters.coneRadius, c.to);
         EXPECT_EQ(valueText(0), QString::fromUtf8(c.text));
         EXPECT_EQ(panel->knobLeft(0), home + 960 * (c.to - 50) / 100);
         EXPECT_EQ(redraws.size(), 1u);
@@ -370,7 +370,7 @@ TEST_F(PanelTest, EachClickOfADoubleClickSteps) {
     click(label, QEvent::MouseButtonRelease);
     click(label, QEvent::MouseButtonDblClick);
     click(label, QEvent::MouseButtonRelease);
-    EXPECT_EQ(model.cylHeight, 117);
+    EXPECT_EQ(model.parameters.cylHeight, 117);
     EXPECT_EQ(valueText(2), QStringLiteral("117.0"));
     EXPECT_EQ(redraws.size(), 2u);
 }
@@ -379,7 +379,7 @@ TEST_F(PanelTest, RefusedChangeShowsThenIsUndoneAndDrawnAgain) {
     // At 72 the radius knob stands at a left that no whole pixel gives back.
     for (int i = 0; i < 17; ++i)
         singleClick(panel->lblParam[7]);
-    ASSERT_EQ(model.cylRadius, 72);
+    ASSERT_EQ(model.parameters.cylRadius, 72);
     ASSERT_EQ(panel->knobLeft(3), home + 960 * 62 / 90.0);
 
     struct Case {
@@ -418,9 +418,9 @@ TEST_F(PanelTest, RefusedChangeShowsThenIsUndoneAndDrawnAgain) {
         std::array<double, 4> refused = kept;
         refused[c.k] = c.refused;
         EXPECT_EQ(refusal.values, refused);
-        EXPECT_EQ(refusal.errorFlag, 1);
+        EXPECT_NE(refusal.refusal, Refusal::None);
         EXPECT_EQ(refusal.labels[c.k], QString::fromUtf8(c.refusedLabel));
-        const Range &range = model.range(c.k);
+        const Range &range = model.parameters.range(c.k);
         EXPECT_EQ(refusal.knobLefts[c.k],
                   home + 960 * (c.refused - range.min) / (range.max - range.min));
 
@@ -450,7 +450,7 @@ TEST_F(PanelTest, RunLocksAndUnlocksThePanel) {
     EXPECT_FALSE(panel->picExplan->isVisibleTo(panel.get()));
     EXPECT_TRUE(panel->picExplan2->isVisibleTo(panel.get()));
     singleClick(panel->lblParam[4]);
-    EXPECT_EQ(model.coneRadius, 130);
+    EXPECT_EQ(model.parameters.coneRadius, 130);
 
     panel->unlockAfterRun();
     EXPECT_TRUE(panel->cmdDraw->isEnabled());
@@ -460,7 +460,7 @@ TEST_F(PanelTest, RunLocksAndUnlocksThePanel) {
     for (auto *knob : panel->picParam)
         EXPECT_TRUE(knob->isEnabled());
     singleClick(panel->lblParam[4]);
-    EXPECT_EQ(model.coneRadius, 131);
+    EXPECT_EQ(model.parameters.coneRadius, 131);
 
     panel->disableSave();
     EXPECT_FALSE(panel->cmdSave->isEnabled());
@@ -485,7 +485,8 @@ TEST_F(PanelTest, ColourTickRecoloursOneRandomKnob) {
         EXPECT_TRUE(seams.random.queue.empty());
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(panel->picParam[k]->colour(),
-                      k == c.knob ? paletteColour(c.colour) : QColor(Qt::white));
+                      k == c.knob ? paletteColour(static_cast<PaletteColour>(c.colour))
+                                  : QColor(Qt::white));
     }
 }
 
@@ -496,7 +497,8 @@ TEST_F(PanelTest, DisabledKnobShowsItsColour) {
     KnobPicture *knob = panel->picParam[3];
     ASSERT_FALSE(knob->isEnabled());
     const QImage image = knob->grab().toImage();
-    EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), paletteColour(14));
+    EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2),
+              paletteColour(PaletteColour::Yellow));
 }
 
 TEST_F(PanelTest, VersionBox) {

@@ -8,6 +8,7 @@
 #include "quiz/Quiz.h"
 #include "quiz/frmQuestion.h"
 #include "quiz/frmQuestions.h"
+#include "tests/support/ModelAfterRun.h"
 #include "tests/support/TestPlatform.h"
 
 #include <QCoreApplication>
@@ -19,32 +20,6 @@
 // Readable failures: texts as UTF-8.
 inline void PrintTo(const QString &text, std::ostream *out) {
     *out << '"' << text.toStdString() << '"';
-}
-
-struct Parameters {
-    double R = 130, H = 260, h = 115, r = 55;
-};
-
-// The model as a finished run leaves it: reset, characteristic quantities,
-// contact table and the Q6 boundary at `q6Fraction`.
-inline ModelState finishedRun(Parameters p = {}, double q6Fraction = 0.5) {
-    ModelState m;
-    setStartupValues(m);
-    m.coneRadius = p.R;
-    m.coneHeight = p.H;
-    m.cylHeight = p.h;
-    m.cylRadius = p.r;
-    NoResetEffects noEffects;
-    initialset(m, noEffects);
-    judgeset(m);
-    contactset(m);
-    m.q6Fraction = q6Fraction;
-    m.q6AngleFrom = 0;
-    m.q6AngleTo = Acos(1 - q6Fraction);
-    m.q6Volume = integral_simpson(m, 0, m.q6AngleTo, simpsonIntervals, 1);
-    m.q6Ratio = m.q6Volume / (m.pi * m.cylRadius * m.cylRadius);
-    m.blackVolume = 0;
-    return m;
 }
 
 // Windows closed by close() are deleted at the next turn of the event loop.
@@ -71,7 +46,7 @@ protected:
         flushDeletes();
     }
 
-    ModelState m = finishedRun();
+    ModelState m = modelAfterRun();
     TestPlatform tp;
     std::vector<bool> buttonEnabled; // every call, in order
     Quiz quiz{m, tp.platform, [this](bool enabled) { buttonEnabled.push_back(enabled); }};

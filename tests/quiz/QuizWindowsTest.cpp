@@ -48,7 +48,7 @@ class ClosingTest : public QuizTest, public ::testing::WithParamInterface<Closin
 // only the question window's resets blackVolume; every way destroys the window.
 TEST_P(ClosingTest, QuestionButtonAndBlackVolume) {
     const ClosingCase &c = GetParam();
-    m.blackVolume = 123.5;
+    m.quiz.blackVolume = 123.5;
     QPointer<QWidget> window;
     if (c.path == Path::MenuButton || c.path == Path::MenuTitleBar || c.path == Path::MenuReset) {
         quiz.openMenu();
@@ -75,7 +75,7 @@ TEST_P(ClosingTest, QuestionButtonAndBlackVolume) {
         break;
     }
     EXPECT_EQ(buttonEnabled, c.buttonCalls);
-    EXPECT_EQ(m.blackVolume, c.blackVolumeKept ? 123.5 : 0.0);
+    EXPECT_EQ(m.quiz.blackVolume, c.blackVolumeKept ? 123.5 : 0.0);
     EXPECT_EQ(quiz.menu(), nullptr);
     EXPECT_EQ(quiz.question(), nullptr);
     flushDeletes();
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Quiz, ClosingTest, ::testing::ValuesIn(closingCases),
 TEST_F(QuizTest, ChoosingSetsTheIndexAndKeepsTheButtonDisabled) {
     frmQuestion *w = openQuestion(2, {0.5f});
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(m.questionIndex, 2);
+    EXPECT_EQ(m.quiz.questionIndex, 2);
     EXPECT_EQ(buttonEnabled, std::vector<bool>{false});
     EXPECT_TRUE(w->isVisible());
 }
@@ -108,8 +108,8 @@ TEST_F(QuizTest, AnswerWithoutChoiceOnlyAsks) {
     EXPECT_TRUE(w->txtSolution->toPlainText().isEmpty());
     EXPECT_FALSE(w->lblV->isVisibleTo(w));
     EXPECT_EQ(tp.beeper.beeps, 0);
-    EXPECT_EQ(m.blackVolume, 0);
-    EXPECT_EQ(m.q6Depth, 0);
+    EXPECT_EQ(m.quiz.blackVolume, 0);
+    EXPECT_EQ(m.quiz.q6Depth, 0);
 }
 
 // Enter presses "answer" from the question text too, which holds the focus
@@ -175,32 +175,33 @@ TEST_F(QuizTest, WholeVolumeOfQ6) {
     w->optSolution[0]->click();
     w->cmdAnswer->click();
     EXPECT_FALSE(w->lblV->isVisibleTo(w));
-    EXPECT_EQ(m.blackVolume, 0) << "not asked for";
+    EXPECT_EQ(m.quiz.blackVolume, 0) << "not asked for";
 
     w->chkV->click();
     w->cmdAnswer->click();
-    EXPECT_NEAR(m.q6Volume, 21105.87, volumeTolerance);
-    EXPECT_NEAR(m.blackVolume1, 10810.46, volumeTolerance);
-    EXPECT_NEAR(m.blackVolume2, 10453.78, volumeTolerance);
-    EXPECT_EQ(m.blackVolume, m.blackVolume1 + m.blackVolume2);
-    EXPECT_NEAR(m.q6Volume + m.blackVolume, 42370.11, volumeTolerance);
-    EXPECT_GT(m.wholeVolumeRatio, 0);
-    EXPECT_LT(m.wholeVolumeRatio, 1);
+    EXPECT_NEAR(m.quiz.q6Volume, 21105.87, volumeTolerance);
+    EXPECT_NEAR(m.quiz.blackVolume1, 10810.46, volumeTolerance);
+    EXPECT_NEAR(m.quiz.blackVolume2, 10453.78, volumeTolerance);
+    EXPECT_EQ(m.quiz.blackVolume, m.quiz.blackVolume1 + m.quiz.blackVolume2);
+    EXPECT_NEAR(m.quiz.q6Volume + m.quiz.blackVolume, 42370.11, volumeTolerance);
+    EXPECT_GT(m.quiz.wholeVolumeRatio, 0);
+    EXPECT_LT(m.quiz.wholeVolumeRatio, 1);
     EXPECT_TRUE(w->lblV->isVisibleTo(w));
     EXPECT_NEAR(shownNumber(w->lblV), 42370.11, volumeTolerance);
-    EXPECT_EQ(w->lblV->toolTip(),
-              QString::fromStdString("黒塗りつぶし部分のみの体積：" + fixedText(m.blackVolume, 3) +
-                                     " (" + fixedText(m.blackVolume1, 3) + "+" +
-                                     fixedText(m.blackVolume2, 3) + ")"));
-    EXPECT_EQ(w->txtSolution->toolTip(), QString::fromStdString("全体積の円柱移動体積比：" +
-                                                                fixedText(m.wholeVolumeRatio, 3)));
+    EXPECT_EQ(w->lblV->toolTip(), QString::fromStdString("黒塗りつぶし部分のみの体積：" +
+                                                         fixedText(m.quiz.blackVolume, 3) + " (" +
+                                                         fixedText(m.quiz.blackVolume1, 3) + "+" +
+                                                         fixedText(m.quiz.blackVolume2, 3) + ")"));
+    EXPECT_EQ(
+        w->txtSolution->toolTip(),
+        QString::fromStdString("全体積の円柱移動体積比：" + fixedText(m.quiz.wholeVolumeRatio, 3)));
     EXPECT_EQ(w->txtSolution->toPlainText().split('\n').size(), 2) << "nothing appended";
 
     // Computed already: a second evaluation does not integrate again.
-    const double computed = m.blackVolume1;
-    m.blackVolume1 = -1;
+    const double computed = m.quiz.blackVolume1;
+    m.quiz.blackVolume1 = -1;
     w->cmdAnswer->click();
-    EXPECT_EQ(m.blackVolume1, -1);
+    EXPECT_EQ(m.quiz.blackVolume1, -1);
     EXPECT_TRUE(w->lblV->isVisibleTo(w));
 
     w->chkV->click();
@@ -209,12 +210,12 @@ TEST_F(QuizTest, WholeVolumeOfQ6) {
 
     // Closed by its button and opened again: computed afresh.
     w->cmdClose->click();
-    EXPECT_EQ(m.blackVolume, 0);
+    EXPECT_EQ(m.quiz.blackVolume, 0);
     w = openQuestion(5);
     w->chkV->click();
     w->optSolution[0]->click();
     w->cmdAnswer->click();
-    EXPECT_EQ(m.blackVolume1, computed);
+    EXPECT_EQ(m.quiz.blackVolume1, computed);
     EXPECT_TRUE(w->lblV->isVisibleTo(w));
 }
 
@@ -225,28 +226,28 @@ TEST_F(QuizTest, TitleBarCloseKeepsTheWholeVolume) {
     w->chkV->click();
     w->optSolution[2]->click();
     w->cmdAnswer->click();
-    const double blackVolume = m.blackVolume;
+    const double blackVolume = m.quiz.blackVolume;
     ASSERT_NE(blackVolume, 0);
     const QString caption = w->lblV->text();
 
     w->close();
-    EXPECT_EQ(m.blackVolume, blackVolume);
+    EXPECT_EQ(m.quiz.blackVolume, blackVolume);
     EXPECT_EQ(buttonEnabled, std::vector<bool>{false});
 
-    const double depth = m.q6Depth;
-    m.q6Depth = -1;
+    const double depth = m.quiz.q6Depth;
+    m.quiz.q6Depth = -1;
     w = openQuestion(5);
     w->chkV->click();
     w->optSolution[0]->click();
     w->cmdAnswer->click();
-    EXPECT_EQ(m.q6Depth, -1) << "integrated again";
+    EXPECT_EQ(m.quiz.q6Depth, -1) << "integrated again";
     EXPECT_EQ(w->lblV->text(), caption);
-    m.q6Depth = depth;
+    m.quiz.q6Depth = depth;
 }
 
 // With the box unavailable the whole volume is never shown.
 TEST_F(QuizTest, DisabledWholeVolumeBoxShowsNothing) {
-    m = finishedRun({130, 260, 110, 60}, 0.5);
+    m = modelAfterRun({130, 260, 110, 60}, 0.5);
     frmQuestion *w = openQuestion(5);
     ASSERT_FALSE(w->chkV->isEnabled());
     w->chkV->click();
@@ -254,5 +255,5 @@ TEST_F(QuizTest, DisabledWholeVolumeBoxShowsNothing) {
     w->cmdAnswer->click();
     EXPECT_FALSE(w->chkV->isChecked());
     EXPECT_FALSE(w->lblV->isVisibleTo(w));
-    EXPECT_EQ(m.blackVolume, 0);
+    EXPECT_EQ(m.quiz.blackVolume, 0);
 }

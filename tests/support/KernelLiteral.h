@@ -16,8 +16,9 @@
 namespace model_detail {
 
 inline double calc_func_literal(const ModelState &m, double theta, int16_t kind) {
-    const double H = m.coneHeight, h = m.cylHeight, r = m.cylRadius;
-    const double k = m.radiusPerHeight, s = m.sideSlope, pi = m.pi;
+    const double H = m.parameters.coneHeight, h = m.parameters.cylHeight,
+                 r = m.parameters.cylRadius;
+    const double k = m.results.radiusPerHeight, s = m.results.sideSlope, pi = m.constants.pi;
     const double faceX = r * std::sin(theta);
     const double faceDrop = r * std::cos(theta);
     const double rho = (H - h + faceDrop) * k;
@@ -35,7 +36,7 @@ inline double calc_func_literal(const ModelState &m, double theta, int16_t kind)
     case 2:
         return (phi * (rho * rho) - z * faceX) * (r * std::sin(theta));
     case 3: {
-        const double d = m.q6Depth;
+        const double d = m.quiz.q6Depth;
         if (rho * rho - d * d >= 0) {
             const double v = Acos(d / rho);
             return (v * (rho * rho) - d * std::pow(rho * rho - d * d, 0.5)) * (r * std::sin(theta));

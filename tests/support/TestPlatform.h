@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-// A drawing primitive as the views asked for it.
+// A drawing primitive as the views asked for it, its colour by palette index.
 struct Primitive {
     enum Kind { Clear, Line, Circle, Point } kind;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // circle: centre (x1, y1), radius x2
@@ -24,14 +24,17 @@ std::ostream &operator<<(std::ostream &out, const Primitive &p);
 
 class RecordingCanvas : public Canvas {
 public:
+    static int index(PaletteColour colour) { return static_cast<int>(colour); }
     void clear() override { ops.push_back(clearOp()); }
-    void line(double x1, double y1, double x2, double y2, int colour) override {
-        ops.push_back(lineOp(x1, y1, x2, y2, colour));
+    void line(double x1, double y1, double x2, double y2, PaletteColour colour) override {
+        ops.push_back(lineOp(x1, y1, x2, y2, index(colour)));
     }
-    void circle(double x, double y, double radius, int colour) override {
-        ops.push_back(circleOp(x, y, radius, colour));
+    void circle(double x, double y, double radius, PaletteColour colour) override {
+        ops.push_back(circleOp(x, y, radius, index(colour)));
     }
-    void point(double x, double y, int colour) override { ops.push_back(pointOp(x, y, colour)); }
+    void point(double x, double y, PaletteColour colour) override {
+        ops.push_back(pointOp(x, y, index(colour)));
+    }
     std::vector<Primitive> ops;
 };
 

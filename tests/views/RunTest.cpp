@@ -25,7 +25,8 @@ std::vector<TickRecord> tickOut(SceneRig &rig, size_t most = 1000) {
     std::vector<TickRecord> ticks;
     while (ticks.size() < most) {
         rig.forgetDrawing();
-        TickRecord t{rig.model.runPhase, rig.model.runIndex, {}, {}, {}};
+        TickRecord t{
+            static_cast<int16_t>(rig.model.run.runPhase), rig.model.run.runIndex, {}, {}, {}};
         if (!rig.panel.timer.tick())
             break;
         t.plan = rig.plan.ops;
@@ -38,8 +39,8 @@ std::vector<TickRecord> tickOut(SceneRig &rig, size_t most = 1000) {
 
 // Face angle of a contact table entry in whole degrees.
 int angleOf(const ModelState &m, int index) {
-    const double x = m.contactX[index], y = m.contactY[index];
-    return static_cast<int>(std::lround(std::acos(y / std::hypot(x, y)) * 180 / m.pi));
+    const double x = m.results.contactX[index], y = m.results.contactY[index];
+    return static_cast<int>(std::lround(std::acos(y / std::hypot(x, y)) * 180 / m.constants.pi));
 }
 
 bool hasLineOfColour(const std::vector<Primitive> &ops, int colour) {
@@ -69,8 +70,9 @@ TEST(Run, DefaultRunShowsEveryEntryInThenOut) {
         EXPECT_EQ(box.title, "information");
         EXPECT_EQ(box.icon, MessageIcon::Information);
         rig.draw.cmdStop->click(); // cannot pause what the box has stopped
-        seen.push_back({box.text, rig.model.runIndex, rig.model.runPhase,
-                        rig.panel.timer.isEnabled(), rig.draw.cmdStop->text()});
+        seen.push_back({box.text, rig.model.run.runIndex,
+                        static_cast<int16_t>(rig.model.run.runPhase), rig.panel.timer.isEnabled(),
+                        rig.draw.cmdStop->text()});
     };
     startRun(rig);
     EXPECT_EQ(rig.panel.calls.front(), "lock");
@@ -79,7 +81,7 @@ TEST(Run, DefaultRunShowsEveryEntryInThenOut) {
 
     const std::vector<TickRecord> ticks = tickOut(rig);
 
-    ASSERT_EQ(rig.model.contactCount, 181);
+    ASSERT_EQ(rig.model.results.contactCount, 181);
     ASSERT_EQ(ticks.size(), 362u);
     for (int i = 0; i < 362; ++i) {
         EXPECT_EQ(ticks[i].phase, i < 181 ? 0 : 1) << i;
@@ -98,7 +100,7 @@ TEST(Run, DefaultRunShowsEveryEntryInThenOut) {
 
     EXPECT_EQ(rig.panel.calls.back(), "unlock");
     EXPECT_FALSE(rig.panel.timer.isEnabled());
-    EXPECT_EQ(rig.model.runIndex, 0);
+    EXPECT_EQ(rig.model.run.runIndex, 0);
     for (QPushButton *button : {rig.draw.cmdSave, rig.draw.cmdQuestion, rig.draw.cmdGraph})
         EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
 
@@ -137,20 +139,20 @@ TEST(Run, FirstTickShowsTheFaceLowestPoint) {
     EXPECT_NEAR(rig.draw.shaHP[0]->top(), 123, drawingTolerance);
     EXPECT_EQ(rig.draw.shaHP[1]->top(), 339);
     EXPECT_EQ(rig.draw2.shaHP->top(), 131);
-    EXPECT_NEAR(rig.model.extractLineOffset, 107.82, 0.01);
-    EXPECT_EQ(rig.model.insertLineOffset, 75);
+    EXPECT_NEAR(rig.scene.geometry.extractLineOffset, 107.82, 0.01);
+    EXPECT_EQ(rig.scene.geometry.insertLineOffset, 75);
 }
 
 TEST(Run, StartCarriesThePlanOutlineToTheLastContact) {
     SceneRig rig;
     rig.redraw();
-    rig.model.blackVolume = 1;
+    rig.model.quiz.blackVolume = 1;
     rig.forgetDrawing();
     startRun(rig, 0.0f); // q6Fraction 0.5
     const ModelState &m = rig.model;
 
     // The last contact (122°) lies 34.35 deep: 17.18 drawing units.
-    const double d = m.lastContactDepth;
+    const double d = rig.scene.geometry.lastContactDepth;
     EXPECT_NEAR(d, 17.18, 0.005);
     ASSERT_GE(rig.plan.ops.size(), 4u);
     expectPrimitives({rig.plan.ops.end() - 4, rig.plan.ops.end()},
@@ -160,14 +162,14 @@ TEST(Run, StartCarriesThePlanOutlineToTheLastContact) {
         EXPECT_EQ(line->x1(), 174 - d);
         EXPECT_EQ(line->x2(), 174 - d);
         EXPECT_EQ(line->y1(), 125 - 115 * 0.5);
-        EXPECT_EQ(line->y2(), m.sideBaseY);
+        EXPECT_EQ(line->y2(), rig.scene.geometry.sideBaseY);
     }
 
     // Q6's volume up to half the radius, and its share of the face area.
     const double volumeTolerance = 0.005;
-    EXPECT_NEAR(m.q6Volume, 21105.87, volumeTolerance);
-    EXPECT_NEAR(m.q6Ratio * std::acos(-1.0) * 55 * 55, 21105.87, volumeTolerance);
-    EXPECT_EQ(m.blackVolume, 0);
+    EXPECT_NEAR(m.quiz.q6Volume, 21105.87, volumeTolerance);
+    EXPECT_NEAR(m.quiz.q6Ratio * std::acos(-1.0) * 55 * 55, 21105.87, volumeTolerance);
+    EXPECT_EQ(m.quiz.blackVolume, 0);
 }
 
 TEST(Run, ReadoutsPadTheirFiguresToFive) {
@@ -204,13 +206,15 @@ TEST(Run, EntriesBeyondTheFullContactAngleLeaveTheFrontView) {
     rig.redraw();
     startRun(rig);
     const std::vector<TickRecord> ticks = tickOut(rig);
-    const double fullContactDegrees = rig.model.fullContactAngle * 180 / rig.model.pi; // 121.8
+    const double fullContactDegrees =
+        rig.model.results.fullContactAngle * 180 / rig.model.constants.pi; // 121.8
 
     QStringList before = ticks[0].readouts;
     for (const TickRecord &t : ticks) {
-        const double x = rig.model.contactX[t.index], y = rig.model.contactY[t.index];
+        const double x = rig.model.results.contactX[t.index],
+                     y = rig.model.results.contactY[t.index];
         const bool beyond =
-            std::acos(y / std::hypot(x, y)) * 180 / rig.model.pi > fullContactDegrees;
+            std::acos(y / std::hypot(x, y)) * 180 / rig.model.constants.pi > fullContactDegrees;
         EXPECT_EQ(t.front.empty(), beyond) << "entry " << t.index << " phase " << t.phase;
         if (beyond) {
             EXPECT_EQ(t.readouts, before) << "entry " << t.index;
@@ -243,7 +247,7 @@ TEST(Run, ExtractionRedrawsTheFrontViewFromScratch) {
                       lineOp(239, 163, 174, 33, 1)});
     // The whole segment below the contact, one line per model unit from the
     // face's bottom (-55) up to the contact's height.
-    const double y = rig.model.contactY[next.index];
+    const double y = rig.model.results.contactY[next.index];
     const auto magenta = std::count_if(next.front.begin(), next.front.end(),
                                        [](const Primitive &p) { return p.colour == 13; });
     EXPECT_EQ(magenta, static_cast<long>(std::floor(-y + 55)) + 1);
@@ -267,7 +271,7 @@ TEST_P(SideViewFill, InsertionFillsUpToTheQ6Boundary) {
     SceneRig rig;
     rig.redraw();
     startRun(rig, c.u);
-    EXPECT_DOUBLE_EQ(rig.model.q6Fraction, c.q6Fraction);
+    EXPECT_DOUBLE_EQ(rig.model.quiz.q6Fraction, c.q6Fraction);
     const std::vector<TickRecord> ticks = tickOut(rig);
 
     // Entries 1 to 94 are the angles 0° to 93° in order.
@@ -284,20 +288,19 @@ INSTANTIATE_TEST_SUITE_P(Run, SideViewFill,
                                          FillCase{"fraction_1_to_90_degrees", 0.9f, 1.0, 89}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// The run start takes one draw for the Q6 boundary (the folding of the draw
+// into a fraction has its table with the rule, in the model's tests).
 TEST(Run, Q6FractionFromOneSinglePrecisionDraw) {
     const struct {
         float u;
         double fraction;
-    } cases[] = {
-        {0.2f, 0.74},   {0.5f, 0.6},   {0.9f, 1.0}, {0.0f, 0.5},
-        {0.9999f, 1.0}, {0.35f, 0.41}, // 1.2 times the draw in double: 0.41999..., not 0.42
-    };
+    } cases[] = {{0.9f, 1.0}, {0.35f, 0.41}};
     for (const auto &c : cases) {
         SceneRig rig;
         rig.redraw();
         startRun(rig, c.u);
-        EXPECT_NEAR(rig.model.q6Fraction, c.fraction, 1e-12) << c.u;
-        EXPECT_NEAR(rig.model.q6AngleTo, std::acos(1 - c.fraction), 1e-12) << c.u;
+        EXPECT_NEAR(rig.model.quiz.q6Fraction, c.fraction, 1e-12) << c.u;
+        EXPECT_NEAR(rig.model.quiz.q6AngleTo, std::acos(1 - c.fraction), 1e-12) << c.u;
         EXPECT_EQ(rig.test.random.draws, 1);
     }
 }
@@ -349,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(Run, Pause,
 TEST(Run, WidestCylinderReadsSixCharacterFigures) {
     SceneRig rig;
     rig.setParameters(150, 300, 100, 100);
-    ASSERT_EQ(rig.redraw(), 0);
+    ASSERT_EQ(rig.redraw(), Refusal::None);
     startRun(rig);
     const std::vector<TickRecord> ticks = tickOut(rig);
     ASSERT_FALSE(ticks.empty());
@@ -357,10 +360,11 @@ TEST(Run, WidestCylinderReadsSixCharacterFigures) {
 
     // Head points above the face's top (above 100 over the axis) occur, and
     // no black line is ever drawn above the face's top edge at y 55 - 50.
-    const double top = rig.model.frontCylCenterY - 100 * rig.model.drawScale;
+    const double top = rig.scene.geometry.frontCylCenterY - 100 * rig.model.constants.drawScale;
     bool headAboveFace = false;
     for (const TickRecord &t : ticks) {
-        const double headLevel = (rig.model.contactZ[1] - rig.model.contactZ[t.index]) * 2 - 100;
+        const double headLevel =
+            (rig.model.results.contactZ[1] - rig.model.results.contactZ[t.index]) * 2 - 100;
         headAboveFace = headAboveFace || (headLevel > 100 && !t.front.empty());
         for (const Primitive &p : t.front)
             if (p.kind == Primitive::Line && p.colour == 0) {
@@ -382,8 +386,8 @@ TEST(Run, ResetClearsTheReadoutsOfTheLastRun) {
     tickOut(rig);
     ASSERT_NE(readouts(rig.draw2), captions);
 
-    rig.model.cylRadius = 50;
-    ASSERT_EQ(rig.redraw(), 0);
+    rig.model.parameters.cylRadius = 50;
+    ASSERT_EQ(rig.redraw(), Refusal::None);
     EXPECT_EQ(readouts(rig.draw2), captions);
 }
 

@@ -5,6 +5,7 @@
 #include "tests/support/TestPlatform.h"
 #include "ui/DrawingSurface.h"
 #include "views/Scene.h"
+#include "views/ViewReset.h"
 #include "views/frmDraw.h"
 #include "views/frmDraw2.h"
 
@@ -24,25 +25,6 @@ public:
     std::vector<std::string> calls;
 };
 
-// The reset's window effects as the program carries them out.
-class ViewsReset : public ResetEffects {
-public:
-    ViewsReset(frmDraw &draw, frmDraw2 &draw2, PanelControls &panel)
-        : m_draw(draw), m_draw2(draw2), m_panel(panel) {}
-    void hideProtrusionLabels() override { hideCrossingLabels(m_draw, m_draw2); }
-    void clearReadouts() override { m_draw2.clearReadouts(); }
-    void disableRunButtons() override {
-        m_panel.disableSave();
-        disableViewRunButtons(m_draw);
-    }
-    void closeAnalysisWindows() override {}
-
-private:
-    frmDraw &m_draw;
-    frmDraw2 &m_draw2;
-    PanelControls &m_panel;
-};
-
 // Both view windows with the model at its start-up values, drawing recorded.
 struct SceneRig {
     TestPlatform test;
@@ -50,14 +32,14 @@ struct SceneRig {
     ModelState model;
     frmDraw draw;
     frmDraw2 draw2;
-    ViewsReset reset{draw, draw2, panel};
+    ViewReset reset{draw, draw2, panel};
     Scene scene{model, test.platform, reset, panel, draw, draw2};
     RecordingCanvas plan;  // picDraw
     RecordingCanvas front; // picDraw2
 
     SceneRig() {
         setStartupValues(model);
-        setViewGeometry(model, draw.picDraw->innerWidth(), draw.picDraw->innerHeight(),
+        setViewGeometry(scene.geometry, draw.picDraw->innerWidth(), draw.picDraw->innerHeight(),
                         draw2.picDraw2->innerHeight());
         draw.picDraw->setTap(&plan);
         draw2.picDraw2->setTap(&front);
@@ -65,14 +47,14 @@ struct SceneRig {
     }
 
     void setParameters(double R, double H, double h, double r) {
-        model.coneRadius = R;
-        model.coneHeight = H;
-        model.cylHeight = h;
-        model.cylRadius = r;
+        model.parameters.coneRadius = R;
+        model.parameters.coneHeight = H;
+        model.parameters.cylHeight = h;
+        model.parameters.cylRadius = r;
     }
 
     // A parameter change as the panel makes it: reset, then the scene.
-    int16_t redraw() {
+    Refusal redraw() {
         initialset(model, reset);
         return objectdraw(scene);
     }

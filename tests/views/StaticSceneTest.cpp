@@ -7,7 +7,7 @@ namespace {
 
 TEST(StaticScene, DefaultsDrawEveryViewInOrder) {
     SceneRig rig;
-    ASSERT_EQ(rig.redraw(), 0);
+    ASSERT_EQ(rig.redraw(), Refusal::None);
 
     // cx 174, side base 371, front base 163, R 65 and r 27.5 drawing units.
     const double L = std::sqrt(36.25 * 36.25 - 27.5 * 27.5); // side edges meet the cone
@@ -42,7 +42,7 @@ TEST(StaticScene, DefaultsDrawEveryViewInOrder) {
                                         lineOp(174, 25, 174, 188, 11),
                                         lineOp(25, 105.5, 324, 105.5, 11),
                                     });
-    EXPECT_NEAR(rig.model.lastContactDepth, 23.618, 5e-4);
+    EXPECT_NEAR(rig.scene.geometry.lastContactDepth, 23.618, 5e-4);
 
     // Movement lines from above the plan view down to the side view's base.
     const std::pair<OverlayLine *, double> lines[] = {
@@ -64,8 +64,10 @@ TEST(StaticScene, DefaultsDrawEveryViewInOrder) {
     EXPECT_EQ(rig.draw2.shaHP->top(), 131);
 
     EXPECT_TRUE(rig.test.boxes.shown.empty());
-    EXPECT_EQ(rig.draw2.lblV->text(), QString::fromStdString(rig.model.volumeLabel.caption));
-    EXPECT_EQ(rig.draw2.lblS->toolTip(), QString::fromStdString(rig.model.areaLabel.tooltip));
+    EXPECT_EQ(rig.draw2.lblV->text(),
+              QString::fromStdString(rig.model.results.volumeLabel.caption));
+    EXPECT_EQ(rig.draw2.lblS->toolTip(),
+              QString::fromStdString(rig.model.results.areaLabel.tooltip));
     EXPECT_TRUE(showing(rig.draw2.lblV));
     EXPECT_TRUE(showing(rig.draw2.lblS));
 }
@@ -84,7 +86,7 @@ TEST_P(Crossings, LabelsShowWhereTheCylinderMeetsTheConeSide) {
     const CrossingCase &c = GetParam();
     SceneRig rig;
     rig.setParameters(c.R, c.H, c.h, c.r);
-    ASSERT_EQ(rig.redraw(), 0);
+    ASSERT_EQ(rig.redraw(), Refusal::None);
 
     if (c.warned) {
         ASSERT_EQ(rig.test.boxes.shown.size(), 1u);
@@ -140,7 +142,7 @@ TEST_P(Refusals, RefusedParametersLeaveTheScene) {
     const RefusalCase &c = GetParam();
     SceneRig rig;
     rig.setParameters(130, 260, 115, 70); // drawn, with its crossing labels
-    ASSERT_EQ(rig.redraw(), 0);
+    ASSERT_EQ(rig.redraw(), Refusal::None);
     rig.forgetDrawing();
     rig.test.boxes.shown.clear();
     const QString volume = rig.draw2.lblV->text();
@@ -148,7 +150,7 @@ TEST_P(Refusals, RefusedParametersLeaveTheScene) {
     const double lineX = rig.draw.linXR[1]->x1();
 
     rig.setParameters(130, 260, c.h, c.r);
-    EXPECT_EQ(objectdraw(rig.scene), 1);
+    EXPECT_NE(objectdraw(rig.scene), Refusal::None);
 
     ASSERT_EQ(rig.test.boxes.shown.size(), 1u);
     EXPECT_EQ(rig.test.boxes.shown[0].title, "Error");
@@ -174,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StaticScene, ResetHidesCrossingsAndDisablesRunButtons) {
     SceneRig rig;
     rig.setParameters(130, 260, 115, 70);
-    ASSERT_EQ(rig.redraw(), 0);
+    ASSERT_EQ(rig.redraw(), Refusal::None);
     for (QPushButton *button : {rig.draw.cmdSave, rig.draw.cmdQuestion, rig.draw.cmdGraph})
         button->setEnabled(true);
 

@@ -1,4 +1,4 @@
-#include "quiz/Questions.h"
+#include "model/Questions.h"
 
 #include "model/ModelState.h"
 #include "model/NumberText.h"
@@ -31,7 +31,7 @@ const char *const solutionHead[questionCount - 1] = {"座標z：", "最小間隔
                                                      "x-y角(θ)：", "x-y角(θ)："};
 
 double toDegrees(const ModelState &m, double radians) {
-    return radians / m.pi * 180;
+    return radians / m.constants.pi * 180;
 }
 
 // A whole face angle of 1 to 90 degrees picks a point of the lower right
@@ -39,11 +39,13 @@ double toDegrees(const ModelState &m, double radians) {
 // at which the cone surface passes through it.
 void setUpQ1Point(const ModelState &m, QuestionSetup &q, float u) {
     const double deg = std::floor(90 * static_cast<double>(u) + 1);
-    const double theta = deg / 180 * m.pi;
-    const double r = m.cylRadius;
+    const double theta = deg / 180 * m.constants.pi;
+    const double r = m.parameters.cylRadius;
     q.q1PointX = std::floor(r * std::sin(theta));
     q.q1PointBelow = std::floor(r * std::cos(theta));
-    const double sectionRadius = (m.coneHeight - m.cylHeight + q.q1PointBelow) * m.radiusPerHeight;
+    const double sectionRadius =
+        (m.parameters.coneHeight - m.parameters.cylHeight + q.q1PointBelow) *
+        m.results.radiusPerHeight;
     q.q1PointZ = std::pow(sectionRadius * sectionRadius - q.q1PointX * q.q1PointX, 0.5);
     // 0 - below rather than -below: the point level with the axis reads y=0,
     // never a minus zero.
@@ -74,21 +76,21 @@ QuestionSetup setupQuestion(const ModelState &m, int index, const std::function<
         setUpQ1Point(m, q, draw());
         break;
     case 1:
-        q.answerValue = m.minGap;
+        q.answerValue = m.results.minGap;
         break;
     case 2:
-        q.answerValue = m.maxRadius;
+        q.answerValue = m.results.maxRadius;
         break;
     case 3:
-        q.answerValue = toDegrees(m, m.topContactAngle);
+        q.answerValue = toDegrees(m, m.results.topContactAngle);
         break;
     case 4:
-        q.answerValue = toDegrees(m, m.fullContactAngle);
+        q.answerValue = toDegrees(m, m.results.fullContactAngle);
         break;
     default:
-        q.condition = "上端が円柱半径の" + plainText(m.q6Fraction * 100) + "%に達したとき";
+        q.condition = "上端が円柱半径の" + plainText(m.quiz.q6Fraction * 100) + "%に達したとき";
         q.conditionShown = true;
-        q.answerValue = m.q6Ratio;
+        q.answerValue = m.quiz.q6Ratio;
         q.optionLimit = {5, 10, 15, 15};
         return q;
     }
@@ -128,10 +130,10 @@ std::string solutionText(const ModelState &m, int index, double v, bool right) {
     text += "\r\n";
     if (index >= 0 && index < questionCount - 1)
         return text + solutionHead[index] + fixedText(v, 3);
-    return text + "(体積=" + fixedText(m.q6Volume, 3) + " / 面積比=" + fixedText(m.q6Ratio, 3) +
-           ")";
+    return text + "(体積=" + fixedText(m.quiz.q6Volume, 3) +
+           " / 面積比=" + fixedText(m.quiz.q6Ratio, 3) + ")";
 }
 
 bool wholeVolumeAvailable(const ModelState &m) {
-    return m.topContactCos != 0 && m.topContactAngle >= m.q6AngleTo;
+    return m.results.topContactCos != 0 && m.results.topContactAngle >= m.quiz.q6AngleTo;
 }

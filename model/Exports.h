@@ -19,9 +19,9 @@ std::string contactExport(const ModelState &m);
 // record of the seven analysis values per contact angle, in increasing angle.
 std::string analysisExport(const ModelState &m);
 
-// The export that `saveKind` selects: 1 contact coordinates, otherwise analysis.
-std::string exportRecords(const ModelState &m, int16_t saveKind);
+// The export that `saveKind` selects.
+std::string exportRecords(const ModelState &m, SaveKind saveKind);
 
 // Records after the first of that export: 2 * contactCount + 667 for the
 // contact coordinates, contactCount for the analysis.
-int exportRecordCount(const ModelState &m, int16_t saveKind);
+int exportRecordCount(const ModelState &m, SaveKind saveKind);

@@ -1,4 +1,4 @@
-#include "export/Exports.h"
+#include "model/Exports.h"
 
 #include "model/NumberText.h"
 
@@ -22,7 +22,7 @@ void numberRecord(std::string &out, std::initializer_list<double> fields) {
 
 // The step of the outline circles: 5 degrees, i from 0 to 72 closing the circle.
 double outlineAngle(const ModelState &m, int i) {
-    return i * 5.0 / 180.0 * m.pi;
+    return i * 5.0 / 180.0 * m.constants.pi;
 }
 
 // A point of the face (x right, y down from the cylinder axis, z depth) turned
@@ -33,31 +33,33 @@ void facePoint(std::string &out, double x, double y, double z, double s, double 
 }
 
 void coneOutline(std::string &out, const ModelState &m) {
-    const double apex = m.coneHeight - m.cylHeight;
-    const double r = m.cylRadius;
+    const double apex = m.parameters.coneHeight - m.parameters.cylHeight;
+    const double r = m.parameters.cylRadius;
     numberRecord(out, {0, apex, 0});
     numberRecord(out, {0, r, 0});
     numberRecord(out, {0, 0, 0});
     numberRecord(out, {0, -r, 0});
-    numberRecord(out, {0, -m.cylHeight, 0});
+    numberRecord(out, {0, -m.parameters.cylHeight, 0});
 
-    const double levels[4] = {r, 0, -r, -m.cylHeight};
+    const double levels[4] = {r, 0, -r, -m.parameters.cylHeight};
     for (int i = 0; i <= 72; ++i) {
         const double phi = outlineAngle(m, i);
         for (const double y : levels) {
-            const double rho = std::fabs((apex - y) * m.radiusPerHeight);
+            const double rho = std::fabs((apex - y) * m.results.radiusPerHeight);
             numberRecord(out, {rho * std::cos(phi), y, -rho * std::sin(phi)});
         }
     }
 }
 
 void cylinderOutline(std::string &out, const ModelState &m) {
-    const double front = (m.coneHeight - m.cylHeight) * m.radiusPerHeight;
-    const double xs[5] = {m.coneRadius + 20, front, 0, -front, -(m.coneRadius + 20)};
+    const double front =
+        (m.parameters.coneHeight - m.parameters.cylHeight) * m.results.radiusPerHeight;
+    const double xs[5] = {m.parameters.coneRadius + 20, front, 0, -front,
+                          -(m.parameters.coneRadius + 20)};
     for (const double x : xs)
         numberRecord(out, {x, 0, 0});
 
-    const double r = m.cylRadius;
+    const double r = m.parameters.cylRadius;
     for (int i = 0; i <= 72; ++i) {
         const double phi = outlineAngle(m, i);
         for (const double x : xs)
@@ -69,15 +71,15 @@ void cylinderOutline(std::string &out, const ModelState &m) {
 
 std::string contactExport(const ModelState &m) {
     std::string out;
-    out.reserve(static_cast<std::size_t>(2 * m.contactCount + outlineRecords + 1) * 48);
-    out += exportText(exportRecordCount(m, 1)) + ",\"\",\"\"\r\n";
+    out.reserve(static_cast<std::size_t>(2 * m.results.contactCount + outlineRecords + 1) * 48);
+    out += exportText(exportRecordCount(m, SaveKind::ContactCoordinates)) + ",\"\",\"\"\r\n";
 
-    const double s = std::sin(m.pi / 2);
-    const double c = std::cos(m.pi / 2);
-    for (int i = 1; i <= m.contactCount; ++i)
-        facePoint(out, m.contactX[i], m.contactY[i], m.contactZ[i], s, c);
-    for (int i = 1; i <= m.contactCount; ++i)
-        facePoint(out, m.mirrorX[i], m.mirrorY[i], m.mirrorZ[0][i], s, c);
+    const double s = std::sin(m.constants.pi / 2);
+    const double c = std::cos(m.constants.pi / 2);
+    for (int i = 1; i <= m.results.contactCount; ++i)
+        facePoint(out, m.results.contactX[i], m.results.contactY[i], m.results.contactZ[i], s, c);
+    for (int i = 1; i <= m.results.contactCount; ++i)
+        facePoint(out, m.results.mirrorX[i], m.results.mirrorY[i], m.results.mirrorZ[0][i], s, c);
 
     coneOutline(out, m);
     cylinderOutline(out, m);
@@ -87,17 +89,18 @@ std::string contactExport(const ModelState &m) {
 std::string analysisExport(const ModelState &m) {
     std::string out = "\"Angle(DEG)\",\"Gap(+90DEG)\",\"Insert_Lenght\",\"Head_Point\","
                       "\"Insert_Space1\",\"Insert_Space2\",\"Insert_Space\"\r\n";
-    for (int i = 1; i <= m.contactCount; ++i) {
-        const auto &t = m.analysisTable;
+    for (int i = 1; i <= m.results.contactCount; ++i) {
+        const auto &t = m.results.analysisTable;
         numberRecord(out, {t[0][i], t[1][i], t[2][i], t[3][i], t[4][i], t[5][i], t[6][i]});
     }
     return out;
 }
 
-std::string exportRecords(const ModelState &m, int16_t saveKind) {
-    return saveKind == 1 ? contactExport(m) : analysisExport(m);
+std::string exportRecords(const ModelState &m, SaveKind saveKind) {
+    return saveKind == SaveKind::ContactCoordinates ? contactExport(m) : analysisExport(m);
 }
 
-int exportRecordCount(const ModelState &m, int16_t saveKind) {
-    return saveKind == 1 ? 2 * m.contactCount + outlineRecords : m.contactCount;
+int exportRecordCount(const ModelState &m, SaveKind saveKind) {
+    return saveKind == SaveKind::ContactCoordinates ? 2 * m.results.contactCount + outlineRecords
+                                                    : m.results.contactCount;
 }

@@ -1,5 +1,6 @@
-#include "export/Exports.h"
-#include "tests/export/ExportRig.h"
+#include "model/Exports.h"
+#include "tests/support/ModelAfterRun.h"
+#include "tests/support/Records.h"
 
 #include <clocale>
 #include <cmath>
@@ -22,7 +23,7 @@ std::vector<double> numbers(const std::string &record) {
 struct CountCase {
     const char *name;
     double r;
-    int16_t kind;
+    SaveKind kind;
     std::size_t lines;
     const char *firstLine;
 };
@@ -35,7 +36,7 @@ class RecordCount : public ::testing::TestWithParam<CountCase> {};
 
 TEST_P(RecordCount, LinesFirstLineAndSyntax) {
     const CountCase &c = GetParam();
-    const ModelState m = modelAfterRun(c.r);
+    const ModelState m = modelAfterRunWithRadius(c.r);
     const std::string bytes = exportRecords(m, c.kind);
     const std::vector<std::string> lines = records(bytes);
     ASSERT_EQ(lines.size(), c.lines);
@@ -45,7 +46,9 @@ TEST_P(RecordCount, LinesFirstLineAndSyntax) {
         ASSERT_TRUE(ch < 0x80 && ch != '\0') << "byte " << int(ch);
     for (const std::string &line : lines) {
         ASSERT_EQ(line.find_first_of("\r\n "), std::string::npos) << line;
-        ASSERT_EQ(std::count(line.begin(), line.end(), ','), c.kind == 1 ? 2 : 6) << line;
+        ASSERT_EQ(std::count(line.begin(), line.end(), ','),
+                  c.kind == SaveKind::ContactCoordinates ? 2 : 6)
+            << line;
     }
 }
 
@@ -53,11 +56,14 @@ const char *header = "\"Angle(DEG)\",\"Gap(+90DEG)\",\"Insert_Lenght\",\"Head_Po
                      "\"Insert_Space1\",\"Insert_Space2\",\"Insert_Space\"";
 
 INSTANTIATE_TEST_SUITE_P(
-    Exports, RecordCount,
-    ::testing::Values(CountCase{"contact_defaults", 55, 1, 2 * 181 + 668, "1029,\"\",\"\""},
-                      CountCase{"contact_r70_sticks_out", 70, 1, 2 * 137 + 668, "941,\"\",\"\""},
-                      CountCase{"analysis_defaults", 55, 2, 181 + 1, header},
-                      CountCase{"analysis_r70_sticks_out", 70, 2, 137 + 1, header}),
+    ExportRecords, RecordCount,
+    ::testing::Values(CountCase{"contact_defaults", 55, SaveKind::ContactCoordinates, 2 * 181 + 668,
+                                "1029,\"\",\"\""},
+                      CountCase{"contact_r70_sticks_out", 70, SaveKind::ContactCoordinates,
+                                2 * 137 + 668, "941,\"\",\"\""},
+                      CountCase{"analysis_defaults", 55, SaveKind::AnalysisData, 181 + 1, header},
+                      CountCase{"analysis_r70_sticks_out", 70, SaveKind::AnalysisData, 137 + 1,
+                                header}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ContactExport, FirstContactPointKeepsTheTinyDepthOfTheQuarterTurn) {
@@ -78,9 +84,9 @@ TEST(ContactExport, FirstContactPointKeepsTheTinyDepthOfTheQuarterTurn) {
 TEST(ContactExport, MirroredPointsLieOnTheOtherSide) {
     const ModelState m = modelAfterRun();
     const std::vector<std::string> lines = records(contactExport(m));
-    for (int i = 1; i <= m.contactCount; ++i) {
+    for (int i = 1; i <= m.results.contactCount; ++i) {
         const std::vector<double> point = numbers(lines[i]);
-        const std::vector<double> mirror = numbers(lines[i + m.contactCount]);
+        const std::vector<double> mirror = numbers(lines[i + m.results.contactCount]);
         EXPECT_NEAR(mirror[0], point[0], 1e-12) << i;
         EXPECT_EQ(mirror[1], point[1]) << i;
         EXPECT_NEAR(mirror[2], -point[2], 1e-12) << i;
@@ -115,7 +121,7 @@ TEST_P(ConeAndCylinderOutline, PointWorkedOutByHand) {
 constexpr double s60 = 0.86602540378443864676; // sin 60 degrees
 
 INSTANTIATE_TEST_SUITE_P(
-    Exports, ConeAndCylinderOutline,
+    ExportRecords, ConeAndCylinderOutline,
     ::testing::Values(
         OutlinePoint{"cone_axis_apex", 0, 0, 145, 0}, OutlinePoint{"cone_axis_base", 4, 0, -115, 0},
         OutlinePoint{"cone_circles_0deg_top", 5, 45, 55, 0},
@@ -153,7 +159,7 @@ TEST(ContactExport, FixedBlocksWithExactValuesAsWrittenText) {
 
 TEST(AnalysisExport, RecordsFollowTheAnglesDegreeByDegree) {
     for (const double r : {55.0, 70.0}) {
-        const ModelState m = modelAfterRun(r);
+        const ModelState m = modelAfterRunWithRadius(r);
         const std::vector<std::string> lines = records(analysisExport(m));
         std::vector<int> expected;
         for (int degrees = 0; degrees <= 180; ++degrees)

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "model/ModelState.h"
+#include "tests/support/ModelAfterRun.h"
+
+#include <array>
+#include <functional>
+#include <ostream>
+#include <vector>
+
+// Questions set up with chosen draws: the option limits and captions, the
+// condition line, the right option and the solution line. The model's tests
+// check the set-up against them; the window's tests that it shows them.
+struct OptionCase {
+    const char *name;
+    int index;
+    std::function<void(ModelState &)> adjust;
+    std::vector<float> draws;
+    int drawsTaken;
+    std::array<double, 4> limits;
+    std::array<const char *, 4> captions;
+    const char *condition; // null: hidden
+    int rightOption;
+    const char *solutionLine; // null: not checked
+};
+
+inline void PrintTo(const OptionCase &c, std::ostream *out) {
+    *out << c.name;
+}
+
+inline void atStartup(ModelState &) {}
+
+inline const std::vector<OptionCase> &optionCases() {
+    static const std::vector<OptionCase> cases = {
+        {"Q1_at_46_degrees",
+         0,
+         atStartup,
+         {0.5f, 0.25f},
+         2,
+         {80, 83, 86, 86},
+         {"<=80", "<=83", "<=86", "> 86"},
+         "座標x=39, 座標y=-38",
+         1,
+         "座標z：82.772"},
+        {"Q1_at_90_degrees_reads_y_0",
+         0,
+         atStartup,
+         {0.995f, 0.9f},
+         2,
+         {39, 42, 45, 45},
+         {"<=39", "<=42", "<=45", "> 45"},
+         "座標x=55, 座標y=0",
+         3,
+         "座標z：47.236"},
+        {"Q2_defaults",
+         1,
+         atStartup,
+         {0.0f},
+         1,
+         {10, 11, 12, 12},
+         {"<=10", "<=11", "<=12", "> 12"},
+         nullptr,
+         0,
+         "最小間隔：9.846"},
+        {"Q2_negative_limits",
+         1,
+         [](ModelState &m) { m.results.minGap = 0.4; },
+         {0.5f},
+         1,
+         {-1, 0, 1, 1},
+         {"<=-1", "<=0", "<=1", "> 1"},
+         nullptr,
+         2,
+         "最小間隔：0.400"},
+        {"Q2_whole_answer_k0",
+         1,
+         [](ModelState &m) { m.results.minGap = 3; },
+         {0.0f},
+         1,
+         {4, 5, 6, 6},
+         {"<=4", "<=5", "<=6", "> 6"},
+         nullptr,
+         0,
+         "最小間隔：3.000"},
+        {"Q2_whole_answer_on_L0",
+         1,
+         [](ModelState &m) { m.results.minGap = 3; },
+         {0.25f},
+         1,
+         {3, 4, 5, 5},
+         {"<=3", "<=4", "<=5", "> 5"},
+         nullptr,
+         0,
+         "最小間隔：3.000"},
+        {"Q2_whole_answer_on_L3",
+         1,
+         [](ModelState &m) { m.results.minGap = 3; },
+         {0.75f},
+         1,
+         {1, 2, 3, 3},
+         {"<=1", "<=2", "<=3", "> 3"},
+         nullptr,
+         2,
+         "最小間隔：3.000"},
+        {"Q3_defaults",
+         2,
+         atStartup,
+         {0.75f},
+         1,
+         {59, 61, 63, 63},
+         {"<=59", "<=61", "<=63", "> 63"},
+         nullptr,
+         3,
+         "最大半径：64.846"},
+        {"Q4_defaults",
+         3,
+         atStartup,
+         {0.25f},
+         1,
+         {91, 94, 97, 97},
+         {"<=91", "<=94", "<=97", "> 97"},
+         nullptr,
+         1,
+         "x-y角(θ)：93.127"},
+        {"Q5_defaults",
+         4,
+         atStartup,
+         {0.5f},
+         1,
+         {116, 119, 122, 122},
+         {"<=116", "<=119", "<=122", "> 122"},
+         nullptr,
+         2,
+         "x-y角(θ)：121.821"},
+        {"Q6_half_the_radius",
+         5,
+         atStartup,
+         {},
+         0,
+         {5, 10, 15, 15},
+         {"<=5", "<=10", "<=15", "> 15"},
+         "上端が円柱半径の50%に達したとき",
+         0,
+         "(体積=21105.866 / 面積比=2.221)"},
+        {"Q6_fraction_057",
+         5,
+         [](ModelState &m) { m = modelAfterRun(startupDimensions(), 0.57); },
+         {},
+         0,
+         {5, 10, 15, 15},
+         {"<=5", "<=10", "<=15", "> 15"},
+         "上端が円柱半径の57%に達したとき",
+         0,
+         nullptr},
+    };
+    return cases;
+}
