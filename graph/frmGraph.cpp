@@ -4,6 +4,7 @@
 #include "ui/DrawingSurface.h"
 #include "ui/Label.h"
 #include "ui/Layout.h"
+#include "ui/LineControl.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -24,23 +25,6 @@ constexpr auto paletteBlack = PaletteColour::Black;
 constexpr auto paletteLightBlue = PaletteColour::LightBlue;
 constexpr auto paletteLightGreen = PaletteColour::LightGreen;
 constexpr auto paletteLightRed = PaletteColour::LightRed;
-
-// A horizontal line control of `width` pixels on the window, from x1 to x2 at
-// y (layout units).
-QFrame *makeLegendLine(QWidget *parent, const QString &name, double x1, double x2, double y,
-                       const QColor &colour, int width) {
-    auto *line = new QFrame(parent);
-    line->setObjectName(name);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setLineWidth(width);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    line->setPalette(palette);
-    const int left = toPixels(x1);
-    line->setGeometry(left, toPixels(y) - width / 2, toPixels(x2) - left + 1, width);
-    return line;
-}
 
 // A transparent label lower than its face's line grows to the line's height
 // about the same centre, so that its glyphs are not cut off at top and bottom.
@@ -100,8 +84,8 @@ void frmGraph::buildLayout() {
                                        QStringLiteral("円柱先端面の最上端接触点")};
     const QFont sampleFont = proportionalFont(8.25, false);
     for (int i = 0; i < 3; ++i) {
-        linSample[i] = makeLegendLine(this, QStringLiteral("linSample%1").arg(i), 240, 720,
-                                      3540 + 180 * i, sampleColours[i], 2);
+        linSample[i] = makeLineControl(this, QStringLiteral("linSample%1").arg(i), 240, 720,
+                                       3540 + 180 * i, sampleColours[i], 2);
         lblSample[i] = makeLabel(this, sampleCaptions[i], 840, 3480 + 180 * i, 2175, 135,
                                  sampleFont, windowText);
         lblSample[i]->setObjectName(QStringLiteral("lblSample%1").arg(i));

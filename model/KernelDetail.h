@@ -19,12 +19,13 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <numbers>
 
 namespace model_detail {
 
 // Acos (Model.h), here so that the integrands can inline it.
 inline double acosOf(double x) {
-    const double pi = 4 * std::atan(1.0);
+    constexpr double pi = std::numbers::pi;
     if (x == 0)
         return pi / 2;
     if (x >= 1)

@@ -189,10 +189,10 @@ void KnobPicture::mousePressEvent(QMouseEvent *event) {
     }
     // The knob stays where it is; its image follows the pointer until the
     // panel takes the drop.
-    auto *data = new QMimeData;
-    data->setData(knobMimeType, m_tag.toUtf8());
+    auto *payload = new QMimeData;
+    payload->setData(knobMimeType, m_tag.toUtf8());
     auto *drag = new QDrag(this);
-    drag->setMimeData(data);
+    drag->setMimeData(payload);
     drag->setPixmap(grab());
     drag->setHotSpot(event->position().toPoint());
     drag->exec(Qt::MoveAction);

@@ -1,10 +1,13 @@
 #include "panel/frmConfig.h"
 
+#include "generated/Version.h"
 #include "model/NumberText.h"
+#include "model/Startup.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Label.h"
 #include "ui/Layout.h"
+#include "ui/LineControl.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -28,12 +31,7 @@ constexpr double lineRight = 3600;
 constexpr double lineTop = 3720;
 constexpr double knobTop = 3675;
 constexpr double knobSize = 90;
-constexpr double knobLeftAsLaidOut = 2595;
 constexpr double labelTop = 3600;
-
-constexpr int versionMajor = 1;
-constexpr int versionMinor = 4;
-constexpr int versionRevision = 0;
 
 const char *const nameCaptions[] = {"円錐の底辺(半径)", "円錐の高さ", "円柱の中心の高さ",
                                     "円柱の太さ(半径)"};
@@ -120,15 +118,8 @@ frmConfig::frmConfig(Parameters &parameters, const Constants &constants, Platfor
     }
 
     for (int k = 0; k < Parameters::count; ++k) {
-        auto *line = new QFrame(this);
-        line->setObjectName(QStringLiteral("linParam%1").arg(k));
-        line->setFrameStyle(QFrame::HLine | QFrame::Plain);
-        line->setLineWidth(1);
-        setTextColour(line, layoutBlue);
-        line->setAttribute(Qt::WA_TransparentForMouseEvents);
-        const double y = lineTop + rowStep * k;
-        line->setGeometry(toPixels(lineLeft), toPixels(y), toPixels(lineRight - lineLeft) + 1, 1);
-        linParam[k] = line;
+        linParam[k] = makeLineControl(this, QStringLiteral("linParam%1").arg(k), lineLeft,
+                                      lineRight, lineTop + rowStep * k, layoutBlue);
     }
 
     for (int k = 0; k < Parameters::count; ++k) {
@@ -136,7 +127,7 @@ frmConfig::frmConfig(Parameters &parameters, const Constants &constants, Platfor
         knob->setObjectName(QStringLiteral("picParam%1").arg(k));
         knob->setToolTip(QStringLiteral("DragDropで設定変更"));
         picParam[k] = knob;
-        moveKnob(k, knobLeftAsLaidOut);
+        moveKnob(k, knobHomeLeftAsLaidOut);
     }
 
     cmdHelp = makePanelButton(this, "cmdHelp", "help", 360);
@@ -268,10 +259,10 @@ void frmConfig::quitClick() {
     QCoreApplication::exit(0);
 }
 
-int frmConfig::droppedKnob(const QObject *source, const QMimeData *data) const {
-    if (!data || !data->hasFormat(knobMimeType))
+int frmConfig::droppedKnob(const QObject *source, const QMimeData *payload) const {
+    if (!payload || !payload->hasFormat(knobMimeType))
         return -1;
-    const QString tag = QString::fromUtf8(data->data(knobMimeType));
+    const QString tag = QString::fromUtf8(payload->data(knobMimeType));
     for (int k = 0; k < Parameters::count; ++k)
         if (tag == picParam[k]->tag())
             return source == picParam[k] ? k : -1;

@@ -89,7 +89,7 @@ public:
 
     // The knob a drop carries: its index when the payload is our knob type
     // with a knob's Tag and the drag came from that very knob; -1 otherwise.
-    int droppedKnob(const QObject *source, const QMimeData *data) const;
+    int droppedKnob(const QObject *source, const QMimeData *payload) const;
 
     void lockForRun() override;
     void unlockAfterRun() override;

@@ -5,6 +5,7 @@
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/Layout.h"
+#include "ui/LineControl.h"
 #include "ui/Platform.h"
 
 #include <QCheckBox>
@@ -99,19 +100,6 @@ QLabel *makeBoxedLabel(QWidget *parent, const QString &name, const QString &capt
     return label;
 }
 
-// A one-pixel separator line in the window text colour, from x1 to x2 at y
-// (layout units).
-QFrame *makeSeparator(QWidget *parent, const QString &name, double x1, double x2, double y) {
-    auto *line = new QFrame(parent);
-    line->setObjectName(name);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setLineWidth(1);
-    const int left = toPixels(x1);
-    line->setGeometry(left, toPixels(y), toPixels(x2) - left + 1, 1);
-    return line;
-}
-
 // An option button that a click anywhere in its laid-out area selects, not
 // only on its indicator and caption.
 class OptionButton : public QRadioButton {
@@ -144,8 +132,8 @@ void frmQuestion::buildLayout() {
 
     const double separatorTops[3] = {1800, 3120, 4320};
     for (int i = 0; i < 3; ++i)
-        linLine[i] =
-            makeSeparator(this, QStringLiteral("linLine%1").arg(i), 240, 3720, separatorTops[i]);
+        linLine[i] = makeLineControl(this, QStringLiteral("linLine%1").arg(i), 240, 3720,
+                                     separatorTops[i], palette().color(QPalette::WindowText));
 
     fraSolution = new CaptionFrame(this, QStringLiteral("回答"), black, 240, 2040, 3495, 855);
     fraSolution->setObjectName(QStringLiteral("fraSolution"));

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program and its tests need (only those
 # missing), then configures and builds. Usage: scripts/setup.sh [--sanitize]
+# With TOBRANE_WERROR=ON in the environment (CI) warnings are errors.
 # Prints the build directory on its last line.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -12,6 +13,7 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick
   fonts-noto-cjk locales
   e2fsprogs util-linux xdg-utils
+  clang-format
 )
 
 missing=()
@@ -41,9 +43,12 @@ if [ "${1:-}" = "--sanitize" ]; then
   build="$top/build-asan"
   options+=(-DTOBRANE_SANITIZE=ON)
 fi
+options+=(-DTOBRANE_WERROR="${TOBRANE_WERROR:-OFF}")
 jobs=$(nproc)
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >&2
+else
+  cmake "$build" "${options[@]}" >/dev/null
 fi
 cmake --build "$build" -j "$jobs" >&2
 echo "$build"

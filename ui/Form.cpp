@@ -3,6 +3,7 @@
 #include "ui/Icon.h"
 #include "ui/Layout.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -58,6 +59,15 @@ bool Form::focusNextPrevChild(bool next) {
         return true;
     }
     return QWidget::focusNextPrevChild(next);
+}
+
+void Form::closeEvent(QCloseEvent *event) {
+    // The title bar's close box comes from the window system, the program's
+    // own closing does not.
+    if (m_keptOpen && event->spontaneous())
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
 }
 
 void Form::showInFront() {

@@ -27,7 +27,13 @@ public:
     // Show the window, or bring it forward when it is open already.
     void showInFront();
 
+    // Whether the title bar's close box leaves the window open: for the
+    // windows the program draws into at any time. The program's own closing
+    // still closes them.
+    void setKeptOpenOnTitleBarClose(bool kept) { m_keptOpen = kept; }
+
 protected:
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -37,4 +43,5 @@ private:
     double m_left = 0;
     double m_top = 0;
     QPushButton *m_defaultButton = nullptr;
+    bool m_keptOpen = false;
 };

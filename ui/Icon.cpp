@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QRadialGradient>
 #include <cmath>
+#include <numbers>
 
 static QPixmap bulb(int size) {
     QPixmap pixmap(size, size);
@@ -15,9 +16,8 @@ static QPixmap bulb(int size) {
 
     // Rays around the glass.
     p.setPen(QPen(QColor(255, 200, 0), 1.6, Qt::SolidLine, Qt::RoundCap));
-    const double pi = 3.14159265358979;
     for (int i = 0; i < 8; ++i) {
-        const double a = pi * (0.75 + i * 0.25) + pi / 8;
+        const double a = std::numbers::pi * (0.75 + i * 0.25) + std::numbers::pi / 8;
         if (std::sin(a) > 0.6)
             continue; // no rays over the base
         p.drawLine(QPointF(16 + 11.5 * std::cos(a), 13 - 11.5 * std::sin(a)),

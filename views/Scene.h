@@ -14,9 +14,10 @@ class frmDraw2;
 // reset's window effects, the parameter panel and the two view windows, and
 // the views' own geometry.
 struct Scene {
-    Scene(ModelState &model, Platform &platform, ResetEffects &reset, PanelControls &panel,
-          frmDraw &draw, frmDraw2 &draw2)
-        : model(model), platform(platform), reset(reset), panel(panel), draw(draw), draw2(draw2) {}
+    Scene(ModelState &state, Platform &seams, ResetEffects &effects, PanelControls &controls,
+          frmDraw &planSide, frmDraw2 &frontView)
+        : model(state), platform(seams), reset(effects), panel(controls), draw(planSide),
+          draw2(frontView) {}
 
     ModelState &model;
     Platform &platform;

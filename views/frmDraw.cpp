@@ -5,7 +5,6 @@
 #include "ui/Layout.h"
 #include "views/ViewLayout.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -37,6 +36,7 @@ OverlayShape *makeMarker(DrawingSurface *surface, double left, double top) {
 frmDraw::frmDraw(QWidget *parent) : Form(parent) {
     setObjectName(QStringLiteral("frmDraw"));
     setLayoutGeometry(6735, 1320, 5535, 7215);
+    setKeptOpenOnTitleBarClose(true);
 
     picDraw = new DrawingSurface(this, 5295, 6375);
     picDraw->setObjectName(QStringLiteral("picDraw"));
@@ -68,13 +68,4 @@ frmDraw::frmDraw(QWidget *parent) : Form(parent) {
                                   QStringLiteral("z1=xxx.xxx y1=yyy.yyy"), 240, 6000, 2295, 255);
     lblSOL[1] = makeCrossingLabel(picDraw, QStringLiteral("lblSOL1"),
                                   QStringLiteral("z2=xxx.xxx y2=yyy.yyy"), 2760, 6000, 2295, 255);
-}
-
-void frmDraw::closeEvent(QCloseEvent *event) {
-    // The title bar's close box comes from the window system; the program's own
-    // quitting closes every window and must not be refused.
-    if (event->spontaneous())
-        event->ignore();
-    else
-        Form::closeEvent(event);
 }

@@ -31,9 +31,4 @@ public:
     // Where a cylinder that sticks out crosses the cone side (z, y).
     std::array<QLabel *, 2> lblSOL;
     static_assert(std::tuple_size_v<decltype(lblSOL)> == 2);
-
-protected:
-    // The program draws into this window at any time: the title bar's close
-    // box leaves it open.
-    void closeEvent(QCloseEvent *event) override;
 };

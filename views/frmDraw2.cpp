@@ -5,7 +5,6 @@
 #include "ui/Layout.h"
 #include "views/ViewLayout.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 
 namespace {
@@ -29,6 +28,7 @@ const char *const readoutCaptions[6] = {"x=xxx.x", "y=yyy.y", "z=zzz.z",
 frmDraw2::frmDraw2(QWidget *parent) : Form(parent) {
     setObjectName(QStringLiteral("frmDraw2"));
     setLayoutGeometry(12705, 4440, 5535, 4035);
+    setKeptOpenOnTitleBarClose(true);
 
     picDraw2 = new DrawingSurface(this, 5295, 3255);
     picDraw2->setObjectName(QStringLiteral("picDraw2"));
@@ -76,13 +76,4 @@ void frmDraw2::clearReadouts() {
     QLabel *const readouts[6] = {lblXYZ[0], lblXYZ[1], lblXYZ[2], lblAXY, lblAXZ, lblAXY2};
     for (int i = 0; i < 6; ++i)
         readouts[i]->setText(QString::fromUtf8(readoutCaptions[i]));
-}
-
-void frmDraw2::closeEvent(QCloseEvent *event) {
-    // The title bar's close box comes from the window system; the program's own
-    // quitting closes every window and must not be refused.
-    if (event->spontaneous())
-        event->ignore();
-    else
-        Form::closeEvent(event);
 }

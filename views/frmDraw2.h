@@ -37,9 +37,4 @@ public:
     void picDraw2Click();
     // The six readouts with their captions as laid out (x=xxx.x ... κ=aaa.a).
     void clearReadouts();
-
-protected:
-    // The program draws into this window at any time: the title bar's close
-    // box leaves it open.
-    void closeEvent(QCloseEvent *event) override;
 };

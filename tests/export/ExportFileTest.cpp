@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(WriteExportFile, FileSizeLimit,
                                                     SaveKind::AnalysisData, false},
                                            SizeCase{"contact_defaults_above_16KiB", 55,
                                                     SaveKind::ContactCoordinates, true}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &p) { return std::string(p.param.name); });
 
 TEST(WriteExportFile, TooManyOpenFiles) {
 #ifdef __SANITIZE_ADDRESS__
@@ -150,7 +150,7 @@ TEST_P(UnprivilegedUser, InAReadOnlyDirectory) {
 INSTANTIATE_TEST_SUITE_P(WriteExportFile, UnprivilegedUser,
                          ::testing::Values(UserCase{"new_file_refused", false, 70},
                                            UserCase{"own_old_file_written_in_place", true, 0}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &p) { return std::string(p.param.name); });
 
 // A pipe is written as it is, and one that takes no more data fails at once.
 TEST(WriteExportFile, PipesNeverHoldTheProgram) {
@@ -227,15 +227,15 @@ TEST_P(FileErrorMessage, TextCodeAndParenthesisInAnErrorBox) {
     EXPECT_EQ(test.boxes.shown[0].icon, MessageIcon::Error);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ErrorDisp, FileErrorMessage,
-    ::testing::Values(MessageCase{52, "ﾌｧｲﾙ名または番号が不正です。(ｺｰﾄﾞ 52)"},
-                      MessageCase{53, "ﾌｧｲﾙが見つかりません。(ｺｰﾄﾞ 53)"},
-                      MessageCase{57, "ﾃﾞﾊﾞｲｽI/Oｴﾗｰです。(ｺｰﾄﾞ 57)"},
-                      MessageCase{61, "ﾃﾞｨｽｸの空き容量が不足しています。(ｺｰﾄﾞ 61)"},
-                      MessageCase{76, "ﾊﾟｽが見つかりません。(ｺｰﾄﾞ 76)"},
-                      MessageCase{6, "ｴﾗｰが発生しました。(ｺｰﾄﾞ 6)"},
-                      MessageCase{56, "ｴﾗｰが発生しました。(ｺｰﾄﾞ 56)"}),
-    [](const auto &info) { return "code_" + std::to_string(info.param.code); });
+INSTANTIATE_TEST_SUITE_P(ErrorDisp, FileErrorMessage,
+                         ::testing::Values(MessageCase{52, "ﾌｧｲﾙ名または番号が不正です。(ｺｰﾄﾞ 52)"},
+                                           MessageCase{53, "ﾌｧｲﾙが見つかりません。(ｺｰﾄﾞ 53)"},
+                                           MessageCase{57, "ﾃﾞﾊﾞｲｽI/Oｴﾗｰです。(ｺｰﾄﾞ 57)"},
+                                           MessageCase{
+                                               61, "ﾃﾞｨｽｸの空き容量が不足しています。(ｺｰﾄﾞ 61)"},
+                                           MessageCase{76, "ﾊﾟｽが見つかりません。(ｺｰﾄﾞ 76)"},
+                                           MessageCase{6, "ｴﾗｰが発生しました。(ｺｰﾄﾞ 6)"},
+                                           MessageCase{56, "ｴﾗｰが発生しました。(ｺｰﾄﾞ 56)"}),
+                         [](const auto &p) { return "code_" + std::to_string(p.param.code); });
 
 } // namespace

@@ -435,12 +435,12 @@ INSTANTIATE_TEST_SUITE_P(
     Export, FileWindowFailure,
     ::testing::Values(
         FailureCase{"directory_as_path", 55, SaveKind::ContactCoordinates, 75,
-                    [](FileWindowFailure &t) {
-                        return Attempt{t.scratchPath(), {}, {}};
+                    [](FileWindowFailure &test) {
+                        return Attempt{test.scratchPath(), {}, {}};
                     }},
         FailureCase{"missing_directory", 55, SaveKind::ContactCoordinates, 76,
-                    [](FileWindowFailure &t) {
-                        return Attempt{t.scratchPath() + "/missing/out.csv", {}, {}};
+                    [](FileWindowFailure &test) {
+                        return Attempt{test.scratchPath() + "/missing/out.csv", {}, {}};
                     }},
         FailureCase{"dev_full", 55, SaveKind::ContactCoordinates, 61,
                     [](FileWindowFailure &) {
@@ -451,28 +451,28 @@ INSTANTIATE_TEST_SUITE_P(
                         return Attempt{"", {}, {}};
                     }},
         FailureCase{"immutable_file", 55, SaveKind::ContactCoordinates, 70,
-                    [](FileWindowFailure &t) {
-                        Attempt a = oldFileIn(t.scratchPath());
-                        if (!t.makeImmutable(a.path))
+                    [](FileWindowFailure &test) {
+                        Attempt a = oldFileIn(test.scratchPath());
+                        if (!test.makeImmutable(a.path))
                             a.skip = "the file system refuses the immutable flag";
                         return a;
                     }},
         FailureCase{"full_small_file_system_analysis_below_16KiB", 70, SaveKind::AnalysisData, 61,
-                    [](FileWindowFailure &t) {
-                        const QString small = t.scratchPath() + "/small";
-                        if (!t.mountSmall(small, "8k"))
+                    [](FileWindowFailure &test) {
+                        const QString small = test.scratchPath() + "/small";
+                        if (!test.mountSmall(small, "8k"))
                             return Attempt{{}, {}, "mounting a tmpfs is refused here"};
                         return oldFileIn(small);
                     }},
         FailureCase{"full_small_file_system_contact_above_16KiB", 55, SaveKind::ContactCoordinates,
                     61,
-                    [](FileWindowFailure &t) {
-                        const QString small = t.scratchPath() + "/small";
-                        if (!t.mountSmall(small, "8k"))
+                    [](FileWindowFailure &test) {
+                        const QString small = test.scratchPath() + "/small";
+                        if (!test.mountSmall(small, "8k"))
                             return Attempt{{}, {}, "mounting a tmpfs is refused here"};
                         return oldFileIn(small);
                     }}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &p) { return std::string(p.param.name); });
 
 TEST_F(FileWindow, DevFullStaysADevice) {
     frmFile &window = openWindow(SaveKind::ContactCoordinates);

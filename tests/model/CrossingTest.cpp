@@ -58,8 +58,8 @@ TEST_P(Crossing, PointsAndCaptions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Crossings, Crossing, ::testing::ValuesIn(crossingCases),
-                         [](const auto &info) {
-                             std::string name = info.param.name;
+                         [](const auto &p) {
+                             std::string name = p.param.name;
                              for (char &ch : name)
                                  if (!std::isalnum(static_cast<unsigned char>(ch)))
                                      ch = '_';

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"analysis_defaults", 55, SaveKind::AnalysisData, 181 + 1, header},
                       CountCase{"analysis_r70_sticks_out", 70, SaveKind::AnalysisData, 137 + 1,
                                 header}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &p) { return std::string(p.param.name); });
 
 TEST(ContactExport, FirstContactPointKeepsTheTinyDepthOfTheQuarterTurn) {
     const ModelState m = modelAfterRun();
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutlinePoint{"cylinder_circles_90deg_left_front", 302 + 18 * 5 + 3, -72.5, -55, 0},
         OutlinePoint{"cylinder_circles_150deg_centre", 302 + 30 * 5 + 2, 0, -27.5, -55 * s60},
         OutlinePoint{"cylinder_circles_360deg_last", 302 + 72 * 5 + 4, -150, 0, 55}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &p) { return std::string(p.param.name); });
 
 TEST(ContactExport, FixedBlocksWithExactValuesAsWrittenText) {
     const ModelState m = modelAfterRun();

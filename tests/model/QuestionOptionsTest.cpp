@@ -45,6 +45,6 @@ TEST_P(QuestionOptions, LimitsCaptionsRightOptionAndSolution) {
 }
 
 INSTANTIATE_TEST_SUITE_P(QuestionOptions, QuestionOptions, ::testing::ValuesIn(optionCases()),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &p) { return std::string(p.param.name); });
 
 } // namespace

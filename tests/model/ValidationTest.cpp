@@ -45,8 +45,8 @@ TEST_P(RefusalTable, RefusalAndItsMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Validation, RefusalTable, ::testing::ValuesIn(refusalCases),
-                         [](const auto &info) {
-                             std::string name = info.param.name;
+                         [](const auto &p) {
+                             std::string name = p.param.name;
                              for (char &ch : name)
                                  if (!std::isalnum(static_cast<unsigned char>(ch)))
                                      ch = '_';

@@ -54,7 +54,7 @@ TEST_P(OptionsTest, LimitsCaptionsAndJudging) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Questions, OptionsTest, ::testing::ValuesIn(optionCases()),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &p) { return std::string(p.param.name); });
 
 TEST_F(QuizTest, QuestionTextLineByLine) {
     frmQuestion *w = openQuestion(4, {0.5f});
@@ -128,4 +128,4 @@ TEST_P(EnablingTest, MenuButtonsAndWholeVolumeBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Questions, EnablingTest, ::testing::ValuesIn(enablingCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &p) { return std::string(p.param.name); });

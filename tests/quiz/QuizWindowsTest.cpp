@@ -83,7 +83,7 @@ TEST_P(ClosingTest, QuestionButtonAndBlackVolume) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Quiz, ClosingTest, ::testing::ValuesIn(closingCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &p) { return std::string(p.param.name); });
 
 TEST_F(QuizTest, ChoosingSetsTheIndexAndKeepsTheButtonDisabled) {
     frmQuestion *w = openQuestion(2, {0.5f});

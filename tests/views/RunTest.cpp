@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(Run, SideViewFill,
                          testing::Values(FillCase{"fraction_0_3_to_45_6_degrees", 0.2525f, 0.3, 45},
                                          // acos(0) swept as 90° lies a hair above pi/2
                                          FillCase{"fraction_1_to_90_degrees", 0.9f, 1.0, 89}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &p) { return std::string(p.param.name); });
 
 // The run start takes one draw for the Q6 boundary (the folding of the draw
 // into a fraction has its table with the rule, in the model's tests).
@@ -347,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(Run, Pause,
                          testing::Values(PauseCase{"in_insertion", 50, false},
                                          PauseCase{"in_extraction", 250, false},
                                          PauseCase{"by_enter", 120, true}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &p) { return std::string(p.param.name); });
 
 TEST(Run, WidestCylinderReadsSixCharacterFigures) {
     SceneRig rig;

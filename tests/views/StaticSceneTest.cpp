@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // 2.6 r = H - h: the circle touches the side line in one point.
                     CrossingCase{"touching", 50, 120, 55, 25, false, "z1=23.077 y1=64.615", "",
                                  "x1=23.077 y1=64.615", ""}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &p) { return std::string(p.param.name); });
 
 struct RefusalCase {
     const char *name;
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"too_thick", 115, 73, "円柱の太さが不正です！\r\n（72.500以下）"},
         RefusalCase{"below_the_base", 50, 55, "円柱の中心の高さと円柱の太さの関係が不正です！"},
         RefusalCase{"above_the_apex", 230, 31, "円柱の中心の高さと円柱の太さの関係が不正です！"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &p) { return std::string(p.param.name); });
 
 TEST(StaticScene, ResetHidesCrossingsAndDisablesRunButtons) {
     SceneRig rig;

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"from_the_design_place", 12705, 4440, {{12585, 3975}, {720, 6195}, {12585, 3975}}},
         MoveCase{"one_unit_off_the_right_place", 12586, 3975, {{12585, 3975}}},
         MoveCase{"one_unit_above_it", 12585, 3974, {{12585, 3975}, {720, 6195}}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &p) { return std::string(p.param.name); });
 
 TEST(ViewWindows, ClickOnACrossingLabelIsNotAClickOnTheFrontView) {
     frmDraw2 window;
