@@ -1,12 +1,30 @@
 #include "app/Program.h"
 #include "model/CommandLine.h"
 #include "ui/Appearance.h"
+#include "ui/HelpFile.h"
 #include "ui/RealPlatform.h"
 
 #include <QApplication>
+#include <QFile>
 #include <cstdio>
 #include <string>
 #include <vector>
+
+// --help-path: the help file the program would open, without a display.
+static int printHelpPath(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    const QString path = programHelpFile();
+    if (path.isEmpty()) {
+        std::fprintf(
+            stderr, "tobrane: %s\n",
+            QCoreApplication::translate("start", "ヘルプファイル velkor.txt が見つかりません")
+                .toUtf8()
+                .constData());
+        return 2;
+    }
+    std::printf("%s\n", QFile::encodeName(path).constData());
+    return 0;
+}
 
 // Main of module start: the command line first; without an option of its own
 // the real seams (the random source is seeded from the clock as it is made),
@@ -25,6 +43,8 @@ int main(int argc, char **argv) {
     case CommandAction::Help:
         std::fputs(commandLineHelp().c_str(), stdout);
         return 0;
+    case CommandAction::HelpPath:
+        return printHelpPath(argc, argv);
     case CommandAction::Window:
         break;
     default:

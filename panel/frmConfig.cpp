@@ -5,15 +5,14 @@
 #include "model/Startup.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
+#include "ui/HelpFile.h"
 #include "ui/Label.h"
 #include "ui/Layout.h"
 #include "ui/LineControl.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QDragEnterEvent>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QMimeData>
 #include <QPainter>
@@ -75,15 +74,6 @@ ClickLabel *makeValueLabel(QWidget *parent, const QString &caption, double left,
 }
 
 } // namespace
-
-QString findHelpFile(const QStringList &folders) {
-    for (const QString &folder : folders) {
-        const QFileInfo file(QDir(folder), QStringLiteral("velkor.txt"));
-        if (file.isFile())
-            return file.absoluteFilePath();
-    }
-    return {};
-}
 
 frmConfig::frmConfig(Parameters &parameters, const Constants &constants, Platform &platform,
                      QWidget *parent)
@@ -236,8 +226,7 @@ void frmConfig::versionClick() {
 }
 
 void frmConfig::helpClick() {
-    const QString found =
-        findHelpFile({QDir::currentPath(), QCoreApplication::applicationDirPath()});
+    const QString found = programHelpFile();
     if (found.isEmpty()) {
         m_platform.boxes.show(QStringLiteral("information"),
                               QStringLiteral("ヘルプファイル velkor.txt が見つかりません。\r\n"

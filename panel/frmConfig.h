@@ -17,10 +17,6 @@ class QFrame;
 class QMimeData;
 class QPushButton;
 
-// The absolute path of velkor.txt in the first of `folders` that has it;
-// empty when none has.
-QString findHelpFile(const QStringList &folders);
-
 // The parameter panel: the diagram of the four parameters, one slider per
 // parameter (name label, line with a knob, value label), the buttons and the
 // two timers. A knob dropped on the panel's free surface or a label click
@@ -81,8 +77,9 @@ public:
     void knobColourTick();
     // "version": the program's title and version with the copyright notice.
     void versionClick();
-    // "help": open velkor.txt from the current directory or from beside the
-    // program in the desktop's text viewer; a box says why when it cannot.
+    // "help": open velkor.txt (beside the program, in the installed data
+    // folder or in the current directory) in the desktop's text viewer; a box
+    // says why when it cannot.
     void helpClick();
     // "quit": end the program at once.
     void quitClick();

@@ -8,12 +8,13 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 packages=(
   g++ make cmake pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick
   fonts-noto-cjk locales
   e2fsprogs util-linux xdg-utils
   clang-format
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

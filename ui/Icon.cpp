@@ -7,13 +7,8 @@
 #include <cmath>
 #include <numbers>
 
-static QPixmap bulb(int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+void paintProgramIcon(QPainter &p) {
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 32.0, size / 32.0);
-
     // Rays around the glass.
     p.setPen(QPen(QColor(255, 200, 0), 1.6, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 8; ++i) {
@@ -52,6 +47,14 @@ static QPixmap bulb(int size) {
     p.drawRect(QRectF(12.5, 24.5, 7, 1));
     p.drawRect(QRectF(12.5, 26.5, 7, 1));
     p.drawEllipse(QRectF(14.5, 27.5, 3, 2.5));
+}
+
+static QPixmap bulb(int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.scale(size / 32.0, size / 32.0);
+    paintProgramIcon(p);
     return pixmap;
 }
 

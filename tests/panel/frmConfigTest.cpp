@@ -514,20 +514,6 @@ TEST_F(PanelTest, VersionBox) {
     EXPECT_FALSE(lines[2].isEmpty());
 }
 
-TEST(HelpFile, FirstFolderThatHasItWins) {
-    QTemporaryDir here, beside, empty;
-    ASSERT_TRUE(here.isValid() && beside.isValid() && empty.isValid());
-    for (const QTemporaryDir *dir : {&here, &beside}) {
-        QFile file(dir->filePath(QStringLiteral("velkor.txt")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
-    const QString inHere = QDir(here.path()).absoluteFilePath(QStringLiteral("velkor.txt"));
-    const QString inBeside = QDir(beside.path()).absoluteFilePath(QStringLiteral("velkor.txt"));
-    EXPECT_EQ(findHelpFile({here.path(), beside.path()}), inHere);
-    EXPECT_EQ(findHelpFile({empty.path(), beside.path()}), inBeside);
-    EXPECT_EQ(findHelpFile({empty.path()}), QString());
-}
-
 class HelpTest : public PanelTest {
 protected:
     void SetUp() override {

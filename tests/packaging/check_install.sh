@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The install tree as a user's system sees it: installed into a scratch
+# DESTDIR with the prefix /usr, its files, their modes, the menu entry and the
+# AppStream metadata as the desktop's validators read them, and the help file
+# the installed program finds from elsewhere, also when the tree is moved.
+#   $1 build folder, $2 the program in the build folder, $3 top of the sources,
+#   $4 a scratch folder
+set -euo pipefail
+build=$1
+built_program=$2
+source_top=$3
+scratch=$4
+id=org.tobrane.Tobrane
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+rm -rf "$scratch"
+mkdir -p "$scratch/work"
+DESTDIR="$scratch/dest" cmake --install "$build" --prefix /usr >/dev/null
+usr="$scratch/dest/usr"
+
+expected=(
+  bin/tobrane
+  share/applications/$id.desktop
+  share/doc/tobrane/copyright
+  share/icons/hicolor/scalable/apps/$id.svg
+  share/metainfo/$id.metainfo.xml
+  share/tobrane/velkor.txt
+)
+for size in 16 32 48 64 128 256; do
+  expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
+diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$usr" && find . ! -type d | sed 's|^\./||' | sort) ||
+  fail "the installed files differ from those expected (< expected, > installed)"
+
+odd=$(find "$usr" \( -type d ! -perm 755 \) -o \( -type f ! -path "$usr/bin/tobrane" ! -perm 644 \))
+[ -z "$odd" ] || fail "modes other than 755 for folders and 644 for files: $odd"
+[ "$(stat -c %a "$usr/bin/tobrane")" = 755 ] || fail "the program is not mode 755"
+
+for size in 16 32 48 64 128 256; do
+  got=$(identify -format '%wx%h' "$usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
+  [ "$got" = "${size}x${size}" ] || fail "the ${size} px icon is $got"
+done
+cmp -s "$source_top/velkor.txt" "$usr/share/tobrane/velkor.txt" || fail "the installed help text differs"
+
+if readelf -d "$usr/bin/tobrane" | grep -E 'R(UN)?PATH' | grep -qE "$build|$source_top"; then
+  fail "the installed program searches its libraries in the build tree"
+fi
+
+desktop="$usr/share/applications/$id.desktop"
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+grep -qx 'Exec=tobrane' "$desktop" || fail "the menu entry does not start tobrane"
+grep -qx "Icon=$id" "$desktop" || fail "the menu entry does not name the installed icon"
+appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+
+# help_path PROGRAM: what --help-path prints from the scratch work folder.
+help_path() {
+  (cd "$scratch/work" && "$1" --help-path)
+}
+[ "$(help_path "$usr/bin/tobrane")" = "$(realpath "$usr/share/tobrane/velkor.txt")" ] ||
+  fail "the installed program does not find its installed help"
+moved="$scratch/moved"
+cp -a "$usr" "$moved"
+[ "$(help_path "$moved/bin/tobrane")" = "$(realpath "$moved/share/tobrane/velkor.txt")" ] ||
+  fail "the moved install does not find its own help"
+rm "$moved/share/tobrane/velkor.txt"
+touch "$scratch/work/velkor.txt"
+[ "$(help_path "$moved/bin/tobrane")" = "$(realpath "$scratch/work/velkor.txt")" ] ||
+  fail "without an installed help the current folder's is not found"
+rm "$scratch/work/velkor.txt"
+status=0
+out=$(cd "$scratch/work" && "$moved/bin/tobrane" --help-path 2>"$scratch/err") || status=$?
+[ "$status" = 2 ] || fail "no help file: exit status $status, not 2"
+[ -z "$out" ] && [ "$(wc -l <"$scratch/err")" = 1 ] || fail "no help file: not one line on stderr"
+[ "$(help_path "$built_program")" = "$(realpath "$(dirname "$built_program")/velkor.txt")" ] ||
+  fail "the program in the build folder does not find the help beside it"
+echo "install tree checked"
