@@ -98,6 +98,10 @@ const CommandCase commandCases[] = {
      "--help は値をとりません。"},
 };
 
+void PrintTo(const CommandCase &c, std::ostream *out) {
+    *out << c.name;
+}
+
 class CommandTable : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(CommandTable, ActionFileParametersOrMessage) {

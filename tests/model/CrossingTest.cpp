@@ -37,6 +37,10 @@ const CrossingCase crossingCases[] = {
      {"x1=26.400 y1=85.200"}},
 };
 
+void PrintTo(const CrossingCase &c, std::ostream *out) {
+    *out << c.name;
+}
+
 class Crossing : public ::testing::TestWithParam<CrossingCase> {};
 
 TEST_P(Crossing, PointsAndCaptions) {

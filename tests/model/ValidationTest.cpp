@@ -35,6 +35,10 @@ const RefusalCase refusalCases[] = {
     {"r 70 sticks out but fits", {130, 260, 115, 70}, Refusal::None, ""},
 };
 
+void PrintTo(const RefusalCase &c, std::ostream *out) {
+    *out << c.name;
+}
+
 class RefusalTable : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RefusalTable, RefusalAndItsMessage) {
