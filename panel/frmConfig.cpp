@@ -10,10 +10,13 @@
 #include "ui/Layout.h"
 #include "ui/LineControl.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QFontMetricsF>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
@@ -31,6 +34,8 @@ constexpr double lineTop = 3720;
 constexpr double knobTop = 3675;
 constexpr double knobSize = 90;
 constexpr double labelTop = 3600;
+// The menu bar above the laid-out controls.
+constexpr double menuBarHeight = 360;
 
 const char *const nameCaptions[] = {"円錐の底辺(半径)", "円錐の高さ", "円柱の中心の高さ",
                                     "円柱の太さ(半径)"};
@@ -79,15 +84,20 @@ frmConfig::frmConfig(Parameters &parameters, const Constants &constants, Platfor
                      QWidget *parent)
     : Form(parent), m_parameters(parameters), m_constants(constants), m_platform(platform) {
     setObjectName(QStringLiteral("frmConfig"));
-    setLayoutGeometry(900, 720, 5415, 5295);
+    setLayoutGeometry(900, 720, 5415, menuBarHeight + 5295);
     setAcceptDrops(true);
+    buildMenus();
+    // The laid-out controls keep their places below the menu bar.
+    m_body = new QWidget(this);
+    m_body->setObjectName(QStringLiteral("fraPanel"));
+    placeControl(m_body, 0, menuBarHeight, 5415, 5295);
 
-    picExplan = new ExplanationPicture(this);
+    picExplan = new ExplanationPicture(m_body);
     picExplan->setObjectName(QStringLiteral("picExplan"));
     placeControl(picExplan, 120, 120, 5175, 3255);
     picExplan->setToolTip(QStringLiteral("ﾊﾟﾗﾒｰﾀｰの説明"));
 
-    picExplan2 = new PiercedConePicture(this);
+    picExplan2 = new PiercedConePicture(m_body);
     picExplan2->setObjectName(QStringLiteral("picExplan2"));
     placeControl(picExplan2, 480, 360, 4455, 2775);
     picExplan2->setToolTip(QStringLiteral("兜みたい (^_^)"));
@@ -95,9 +105,9 @@ frmConfig::frmConfig(Parameters &parameters, const Constants &constants, Platfor
 
     for (int k = 0; k < Parameters::count; ++k) {
         const double top = labelTop + rowStep * k;
-        auto *name = makeLabel(this, QString::fromUtf8(nameCaptions[k]), 360, top, 1575, 255,
+        auto *name = makeLabel(m_body, QString::fromUtf8(nameCaptions[k]), 360, top, 1575, 255,
                                monospaceFont(9, true), layoutBlue);
-        auto *value = makeValueLabel(this, QString::fromUtf8(valueCaptions[k]), 4320, top);
+        auto *value = makeValueLabel(m_body, QString::fromUtf8(valueCaptions[k]), 4320, top);
         value->setToolTip(QStringLiteral("Clickで設定変更(+1.0単位)"));
         lblParam[k] = name;
         lblParam[k + 4] = value;
@@ -108,27 +118,27 @@ frmConfig::frmConfig(Parameters &parameters, const Constants &constants, Platfor
     }
 
     for (int k = 0; k < Parameters::count; ++k) {
-        linParam[k] = makeLineControl(this, QStringLiteral("linParam%1").arg(k), lineLeft,
+        linParam[k] = makeLineControl(m_body, QStringLiteral("linParam%1").arg(k), lineLeft,
                                       lineRight, lineTop + rowStep * k, layoutBlue);
     }
 
     for (int k = 0; k < Parameters::count; ++k) {
-        auto *knob = new KnobPicture(this, QStringLiteral("size%1").arg(k));
+        auto *knob = new KnobPicture(m_body, QStringLiteral("size%1").arg(k));
         knob->setObjectName(QStringLiteral("picParam%1").arg(k));
         knob->setToolTip(QStringLiteral("DragDropで設定変更"));
         picParam[k] = knob;
         moveKnob(k, knobHomeLeftAsLaidOut);
     }
 
-    cmdHelp = makePanelButton(this, "cmdHelp", "help", 360);
-    cmdVersion = makePanelButton(this, "cmdVersion", "version", 1320);
-    cmdSave = makePanelButton(this, "cmdSave", "save", 2280);
+    cmdHelp = makePanelButton(m_body, "cmdHelp", "help", 360);
+    cmdVersion = makePanelButton(m_body, "cmdVersion", "version", 1320);
+    cmdSave = makePanelButton(m_body, "cmdSave", "save", 2280);
     cmdSave->setEnabled(false);
     cmdSave->setToolTip(QStringLiteral("接点座標のﾌｧｲﾙ保存"));
-    cmdDraw = makePanelButton(this, "cmdDraw", "draw", 3240);
+    cmdDraw = makePanelButton(m_body, "cmdDraw", "draw", 3240);
     cmdDraw->setToolTip(QStringLiteral("接点の描画"));
     setDefaultButton(cmdDraw);
-    cmdQuit = makePanelButton(this, "cmdQuit", "quit", 4200);
+    cmdQuit = makePanelButton(m_body, "cmdQuit", "quit", 4200);
     connect(cmdHelp, &QPushButton::clicked, this, [this] { helpClick(); });
     connect(cmdVersion, &QPushButton::clicked, this, [this] { versionClick(); });
     connect(cmdQuit, &QPushButton::clicked, this, [this] { quitClick(); });
@@ -142,6 +152,44 @@ frmConfig::frmConfig(Parameters &parameters, const Constants &constants, Platfor
 }
 
 frmConfig::~frmConfig() = default;
+
+void frmConfig::buildMenus() {
+    mnuBar = new QMenuBar(this);
+    mnuBar->setObjectName(QStringLiteral("mnuBar"));
+    mnuBar->setNativeMenuBar(false);
+    placeControl(mnuBar, 0, 0, 5415, menuBarHeight);
+
+    QMenu *file = mnuBar->addMenu(tr("ファイル(&F)"));
+    mnuNet = file->addAction(tr("展開図(&N)…"));
+    mnuPicture = file->addAction(tr("図を画像で保存(&P)…"));
+    file->addSeparator();
+    mnuQuit = file->addAction(tr("終了(&X)"));
+    connect(mnuQuit, &QAction::triggered, this, [this] { quitClick(); });
+
+    QMenu *view = mnuBar->addMenu(tr("表示(&V)"));
+    mnuScale = view->addMenu(tr("表示倍率(&S)"));
+    mnuScaleChoices = new QActionGroup(this);
+    for (const int percent : {100, 125, 150, 200, 300}) {
+        QAction *choice = mnuScale->addAction(QStringLiteral("%1 %").arg(percent));
+        choice->setCheckable(true);
+        choice->setData(percent / 100.0);
+        mnuScaleChoices->addAction(choice);
+    }
+    mnuLanguage = view->addMenu(tr("言語(&L)"));
+    mnuLanguageChoices = new QActionGroup(this);
+    for (const auto &[code, name] : {std::pair{"ja", "日本語"}, std::pair{"en", "English"}}) {
+        QAction *choice = mnuLanguage->addAction(QString::fromUtf8(name));
+        choice->setCheckable(true);
+        choice->setData(QString::fromLatin1(code));
+        mnuLanguageChoices->addAction(choice);
+    }
+
+    QMenu *help = mnuBar->addMenu(tr("ヘルプ(&H)"));
+    mnuHelp = help->addAction(tr("ヘルプ(&H)"));
+    mnuVersion = help->addAction(tr("バージョン情報(&A)"));
+    connect(mnuHelp, &QAction::triggered, this, [this] { helpClick(); });
+    connect(mnuVersion, &QAction::triggered, this, [this] { versionClick(); });
+}
 
 void frmConfig::setParameterTexts(int k) {
     const Range &range = m_parameters.range(k);
@@ -356,5 +404,6 @@ void frmConfig::moveKnob(int k, double left) {
 }
 
 bool frmConfig::isFreeSurface(QPointF position) const {
-    return childAt(position.toPoint()) == nullptr;
+    const QWidget *under = childAt(position.toPoint());
+    return under == m_body;
 }

@@ -13,21 +13,39 @@
 #include <functional>
 #include <memory>
 
+class QAction;
+class QActionGroup;
 class QFrame;
+class QMenu;
+class QMenuBar;
 class QMimeData;
 class QPushButton;
 
-// The parameter panel: the diagram of the four parameters, one slider per
-// parameter (name label, line with a knob, value label), the buttons and the
-// two timers. A knob dropped on the panel's free surface or a label click
-// changes a parameter; every change is redrawn at once and undone when the
-// redraw refuses it.
+// The parameter panel: the menu bar, and below it as laid out the diagram of
+// the four parameters, one slider per parameter (name label, line with a
+// knob, value label), the buttons and the two timers. A knob dropped on the panel's free surface or
+// a label click changes a parameter; every change is redrawn at once and undone when the redraw
+// refuses it.
 class frmConfig : public Form, public PanelControls {
     Q_OBJECT
 public:
     frmConfig(Parameters &parameters, const Constants &constants, Platform &platform,
               QWidget *parent = nullptr);
     ~frmConfig() override;
+
+    // The menu bar: ファイル (展開図…, 図を画像で保存…, 終了), 表示 (表示倍率,
+    // 言語) and ヘルプ (ヘルプ, バージョン情報). The choices of scale carry
+    // the factor, those of language its code ("ja", "en").
+    QMenuBar *mnuBar;
+    QAction *mnuNet;
+    QAction *mnuPicture;
+    QAction *mnuQuit;
+    QMenu *mnuScale;
+    QActionGroup *mnuScaleChoices;
+    QMenu *mnuLanguage;
+    QActionGroup *mnuLanguageChoices;
+    QAction *mnuHelp;
+    QAction *mnuVersion;
 
     ExplanationPicture *picExplan;
     PiercedConePicture *picExplan2;
@@ -104,6 +122,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void buildMenus();
+
     struct Kept {
         std::array<double, Parameters::count> values;
         double knobLeft;
@@ -118,6 +138,7 @@ private:
     // controls (lines take no events and count as surface).
     bool isFreeSurface(QPointF position) const;
 
+    QWidget *m_body = nullptr; // the laid-out controls, below the menu bar
     Parameters &m_parameters;
     const Constants &m_constants;
     Platform &m_platform;

@@ -10,6 +10,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -45,9 +46,12 @@ struct Redraw {
 // Knob home as laid out, layout units.
 constexpr double home = 2595;
 
-// The pixel of the panel at (x, y) in layout units.
+// The menu bar above the laid-out controls: 360 layout units.
+constexpr int menuBarPixels = 24;
+
+// The pixel of the panel at (x, y) in layout units of its laid-out area.
 QPoint at(double x, double y) {
-    return QPoint(qRound(x / 15), qRound(y / 15));
+    return QPoint(qRound(x / 15), menuBarPixels + qRound(y / 15));
 }
 
 class PanelTest : public ::testing::Test {
@@ -172,7 +176,10 @@ TEST_F(PanelTest, StartUpPlacesKnobsAndWritesLabelsAndToolTips) {
 
 TEST_F(PanelTest, ControlsStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(panel->pos(), QPoint(60, 48));
-    EXPECT_EQ(panel->size(), QSize(361, 353));
+    EXPECT_EQ(panel->size(), QSize(361, menuBarPixels + 353));
+    EXPECT_EQ(panel->mnuBar->geometry(), QRect(0, 0, 361, menuBarPixels));
+    EXPECT_EQ(panel->findChild<QWidget *>(QStringLiteral("fraPanel"))->geometry(),
+              QRect(0, menuBarPixels, 361, 353));
     // Pixel geometry in the panel; knobs at their start-up places.
     const std::pair<const char *, QRect> controls[] = {
         {"picExplan", {8, 8, 345, 217}},   {"picExplan2", {32, 24, 297, 185}},

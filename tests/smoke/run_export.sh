@@ -42,8 +42,8 @@ start_and_wait
 
 run_to_end
 
-# cmdSave at (2280, 4680) in the panel at (900, 720).
-save_as contact.csv $(((900 + 2280 + 427) / 15)) $(((720 + 4680 + 217) / 15))
+# cmdSave at (2280, 4680) in the panel.
+save_as contact.csv $(((panel_left + 2280 + 427) / 15)) $(((panel_top + 4680 + 217) / 15))
 [ "$(all_lines contact.csv)" -eq 1030 ] || fail "contact.csv has $(all_lines contact.csv) lines"
 [ "$(crlf_lines contact.csv)" -eq 1030 ] || fail "contact.csv lines without CR LF"
 [ "$(first_line contact.csv)" = '1029,"",""' ] || fail "contact.csv starts $(first_line contact.csv)"

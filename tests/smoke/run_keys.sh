@@ -17,8 +17,8 @@ run_to_end
 shot keys_after_run
 after_run=$(pixels_of keys_after_run '#FF00FF' "$plan_side")
 
-# The panel (at 900, 720) under the pointer, its free surface near the top left.
-xdotool mousemove --sync $(((900 + 60) / 15)) $(((720 + 60) / 15))
+# The panel under the pointer, its free surface near the top left.
+xdotool mousemove --sync $(((panel_left + 60) / 15)) $(((panel_top + 60) / 15))
 eval "$(xdotool getmouselocation --shell)"
 key_in "$WINDOW" Return
 sleep 3

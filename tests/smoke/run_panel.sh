@@ -3,9 +3,9 @@
 # slider's row sets its own parameter; a knob dropped on a label stays put.
 . "$(dirname "$0")/smoke_lib.sh"
 
-# The screen pixel of panel point ($1, $2) in layout units (panel at 900, 720).
-px() { echo $(((900 + $1) / 15)); }
-py() { echo $(((720 + $1) / 15)); }
+# The screen pixel of panel point ($1, $2) in layout units of its laid-out area.
+px() { echo $(((panel_left + $1) / 15)); }
+py() { echo $(((panel_top + $1) / 15)); }
 
 # Press on the knob whose left and top are ($1, $2), move to panel point
 # ($3, $4) in small steps and release there.

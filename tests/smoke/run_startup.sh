@@ -6,11 +6,12 @@
 start_and_wait
 shot startup
 
-# Drag knob k from its left (layout units of the panel at 900, 720) to the
+# Drag knob k from its left (layout units of the panel's laid-out area) to the
 # panel's x, with real pointer events.
 drag_knob() {
   local top=$1 left=$2 to=$3
-  local x0=$(((900 + left + 45) / 15)) y0=$(((720 + top + 45) / 15)) x1=$(((900 + to) / 15))
+  local x0=$(((panel_left + left + 45) / 15)) y0=$(((panel_top + top + 45) / 15))
+  local x1=$(((panel_left + to) / 15))
   xdotool mousemove --sync "$x0" "$y0" mousedown 1
   sleep 0.2
   for x in $(seq "$x0" $((x1 < x0 ? -3 : 3)) "$x1"); do xdotool mousemove "$x" "$y0"; sleep 0.02; done

@@ -7,6 +7,10 @@ set -euo pipefail
 
 program=$1
 outdir=$2
+# The panel's laid-out controls, in layout units of the screen: the panel at
+# (900, 720), its menu bar 360 units tall above them.
+panel_left=900
+panel_top=$((720 + 360))
 mkdir -p "$outdir"
 program_pid=""
 
@@ -88,9 +92,9 @@ start_and_wait() {
   sleep 1
 }
 
-# Press "draw": cmdDraw at (3240, 4680) + half its size, in the panel at (900, 720).
+# Press "draw": cmdDraw at (3240, 4680) + half its size, in the panel.
 press_draw() {
-  click_at $(((900 + 3240 + 427) / 15)) $(((720 + 4680 + 217) / 15))
+  click_at $(((panel_left + 3240 + 427) / 15)) $(((panel_top + 4680 + 217) / 15))
 }
 
 # A whole run with the real timer: insertion and extraction, 181 entries each
@@ -104,8 +108,8 @@ run_to_end() {
 
 # Press "quit" on the panel and wait for the program to end.
 quit_program() {
-  # cmdQuit at (4200, 4680) + half its size, in the panel at (900, 720).
-  click_at $(((900 + 4200 + 427) / 15)) $(((720 + 4680 + 217) / 15))
+  # cmdQuit at (4200, 4680) + half its size, in the panel.
+  click_at $(((panel_left + 4200 + 427) / 15)) $(((panel_top + 4680 + 217) / 15))
   for _ in $(seq 100); do
     kill -0 "$program_pid" 2>/dev/null || { wait "$program_pid"; return $?; }
     sleep 0.1
