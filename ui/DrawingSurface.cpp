@@ -1,10 +1,10 @@
 #include "ui/DrawingSurface.h"
 
 #include "ui/Layout.h"
+#include "ui/PainterCanvas.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <functional>
 
 OverlayLine::OverlayLine(DrawingSurface *owner, QColor colour, int width, bool dotted)
     : m_owner(owner), m_colour(colour), m_width(width), m_dotted(dotted) {}
@@ -60,6 +60,24 @@ void OverlayShape::setVisible(bool visible) {
     m_owner->update();
 }
 
+namespace {
+
+void replayOne(Canvas &canvas, const DrawOp &op) {
+    switch (op.kind) {
+    case DrawOp::Line:
+        canvas.line(op.x1, op.y1, op.x2, op.y2, op.colour);
+        break;
+    case DrawOp::Circle:
+        canvas.circle(op.x1, op.y1, op.x2, op.colour);
+        break;
+    case DrawOp::Point:
+        canvas.point(op.x1, op.y1, op.colour);
+        break;
+    }
+}
+
+} // namespace
+
 DrawingSurface::DrawingSurface(QWidget *parent, double layoutWidth, double layoutHeight)
     : QWidget(parent), m_innerWidth(toPixels(layoutWidth) - 2 * borderWidth),
       m_innerHeight(toPixels(layoutHeight) - 2 * borderWidth) {
@@ -79,64 +97,56 @@ void DrawingSurface::ensureImageRatio() {
     const qreal ratio = devicePixelRatioF();
     if (qFuzzyCompare(m_image.devicePixelRatio(), ratio))
         return;
-    QImage image = newImage(ratio);
-    QPainter painter(&image);
-    painter.drawImage(QRectF(0, 0, m_innerWidth, m_innerHeight), m_image);
-    painter.end();
-    m_image = image;
+    // Painted again at the new resolution, not enlarged.
+    m_image = newImage(ratio);
+    QPainter painter(&m_image);
+    PainterCanvas canvas(painter, QRectF(0, 0, m_innerWidth, m_innerHeight));
+    for (const DrawOp &op : m_ops)
+        replayOne(canvas, op);
 }
 
-void DrawingSurface::paintPrimitive(const std::function<void(QPainter &)> &paint) {
+void DrawingSurface::paint(const DrawOp &op) {
     ensureImageRatio();
-    QPainter painter(&m_image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    paint(painter);
-    painter.end();
+    {
+        QPainter painter(&m_image);
+        PainterCanvas canvas(painter, QRectF(0, 0, m_innerWidth, m_innerHeight));
+        replayOne(canvas, op);
+    }
+    m_ops.push_back(op);
     update();
 }
 
-static QPen palettePen(PaletteColour colour) {
-    QPen pen(paletteColour(colour));
-    pen.setWidth(1);
-    pen.setCapStyle(Qt::SquareCap);
-    return pen;
+void DrawingSurface::replay(Canvas &canvas) const {
+    canvas.clear();
+    for (const DrawOp &op : m_ops)
+        replayOne(canvas, op);
 }
 
 void DrawingSurface::clear() {
     if (m_tap)
         m_tap->clear();
-    paintPrimitive([this](QPainter &painter) {
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(QRectF(0, 0, m_innerWidth, m_innerHeight), Qt::white);
-    });
+    m_ops.clear();
+    ensureImageRatio();
+    m_image.fill(Qt::white);
+    update();
 }
 
 void DrawingSurface::line(double x1, double y1, double x2, double y2, PaletteColour colour) {
     if (m_tap)
         m_tap->line(x1, y1, x2, y2, colour);
-    paintPrimitive([&](QPainter &painter) {
-        painter.setPen(palettePen(colour));
-        painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
-    });
+    paint({DrawOp::Line, x1, y1, x2, y2, colour});
 }
 
 void DrawingSurface::circle(double x, double y, double radius, PaletteColour colour) {
     if (m_tap)
         m_tap->circle(x, y, radius, colour);
-    paintPrimitive([&](QPainter &painter) {
-        painter.setPen(palettePen(colour));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(QPointF(x, y), radius, radius);
-    });
+    paint({DrawOp::Circle, x, y, radius, 0, colour});
 }
 
 void DrawingSurface::point(double x, double y, PaletteColour colour) {
     if (m_tap)
         m_tap->point(x, y, colour);
-    paintPrimitive([&](QPainter &painter) {
-        painter.setPen(palettePen(colour));
-        painter.drawPoint(QPointF(x, y));
-    });
+    paint({DrawOp::Point, x, y, 0, 0, colour});
 }
 
 OverlayLine *DrawingSurface::addLine(QColor colour, int width, bool dotted) {
@@ -179,6 +189,11 @@ void DrawingSurface::paintEvent(QPaintEvent *) {
     painter.translate(borderWidth, borderWidth);
     painter.setClipRect(0, 0, m_innerWidth, m_innerHeight);
     painter.drawImage(QPointF(0, 0), m_image);
+    paintOverlays(painter);
+}
+
+void DrawingSurface::paintOverlays(QPainter &painter) const {
+    painter.save();
     for (const auto &line : m_lines) {
         if (!line->isVisible())
             continue;
@@ -195,6 +210,7 @@ void DrawingSurface::paintEvent(QPaintEvent *) {
         painter.setBrush(shape->colour());
         painter.drawEllipse(QRectF(shape->left(), shape->top(), shape->width(), shape->height()));
     }
+    painter.restore();
 }
 
 void DrawingSurface::mousePressEvent(QMouseEvent *event) {

@@ -3,8 +3,8 @@
 #include "ui/Canvas.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -66,10 +66,20 @@ private:
     bool m_visible = true;
 };
 
+// One primitive of a drawing as it was asked for.
+struct DrawOp {
+    enum Kind { Line, Circle, Point } kind;
+    double x1, y1, x2, y2; // a circle: centre (x1, y1), radius x2
+    PaletteColour colour;
+};
+
 // A drawing surface with persistent drawing: every primitive is painted into
 // an image that the widget shows, so the picture survives covering and is
 // there before the window is first shown. The drawing area lies inside a
-// two-pixel sunken border; drawing coordinates are its logical pixels.
+// two-pixel sunken border; drawing coordinates are its logical pixels. The
+// primitives since the last clear are kept, so that the drawing can be
+// painted again at any resolution (a new device pixel ratio, a picture file,
+// a printed page) instead of being enlarged as a bitmap.
 class DrawingSurface : public QWidget, public Canvas {
     Q_OBJECT
 public:
@@ -98,6 +108,14 @@ public:
     // The picture as drawn (without overlays), at the device pixel ratio.
     const QImage &picture() const { return m_image; }
 
+    // The primitives since the last clear, in drawing order.
+    const std::vector<DrawOp> &drawing() const { return m_ops; }
+    // The whole drawing again onto `canvas`: a clear, then every primitive.
+    void replay(Canvas &canvas) const;
+    // The line controls, shapes and visible labels lying over the drawing,
+    // painted onto `painter` in drawing coordinates.
+    void paintOverlays(QPainter &painter) const;
+
 signals:
     // A left press and release on the surface itself, not on a label on it.
     void clicked();
@@ -112,12 +130,13 @@ private:
     friend class OverlayShape;
     void ensureImageRatio();
     QImage newImage(qreal ratio) const;
-    void paintPrimitive(const std::function<void(class QPainter &)> &paint);
+    void paint(const DrawOp &op);
 
     int m_innerWidth;
     int m_innerHeight;
     QImage m_image;
     Canvas *m_tap = nullptr;
+    std::vector<DrawOp> m_ops;
     bool m_pressed = false;
     std::vector<std::unique_ptr<OverlayLine>> m_lines;
     std::vector<std::unique_ptr<OverlayShape>> m_shapes;
