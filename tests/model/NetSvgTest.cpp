@@ -8,7 +8,6 @@
 #include <cctype>
 #include <cmath>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -18,20 +17,37 @@ namespace {
 
 const double pi = 4 * std::atan(1.0);
 
-// The attributes of every element named `tag`, in document order.
+// The attributes of every start tag named `tag`, in document order. The
+// writer puts no ">" into attribute values.
 std::vector<std::map<std::string, std::string>> elements(const std::string &svg,
                                                          const std::string &tag) {
     std::vector<std::map<std::string, std::string>> found;
-    const std::regex element("<" + tag + R"(\b([^>]*)>)");
-    const std::regex attribute(R"re(([\w:-]+)="([^"]*)")re");
-    for (auto e = std::sregex_iterator(svg.begin(), svg.end(), element);
-         e != std::sregex_iterator(); ++e) {
+    const std::string open = "<" + tag + " ";
+    for (std::size_t at = svg.find(open); at != std::string::npos; at = svg.find(open, at + 1)) {
+        const std::size_t end = svg.find('>', at);
         std::map<std::string, std::string> attributes;
-        const std::string inside = (*e)[1];
-        for (auto a = std::sregex_iterator(inside.begin(), inside.end(), attribute);
-             a != std::sregex_iterator(); ++a)
-            attributes[(*a)[1]] = (*a)[2];
+        for (std::size_t p = at + open.size();;) {
+            const std::size_t equals = svg.find("=\"", p);
+            if (equals == std::string::npos || equals > end)
+                break;
+            const std::size_t name = svg.find_last_of(' ', equals) + 1;
+            const std::size_t close = svg.find('"', equals + 2);
+            attributes[svg.substr(name, equals - name)] =
+                svg.substr(equals + 2, close - equals - 2);
+            p = close + 1;
+        }
         found.push_back(attributes);
+    }
+    return found;
+}
+
+// The contents of every text element.
+std::vector<std::string> texts(const std::string &svg) {
+    std::vector<std::string> found;
+    for (std::size_t at = svg.find("<text "); at != std::string::npos;
+         at = svg.find("<text ", at + 1)) {
+        const std::size_t begin = svg.find('>', at) + 1;
+        found.push_back(svg.substr(begin, svg.find("</text>", begin) - begin));
     }
     return found;
 }
@@ -143,13 +159,9 @@ TEST(NetSvg, ElementsUnitsAndValues) {
         EXPECT_NEAR(dashes[1], edge, 0.01);
         EXPECT_NE(byId["folds"].at("stroke-dasharray"), "");
 
-        std::vector<std::string> texts;
-        const std::regex text(R"(<text\b[^>]*>([^<]*)</text>)");
-        for (auto t = std::sregex_iterator(svg.begin(), svg.end(), text);
-             t != std::sregex_iterator(); ++t)
-            texts.push_back((*t)[1]);
+        const std::vector<std::string> lines = texts(svg);
         for (const std::string line : {"円錐の側面", "円柱", "縮尺 1:1"})
-            EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end()) << line;
-        EXPECT_NE(std::find(texts.begin(), texts.end(), c.caption), texts.end()) << c.caption;
+            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.caption), lines.end()) << c.caption;
     }
 }
