@@ -61,6 +61,30 @@ Polyline wholeSector(const Sector &s) {
     return out;
 }
 
+// Below the band: up the first edge, along the back half of the band's lower
+// edge (its front half `lower` mirrored, backwards) and its front half, down
+// the second edge and back along the arc. Both halves share their point on the
+// sector's middle.
+Polyline pieceBelow(const Sector &s, const Polyline &lower) {
+    Polyline below{onPaper(s, {s.radius, 0})};
+    for (auto p = lower.rbegin(); p != lower.rend(); ++p)
+        below.push_back(mirrored(*p));
+    below.insert(below.end(), lower.begin() + 1, lower.end());
+    appendArc(below, s, s.angle, 0);
+    return below;
+}
+
+// Above the band: from the apex down the first edge, along the back half of
+// the band's upper edge (its front half `upper` mirrored) and its front half
+// backwards, and up the second edge.
+Polyline pieceAbove(const Polyline &upper) {
+    Polyline above{{0, 0}};
+    for (const Point2 &p : upper)
+        above.push_back(mirrored(p));
+    above.insert(above.end(), upper.rbegin() + 1, upper.rend());
+    return above;
+}
+
 // The cylinder wider than the cone at some heights: the band between them is
 // cut away, and the piece below and the piece above it remain.
 void developInPieces(const Dimensions &d, ConeDevelopment &c) {
@@ -86,27 +110,9 @@ void developInPieces(const Dimensions &d, ConeDevelopment &c) {
     c.holeFront.insert(c.holeFront.end(), upper.begin(), upper.end());
     for (const Point2 &p : c.holeFront)
         c.holeBack.push_back(mirrored(p));
-
-    // Below the band: up the first edge, along the back half of the lower
-    // edge (the front half mirrored, backwards) and its front half, down the
-    // second edge and back along the arc. Both halves share their point on
-    // the sector's middle.
-    Polyline below{onPaper(c.sector, {c.sector.radius, 0})};
-    for (auto p = lower.rbegin(); p != lower.rend(); ++p)
-        below.push_back(mirrored(*p));
-    below.insert(below.end(), lower.begin() + 1, lower.end());
-    appendArc(below, c.sector, c.sector.angle, 0);
-    c.pieces.push_back(std::move(below));
-
-    if (!upperPiece)
-        return;
-    // Above the band: from the apex down the first edge, along the back half
-    // of the upper edge and its front half, and up the second edge.
-    Polyline above{{0, 0}};
-    for (const Point2 &p : upper)
-        above.push_back(mirrored(p));
-    above.insert(above.end(), upper.rbegin() + 1, upper.rend());
-    c.pieces.push_back(std::move(above));
+    c.pieces.push_back(pieceBelow(c.sector, lower));
+    if (upperPiece)
+        c.pieces.push_back(pieceAbove(upper));
 }
 
 } // namespace

@@ -25,6 +25,7 @@ struct Sector {
     double angle = 0;
 };
 
+// The sector of the cone with parameters d.
 Sector sectorOf(const Dimensions &d);
 
 // A point of the sector: distance from the apex (mm) and angle from the first
@@ -50,6 +51,7 @@ struct SpacePoint {
     double z = 0;
 };
 
+// The point of the meeting curve at angle t (radians), in model units.
 SpacePoint meetingPoint(const Dimensions &d, double t, bool front);
 
 // Where the cylinder sticks out of the cone's side: for t strictly between
@@ -64,6 +66,7 @@ struct SideBand {
     double to = 0;
 };
 
+// The band for parameters d; not present when the cylinder fits.
 SideBand sideBand(const Dimensions &d);
 
 // The cone's side on paper: the two hole outlines and the pieces of the side
@@ -100,4 +103,5 @@ struct TubeDevelopment {
     std::vector<Polyline> cutBack;
 };
 
+// The development of the tube for parameters d (mm).
 TubeDevelopment developTube(const Dimensions &d);

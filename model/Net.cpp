@@ -100,25 +100,13 @@ void addCaption(PartDrawing &part, const Box &shape, const std::vector<std::stri
     part.texts = std::move(c.lines);
 }
 
-PartDrawing coneSide(const Dimensions &d, const Translator &tr) {
-    PartDrawing part;
-    ConeDevelopment c = developCone(d);
-    const bool inPieces = c.band.present;
-    part.inPieces = inPieces;
-    Box shape;
-    // The first straight edge runs from the apex in the direction of angle 0;
-    // the tabs lie on its outer side, away from the sector.
+// The pieces of the cone's side, each with a glue tab on its stretch of the
+// first straight edge, the segment from its point 0 to its point 1.
+void addPieces(PartDrawing &part, ConeDevelopment &c) {
+    // The edge runs from the apex in the direction of sector angle 0; its
+    // outer side, away from the sector, takes the tabs.
     const double edge = -pi / 2 - c.sector.angle / 2;
     const Point2 outward{std::sin(edge), std::cos(edge)};
-    // The holes first, so that the pieces' cut lines lie over what they share.
-    for (Polyline *hole : {&c.holeFront, &c.holeBack}) {
-        NetOutline o;
-        o.id = hole == &c.holeFront ? "hole-front" : "hole-back";
-        o.stroke = inPieces ? NetStroke::Removed : NetStroke::Cut;
-        o.filled = true;
-        o.paths.push_back(std::move(*hole));
-        part.outlines.push_back(std::move(o));
-    }
     // Near the apex a tab keeps within the gap the sector leaves open.
     const double gap = 2 * pi - c.sector.angle;
     const double apexReach = 0.8 * gap < pi / 2 ? tabWidth / std::tan(0.8 * gap) : 0;
@@ -131,24 +119,47 @@ PartDrawing coneSide(const Dimensions &d, const Translator &tr) {
         for (Polyline &t : tabAlong(a, b, outward, insetAt(a), insetAt(b)))
             part.tabs.push_back(std::move(t));
         part.folds.push_back({a, b});
-        shape.add(boundsOf(piece));
         NetOutline o;
-        o.id = inPieces ? "cone-" + std::to_string(i + 1) : "cone";
+        o.id = part.inPieces ? "cone-" + std::to_string(i + 1) : "cone";
         o.foldEdges = {0};
         o.paths.push_back(std::move(piece));
         part.outlines.push_back(std::move(o));
     }
-    for (const Polyline &t : part.tabs)
-        shape.add(boundsOf(t));
+}
 
+std::vector<std::string> coneCaption(const Dimensions &d, const ConeDevelopment &c,
+                                     const Translator &tr) {
     std::vector<std::string> lines{
         tr.text(context, QT_TRANSLATE_NOOP("Net", "円錐の側面")), parameterLine(d, tr),
         withArgs(tr.text(context, QT_TRANSLATE_NOOP("Net", "母線の長さ %1 mm  中心角 %2°")),
                  {fixedText(c.sector.radius, 1), fixedText(c.sector.angle * 180 / pi, 1)}),
         tr.text(context, QT_TRANSLATE_NOOP("Net", "実線で切り、破線で折る")), scaleText(1, tr)};
-    if (inPieces)
+    if (c.band.present)
         lines.push_back(piecesLine(c.pieces.size(), tr));
-    addCaption(part, shape, lines, 4);
+    return lines;
+}
+
+PartDrawing coneSide(const Dimensions &d, const Translator &tr) {
+    PartDrawing part;
+    ConeDevelopment c = developCone(d);
+    part.inPieces = c.band.present;
+    // The holes first, so that the pieces' cut lines lie over what they share.
+    for (Polyline *hole : {&c.holeFront, &c.holeBack}) {
+        NetOutline o;
+        o.id = hole == &c.holeFront ? "hole-front" : "hole-back";
+        o.stroke = part.inPieces ? NetStroke::Removed : NetStroke::Cut;
+        o.filled = true;
+        o.paths.push_back(std::move(*hole));
+        part.outlines.push_back(std::move(o));
+    }
+    const std::vector<std::string> caption = coneCaption(d, c, tr);
+    addPieces(part, c);
+    Box shape;
+    for (const NetOutline &o : part.outlines)
+        shape.add(boundsOf(o.paths.front()));
+    for (const Polyline &t : part.tabs)
+        shape.add(boundsOf(t));
+    addCaption(part, shape, caption, 4);
     return part;
 }
 

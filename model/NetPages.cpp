@@ -92,30 +92,48 @@ Sheet bestSheet(Paper paper, double w, double h) {
     return denominatorFor(b, w, h) < denominatorFor(a, w, h) ? b : a;
 }
 
-// A part at true scale over rows x columns of sheets; the alignment marks sit
-// in the middle of each overlap, level with the middle of each tile.
+// The grid of tiles over a part: rows x columns of printed areas, each the
+// overlap short of the one before.
+struct TileGrid {
+    Box part;
+    double width, height; // of a tile
+    int rows, columns;
+    double stepX() const { return width - tileOverlap; }
+    double stepY() const { return height - tileOverlap; }
+    Point2 corner(int row, int column) const {
+        return {part.left + column * stepX(), part.top + row * stepY()};
+    }
+    // A mark in the middle of each overlap, level with the middle of each
+    // tile along it.
+    std::vector<Point2> marks() const {
+        std::vector<Point2> m;
+        for (int i = 0; i < rows; ++i)
+            for (int j = 0; j < columns; ++j) {
+                const Point2 c = corner(i, j);
+                if (j + 1 < columns)
+                    m.push_back({c.x + stepX() + tileOverlap / 2, c.y + height / 2});
+                if (i + 1 < rows)
+                    m.push_back({c.x + width / 2, c.y + stepY() + tileOverlap / 2});
+            }
+        return m;
+    }
+};
+
+// A part at true scale in tiles, numbered row by row.
 std::vector<NetPage> tiles(const Net &net, const Sheet &s, const NetPart &part,
                            const Translator &tr) {
     const double aw = s.areaWidth(), ah = s.areaHeight();
-    const int columns = tilesAlong(part.bounds.width(), aw);
-    const int rows = tilesAlong(part.bounds.height(), ah);
-    const double stepX = aw - tileOverlap, stepY = ah - tileOverlap;
-    std::vector<Point2> marks;
-    for (int i = 0; i < rows; ++i)
-        for (int j = 0; j < columns; ++j) {
-            const double x = part.bounds.left + j * stepX, y = part.bounds.top + i * stepY;
-            if (j + 1 < columns)
-                marks.push_back({x + stepX + tileOverlap / 2, y + ah / 2});
-            if (i + 1 < rows)
-                marks.push_back({x + aw / 2, y + stepY + tileOverlap / 2});
-        }
+    const TileGrid grid{part.bounds, aw, ah, tilesAlong(part.bounds.height(), ah),
+                        tilesAlong(part.bounds.width(), aw)};
+    const std::vector<Point2> marks = grid.marks();
+    const int rows = grid.rows, columns = grid.columns;
     // Tiles with nothing on them, beside the part's shape, are left out.
     std::vector<NetPage> pages;
     std::vector<std::pair<int, int>> places;
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < columns; ++j) {
             Box source;
-            source.add(Point2{part.bounds.left + j * stepX, part.bounds.top + i * stepY});
+            source.add(grid.corner(i, j));
             source.add(Point2{source.left + aw, source.top + ah});
             Box clip;
             clip.add(Point2{source.left, source.top});
@@ -147,39 +165,29 @@ int tileCount(const Sheet &s, const Box &b) {
     return tilesAlong(b.width(), s.areaWidth()) * tilesAlong(b.height(), s.areaHeight());
 }
 
-} // namespace
-
-std::vector<NetPage> planPages(const Net &net, PageFit fit, const Translator &tr, Paper paper) {
-    Box all;
-    for (const NetPart &part : net.parts)
-        all.add(part.bounds);
-    const Sheet allOn = bestSheet(paper, all.width(), all.height());
-    if (allOn.holds(all.width(), all.height())) {
-        NetPage p = wholeOn(allOn, all, 1);
-        p.scaleText = scaleText(1, tr);
-        p.heading =
-            withArgs(tr.text(context, QT_TRANSLATE_NOOP("Net", "展開図  %1")), {p.scaleText});
-        return {p};
+// Every part on a sheet of its own, all at the scale the largest needs.
+std::vector<NetPage> fittedPages(const Net &net, Paper paper, const Translator &tr) {
+    double denominator = 1;
+    for (const NetPart &part : net.parts) {
+        const Sheet s = bestSheet(paper, part.bounds.width(), part.bounds.height());
+        denominator =
+            std::max(denominator, denominatorFor(s, part.bounds.width(), part.bounds.height()));
     }
-
     std::vector<NetPage> pages;
-    if (fit == PageFit::FitToPaper) {
-        // One scale for every part, the one the largest needs.
-        double denominator = 1;
-        for (const NetPart &part : net.parts) {
-            const Sheet s = bestSheet(paper, part.bounds.width(), part.bounds.height());
-            denominator =
-                std::max(denominator, denominatorFor(s, part.bounds.width(), part.bounds.height()));
-        }
-        for (const NetPart &part : net.parts) {
-            const Sheet s = bestSheet(paper, part.bounds.width(), part.bounds.height());
-            NetPage p = wholeOn(s, part.bounds, denominator);
-            p.scaleText = scaleText(denominator, tr);
-            p.heading = part.name + "  " + p.scaleText;
-            pages.push_back(std::move(p));
-        }
-        return pages;
+    for (const NetPart &part : net.parts) {
+        const Sheet s = bestSheet(paper, part.bounds.width(), part.bounds.height());
+        NetPage p = wholeOn(s, part.bounds, denominator);
+        p.scaleText = scaleText(denominator, tr);
+        p.heading = part.name + "  " + p.scaleText;
+        pages.push_back(std::move(p));
     }
+    return pages;
+}
+
+// Every part at true scale, on one sheet or in tiles, on the sheets, upright
+// or lying, that take the fewest.
+std::vector<NetPage> trueScalePages(const Net &net, Paper paper, const Translator &tr) {
+    std::vector<NetPage> pages;
     for (const NetPart &part : net.parts) {
         const Sheet a = upright(paper), b = lying(paper);
         const Sheet s = tileCount(b, part.bounds) < tileCount(a, part.bounds) ? b : a;
@@ -194,6 +202,24 @@ std::vector<NetPage> planPages(const Net &net, PageFit fit, const Translator &tr
             pages.push_back(std::move(p));
     }
     return pages;
+}
+
+} // namespace
+
+std::vector<NetPage> planPages(const Net &net, PageFit fit, const Translator &tr, Paper paper) {
+    Box all;
+    for (const NetPart &part : net.parts)
+        all.add(part.bounds);
+    const Sheet allOn = bestSheet(paper, all.width(), all.height());
+    if (allOn.holds(all.width(), all.height())) {
+        NetPage p = wholeOn(allOn, all, 1);
+        p.scaleText = scaleText(1, tr);
+        p.heading =
+            withArgs(tr.text(context, QT_TRANSLATE_NOOP("Net", "展開図  %1")), {p.scaleText});
+        return {p};
+    }
+    return fit == PageFit::FitToPaper ? fittedPages(net, paper, tr)
+                                      : trueScalePages(net, paper, tr);
 }
 
 std::string sheetsSummary(const std::vector<NetPage> &pages, const Translator &tr) {
