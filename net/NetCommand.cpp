@@ -58,8 +58,11 @@ int writePdf(const CommandLine &command, const QString &path) {
 
 int runNetCommand(const CommandLine &command) {
     const QString path = QString::fromStdString(command.file);
-    const int code = endsWithPdf(command.file) ? writePdf(command, path)
-                                               : saveNetSvg(path, buildNet(command.params));
+    // The SVG needs no application object; without one the translator gives
+    // the texts as written.
+    const int code = endsWithPdf(command.file)
+                         ? writePdf(command, path)
+                         : saveNetSvg(path, buildNet(command.params, QtTranslator()));
     if (code == 0)
         return 0;
     std::fprintf(stderr, "tobrane: %s: %s\n", command.file.c_str(),
