@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "model/CommandLine.h"
+#include "net/NetCommand.h"
 #include "ui/Appearance.h"
 #include "ui/HelpFile.h"
 #include "ui/RealPlatform.h"
@@ -45,6 +46,8 @@ int main(int argc, char **argv) {
         return 0;
     case CommandAction::HelpPath:
         return printHelpPath(argc, argv);
+    case CommandAction::Net:
+        return runNetCommand(command);
     case CommandAction::Window:
         break;
     default:

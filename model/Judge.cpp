@@ -4,6 +4,7 @@
 #include "model/KernelDetail.h"
 #include "model/Kernels.h"
 #include "model/NumberText.h"
+#include "model/SideQuadratic.h"
 
 #include <array>
 #include <cmath>
@@ -74,11 +75,11 @@ void judgeset(ModelState &m) {
     JudgeParts &j = m.results.judge;
 
     // 1. The side quadratic.
-    m.results.sideQuadA = 1 + s * s;
-    m.results.sideQuadB = 2 * s * (H - h);
-    j.sideQuadC = (H - h) * (H - h) - r * r;
-    m.results.sideDiscriminant =
-        m.results.sideQuadB * m.results.sideQuadB - 4 * m.results.sideQuadA * j.sideQuadC;
+    const SideQuadratic side = sideQuadratic(H, h, r, s);
+    m.results.sideQuadA = side.a;
+    m.results.sideQuadB = side.b;
+    j.sideQuadC = side.c;
+    m.results.sideDiscriminant = side.discriminant;
 
     // 2. Half apex angle and least gap.
     m.results.halfApexAngle = std::atan(k);

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "model/Dimensions.h"
+#include "model/Polyline.h"
+#include "model/Text.h"
+
+#include <string>
+#include <vector>
+
+// The net of the pierced cone as drawn on paper, in millimetres at true
+// scale (one model unit to the millimetre), x to the right and y downward
+// from the sheet's top left: the cone's side with its holes and the tube with
+// the lines where it passes through the cone, each with its glue tab and its
+// caption.
+
+// How an outline is drawn.
+enum class NetStroke {
+    Cut,     // solid: cut along it
+    Removed, // thin, filled: a part of the cone's side that is cut away
+    Meeting, // solid red: where the tube passes through the cone's side
+    Fold,    // dashed: fold along it
+};
+
+struct NetOutline {
+    // The outline's name in the SVG: "cone" (or "cone-1", "cone-2", ... for a
+    // cone in pieces), "hole-front", "hole-back", "cylinder", "cut-front",
+    // "cut-back", "tabs", "folds".
+    std::string id;
+    std::vector<Polyline> paths;
+    bool closed = true;
+    NetStroke stroke = NetStroke::Cut;
+    bool filled = false;
+    // Edges of paths[0] (edge i runs from point i to point i + 1) that are
+    // fold lines: the "folds" outline draws them, the cut stroke leaves them
+    // out.
+    std::vector<std::size_t> foldEdges;
+};
+
+// One line of text: its baseline starts at `at`; `size` is the em height in
+// mm. The line that states the scale is marked, for a sheet printed smaller.
+struct NetText {
+    std::string text;
+    Point2 at;
+    double size = 0;
+    bool bold = false;
+    bool scaleLine = false;
+};
+
+// A part of the net that is cut out on its own: the cone's side, the tube.
+struct NetPart {
+    std::string name;
+    Box bounds;
+};
+
+struct Net {
+    Dimensions dimensions;
+    // The cylinder sticks out of the cone's side, so the side falls apart
+    // into the pieces that remain.
+    bool inPieces = false;
+    std::vector<NetOutline> outlines;
+    std::vector<NetText> texts;
+    std::vector<NetPart> parts; // the cone's side, then the tube
+    double width = 0;           // the sheet, margins included
+    double height = 0;
+};
+
+// Glue tabs are this wide (mm).
+constexpr double tabWidth = 8;
+
+// The net for parameters d, its captions through `tr`.
+Net buildNet(const Dimensions &d, const Translator &tr = untranslated());
+
+// The outline named `id`, or null.
+const NetOutline *findOutline(const Net &net, const std::string &id);
+
+// "縮尺 1:1" at true scale, else the denominator with two decimals
+// ("縮尺 1:2.00").
+std::string scaleText(double denominator, const Translator &tr = untranslated());
+
+// An estimate of the width (mm) of a line of text at em height `size`: a
+// full em for each wide (Japanese) character, 0.6 em for the others.
+double textWidth(const std::string &utf8, double size);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "model/Net.h"
+
+#include <string>
+
+// The net as an SVG document at true scale: width and height in mm with a
+// viewBox in mm (one user unit is one millimetre), every outline one path
+// element of straight segments (M, L, Z) carrying the outline's id, the
+// captions as text elements.
+std::string netSvg(const Net &net);
+
+// A coordinate as the SVG writes it: to the micrometre, no trailing zeros,
+// a point as decimal mark.
+std::string svgNumber(double v);

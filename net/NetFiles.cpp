@@ -1,0 +1,41 @@
+#include "net/NetFiles.h"
+
+#include "export/ExportFile.h"
+#include "export/error_disp.h"
+#include "model/NetSvg.h"
+#include "net/NetPainter.h"
+
+#include <QBuffer>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <cerrno>
+
+int saveNetSvg(const QString &path, const Net &net) {
+    return writeExportFile(path, netSvg(net));
+}
+
+QByteArray netPdf(const Net &net, PageFit fit, const Translator &tr) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setCreator(QStringLiteral("Tobrane"));
+        writer.setTitle(QString::fromStdString(tr.text("Net", QT_TRANSLATE_NOOP("Net", "展開図"))));
+        writer.setResolution(1200);
+        // No margins: the painter's origin is the sheet's corner, and the
+        // plan keeps its own margins.
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        if (!printNet(writer, net, planPages(net, fit, tr)))
+            return {};
+    }
+    return bytes;
+}
+
+int saveNetPdf(const QString &path, const Net &net, PageFit fit, const Translator &tr) {
+    const QByteArray pdf = netPdf(net, fit, tr);
+    if (pdf.isEmpty())
+        return fileErrorCode(EIO);
+    return writeExportFile(path, pdf.toStdString());
+}

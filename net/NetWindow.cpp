@@ -1,0 +1,50 @@
+#include "net/NetWindow.h"
+
+#include "net/NetDialogs.h"
+#include "net/frmNet.h"
+
+namespace {
+
+std::unique_ptr<NetDialogs> ownDialogs(NetDialogs *given) {
+    if (given)
+        return nullptr;
+    return std::make_unique<QtNetDialogs>();
+}
+
+} // namespace
+
+NetWindow::NetWindow(Platform &platform, NetDialogs *dialogs)
+    : m_platform(platform), m_ownDialogs(ownDialogs(dialogs)),
+      m_dialogs(dialogs ? *dialogs : *m_ownDialogs) {}
+
+NetWindow::~NetWindow() {
+    delete m_window;
+}
+
+void NetWindow::open(const Dimensions &d) {
+    // A window closed by its own button or its title bar waits for its
+    // deferred deletion; it no longer counts as open.
+    if (frmNet *w = window()) {
+        w->setDimensions(d);
+        w->showInFront();
+        return;
+    }
+    m_window = new frmNet(m_platform, m_dialogs, d);
+    m_window->setAttribute(Qt::WA_DeleteOnClose);
+    m_window->showInFront();
+}
+
+void NetWindow::setDimensions(const Dimensions &d) {
+    if (frmNet *w = window())
+        w->setDimensions(d);
+}
+
+void NetWindow::close() {
+    if (m_window)
+        m_window->close();
+    m_window = nullptr;
+}
+
+frmNet *NetWindow::window() const {
+    return m_window && m_window->isVisible() ? m_window.data() : nullptr;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "model/Dimensions.h"
+#include "model/Net.h"
+#include "model/NetPages.h"
+#include "net/QtTranslator.h"
+#include "ui/Form.h"
+
+class NetDialogs;
+class NetView;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+struct Platform;
+
+// "展開図": the net of the pierced cone for the current parameters, scaled to
+// fit the window, saved as SVG or PDF at true scale, or printed.
+class frmNet : public Form {
+    Q_OBJECT
+public:
+    frmNet(Platform &platform, NetDialogs &dialogs, const Dimensions &d, QWidget *parent = nullptr);
+
+    // The net for new parameters, drawn at once.
+    void setDimensions(const Dimensions &d);
+    const Net &net() const { return m_net; }
+    // Tiles at true scale, or smaller to fit the paper ("用紙に合わせる").
+    PageFit pageFit() const;
+
+    NetView *picNet;
+    QCheckBox *chkFit;
+    QLabel *lblPages;
+    QPushButton *cmdSvg;
+    QPushButton *cmdPdf;
+    QPushButton *cmdPrint;
+    QPushButton *cmdClose;
+
+private:
+    void buildLayout();
+    void showPages();
+    // The path the user chooses for a file ending in `suffix`; empty when none.
+    QString chooseFile(const QString &title, const QString &filter, const QString &suffix);
+    void saved(int code);
+    void saveSvg();
+    void savePdf();
+    void print();
+
+    Platform &m_platform;
+    NetDialogs &m_dialogs;
+    QtTranslator m_tr;
+    Net m_net;
+};

@@ -1,0 +1,205 @@
+// `tobrane --net`: the real program run with no display, good and bad
+// invocations with their exit status, their message and the file they leave.
+#include "tests/net/PdfPages.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string contents(const fs::path &p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the program with `args`, without DISPLAY, WAYLAND_DISPLAY and
+// QT_QPA_PLATFORM, the way it runs on a machine with no desktop.
+Outcome run(const std::vector<std::string> &args, const fs::path &dir) {
+    std::vector<std::string> env;
+    for (char **e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('='));
+        if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM")
+            env.push_back(entry);
+    }
+    std::vector<std::string> argv{TOBRANE_EXECUTABLE};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const auto pointers = [](std::vector<std::string> &strings) {
+        std::vector<char *> p;
+        for (std::string &s : strings)
+            p.push_back(s.data());
+        p.push_back(nullptr);
+        return p;
+    };
+    std::vector<char *> argp = pointers(argv), envp = pointers(env);
+    const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    Outcome o;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argp[0], &files, nullptr, argp.data(), envp.data()) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        o.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&files);
+    o.out = contents(out);
+    o.err = contents(err);
+    fs::remove(out);
+    fs::remove(err);
+    return o;
+}
+
+std::set<std::string> entries(const fs::path &dir) {
+    std::set<std::string> names;
+    for (const auto &e : fs::directory_iterator(dir))
+        names.insert(e.path().filename().string());
+    return names;
+}
+
+std::string replaced(std::string text, const std::string &from, const std::string &to) {
+    for (std::size_t at; (at = text.find(from)) != std::string::npos;)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+struct Invocation {
+    const char *name;
+    std::vector<std::string> args; // DIR stands for the test's directory
+    int status;
+    std::string error;   // the whole of standard error, DIR as above
+    const char *written; // the file left in DIR, or null
+    const char *begins;  // how the file, or standard output, begins
+};
+
+const Invocation invocations[] = {
+    {"svg at the start-up values", {"--net", "DIR/net.svg"}, 0, "", "net.svg", "<?xml"},
+    {"pdf at the start-up values", {"--net", "DIR/net.pdf"}, 0, "", "net.pdf", "%PDF-"},
+    {"svg of a cone in pieces, option joined by equals",
+     {"--net=DIR/pieces.SVG", "--params", "130,260,115,70"},
+     0,
+     "",
+     "pieces.SVG",
+     "<?xml"},
+    {"pdf at the largest parameters",
+     {"--params=150,300,100,100", "--net", "DIR/large.pdf"},
+     0,
+     "",
+     "large.pdf",
+     "%PDF-"},
+    {"help lists the net", {"--help"}, 0, "", nullptr, "使い方: tobrane [オプション]"},
+    {"not an svg or a pdf",
+     {"--net", "DIR/net.png"},
+     2,
+     "tobrane: --net のファイル名は .svg か .pdf で終わります: DIR/net.png\n",
+     nullptr,
+     ""},
+    {"refused parameters",
+     {"--net", "DIR/net.svg", "--params", "130,260,115,80"},
+     2,
+     "tobrane: --params: 円柱の太さが不正です！ （72.500以下）\n",
+     nullptr,
+     ""},
+    {"parameters out of range",
+     {"--net", "DIR/net.pdf", "--params", "130,400,115,55"},
+     2,
+     "tobrane: --params: H は 100 から 300 の範囲です。\n",
+     nullptr,
+     ""},
+    {"malformed parameters",
+     {"--net", "DIR/net.svg", "--params", "130,260"},
+     2,
+     "tobrane: --params は R,H,h,r の四つの数です: 130,260\n",
+     nullptr,
+     ""},
+    {"parameters without a file",
+     {"--params", "130,260,115,55"},
+     2,
+     "tobrane: --params は --net か --picture と一緒に使います。\n",
+     nullptr,
+     ""},
+    {"svg into a missing directory",
+     {"--net", "DIR/missing/net.svg"},
+     2,
+     "tobrane: DIR/missing/net.svg: ﾊﾟｽが見つかりません。(ｺｰﾄﾞ 76)\n",
+     nullptr,
+     ""},
+    {"pdf over a directory",
+     {"--net", "DIR/folder.pdf"},
+     2,
+     "tobrane: DIR/folder.pdf: ﾊﾟｽが無効です。(ｺｰﾄﾞ 75)\n",
+     nullptr,
+     ""},
+};
+
+class NetCommand : public testing::TestWithParam<Invocation> {};
+
+void PrintTo(const Invocation &i, std::ostream *out) {
+    *out << i.name;
+}
+
+} // namespace
+
+TEST_P(NetCommand, ExitStatusMessageAndFile) {
+    const Invocation &c = GetParam();
+    const fs::path dir = fs::temp_directory_path() /
+                         ("tobrane-net-" + std::to_string(::getpid()) + "-" +
+                          std::to_string(testing::UnitTest::GetInstance()->random_seed()));
+    fs::create_directories(dir / "folder.pdf");
+    std::vector<std::string> args;
+    for (const std::string &a : c.args)
+        args.push_back(replaced(a, "DIR", dir.string()));
+
+    const Outcome o = run(args, dir);
+    EXPECT_EQ(o.status, c.status);
+    EXPECT_EQ(o.err, replaced(c.error, "DIR", dir.string()));
+    std::set<std::string> expected{"folder.pdf"};
+    if (c.written)
+        expected.insert(c.written);
+    // Nothing else is left behind: no temporary file either.
+    EXPECT_EQ(entries(dir), expected);
+    const std::string begins = c.written ? contents(dir / c.written) : o.out;
+    EXPECT_EQ(begins.rfind(c.begins, 0), 0u) << begins.substr(0, 40);
+    if (c.written && std::string(c.begins) == "%PDF-") {
+        EXPECT_GT(net_test::pdfPageCount(begins), 1);
+    }
+    if (c.written && std::string(c.written) == "pieces.SVG") {
+        EXPECT_NE(begins.find("id=\"cone-2\""), std::string::npos);
+    }
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Invocations, NetCommand, testing::ValuesIn(invocations),
+                         [](const auto &param) {
+                             std::string name = param.param.name;
+                             for (char &ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return name;
+                         });

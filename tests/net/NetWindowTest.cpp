@@ -1,0 +1,202 @@
+// The net window: its controls, its redrawing, saving and printing through
+// the dialog seams, and the one window the opener keeps.
+#include "net/NetWindow.h"
+#include "model/NetPages.h"
+#include "net/NetDialogs.h"
+#include "net/NetFiles.h"
+#include "net/NetView.h"
+#include "net/frmNet.h"
+#include "tests/net/PdfPages.h"
+#include "tests/support/TestPlatform.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using net_test::pdfPageCount;
+using net_test::pdfPageSizes;
+
+namespace {
+
+const Dimensions startup{130, 260, 115, 55};
+
+// Answers the file dialog with `path` (empty: cancelled) and the print dialog
+// with a PDF printer writing to `printTo` (empty: cancelled).
+class ScriptedDialogs : public NetDialogs {
+public:
+    QString saveFileName(QWidget *, const QString &title, const QString &suggestedName,
+                         const QString &, const QString &suffixAdded) override {
+        titles.push_back(title);
+        suggested = suggestedName;
+        suffix = suffixAdded;
+        return path;
+    }
+    bool choosePrinter(QWidget *, QPrinter &printer) override {
+        ++printAsked;
+        if (printTo.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printTo);
+        return true;
+    }
+    QString path;
+    QString printTo;
+    QStringList titles;
+    QString suggested;
+    QString suffix;
+    int printAsked = 0;
+};
+
+std::string fileBytes(const QString &path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll().toStdString();
+}
+
+class NetWindowTest : public testing::Test {
+protected:
+    TestPlatform rig;
+    ScriptedDialogs dialogs;
+    QTemporaryDir dir;
+    frmNet window{rig.platform, dialogs, startup};
+
+    void SetUp() override {
+        window.resize(900, 600);
+        window.show();
+        QCoreApplication::processEvents();
+    }
+    QString file(const char *name) const { return dir.filePath(QString::fromUtf8(name)); }
+};
+
+} // namespace
+
+TEST_F(NetWindowTest, ControlsAsLaidOut) {
+    EXPECT_EQ(window.objectName(), "frmNet");
+    EXPECT_EQ(window.windowTitle(), "展開図");
+    const std::pair<const char *, const char *> buttons[] = {{"cmdSvg", "SVG保存…"},
+                                                             {"cmdPdf", "PDF保存…"},
+                                                             {"cmdPrint", "印刷…"},
+                                                             {"cmdClose", "閉じる"}};
+    for (const auto &[name, caption] : buttons) {
+        auto *button = window.findChild<QPushButton *>(name);
+        ASSERT_TRUE(button) << name;
+        EXPECT_EQ(button->text(), QString::fromUtf8(caption));
+        EXPECT_TRUE(button->isVisible());
+    }
+    EXPECT_EQ(window.defaultButton(), window.cmdClose);
+    EXPECT_EQ(window.chkFit->text(), "用紙に合わせる");
+    EXPECT_EQ(window.lblPages->text(), "PDF・印刷: A4 9枚");
+    window.chkFit->setChecked(true);
+    EXPECT_EQ(window.lblPages->text(), "PDF・印刷: A4 2枚（縮尺 1:2.08）");
+    window.cmdClose->click();
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(NetWindowTest, RedrawsOnResizeAndOnNewParameters) {
+    const QImage before = window.picNet->image();
+    ASSERT_FALSE(before.isNull());
+    // Something is drawn: not every pixel is white.
+    EXPECT_NE(before, [&] {
+        QImage white(before.size(), before.format());
+        white.fill(Qt::white);
+        return white;
+    }());
+    const double scale = window.picNet->pixelsPerMm();
+    EXPECT_GT(scale, 0);
+
+    window.resize(1200, 800);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.picNet->image().size(), window.picNet->size());
+    EXPECT_GT(window.picNet->pixelsPerMm(), scale);
+
+    const QImage large = window.picNet->image();
+    window.setDimensions({130, 260, 115, 70});
+    EXPECT_EQ(window.net().dimensions.cylRadius, 70);
+    EXPECT_TRUE(window.net().inPieces);
+    EXPECT_NE(window.picNet->image(), large);
+    EXPECT_EQ(window.lblPages->text(), "PDF・印刷: A4 11枚");
+}
+
+TEST_F(NetWindowTest, SavesTheSvgAndReportsFailures) {
+    dialogs.path = file("net.svg");
+    window.cmdSvg->click();
+    EXPECT_EQ(dialogs.titles, QStringList{"SVG保存"});
+    EXPECT_EQ(dialogs.suggested, "tobrane-net.svg");
+    EXPECT_EQ(dialogs.suffix, "svg");
+    EXPECT_EQ(fileBytes(dialogs.path).rfind("<?xml", 0), 0u);
+    ASSERT_EQ(rig.boxes.shown.size(), 1u);
+    EXPECT_EQ(rig.boxes.shown[0].title, "Information");
+
+    // Cancelled: nothing written, nothing shown.
+    dialogs.path.clear();
+    window.cmdSvg->click();
+    EXPECT_EQ(rig.boxes.shown.size(), 1u);
+
+    // A directory that is not there: the file error message, no file.
+    dialogs.path = file("missing/net.svg");
+    window.cmdSvg->click();
+    ASSERT_EQ(rig.boxes.shown.size(), 2u);
+    EXPECT_EQ(rig.boxes.shown[1].title, "error");
+    EXPECT_EQ(rig.boxes.shown[1].text, "ﾊﾟｽが見つかりません。(ｺｰﾄﾞ 76)");
+    EXPECT_EQ(rig.boxes.shown[1].icon, MessageIcon::Error);
+    EXPECT_FALSE(QFile::exists(dialogs.path));
+}
+
+TEST_F(NetWindowTest, SavesThePdfInTilesOrFitted) {
+    dialogs.path = file("tiles.pdf");
+    window.cmdPdf->click();
+    EXPECT_EQ(dialogs.suffix, "pdf");
+    EXPECT_EQ(pdfPageCount(fileBytes(dialogs.path)), 9);
+
+    window.chkFit->setChecked(true);
+    dialogs.path = file("fitted.pdf");
+    window.cmdPdf->click();
+    const auto sizes = pdfPageSizes(fileBytes(dialogs.path));
+    ASSERT_EQ(sizes.size(), 2u);
+    EXPECT_GT(sizes[0].first, sizes[0].second); // both parts lie on landscape sheets
+    EXPECT_EQ(rig.boxes.shown.size(), 2u);
+}
+
+TEST_F(NetWindowTest, PrintsThePlannedSheets) {
+    window.cmdPrint->click(); // cancelled
+    EXPECT_EQ(dialogs.printAsked, 1);
+    EXPECT_TRUE(rig.boxes.shown.empty());
+
+    dialogs.printTo = file("printed.pdf");
+    window.cmdPrint->click();
+    const auto sizes = pdfPageSizes(fileBytes(dialogs.printTo));
+    const auto planned = planPages(window.net(), PageFit::TrueScale);
+    ASSERT_EQ(sizes.size(), planned.size());
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        EXPECT_EQ(sizes[i].first > sizes[i].second, planned[i].landscape) << i;
+    EXPECT_TRUE(rig.boxes.shown.empty());
+}
+
+TEST(NetWindow, OneWindowAtATime) {
+    TestPlatform rig;
+    ScriptedDialogs dialogs;
+    NetWindow opener(rig.platform, &dialogs);
+    EXPECT_EQ(opener.window(), nullptr);
+    opener.setDimensions(startup); // nothing open: nothing to do
+    opener.open(startup);
+    frmNet *first = opener.window();
+    ASSERT_TRUE(first);
+    opener.open({130, 260, 115, 60});
+    EXPECT_EQ(opener.window(), first);
+    EXPECT_EQ(first->net().dimensions.cylRadius, 60);
+    opener.setDimensions({130, 260, 115, 50});
+    EXPECT_EQ(first->net().dimensions.cylRadius, 50);
+    first->cmdClose->click();
+    EXPECT_EQ(opener.window(), nullptr);
+    opener.open(startup);
+    EXPECT_TRUE(opener.window());
+    opener.close();
+    EXPECT_EQ(opener.window(), nullptr);
+}
