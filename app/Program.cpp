@@ -2,16 +2,17 @@
 
 #include "model/Startup.h"
 
+#include <QAction>
 #include <QPushButton>
 
 Program::Program(Platform &seams)
     : platform(seams), config(model.parameters, model.constants, seams), graph(model),
       quiz(model, seams, [this](bool enabled) { draw.cmdQuestion->setEnabled(enabled); }),
-      fileExport(model, seams), reset(draw, draw2, config,
-                                      [this] {
-                                          quiz.closeAll();
-                                          graph.close();
-                                      }),
+      fileExport(model, seams), net(seams), reset(draw, draw2, config,
+                                                  [this] {
+                                                      quiz.closeAll();
+                                                      graph.close();
+                                                  }),
       scene(model, seams, reset, config, draw, draw2) {
     wire();
 }
@@ -25,6 +26,8 @@ void Program::wire() {
                      [this] { fileExport.open(SaveKind::AnalysisData); });
     QObject::connect(draw.cmdGraph, &QPushButton::clicked, [this] { graph.open(); });
     QObject::connect(draw.cmdQuestion, &QPushButton::clicked, [this] { quiz.openMenu(); });
+    QObject::connect(config.mnuNet, &QAction::triggered,
+                     [this] { net.open(model.parameters.dimensions()); });
     connectRun(scene);
 }
 
@@ -51,5 +54,9 @@ void Program::start() {
 
 Refusal Program::resetAndDraw() {
     initialset(model, reset);
-    return objectdraw(scene);
+    const Refusal refusal = objectdraw(scene);
+    // The windows that follow the parameters in force: only accepted ones.
+    if (refusal == Refusal::None)
+        net.setDimensions(model.parameters.dimensions());
+    return refusal;
 }

@@ -3,6 +3,7 @@
 #include "export/FileExport.h"
 #include "graph/GraphWindow.h"
 #include "model/ModelState.h"
+#include "net/NetWindow.h"
 #include "panel/frmConfig.h"
 #include "quiz/Quiz.h"
 #include "ui/Platform.h"
@@ -34,6 +35,7 @@ public:
     GraphWindow graph;
     Quiz quiz;
     FileExport fileExport;
+    NetWindow net;
     // The window side of every reset: the views', then the analysis windows closed.
     ViewReset reset;
     Scene scene;

@@ -4,7 +4,7 @@
 #include "model/CommandLine.h"
 #include "model/Net.h"
 #include "net/NetFiles.h"
-#include "net/QtTranslator.h"
+#include "ui/QtTranslator.h"
 
 #include <QGuiApplication>
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "model/Dimensions.h"
 #include "model/Net.h"
 #include "model/NetPages.h"
-#include "net/QtTranslator.h"
+#include "ui/QtTranslator.h"
 #include "ui/Form.h"
 
 class NetDialogs;

@@ -2,6 +2,7 @@
 #include "tests/support/TestPlatform.h"
 
 #include "graph/frmGraph.h"
+#include "net/frmNet.h"
 #include "quiz/frmQuestions.h"
 #include "ui/DrawingSurface.h"
 
@@ -200,6 +201,27 @@ TEST(Program, EnterPressesDrawUnlessTheKeyboardChoseAnotherButton) {
         EXPECT_EQ(draw.count(), c.quits ? 0 : 1);
         EXPECT_EQ(p.tmrDraw().isEnabled(), !c.quits);
     }
+}
+
+// ファイル → 展開図… opens the net for the parameters in force; it follows
+// every accepted change and stays with the parameters a refusal puts back.
+TEST(Program, NetWindowFollowsTheAcceptedParameters) {
+    StartedProgram p;
+    Program &program = p.program;
+    program.config.mnuNet->trigger();
+    ASSERT_NE(program.net.window(), nullptr);
+    EXPECT_EQ(program.net.window()->net().dimensions.cylRadius, 55);
+
+    program.config.labelClick(7); // cylinder radius 55 -> 56
+    EXPECT_EQ(program.net.window()->net().dimensions.cylRadius, 56);
+
+    program.model.parameters.cylRadius = 72;
+    program.resetAndDraw();
+    p.test.boxes.shown.clear();
+    program.config.labelClick(7); // 73 is refused, 72 comes back
+    ASSERT_FALSE(p.test.boxes.shown.empty());
+    EXPECT_EQ(p.test.boxes.shown.front().title, QStringLiteral("Error"));
+    EXPECT_EQ(program.net.window()->net().dimensions.cylRadius, 72);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "net/QtTranslator.h"
+#include "ui/QtTranslator.h"
 
 #include <QCoreApplication>
 
