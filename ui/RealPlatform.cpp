@@ -10,40 +10,43 @@
 #include <chrono>
 #include <csignal>
 
-void QtMessageBoxes::show(const QString &title, const QString &text, MessageIcon icon) {
-    QMessageBox box;
+namespace {
+
+// A modal box with the program's title, icon and plain text; lines of `text`
+// are separated by CR LF.
+void prepareBox(QMessageBox &box, const QString &title, const QString &text) {
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowTitle(title);
     box.setWindowIcon(programIcon());
     box.setTextFormat(Qt::PlainText);
     box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+QMessageBox::Icon boxIcon(MessageIcon icon) {
     switch (icon) {
     case MessageIcon::Error:
-        box.setIcon(QMessageBox::Critical);
-        break;
+        return QMessageBox::Critical;
     case MessageIcon::Warning:
-        box.setIcon(QMessageBox::Warning);
-        break;
+        return QMessageBox::Warning;
     case MessageIcon::Information:
-        box.setIcon(QMessageBox::Information);
         break;
     }
+    return QMessageBox::Information;
+}
+
+} // namespace
+
+void QtMessageBoxes::show(const QString &title, const QString &text, MessageIcon icon) {
+    QMessageBox box;
+    prepareBox(box, title, text);
+    box.setIcon(boxIcon(icon));
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
 }
 
-void ignoreWriteSignals() {
-    std::signal(SIGPIPE, SIG_IGN);
-    std::signal(SIGXFSZ, SIG_IGN);
-}
-
 bool QtMessageBoxes::ask(const QString &title, const QString &text) {
     QMessageBox box;
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setWindowTitle(title);
-    box.setWindowIcon(programIcon());
-    box.setTextFormat(Qt::PlainText);
-    box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    prepareBox(box, title, text);
     box.setIcon(QMessageBox::Question);
     QPushButton *yes = box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
     QPushButton *no = box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
@@ -51,6 +54,11 @@ bool QtMessageBoxes::ask(const QString &title, const QString &text) {
     box.setEscapeButton(no);
     box.exec();
     return box.clickedButton() == yes;
+}
+
+void ignoreWriteSignals() {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 ClockRandom::ClockRandom()

@@ -1,5 +1,6 @@
 // The command line: good and bad invocations.
 #include "model/CommandLine.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -118,15 +119,8 @@ TEST_P(CommandTable, ActionFileParametersOrMessage) {
     EXPECT_EQ(result.command.params.cylRadius, c.params.cylRadius);
 }
 
-std::string caseName(const ::testing::TestParamInfo<CommandCase> &info) {
-    std::string name = info.param.name;
-    for (char &ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(CommandLine, CommandTable, ::testing::ValuesIn(commandCases), caseName);
+INSTANTIATE_TEST_SUITE_P(CommandLine, CommandTable, ::testing::ValuesIn(commandCases),
+                         [](const auto &p) { return caseName(p); });
 
 TEST(CommandLine, ScaleInQuarterStepsFromOneToThree) {
     const struct {

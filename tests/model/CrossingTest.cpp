@@ -2,6 +2,7 @@
 #include "model/Crossings.h"
 #include "model/Judge.h"
 #include "tests/model/ModelTestSupport.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -62,13 +63,7 @@ TEST_P(Crossing, PointsAndCaptions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Crossings, Crossing, ::testing::ValuesIn(crossingCases),
-                         [](const auto &p) {
-                             std::string name = p.param.name;
-                             for (char &ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+                         [](const auto &p) { return caseName(p); });
 
 TEST(Crossings, WarningNamesTheLargestRadiusThatFits) {
     ModelState m = model_test::stateWith(130, 260, 115, 70);

@@ -4,6 +4,8 @@
 #include "model/Judge.h"
 #include "model/Validation.h"
 #include "tests/model/ModelTestSupport.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/Integrate.h"
 
 #include <gtest/gtest.h>
 
@@ -81,22 +83,6 @@ std::pair<double, double> bandOf(const Scene &s) {
     return {root(least, 0), root(least, pi)};
 }
 
-double adaptiveSimpson(const std::function<double(double)> &f, double a, double b, double fa,
-                       double fm, double fb, double whole, double tolerance, int depth) {
-    const double m = (a + b) / 2, flm = f((a + m) / 2), frm = f((m + b) / 2);
-    const double left = (m - a) / 6 * (fa + 4 * flm + fm);
-    const double right = (b - m) / 6 * (fm + 4 * frm + fb);
-    if (depth <= 0 || std::fabs(left + right - whole) <= 15 * tolerance)
-        return left + right + (left + right - whole) / 15;
-    return adaptiveSimpson(f, a, m, fa, flm, fm, left, tolerance / 2, depth - 1) +
-           adaptiveSimpson(f, m, b, fm, frm, fb, right, tolerance / 2, depth - 1);
-}
-
-double integrate(const std::function<double(double)> &f, double a, double b) {
-    const double fa = f(a), fb = f(b), fm = f((a + b) / 2);
-    return adaptiveSimpson(f, a, b, fa, fm, fb, (b - a) / 6 * (fa + 4 * fm + fb), 1e-6, 40);
-}
-
 // The area of the cone's side in front of the plane z = 0 and inside the
 // cylinder: at height y = h - r cos t the cylinder spans |x| <= w = r sin t,
 // which on the ring of radius rho is the azimuths |phi| <= asin(w / rho), all
@@ -113,7 +99,7 @@ double frontHoleArea(const Scene &s, std::pair<double, double> band) {
         cuts = {0, band.first, band.second, pi};
     double area = 0;
     for (std::size_t i = 0; i + 1 < cuts.size(); ++i)
-        area += integrate(strip, cuts[i], cuts[i + 1]);
+        area += integrate(strip, cuts[i], cuts[i + 1], 1e-6);
     return area;
 }
 
@@ -227,13 +213,8 @@ TEST_P(NetGeometry, KeepsLengthsAndAreas) {
     EXPECT_NEAR(lengthOf(tube->paths[0], true), 2 * (rectangle.width() + rectangle.height()), 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, NetGeometry, testing::ValuesIn(netCases), [](const auto &param) {
-    std::string name = param.param.name;
-    for (char &ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Sets, NetGeometry, testing::ValuesIn(netCases),
+                         [](const auto &p) { return caseName(p); });
 
 // A cylinder that just touches the cone's side makes holes that meet at one
 // point on each side: on the left side (the sector's middle) the two holes,

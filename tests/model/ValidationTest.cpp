@@ -1,5 +1,6 @@
 // The refusal rule and its messages.
 #include "model/Validation.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -49,13 +50,7 @@ TEST_P(RefusalTable, RefusalAndItsMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Validation, RefusalTable, ::testing::ValuesIn(refusalCases),
-                         [](const auto &p) {
-                             std::string name = p.param.name;
-                             for (char &ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+                         [](const auto &p) { return caseName(p); });
 
 TEST(Validation, BoundIsTheConeRadiusAtTheAxisHeight) {
     EXPECT_EQ(validate({130, 260, 115, 55}).widthAtAxis, (260.0 - 115) * (130.0 / 260));

@@ -2,6 +2,7 @@
 // part of the cylinder inside the cone when the whole face has touched.
 #include "model/Judge.h"
 #include "tests/model/ModelTestSupport.h"
+#include "tests/support/Integrate.h"
 
 #include <gtest/gtest.h>
 
@@ -15,24 +16,6 @@ using model_test::stateWith;
 namespace {
 
 const double pi = 4 * std::atan(1.0);
-
-double adaptiveSimpson(const std::function<double(double)> &f, double a, double b, double fa,
-                       double fm, double fb, double whole, double tolerance, int depth) {
-    const double m = (a + b) / 2;
-    const double lm = (a + m) / 2, rm = (m + b) / 2;
-    const double flm = f(lm), frm = f(rm);
-    const double left = (m - a) / 6 * (fa + 4 * flm + fm);
-    const double right = (b - m) / 6 * (fm + 4 * frm + fb);
-    if (depth <= 0 || std::fabs(left + right - whole) <= 15 * tolerance)
-        return left + right + (left + right - whole) / 15;
-    return adaptiveSimpson(f, a, m, fa, flm, fm, left, tolerance / 2, depth - 1) +
-           adaptiveSimpson(f, m, b, fm, frm, fb, right, tolerance / 2, depth - 1);
-}
-
-double integrate(const std::function<double(double)> &f, double a, double b, double tolerance) {
-    const double fa = f(a), fb = f(b), fm = f((a + b) / 2);
-    return adaptiveSimpson(f, a, b, fa, fm, fb, (b - a) / 6 * (fa + 4 * fm + fb), tolerance, 40);
-}
 
 // Volume of { (x, y, z): (x, y) in the face disk, zMin <= z, x^2 + z^2 <=
 // rho(y)^2 }, with rho(y) = (H - y) k the cone's radius at height y and zMin

@@ -1,6 +1,7 @@
 // `tobrane --net`: the real program run with no display, good and bad
 // invocations with their exit status, their message and the file they leave.
 #include "tests/net/PdfPages.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -196,10 +197,4 @@ TEST_P(NetCommand, ExitStatusMessageAndFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Invocations, NetCommand, testing::ValuesIn(invocations),
-                         [](const auto &param) {
-                             std::string name = param.param.name;
-                             for (char &ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+                         [](const auto &p) { return caseName(p); });
