@@ -1,0 +1,52 @@
+#pragma once
+
+#include "model/Dimensions.h"
+#include "model/ModelState.h"
+
+#include <vector>
+
+// A point of the solid in model units: x to the right of the cone axis, y up
+// from the cone's base, z the depth, positive towards the viewer.
+struct Point3 {
+    double x = 0;
+    double y = 0;
+    double z = 0;
+};
+
+// A contact the run has traced: the point on the cone, its mirror image
+// across the plane x = 0, and the face angle (radians, 0 at the lowest point).
+struct TracedContact {
+    Point3 point;
+    Point3 mirror;
+    double faceAngle = 0;
+};
+
+// What the solid view shows, built from the model. Lengths are model units.
+struct SolidScene {
+    Dimensions dimensions;
+    // The cylinder reaches from its front face back to its end on the
+    // viewer's side: faceDepth <= z <= endDepth.
+    double faceDepth = 0;
+    double endDepth = 0;
+    // Contacts traced on the near side of the cone during the insertion and
+    // on the far side during the extraction, each list in run order.
+    std::vector<TracedContact> nearContacts;
+    std::vector<TracedContact> farContacts;
+    // Where a cylinder that sticks out crosses the cone's side (z = 0): the
+    // crossings right of the axis, then their mirror images.
+    std::vector<Point3> piercings;
+};
+
+// Distance of the cylinder's two ends from the cone axis in the static
+// scene (model units): the 125 drawing units at which the views draw them.
+double cylinderEndDistance(const Constants &c);
+
+// z of the cylinder's front face for the model's run state (model units):
+// before a run and after it the cylinder passes right through the cone; while
+// it goes in, the face stands at the depth of the contact shown last; while it
+// comes out through the far side, at that depth behind the axis.
+double faceDepth(const ModelState &m);
+
+// The solid scene for what the model holds after a reset, after any tick of
+// a run and after a run; judgeset must have run for the parameters in force.
+SolidScene solidScene(const ModelState &m);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "model/Solid.h"
+#include "ui/Form.h"
+
+#include <functional>
+
+class QLabel;
+class QVBoxLayout;
+class SolidView;
+
+// Whether an OpenGL context can be had on this display.
+bool openGLAvailable();
+
+// The solid view window: the cone, the cylinder and the contact curve in 3D,
+// turnable with the mouse. The drawing is made once the window has first been
+// painted, white, so that the windows shown before it are drawn before OpenGL
+// starts. Where no OpenGL context can be had it says so.
+class frmSolid : public Form {
+    Q_OBJECT
+public:
+    explicit frmSolid(QWidget *parent = nullptr,
+                      std::function<bool()> openGLCheck = openGLAvailable);
+
+    // Show this scene from now on and redraw.
+    void showScene(const SolidScene &scene);
+    // Move the frame right of the front view's frame when the screen has
+    // room, else below the panel's.
+    void placeBeside(const QWidget &frontView, const QWidget &panel);
+
+    // The drawing, once made; null before the first showing and without OpenGL.
+    SolidView *picSolid = nullptr;
+    // The notice shown instead of the drawing without OpenGL; null otherwise.
+    QLabel *lblNoOpenGL = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void makeDrawing();
+    void showNotice();
+
+    std::function<bool()> m_openGLCheck;
+    QVBoxLayout *m_layout;
+    SolidScene m_scene;
+    bool m_drawingAsked = false;
+};

@@ -1,0 +1,143 @@
+// The solid view window with OpenGL: its drawing, turned and zoomed by the
+// mouse and the keys, redrawn when the scene changes and only then.
+#include "solid/SolidView.h"
+#include "solid/frmSolid.h"
+#include "tests/model/SolidStates.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+#include <QtTest/qtestspontaneevent.h>
+
+using namespace solid_test;
+
+namespace {
+
+// Events for a while, so that queued work and paints are done.
+void settle(int milliseconds = 100) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < milliseconds)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+class SolidWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!openGLAvailable())
+            GTEST_SKIP() << "no OpenGL context here; these tests run under Xvfb";
+        window.showScene(solidScene(finishedRun()));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        settle();
+        ASSERT_NE(window.picSolid, nullptr);
+        view = window.picSolid;
+    }
+
+    void drag(QPoint from, QPoint to) {
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), view->mapToGlobal(QPointF(to)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
+    }
+    void key(Qt::Key k) { QTest::keyClick(view, k); }
+
+    frmSolid window;
+    SolidView *view = nullptr;
+};
+
+} // namespace
+
+TEST_F(SolidWindow, FillsTheResizableWindowWithItsNameAndTip) {
+    EXPECT_EQ(window.windowTitle(), "Tobrane");
+    EXPECT_EQ(window.size(), QSize(420, 420));
+    EXPECT_EQ(view->geometry(), window.rect());
+    EXPECT_NE(window.minimumSize(), window.maximumSize());
+    EXPECT_EQ(view->accessibleName(), "立体図");
+    EXPECT_TRUE(view->toolTip().contains("ドラッグ"));
+    EXPECT_TRUE(view->toolTip().contains("ホイール"));
+    EXPECT_EQ(window.lblNoOpenGL, nullptr);
+    window.resize(600, 300);
+    settle();
+    EXPECT_EQ(view->geometry(), window.rect());
+}
+
+TEST_F(SolidWindow, StartupImageComesBackAfterTurningAndHome) {
+    const QImage start = view->grabFramebuffer();
+    drag({200, 200}, {260, 170});
+    const QImage turned = view->grabFramebuffer();
+    EXPECT_NE(turned, start);
+    EXPECT_NE(view->camera().azimuth, startAzimuth);
+    key(Qt::Key_Home);
+    EXPECT_EQ(view->grabFramebuffer(), start);
+
+    // The wheel and the keys, then a double click.
+    QWheelEvent wheel(QPointF(200, 200), view->mapToGlobal(QPointF(200, 200)), QPoint(),
+                      QPoint(0, 240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view, &wheel);
+    EXPECT_NEAR(view->camera().zoom, 1 / 1.21, 1e-12);
+    key(Qt::Key_Left);
+    key(Qt::Key_Up);
+    key(Qt::Key_Minus);
+    EXPECT_NE(view->grabFramebuffer(), start);
+    QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
+    EXPECT_EQ(view->grabFramebuffer(), start);
+
+    // T makes the cone see-through and back.
+    key(Qt::Key_T);
+    EXPECT_TRUE(view->seeThrough());
+    EXPECT_NE(view->grabFramebuffer(), start);
+    key(Qt::Key_T);
+    EXPECT_EQ(view->grabFramebuffer(), start);
+}
+
+TEST_F(SolidWindow, RedrawsOnAParameterChangeAndOnlyOnChanges) {
+    const QImage before = view->grabFramebuffer();
+    settle(50);
+    const int frames = view->framesDrawn();
+    settle(300);
+    EXPECT_EQ(view->framesDrawn(), frames) << "drawn while nothing changed";
+
+    window.showScene(solidScene(resetState(150, 260, 115, 55)));
+    settle();
+    EXPECT_GT(view->framesDrawn(), frames);
+    EXPECT_NE(view->grabFramebuffer(), before);
+
+    const int afterChange = view->framesDrawn();
+    key(Qt::Key_Right);
+    settle();
+    EXPECT_GT(view->framesDrawn(), afterChange);
+}
+
+TEST_F(SolidWindow, TitleBarCloseLeavesItOpen) {
+    QCloseEvent closeBox;
+    QSpontaneKeyEvent::setSpontaneous(&closeBox);
+    // sendEvent would clear the spontaneous mark; notify delivers it as it is.
+    QCoreApplication::instance()->notify(&window, &closeBox);
+    EXPECT_FALSE(closeBox.isAccepted());
+    EXPECT_TRUE(window.isVisible());
+    // The program's own quitting closes it.
+    EXPECT_TRUE(window.close());
+}
+
+TEST(SolidWindowWithoutOpenGL, SaysSoInTheMiddle) {
+    frmSolid window(nullptr, [] { return false; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    settle();
+    EXPECT_EQ(window.picSolid, nullptr);
+    ASSERT_NE(window.lblNoOpenGL, nullptr);
+    EXPECT_EQ(window.lblNoOpenGL->text(), "立体図を表示するにはOpenGLが必要です");
+    EXPECT_EQ(window.lblNoOpenGL->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(window.lblNoOpenGL->geometry(), window.rect());
+    // Scenes still arrive and change nothing.
+    window.showScene(solidScene(finishedRun()));
+    settle();
+    EXPECT_EQ(window.picSolid, nullptr);
+}

@@ -1,0 +1,51 @@
+// The solid view window where there is no OpenGL, as on the offscreen
+// platform: it says so in the middle and takes scenes all the same.
+#include "solid/frmSolid.h"
+#include "tests/model/SolidStates.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+using solid_test::finishedRun;
+
+TEST(SolidWindowOffscreen, NoOpenGLSaysSoInTheMiddle) {
+    if (openGLAvailable())
+        GTEST_SKIP() << "this platform has OpenGL; the notice is tested with OpenGL ruled out";
+    frmSolid window;
+    window.showScene(solidScene(finishedRun()));
+    window.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(window.picSolid, nullptr);
+    ASSERT_NE(window.lblNoOpenGL, nullptr);
+    EXPECT_TRUE(window.lblNoOpenGL->isVisible());
+    EXPECT_EQ(window.lblNoOpenGL->text(), "立体図を表示するにはOpenGLが必要です");
+    EXPECT_EQ(window.lblNoOpenGL->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(window.lblNoOpenGL->geometry(), window.rect());
+    EXPECT_EQ(window.size(), QSize(420, 420));
+}
+
+TEST(SolidWindowOffscreen, PlacedRightOfTheFrontViewElseBelowThePanel) {
+    // The offscreen screen is 800 x 800 and its windows have no frames.
+    QWidget panel, front;
+    panel.setGeometry(20, 30, 300, 150);
+    struct Case {
+        const char *name;
+        QRect front;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"room on the right", {100, 100, 200, 100}, {308, 100}},
+        {"no room on the right", {400, 100, 200, 100}, {20, 188}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        front.setGeometry(c.front);
+        frmSolid window(nullptr, [] { return false; });
+        window.placeBeside(front, panel);
+        EXPECT_EQ(window.pos(), c.expected);
+    }
+}
