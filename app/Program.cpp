@@ -18,6 +18,7 @@ Program::Program(Platform &seams)
 }
 
 void Program::wire() {
+    scene.changed = [this] { solid.showScene(solidScene(model)); };
     config.setRedraw([this] { return resetAndDraw(); });
     QObject::connect(config.cmdDraw, &QPushButton::clicked, [this] { runStart(scene); });
     QObject::connect(config.cmdSave, &QPushButton::clicked,
@@ -48,6 +49,11 @@ void Program::start() {
     objectdraw(scene);
     draw.show();
     draw2.show();
+    // The solid view opens after the three others without taking the panel's
+    // place in front.
+    solid.placeBeside(draw2, config);
+    solid.setAttribute(Qt::WA_ShowWithoutActivating);
+    solid.show();
     config.showInFront();
     config.startColourTimer();
 }

@@ -6,6 +6,7 @@
 #include "net/NetWindow.h"
 #include "panel/frmConfig.h"
 #include "quiz/Quiz.h"
+#include "solid/frmSolid.h"
 #include "ui/Platform.h"
 #include "views/Scene.h"
 #include "views/ViewReset.h"
@@ -32,6 +33,7 @@ public:
     frmConfig config;
     frmDraw draw;
     frmDraw2 draw2;
+    frmSolid solid;
     GraphWindow graph;
     Quiz quiz;
     FileExport fileExport;

@@ -9,12 +9,12 @@
 #include <set>
 #include <vector>
 
-// Quits the application once every watched window has been painted, and
-// prints the milliseconds since `clock` started.
+// Prints the milliseconds since `clock` started once every watched window
+// has been painted, and then quits the application unless told not to.
 class PaintedProbe : public QObject {
 public:
-    PaintedProbe(std::vector<QWidget *> windows, const QElapsedTimer &clock)
-        : m_waiting(windows.begin(), windows.end()), m_clock(clock) {
+    PaintedProbe(std::vector<QWidget *> windows, const QElapsedTimer &clock, bool quit = true)
+        : m_waiting(windows.begin(), windows.end()), m_clock(clock), m_quit(quit) {
         for (QWidget *w : windows)
             w->installEventFilter(this);
     }
@@ -24,7 +24,8 @@ protected:
         if (event->type() == QEvent::Paint && m_waiting.erase(watched) && m_waiting.empty()) {
             std::printf("startup_ms %.3f\n", m_clock.nsecsElapsed() / 1e6);
             std::fflush(stdout);
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            if (m_quit)
+                QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
         }
         return false;
     }
@@ -32,4 +33,5 @@ protected:
 private:
     std::set<QObject *> m_waiting;
     const QElapsedTimer &m_clock;
+    bool m_quit;
 };

@@ -26,7 +26,11 @@ bool openGLAvailable() {
 }
 
 frmSolid::frmSolid(QWidget *parent, std::function<bool()> openGLCheck)
-    : Form(parent), m_openGLCheck(std::move(openGLCheck)), m_layout(new QVBoxLayout(this)) {
+    : Form(parent), m_layout(new QVBoxLayout(this)) {
+    // Loading the OpenGL driver is the slow part of starting it (Mesa's
+    // software renderer: most of a tenth of a second); it goes on beside the
+    // start-up of the other windows.
+    m_openGLProbe = std::async(std::launch::async, std::move(openGLCheck));
     setObjectName(QStringLiteral("frmSolid"));
     m_layout->setContentsMargins(0, 0, 0, 0);
     setAutoFillBackground(true);
@@ -69,7 +73,7 @@ void frmSolid::paintEvent(QPaintEvent *event) {
 }
 
 void frmSolid::makeDrawing() {
-    if (!m_openGLCheck()) {
+    if (!m_openGLProbe.get()) {
         showNotice();
         return;
     }

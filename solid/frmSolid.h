@@ -4,6 +4,7 @@
 #include "ui/Form.h"
 
 #include <functional>
+#include <future>
 
 class QLabel;
 class QVBoxLayout;
@@ -40,7 +41,7 @@ private:
     void makeDrawing();
     void showNotice();
 
-    std::function<bool()> m_openGLCheck;
+    std::future<bool> m_openGLProbe;
     QVBoxLayout *m_layout;
     SolidScene m_scene;
     bool m_drawingAsked = false;

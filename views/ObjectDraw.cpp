@@ -137,5 +137,6 @@ Refusal objectdraw(Scene &scene) {
     scene.draw2.picDraw2->clear();
     drawStaticScene(m, scene.geometry, *scene.draw.picDraw, *scene.draw2.picDraw2);
     placeMovementLinesAndMarkers(scene);
+    sceneChanged(scene);
     return Refusal::None;
 }

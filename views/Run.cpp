@@ -66,7 +66,9 @@ void insertionTick(Scene &scene) {
     if (t.faceAngle <= m.results.fullContactAngle)
         sectiondraw(scene, RunPhase::Insertion, t);
 
-    if (stepRun(m.run, m.results.contactCount) == RunEvent::InsertionEnded) {
+    const RunEvent event = stepRun(m.run, m.results.contactCount);
+    sceneChanged(scene);
+    if (event == RunEvent::InsertionEnded) {
         announce(scene, QStringLiteral("挿入終了！"));
         beginExtraction(m.run, m.results.contactCount);
         scene.panel.drawTimer().setEnabled(true);
@@ -84,7 +86,9 @@ void extractionTick(Scene &scene) {
     if (t.faceAngle <= m.results.fullContactAngle)
         sectiondraw(scene, RunPhase::Extraction, t);
 
-    if (stepRun(m.run, m.results.contactCount) != RunEvent::ExtractionEnded)
+    const RunEvent event = stepRun(m.run, m.results.contactCount);
+    sceneChanged(scene);
+    if (event != RunEvent::ExtractionEnded)
         return;
     announce(scene, QStringLiteral("挿出終了！"));
     scene.panel.unlockAfterRun();
@@ -129,6 +133,8 @@ void runStart(Scene &scene) {
     g.insertLineOffset = side.x(0, cylinderEndOffset) - side.x(0, g.halfWidthAtCylBottom);
     m.run.runIndex = 1;
     m.run.runPhase = RunPhase::Insertion;
+
+    sceneChanged(scene);
 
     Timer &timer = scene.panel.drawTimer();
     timer.setInterval(m.constants.timerInterval);

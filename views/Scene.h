@@ -7,6 +7,8 @@
 #include "ui/Platform.h"
 #include "views/ViewGeometry.h"
 
+#include <functional>
+
 class frmDraw;
 class frmDraw2;
 
@@ -26,7 +28,16 @@ struct Scene {
     frmDraw &draw;
     frmDraw2 &draw2;
     ViewGeometry geometry;
+    // Called whenever the scene the model holds has changed: a static scene
+    // drawn, a run started, each tick of a run. Other views follow it here.
+    std::function<void()> changed;
 };
+
+// Tell the scene's followers that it has changed.
+inline void sceneChanged(const Scene &scene) {
+    if (scene.changed)
+        scene.changed();
+}
 
 // Validate the parameters and draw the static scene in all three views;
 // Refusal::None when drawn, otherwise the refusal, whose box was shown and
