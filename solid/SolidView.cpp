@@ -1,5 +1,7 @@
 #include "solid/SolidView.h"
 
+#include "solid/OpenGLDriver.h"
+
 #include "solid/SolidRenderer.h"
 
 #include <QKeyEvent>
@@ -66,6 +68,7 @@ void SolidView::setCamera(const Camera &camera) {
 void SolidView::initializeGL() {
     connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &SolidView::contextGoing,
             Qt::UniqueConnection);
+    keepOpenGLDriversLoaded();
     m_renderer = std::make_unique<SolidRenderer>();
     m_usable = m_renderer->initialize();
     if (!m_usable) {
