@@ -2,6 +2,7 @@
 #include "model/CommandLine.h"
 
 #include "model/NumberText.h"
+#include "model/Picture.h"
 #include "model/Startup.h"
 #include "model/Validation.h"
 
@@ -138,7 +139,8 @@ private:
         if (!m_result.ok())
             return;
         const std::string ext = lowerExtension(file);
-        const bool known = net ? (ext == "svg" || ext == "pdf") : (ext == "png" || ext == "svg");
+        const bool known =
+            net ? (ext == "svg" || ext == "pdf") : pictureFormat(file) != PictureFormat::None;
         if (file.empty() || !known)
             return fail(withArgs(
                 text(net ? QT_TRANSLATE_NOOP("CommandLine",

@@ -1,0 +1,40 @@
+#include "model/Picture.h"
+
+#include "model/NumberText.h"
+
+namespace {
+
+constexpr const char *context = "Picture";
+
+} // namespace
+
+PictureFormat pictureFormat(const std::string &fileName) {
+    const std::size_t slash = fileName.find_last_of('/');
+    const std::size_t dot = fileName.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return PictureFormat::None;
+    std::string ext = fileName.substr(dot + 1);
+    for (char &c : ext)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    if (ext == "png")
+        return PictureFormat::Png;
+    if (ext == "svg")
+        return PictureFormat::Svg;
+    return PictureFormat::None;
+}
+
+std::string allViewsTitle(const Translator &tr) {
+    return tr.text(context, QT_TRANSLATE_NOOP("Picture", "円錐を貫く円柱 (Tobrane)"));
+}
+
+std::vector<std::string> pictureCaption(const std::string &title, const Dimensions &d,
+                                        const Translator &tr) {
+    return {title,
+            withArgs(tr.text(context, QT_TRANSLATE_NOOP(
+                                          "Picture", "円錐の底辺(半径) R = %1　円錐の高さ H = %2")),
+                     {fixedText(d.coneRadius, 1), fixedText(d.coneHeight, 1)}),
+            withArgs(tr.text(context, QT_TRANSLATE_NOOP("Picture", "円柱の中心の高さ h = %1　"
+                                                                   "円柱の太さ(半径) r = %2")),
+                     {fixedText(d.cylHeight, 1), fixedText(d.cylRadius, 1)})};
+}
