@@ -4,15 +4,13 @@
 #include "model/CommandLine.h"
 #include "model/Net.h"
 #include "net/NetFiles.h"
+#include "ui/CommandApplication.h"
 #include "ui/QtTranslator.h"
 
-#include <QGuiApplication>
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -25,31 +23,9 @@ bool endsWithPdf(const std::string &file) {
     return ext == ".pdf";
 }
 
-// Qt's notes on its set-up (a missing runtime directory and the like) are
-// not the command's business; only its critical errors are shown.
-void criticalOnly(QtMsgType type, const QMessageLogContext &, const QString &message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "tobrane: %s\n", message.toLocal8Bit().constData());
-}
-
-// The PDF needs fonts, and fonts need a QGuiApplication; with no platform
-// chosen it runs offscreen, so that no display is needed.
+// The PDF needs fonts, and fonts need an application object.
 int writePdf(const CommandLine &command, const QString &path) {
-    std::vector<std::string> args{"tobrane"};
-    args.insert(args.end(), command.qtArguments.begin(), command.qtArguments.end());
-    const bool platformChosen = qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
-                                std::find(args.begin(), args.end(), "-platform") != args.end();
-    if (!platformChosen)
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(criticalOnly);
-    std::vector<char *> argv;
-    for (std::string &a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int argc = static_cast<int>(args.size());
-    std::unique_ptr<QGuiApplication> app;
-    if (!QCoreApplication::instance())
-        app = std::make_unique<QGuiApplication>(argc, argv.data());
+    const CommandApplication app(command.qtArguments);
     const QtTranslator tr;
     return saveNetPdf(path, buildNet(command.params, tr), PageFit::TrueScale, tr);
 }

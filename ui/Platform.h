@@ -5,9 +5,13 @@
 #include <functional>
 #include <memory>
 
+class QPrinter;
+class QWidget;
+
 // Everything the program reaches outside itself goes through these seams, so
 // that tests can record or drive it: modal message boxes, the random source,
-// timers, the system beep, starting the help viewer and the file system root.
+// timers, the system beep, starting the help viewer, the dialogs that save
+// and print, and the file system root.
 
 enum class MessageIcon { Error, Warning, Information };
 
@@ -70,12 +74,29 @@ public:
     virtual bool startDetached(const QString &program, const QStringList &arguments) = 0;
 };
 
+// The modal dialogs that send a picture out of the program: the file to save
+// it in, the printer to print it on.
+class OutputDialogs {
+public:
+    virtual ~OutputDialogs() = default;
+    // The path to save to, asked over `parent` with the platform's file dialog,
+    // which asks before replacing an existing file. `filter` lists the file
+    // types, ";;" between them; a name without an extension gets that of the
+    // type chosen, `suffix` while none is. Empty when the user cancelled.
+    virtual QString saveFileName(QWidget *parent, const QString &title, const QString &suggested,
+                                 const QString &filter, const QString &suffix) = 0;
+    // The printer and its settings chosen in the print dialog over `parent`;
+    // false when the user cancelled.
+    virtual bool choosePrinter(QWidget *parent, QPrinter &printer) = 0;
+};
+
 struct Platform {
     MessageBoxes &boxes;
     RandomSource &random;
     TimerFactory &timers;
     Beeper &beeper;
     ProcessLauncher &launcher;
+    OutputDialogs &dialogs;
     // Top of the file system the file window shows; "/" in the program.
     QString fileSystemRoot = QStringLiteral("/");
 };

@@ -35,6 +35,14 @@ public:
     bool startDetached(const QString &program, const QStringList &arguments) override;
 };
 
+// QFileDialog and QPrintDialog.
+class QtOutputDialogs : public OutputDialogs {
+public:
+    QString saveFileName(QWidget *parent, const QString &title, const QString &suggested,
+                         const QString &filter, const QString &suffix) override;
+    bool choosePrinter(QWidget *parent, QPrinter &printer) override;
+};
+
 // A write to a pipe whose reader has gone, or beyond the file size limit,
 // fails with EPIPE or EFBIG, which the export reports, instead of raising the
 // signal that would end the program.
@@ -47,5 +55,6 @@ struct RealPlatform {
     QtTimerFactory timers;
     QtBeeper beeper;
     QtProcessLauncher launcher;
-    Platform platform{boxes, random, timers, beeper, launcher};
+    QtOutputDialogs dialogs;
+    Platform platform{boxes, random, timers, beeper, launcher, dialogs};
 };

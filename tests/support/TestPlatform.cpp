@@ -1,5 +1,6 @@
 #include "tests/support/TestPlatform.h"
 
+#include <QPrinter>
 #include <ostream>
 
 Primitive clearOp() {
@@ -31,4 +32,13 @@ std::unique_ptr<Timer> ManualTimerFactory::create() {
     auto timer = std::make_unique<ManualTimer>();
     created.push_back(timer.get());
     return timer;
+}
+
+bool ScriptedOutputDialogs::choosePrinter(QWidget *, QPrinter &printer) {
+    ++printsAsked;
+    if (printTo.isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printTo);
+    return true;
 }

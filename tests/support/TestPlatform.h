@@ -133,6 +133,26 @@ public:
     bool succeed = true;
 };
 
+// Answers the file dialog with `savePath` (empty: cancelled) and the print
+// dialog with a PDF printer writing to `printTo` (empty: cancelled); records
+// what was asked.
+class ScriptedOutputDialogs : public OutputDialogs {
+public:
+    struct SaveAsked {
+        QString title, suggested, filter, suffix;
+    };
+    QString saveFileName(QWidget *, const QString &title, const QString &suggested,
+                         const QString &filter, const QString &suffix) override {
+        saves.push_back({title, suggested, filter, suffix});
+        return savePath;
+    }
+    bool choosePrinter(QWidget *, QPrinter &printer) override;
+    QString savePath;
+    QString printTo;
+    std::vector<SaveAsked> saves;
+    int printsAsked = 0;
+};
+
 // The seams of a test: nothing is shown, nothing ticks by itself.
 struct TestPlatform {
     RecordingMessageBoxes boxes;
@@ -140,5 +160,6 @@ struct TestPlatform {
     ManualTimerFactory timers;
     CountingBeeper beeper;
     RecordingLauncher launcher;
-    Platform platform{boxes, random, timers, beeper, launcher};
+    ScriptedOutputDialogs dialogs;
+    Platform platform{boxes, random, timers, beeper, launcher, dialogs};
 };

@@ -1,0 +1,32 @@
+#include "ui/CommandApplication.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+void criticalOnly(QtMsgType type, const QMessageLogContext &, const QString &message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "tobrane: %s\n", message.toLocal8Bit().constData());
+}
+
+} // namespace
+
+CommandApplication::CommandApplication(const std::vector<std::string> &qtArguments)
+    : m_args{"tobrane"} {
+    m_args.insert(m_args.end(), qtArguments.begin(), qtArguments.end());
+    const bool platformChosen =
+        qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
+        std::find(m_args.begin(), m_args.end(), "-platform") != m_args.end();
+    if (!platformChosen)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(criticalOnly);
+    for (std::string &a : m_args)
+        m_argv.push_back(a.data());
+    m_argv.push_back(nullptr);
+    m_argc = static_cast<int>(m_args.size());
+    if (!QCoreApplication::instance())
+        m_app = std::make_unique<QApplication>(m_argc, m_argv.data());
+}
+
+CommandApplication::~CommandApplication() = default;
