@@ -1,0 +1,90 @@
+#include "pictures/PictureFiles.h"
+
+#include "export/ExportFile.h"
+#include "export/error_disp.h"
+#include "model/Picture.h"
+#include "model/PictureLayout.h"
+#include "ui/PictureSource.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPrinter>
+#include <QSvgGenerator>
+#include <cerrno>
+#include <cmath>
+
+namespace {
+
+QSize wholePixels(const QSizeF &size, qreal ratio) {
+    return QSize(static_cast<int>(std::ceil(size.width() * ratio)),
+                 static_cast<int>(std::ceil(size.height() * ratio)));
+}
+
+QByteArray pngBytes(const QImage &image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return {};
+    return bytes;
+}
+
+} // namespace
+
+QImage pictureImage(const PictureSource &picture, qreal pixelRatio) {
+    const QSizeF size = picture.pictureSize();
+    QImage image(wholePixels(size, pixelRatio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    picture.paintPicture(painter, QRectF(QPointF(0, 0), size));
+    return image;
+}
+
+QByteArray pictureSvg(const PictureSource &picture) {
+    const QSizeF size = picture.pictureSize();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setResolution(96);
+    svg.setSize(wholePixels(size, 1));
+    svg.setViewBox(QRectF(QPointF(0, 0), size));
+    svg.setTitle(picture.pictureTitle());
+    svg.setDescription(QStringLiteral("Tobrane"));
+    QPainter painter(&svg);
+    picture.paintPicture(painter, QRectF(QPointF(0, 0), size));
+    painter.end();
+    return bytes;
+}
+
+int savePicture(const QString &path, const PictureSource &picture, qreal pixelRatio) {
+    QByteArray bytes;
+    switch (pictureFormat(path.toStdString())) {
+    case PictureFormat::Png:
+        bytes = pngBytes(pictureImage(picture, pixelRatio));
+        break;
+    case PictureFormat::Svg:
+        bytes = pictureSvg(picture);
+        break;
+    case PictureFormat::None:
+        return fileErrorCode(EINVAL);
+    }
+    if (bytes.isEmpty())
+        return fileErrorCode(EIO);
+    return writeExportFile(path, bytes.toStdString());
+}
+
+bool printPicture(QPrinter &printer, const PictureSource &picture) {
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    // The painter's origin is the corner of the page inside its margins.
+    const QSizeF page = printer.pageRect(QPrinter::DevicePixel).size();
+    const QSizeF size = picture.pictureSize();
+    const PictureRect place =
+        fitPicture({size.width(), size.height()}, {0, 0, page.width(), page.height()});
+    picture.paintPicture(painter, QRectF(place.left, place.top, place.width, place.height));
+    return painter.end();
+}

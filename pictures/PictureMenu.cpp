@@ -1,0 +1,44 @@
+#include "pictures/PictureMenu.h"
+
+#include "pictures/Pictures.h"
+#include "ui/PictureSource.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QWidget>
+
+PictureMenu::PictureMenu(QWidget *view, std::unique_ptr<PictureSource> source, Pictures &pictures)
+    : QObject(view), m_view(view), m_source(std::move(source)), m_pictures(pictures) {
+    setObjectName(view->objectName() + QStringLiteral("Menu"));
+    mnuContext = new QMenu(view);
+    mnuContext->setObjectName(QStringLiteral("mnuPictureContext"));
+    mnuSaveImage = mnuContext->addAction(tr("画像として保存(&S)…"));
+    mnuSaveImage->setObjectName(QStringLiteral("mnuSaveImage"));
+    mnuPrint = mnuContext->addAction(tr("印刷(&P)…"));
+    mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
+    connect(mnuSaveImage, &QAction::triggered, this, [this] { m_pictures.saveView(*this); });
+    connect(mnuPrint, &QAction::triggered, this, [this] { m_pictures.printView(*this); });
+    view->installEventFilter(this);
+    view->window()->installEventFilter(this);
+}
+
+PictureMenu::~PictureMenu() = default;
+
+bool PictureMenu::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() != QEvent::ContextMenu)
+        return QObject::eventFilter(watched, event);
+    auto *request = static_cast<QContextMenuEvent *>(event);
+    // A right click belongs to the view it is on; the Menu key to the view of
+    // the window that has the focus, wherever the focus is.
+    QPoint at;
+    if (watched == m_view)
+        at = request->reason() == QContextMenuEvent::Keyboard
+                 ? m_view->mapToGlobal(m_view->rect().center())
+                 : request->globalPos();
+    else if (request->reason() == QContextMenuEvent::Keyboard)
+        at = m_view->mapToGlobal(m_view->rect().center());
+    else
+        return false;
+    mnuContext->popup(at);
+    return true;
+}
