@@ -1,8 +1,10 @@
 #include "app/Program.h"
 
+#include "graph/frmGraph.h"
 #include "model/Startup.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QPushButton>
 
 Program::Program(Platform &seams)
@@ -13,7 +15,8 @@ Program::Program(Platform &seams)
                                                       quiz.closeAll();
                                                       graph.close();
                                                   }),
-      scene(model, seams, reset, config, draw, draw2) {
+      scene(model, seams, reset, config, draw, draw2),
+      pictures(seams, [this] { return model.parameters.dimensions(); }) {
     wire();
 }
 
@@ -30,9 +33,37 @@ void Program::wire() {
     QObject::connect(config.mnuNet, &QAction::triggered,
                      [this] { net.open(model.parameters.dimensions()); });
     connectRun(scene);
+    attachPictures();
+}
+
+void Program::attachPictures() {
+    pictures.attachSurface(draw.picDraw, QCoreApplication::translate("Program", "平面図・側面図"));
+    pictures.attachSurface(draw2.picDraw2, QCoreApplication::translate("Program", "正面図"));
+    graph.setOnBuilt([this](frmGraph &window) {
+        std::vector<const QWidget *> legend;
+        for (int i = 0; i < 3; ++i)
+            legend.insert(legend.end(), {window.linSample[i], window.lblSample[i]});
+        pictures.attachSurface(window.picGraph,
+                               QCoreApplication::translate("Program", "解析グラフ"), legend);
+    });
+    QObject::connect(config.mnuPicture, &QAction::triggered,
+                     [this] { pictures.saveAllViews(&config); });
 }
 
 void Program::start() {
+    setUp();
+    draw.show();
+    draw2.show();
+    // The solid view opens after the three others without taking the panel's
+    // place in front.
+    solid.placeBeside(draw2, config);
+    solid.setAttribute(Qt::WA_ShowWithoutActivating);
+    solid.show();
+    config.showInFront();
+    config.startColourTimer();
+}
+
+void Program::setUp() {
     // The knobs' home is read before any knob moves; the ranges come before
     // the tool tips and the knob places; the view geometry and the reset
     // before the first drawing, which goes into the still hidden windows.
@@ -47,15 +78,6 @@ void Program::start() {
                     draw2.picDraw2->innerHeight());
     initialset(model, reset);
     objectdraw(scene);
-    draw.show();
-    draw2.show();
-    // The solid view opens after the three others without taking the panel's
-    // place in front.
-    solid.placeBeside(draw2, config);
-    solid.setAttribute(Qt::WA_ShowWithoutActivating);
-    solid.show();
-    config.showInFront();
-    config.startColourTimer();
 }
 
 Refusal Program::resetAndDraw() {

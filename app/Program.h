@@ -5,6 +5,7 @@
 #include "model/ModelState.h"
 #include "net/NetWindow.h"
 #include "panel/frmConfig.h"
+#include "pictures/Pictures.h"
 #include "quiz/Quiz.h"
 #include "solid/frmSolid.h"
 #include "ui/Platform.h"
@@ -20,10 +21,12 @@ class Program {
 public:
     explicit Program(Platform &seams);
 
-    // The start-up after the random source was seeded: constants, ranges and
-    // values, knobs, view geometry, the first scene drawn into the hidden
-    // views, the windows shown with the panel in front, tmrColor started.
+    // The start-up after the random source was seeded: setUp, then the
+    // windows shown with the panel in front and tmrColor started.
     void start();
+    // The start-up without showing anything: constants, ranges and values,
+    // knobs, view geometry, the first scene drawn into the hidden views.
+    void setUp();
 
     // Reset and redraw for the parameters in force; the refusal, if any.
     Refusal resetAndDraw();
@@ -41,7 +44,10 @@ public:
     // The window side of every reset: the views', then the analysis windows closed.
     ViewReset reset;
     Scene scene;
+    // The views' context menus and the picture of all views.
+    Pictures pictures;
 
 private:
     void wire();
+    void attachPictures();
 };

@@ -1,3 +1,4 @@
+#include "app/PictureCommand.h"
 #include "app/Program.h"
 #include "model/CommandLine.h"
 #include "net/NetCommand.h"
@@ -48,11 +49,10 @@ int main(int argc, char **argv) {
         return printHelpPath(argc, argv);
     case CommandAction::Net:
         return runNetCommand(command);
+    case CommandAction::Picture:
+        return runPictureCommand(command);
     case CommandAction::Window:
         break;
-    default:
-        std::fprintf(stderr, "tobrane: not available yet\n");
-        return 2;
     }
 
     // Qt's own options, after the program's name, for the application object.

@@ -17,6 +17,8 @@ void GraphWindow::open() {
     }
     m_window = new frmGraph(m_model, m_tap);
     m_window->setAttribute(Qt::WA_DeleteOnClose);
+    if (m_built)
+        m_built(*m_window);
     m_window->showInFront();
 }
 

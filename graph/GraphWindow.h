@@ -3,6 +3,7 @@
 #include "model/ModelState.h"
 
 #include <QPointer>
+#include <functional>
 
 class Canvas;
 class frmGraph;
@@ -25,9 +26,12 @@ public:
     frmGraph *window() const;
     // Every window built from now on hands its primitives to `tap` as well.
     void setTap(Canvas *tap) { m_tap = tap; }
+    // Every window built from now on is handed to `built` before it is shown.
+    void setOnBuilt(std::function<void(frmGraph &)> built) { m_built = std::move(built); }
 
 private:
     const ModelState &m_model;
     QPointer<frmGraph> m_window;
     Canvas *m_tap = nullptr;
+    std::function<void(frmGraph &)> m_built;
 };
