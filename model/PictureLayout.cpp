@@ -3,38 +3,26 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-double tallest(const std::vector<PictureSize> &extents) {
-    double h = 0;
-    for (const PictureSize &e : extents)
-        h = std::max(h, e.height);
-    return h;
-}
-
-} // namespace
-
 SheetPlan planSheet(const std::vector<PictureSize> &views, const std::vector<PictureSize> &names,
                     const std::vector<PictureSize> &lines) {
     SheetPlan plan;
     double x = sheetMargin;
     double right = 0;
+    double bottom = sheetMargin;
     for (std::size_t i = 0; i < views.size(); ++i) {
         const PictureSize &v = views[i];
         plan.views.push_back({x, sheetMargin, v.width, v.height});
+        bottom = std::max(bottom, sheetMargin + v.height);
         if (i < names.size()) {
             const PictureSize &n = names[i];
-            plan.names.push_back({x + (v.width - n.width) / 2,
-                                  sheetMargin + tallest(views) + nameGap, n.width, n.height});
+            const double top = sheetMargin + v.height + nameGap;
+            plan.names.push_back({x + (v.width - n.width) / 2, top, n.width, n.height});
+            bottom = std::max(bottom, top + n.height);
         }
         right = x + v.width;
         x = right + sheetMargin;
     }
-    double y = sheetMargin + tallest(views);
-    if (!plan.names.empty())
-        y += nameGap + tallest(names);
-    if (!lines.empty())
-        y += sheetMargin;
+    double y = bottom + (lines.empty() ? 0 : sheetMargin);
     for (const PictureSize &line : lines) {
         plan.lines.push_back({sheetMargin, y, line.width, line.height});
         right = std::max(right, sheetMargin + line.width);

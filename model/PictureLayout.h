@@ -33,8 +33,8 @@ struct SheetPlan {
 
 // The views side by side in the order given, their tops aligned, with
 // sheetMargin round the whole and between them; `names` (none, or one for each
-// view) centred under their views; the caption `lines` below the tallest
-// view and its name, one under the other from the left margin. The sheet is
+// view) centred under their views; the caption `lines` below the lowest view
+// or name, one under the other from the left margin. The sheet is
 // as wide as the row of views or the widest line, rounded up to whole pixels.
 SheetPlan planSheet(const std::vector<PictureSize> &views, const std::vector<PictureSize> &names,
                     const std::vector<PictureSize> &lines);

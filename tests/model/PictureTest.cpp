@@ -48,10 +48,10 @@ TEST(PictureLayout, ViewsSideBySideWithTheirNamesAndTheCaptionBelow) {
     EXPECT_EQ(plan.views[0], (PictureRect{m, m, 349, 421}));
     EXPECT_EQ(plan.views[1], (PictureRect{m + 349 + m, m, 349, 213}));
     ASSERT_EQ(plan.names.size(), 2u);
-    // Both names on one line under the taller view.
+    // Each name just under its own view, the caption under the lowest name.
     EXPECT_EQ(plan.names[0], (PictureRect{m + (349 - 100) / 2.0, m + 421 + nameGap, 100, 16}));
     EXPECT_EQ(plan.names[1],
-              (PictureRect{m + 349 + m + (349 - 40) / 2.0, m + 421 + nameGap, 40, 16}));
+              (PictureRect{m + 349 + m + (349 - 40) / 2.0, m + 213 + nameGap, 40, 16}));
     const double captionTop = m + 421 + nameGap + 16 + m;
     ASSERT_EQ(plan.lines.size(), 2u);
     EXPECT_EQ(plan.lines[0], (PictureRect{m, captionTop, 200, 17}));
