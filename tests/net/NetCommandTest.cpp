@@ -2,93 +2,19 @@
 // invocations with their exit status, their message and the file they leave.
 #include "tests/net/PdfPages.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <cstdlib>
-#include <fcntl.h>
-#include <filesystem>
-#include <fstream>
 #include <set>
-#include <spawn.h>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
-extern char **environ;
-
 namespace fs = std::filesystem;
+using namespace program_run;
 
 namespace {
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string contents(const fs::path &p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Runs the program with `args`, without DISPLAY, WAYLAND_DISPLAY and
-// QT_QPA_PLATFORM, the way it runs on a machine with no desktop.
-Outcome run(const std::vector<std::string> &args, const fs::path &dir) {
-    std::vector<std::string> env;
-    for (char **e = environ; *e; ++e) {
-        const std::string entry = *e;
-        const std::string name = entry.substr(0, entry.find('='));
-        if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM")
-            env.push_back(entry);
-    }
-    std::vector<std::string> argv{TOBRANE_EXECUTABLE};
-    argv.insert(argv.end(), args.begin(), args.end());
-    const auto pointers = [](std::vector<std::string> &strings) {
-        std::vector<char *> p;
-        for (std::string &s : strings)
-            p.push_back(s.data());
-        p.push_back(nullptr);
-        return p;
-    };
-    std::vector<char *> argp = pointers(argv), envp = pointers(env);
-    const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    Outcome o;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argp[0], &files, nullptr, argp.data(), envp.data()) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        o.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&files);
-    o.out = contents(out);
-    o.err = contents(err);
-    fs::remove(out);
-    fs::remove(err);
-    return o;
-}
-
-std::set<std::string> entries(const fs::path &dir) {
-    std::set<std::string> names;
-    for (const auto &e : fs::directory_iterator(dir))
-        names.insert(e.path().filename().string());
-    return names;
-}
-
-std::string replaced(std::string text, const std::string &from, const std::string &to) {
-    for (std::size_t at; (at = text.find(from)) != std::string::npos;)
-        text.replace(at, from.size(), to);
-    return text;
-}
 
 struct Invocation {
     const char *name;
@@ -177,7 +103,7 @@ TEST_P(NetCommand, ExitStatusMessageAndFile) {
     for (const std::string &a : c.args)
         args.push_back(replaced(a, "DIR", dir.string()));
 
-    const Outcome o = run(args, dir);
+    const Outcome o = run(TOBRANE_EXECUTABLE, args, dir);
     EXPECT_EQ(o.status, c.status);
     EXPECT_EQ(o.err, replaced(c.error, "DIR", dir.string()));
     std::set<std::string> expected{"folder.pdf"};

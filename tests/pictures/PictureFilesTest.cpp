@@ -1,0 +1,157 @@
+// Pictures of the views as files and on paper: painted again from the
+// primitives the views drew, at twice the screen's pixel ratio as PNG, as
+// vector lines and text as SVG, on a page of a PDF printer.
+#include "pictures/PictureFiles.h"
+#include "pictures/PictureSheet.h"
+#include "pictures/Pictures.h"
+#include "pictures/RenderedPicture.h"
+#include "tests/net/PdfPages.h"
+#include "tests/pictures/PictureRig.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QWidget>
+#include <cmath>
+
+namespace {
+
+std::string fileBytes(const QString &path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll().toStdString();
+}
+
+int occurrences(const std::string &text, const std::string &what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+// The end points of every <polyline> of an SVG.
+std::vector<std::array<double, 4>> polylines(const std::string &svg) {
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(<polyline[^>]*points="([-\d.]+),([-\d.]+) ([-\d.]+),([-\d.]+) ")"));
+    std::vector<std::array<double, 4>> lines;
+    auto it = pattern.globalMatch(QString::fromStdString(svg));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        lines.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(),
+                         m.captured(3).toDouble(), m.captured(4).toDouble()});
+    }
+    return lines;
+}
+
+int lineCount(const std::vector<Primitive> &drawing) {
+    return static_cast<int>(std::count_if(drawing.begin(), drawing.end(), [](const Primitive &p) {
+        return p.kind == Primitive::Line;
+    }));
+}
+
+} // namespace
+
+TEST(PictureFiles, EachViewAsPngAtTwiceTheScreenRatioPaintedFromItsPrimitives) {
+    PictureRig rig;
+    frmGraph &graph = rig.openGraph();
+    struct Case {
+        const char *name;
+        DrawingSurface *surface;
+        RecordingCanvas *drawing;
+        std::vector<QLineF> controls;
+    };
+    const Case cases[] = {
+        {"plan and side view after a run", rig.program.draw.picDraw, &rig.plan,
+         planSideControls(rig.program.draw)},
+        {"front view after a run", rig.program.draw2.picDraw2, &rig.front,
+         segments({}, {rig.program.draw2.shaHP})},
+        {"graph with its legend", graph.picGraph, &rig.graph, segments({graph.linX, graph.linY})},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.test.dialogs.savePath = rig.file("view.png");
+        menuOf(c.surface)->mnuSaveImage->trigger();
+        const QImage image(rig.test.dialogs.savePath);
+        ASSERT_FALSE(image.isNull());
+        const qreal ratio = 2 * c.surface->devicePixelRatioF();
+        EXPECT_EQ(image.width(), qRound(c.surface->innerWidth() * ratio));
+        EXPECT_GE(image.height(), qRound(c.surface->innerHeight() * ratio));
+        QImage logical = image;
+        logical.setDevicePixelRatio(ratio);
+        expectDrawnIn(logical, lastDrawing(*c.drawing), c.controls);
+    }
+    // The legend lies below the graph's drawing: the picture grew to take it.
+    const QImage graphImage(rig.test.dialogs.savePath);
+    EXPECT_GT(graphImage.height(), qRound(graph.picGraph->innerHeight() * 2.0) + 40);
+}
+
+TEST(PictureFiles, AllViewsAsSvgKeepTheirLinesAsVectorElements) {
+    PictureRig rig;
+    rig.test.dialogs.savePath = rig.file("views.svg");
+    rig.program.config.mnuPicture->trigger();
+    const std::string svg = fileBytes(rig.test.dialogs.savePath);
+    ASSERT_EQ(svg.rfind("<?xml", 0), 0u);
+    EXPECT_EQ(svg.find("<image"), std::string::npos);
+
+    const std::vector<Primitive> plan = lastDrawing(rig.plan);
+    const std::vector<Primitive> front = lastDrawing(rig.front);
+    // The scene's lines and the six movement lines over the plan and side view.
+    const auto lines = polylines(svg);
+    EXPECT_EQ(static_cast<int>(lines.size()), lineCount(plan) + lineCount(front) + 6);
+    // The cone's base and the cylinder seen end on; the three markers.
+    EXPECT_EQ(occurrences(svg, "<circle"), 2 + 3);
+    for (const std::vector<Primitive> *drawing : {&plan, &front})
+        for (const Primitive &p : *drawing) {
+            if (p.kind != Primitive::Line)
+                continue;
+            const bool found = std::any_of(lines.begin(), lines.end(), [&](const auto &l) {
+                return std::abs(l[0] - p.x1) < 1e-3 && std::abs(l[1] - p.y1) < 1e-3 &&
+                       std::abs(l[2] - p.x2) < 1e-3 && std::abs(l[3] - p.y2) < 1e-3;
+            });
+            EXPECT_TRUE(found) << "no polyline for " << p;
+        }
+    // The names, the title and the parameters as text.
+    EXPECT_NE(svg.find(">平面図・側面図</text>"), std::string::npos);
+    EXPECT_NE(svg.find("130.0"), std::string::npos);
+}
+
+TEST(PictureFiles, PrintWritesOnePageOfVectorsThroughThePdfPrinter) {
+    PictureRig rig;
+    rig.test.dialogs.printTo = rig.file("front.pdf");
+    menuOf(rig.program.draw2.picDraw2)->mnuPrint->trigger();
+    EXPECT_EQ(rig.test.dialogs.printsAsked, 1);
+    EXPECT_TRUE(rig.test.boxes.shown.empty());
+    const std::string pdf = fileBytes(rig.test.dialogs.printTo);
+    ASSERT_EQ(pdf.rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(net_test::pdfPageCount(pdf), 1);
+    EXPECT_EQ(pdf.find("/Subtype /Image"), std::string::npos);
+
+    // Cancelled: nothing printed, nothing said.
+    rig.test.dialogs.printTo.clear();
+    menuOf(rig.program.draw.picDraw)->mnuPrint->trigger();
+    EXPECT_EQ(rig.test.dialogs.printsAsked, 2);
+    EXPECT_TRUE(rig.test.boxes.shown.empty());
+}
+
+TEST(PictureFiles, AViewThatRendersAnImageIsAskedForThePixelsThePictureCovers) {
+    std::vector<QSize> asked;
+    const RenderedPicture solid(
+        QStringLiteral("立体図"), [] { return QSizeF(200, 100); },
+        [&asked](const QSize &pixels) {
+            asked.push_back(pixels);
+            QImage image(pixels, QImage::Format_RGB32);
+            image.fill(Qt::green);
+            return image;
+        });
+    const QImage png = pictureImage(solid, 2.5);
+    EXPECT_EQ(png.size(), QSize(500, 250));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked.back(), QSize(500, 250));
+    EXPECT_EQ(png.pixelColor(250, 125), QColor(Qt::green));
+
+    // In a sheet its picture is an image: the SVG embeds it.
+    const PictureSheet sheet({&solid}, true, {QStringLiteral("title")});
+    EXPECT_FALSE(sheet.paintsVectors());
+    const std::string svg = pictureSvg(sheet).toStdString();
+    EXPECT_EQ(occurrences(svg, "<image"), 1);
+}

@@ -1,0 +1,163 @@
+// The views' context menus, saving through the file dialog with its outcomes,
+// and the picture of all views as they stand on the screen.
+#include "export/error_disp.h"
+#include "pictures/PictureSheet.h"
+#include "pictures/Pictures.h"
+#include "tests/pictures/PictureRig.h"
+#include "tests/support/CaseName.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+void closeMenus(PictureRig &rig) {
+    for (QMenu *menu : {menuOf(rig.program.draw.picDraw)->mnuContext,
+                        menuOf(rig.program.draw2.picDraw2)->mnuContext})
+        menu->hide();
+}
+
+} // namespace
+
+TEST(PictureMenus, RightClickAndMenuKeyOpenTheViewsMenu) {
+    PictureRig rig;
+    frmGraph &graph = rig.openGraph();
+    const std::pair<const char *, DrawingSurface *> views[] = {
+        {"plan and side view", rig.program.draw.picDraw},
+        {"front view", rig.program.draw2.picDraw2},
+        {"graph", graph.picGraph},
+    };
+    for (const auto &[name, view] : views) {
+        SCOPED_TRACE(name);
+        PictureMenu *menu = menuOf(view);
+        ASSERT_NE(menu, nullptr);
+        const QList<QAction *> actions = menu->mnuContext->actions();
+        ASSERT_EQ(actions.size(), 2);
+        EXPECT_EQ(actions[0]->text(), QStringLiteral("画像として保存(&S)…"));
+        EXPECT_EQ(actions[1]->text(), QStringLiteral("印刷(&P)…"));
+
+        const QPoint inside(view->width() / 3, view->height() / 3);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, inside, view->mapToGlobal(inside));
+        QCoreApplication::sendEvent(view, &click);
+        EXPECT_TRUE(menu->mnuContext->isVisible());
+        menu->mnuContext->hide();
+
+        // The Menu key goes to the control with the focus and on to its window.
+        QWidget *focus =
+            view->window()->focusWidget() ? view->window()->focusWidget() : view->window();
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                              focus->mapToGlobal(QPoint(0, 0)));
+        QCoreApplication::sendEvent(focus, &key);
+        EXPECT_TRUE(menu->mnuContext->isVisible());
+        menu->mnuContext->hide();
+    }
+    // A right click beside the drawing, on the front view's readouts, opens nothing.
+    QLabel *readout = rig.program.draw2.lblV;
+    QContextMenuEvent beside(QContextMenuEvent::Mouse, QPoint(2, 2),
+                             readout->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(readout, &beside);
+    EXPECT_FALSE(menuOf(rig.program.draw2.picDraw2)->mnuContext->isVisible());
+    closeMenus(rig);
+}
+
+namespace {
+
+struct SaveCase {
+    const char *name;
+    const char *answer; // the file dialog's answer in the test's folder; null: cancelled
+    const char *begins; // how the file written begins; null: none written
+    QString box;        // the text of the box shown after, FILE for the path; empty: none
+};
+
+class SaveOutcomes : public testing::TestWithParam<SaveCase> {};
+
+void PrintTo(const SaveCase &c, std::ostream *out) {
+    *out << c.name;
+}
+
+const SaveCase saveCases[] = {
+    {"cancelled", nullptr, nullptr, QString()},
+    {"png", "a.png", "\x89PNG", QStringLiteral("画像を保存しました。\r\nFILE")},
+    {"svg named in capitals", "a.SVG", "<?xml", QStringLiteral("画像を保存しました。\r\nFILE")},
+    {"into a missing folder", "missing/a.png", nullptr, errorMessage(76)},
+    {"neither png nor svg", "a.jpg", nullptr,
+     QStringLiteral("画像は .png か .svg のファイルに保存します。\r\nFILE")},
+};
+
+} // namespace
+
+TEST_P(SaveOutcomes, FileAndBox) {
+    const SaveCase &c = GetParam();
+    PictureRig rig;
+    const QString path = c.answer ? rig.file(c.answer) : QString();
+    rig.test.dialogs.savePath = path;
+    menuOf(rig.program.draw2.picDraw2)->mnuSaveImage->trigger();
+
+    ASSERT_EQ(rig.test.dialogs.saves.size(), 1u);
+    const auto &asked = rig.test.dialogs.saves.front();
+    EXPECT_EQ(asked.title, QStringLiteral("画像として保存"));
+    EXPECT_EQ(QFileInfo(asked.suggested).fileName(), QStringLiteral("正面図.png"));
+    EXPECT_EQ(asked.filter, QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.svg)"));
+    EXPECT_EQ(asked.suffix, QStringLiteral("png"));
+
+    QFile written(path);
+    EXPECT_EQ(written.exists(), c.begins != nullptr);
+    if (c.begins && written.open(QIODevice::ReadOnly)) {
+        EXPECT_TRUE(written.readAll().startsWith(c.begins));
+    }
+    if (c.box.isEmpty()) {
+        EXPECT_TRUE(rig.test.boxes.shown.empty());
+    } else {
+        ASSERT_EQ(rig.test.boxes.shown.size(), 1u);
+        EXPECT_EQ(rig.test.boxes.shown[0].text, QString(c.box).replace("FILE", path));
+    }
+    EXPECT_EQ(QDir(rig.dir.path()).entryList(QDir::Files).size(), c.begins ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, SaveOutcomes, testing::ValuesIn(saveCases),
+                         [](const auto &p) { return caseName(p); });
+
+TEST(PictureMenus, AllViewsSideBySideInTheOrderTheyStandOnTheScreen) {
+    PictureRig rig;
+    const auto names = [&rig] {
+        std::vector<QString> found;
+        for (const PictureMenu *menu : rig.program.pictures.views(true))
+            found.push_back(menu->view()->objectName());
+        return found;
+    };
+    using Names = std::vector<QString>;
+    EXPECT_EQ(names(), (Names{"picDraw", "picDraw2"}));
+    // A click on the front view puts its window below the panel, left of the
+    // plan and side view.
+    rig.program.draw2.picDraw2Click();
+    rig.program.draw2.picDraw2Click();
+    EXPECT_EQ(names(), (Names{"picDraw2", "picDraw"}));
+    rig.openGraph();
+    EXPECT_EQ(names(), (Names{"picDraw2", "picGraph", "picDraw"}));
+
+    rig.test.dialogs.savePath = rig.file("all.png");
+    rig.program.config.mnuPicture->trigger();
+    EXPECT_EQ(QFileInfo(rig.test.dialogs.saves.back().suggested).fileName(),
+              QStringLiteral("すべての図.png"));
+    const std::unique_ptr<PictureSheet> sheet = rig.program.pictures.allViews(true);
+    ASSERT_EQ(sheet->plan().views.size(), 3u);
+    EXPECT_EQ(sheet->plan().lines.size(), 3u); // the title and two lines of parameters
+    const QImage image(rig.test.dialogs.savePath);
+    const qreal ratio = 2 * rig.program.config.devicePixelRatioF();
+    EXPECT_EQ(image.size(), (sheet->pictureSize() * ratio).toSize());
+    QImage logical = image;
+    logical.setDevicePixelRatio(ratio);
+    // The plan and side view, third from the left, painted in its place.
+    const PictureRect place = sheet->plan().views[2];
+    expectDrawnIn(logical, lastDrawing(rig.plan), planSideControls(rig.program.draw),
+                  QPointF(place.left, place.top));
+
+    // The windows closed are left out; the command line's picture takes all
+    // that are there.
+    rig.program.graph.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    rig.program.draw.hide();
+    EXPECT_EQ(names(), (Names{"picDraw2"}));
+    EXPECT_EQ(rig.program.pictures.allViews(false)->plan().views.size(), 2u);
+}
