@@ -50,7 +50,9 @@ int runPictureCommand(const CommandLine &command) {
                                  .replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
         return 2;
     }
-    const std::unique_ptr<PictureSheet> sheet = program.pictures.allViews(false);
+    Pictures &pictures = program.pictures;
+    const std::unique_ptr<PictureSheet> sheet = pictures.sheet(
+        {pictures.menuOf(program.draw.picDraw), pictures.menuOf(program.draw2.picDraw2)});
     const int code =
         savePicture(QString::fromStdString(command.file), *sheet, 2 * qApp->devicePixelRatio());
     if (code == 0)

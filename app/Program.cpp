@@ -2,9 +2,12 @@
 
 #include "graph/frmGraph.h"
 #include "model/Startup.h"
+#include "pictures/RenderedPicture.h"
+#include "solid/SolidView.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QPainter>
 #include <QPushButton>
 
 Program::Program(Platform &seams)
@@ -46,8 +49,27 @@ void Program::attachPictures() {
         pictures.attachSurface(window.picGraph,
                                QCoreApplication::translate("Program", "解析グラフ"), legend);
     });
+    pictures.attach(&solid, std::make_unique<RenderedPicture>(
+                                QCoreApplication::translate("Program", "立体図"),
+                                [this] { return QSizeF(solid.size()); },
+                                [this](const QSize &pixels) { return solidImage(pixels); }));
     QObject::connect(config.mnuPicture, &QAction::triggered,
                      [this] { pictures.saveAllViews(&config); });
+}
+
+QImage Program::solidImage(const QSize &pixels) {
+    if (solid.picSolid) {
+        const QImage rendered = solid.picSolid->renderedImage(pixels);
+        if (!rendered.isNull())
+            return rendered;
+    }
+    // Without OpenGL the window as it stands: its notice.
+    QImage image(pixels, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(double(pixels.width()) / solid.width(), double(pixels.height()) / solid.height());
+    solid.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
 }
 
 void Program::start() {

@@ -50,4 +50,6 @@ public:
 private:
     void wire();
     void attachPictures();
+    // The solid view's picture at `pixels` device pixels.
+    QImage solidImage(const QSize &pixels);
 };

@@ -46,7 +46,8 @@ LargestScene &scene() {
 // again at twice the ratio and written as a PNG, or as an SVG.
 void BM_AllViewsFile(benchmark::State &state, const char *name) {
     LargestScene &s = scene();
-    const std::unique_ptr<PictureSheet> sheet = s.program.pictures.allViews(true);
+    const std::unique_ptr<PictureSheet> sheet =
+        s.program.pictures.sheet(s.program.pictures.shownViews());
     const QString path = s.dir.filePath(QString::fromLatin1(name));
     for (auto _ : state)
         benchmark::DoNotOptimize(savePicture(path, *sheet, 2));

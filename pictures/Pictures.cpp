@@ -56,18 +56,26 @@ PictureMenu *Pictures::attachSurface(DrawingSurface *surface, const QString &tit
     return attach(surface, std::make_unique<SurfacePicture>(*surface, title, std::move(extras)));
 }
 
-std::vector<const PictureMenu *> Pictures::views(bool shownOnly) const {
+const PictureMenu *Pictures::menuOf(const QWidget *view) const {
+    for (const QPointer<PictureMenu> &menu : m_menus)
+        if (menu && menu->view() == view)
+            return menu;
+    return nullptr;
+}
+
+std::vector<const PictureMenu *> Pictures::shownViews() const {
     std::vector<const PictureMenu *> found;
     for (const QPointer<PictureMenu> &menu : m_menus)
-        if (menu && (!shownOnly || menu->view()->window()->isVisible()))
+        if (menu && menu->view()->window()->isVisible())
             found.push_back(menu);
     std::stable_sort(found.begin(), found.end(), standsBefore);
     return found;
 }
 
-std::unique_ptr<PictureSheet> Pictures::allViews(bool shownOnly) const {
+std::unique_ptr<PictureSheet> Pictures::sheet(std::vector<const PictureMenu *> views) const {
+    std::stable_sort(views.begin(), views.end(), standsBefore);
     std::vector<const PictureSource *> sources;
-    for (const PictureMenu *menu : views(shownOnly))
+    for (const PictureMenu *menu : views)
         sources.push_back(&menu->source());
     const QString title = QString::fromStdString(allViewsTitle(QtTranslator()));
     return std::make_unique<PictureSheet>(std::move(sources), true,
@@ -103,8 +111,8 @@ void Pictures::saveView(const PictureMenu &menu) {
 }
 
 void Pictures::saveAllViews(QWidget *parent) {
-    const std::unique_ptr<PictureSheet> sheet = allViews(true);
-    save(parent, *sheet, tr("すべての図"), 2 * parent->devicePixelRatioF());
+    const std::unique_ptr<PictureSheet> views = sheet(shownViews());
+    save(parent, *views, tr("すべての図"), 2 * parent->devicePixelRatioF());
 }
 
 void Pictures::printView(const PictureMenu &menu) {

@@ -37,12 +37,14 @@ public:
     PictureMenu *attachSurface(DrawingSurface *surface, const QString &title,
                                std::vector<const QWidget *> extras = {});
 
-    // The views attached and still there; with `shownOnly` those whose window
-    // is shown. In the order their windows stand on the screen, left to right.
-    std::vector<const PictureMenu *> views(bool shownOnly) const;
-    // Those views side by side as they stand, each with its name, and the
-    // title and the parameters under them.
-    std::unique_ptr<PictureSheet> allViews(bool shownOnly) const;
+    // The menu attached to `view`, or null.
+    const PictureMenu *menuOf(const QWidget *view) const;
+    // The views attached and still there whose windows are shown, in the
+    // order their windows stand on the screen, left to right.
+    std::vector<const PictureMenu *> shownViews() const;
+    // Those `views` side by side in the order their windows stand on the
+    // screen, each with its name, and the title and the parameters under them.
+    std::unique_ptr<PictureSheet> sheet(std::vector<const PictureMenu *> views) const;
 
     // 画像として保存… of a view's menu: the file dialog, then the file.
     void saveView(const PictureMenu &menu);

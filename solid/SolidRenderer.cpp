@@ -2,6 +2,7 @@
 
 #include <QMatrix4x4>
 #include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
 
 // Resources of a static library are registered by hand, from the global namespace.
 static void registerSolidShaders() {
@@ -193,6 +194,19 @@ void SolidRenderer::drawMarkers(const Frame &f) {
     m_marker.disableAttributeArray("corner");
     m_buffers[Piercings].release();
     m_marker.release();
+}
+
+QImage SolidRenderer::renderImage(const Camera &camera, bool seeThrough, const QSize &pixels,
+                                  double devicePixelRatio) {
+    QOpenGLFramebufferObjectFormat format;
+    format.setAttachment(QOpenGLFramebufferObject::Depth);
+    format.setSamples(4);
+    QOpenGLFramebufferObject target(pixels, format);
+    if (!target.isValid() || !target.bind())
+        return {};
+    render(camera, seeThrough, pixels.width(), pixels.height(), devicePixelRatio);
+    target.release();
+    return target.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 void SolidRenderer::render(const Camera &camera, bool seeThrough, int width, int height,

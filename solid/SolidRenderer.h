@@ -3,6 +3,7 @@
 #include "model/Camera.h"
 #include "model/SolidMesh.h"
 
+#include <QImage>
 #include <QOpenGLBuffer>
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
@@ -27,6 +28,11 @@ public:
     // pixels; line widths and mark sizes scale with the device pixel ratio.
     void render(const Camera &camera, bool seeThrough, int width, int height,
                 double devicePixelRatio);
+    // The same frame drawn into a framebuffer of its own of `pixels` device
+    // pixels and read back: the picture of the view at any size. Null when
+    // no such framebuffer can be had.
+    QImage renderImage(const Camera &camera, bool seeThrough, const QSize &pixels,
+                       double devicePixelRatio);
     // Give back the buffers and shaders; the context must be current.
     void release();
 

@@ -91,6 +91,20 @@ void SolidView::paintGL() {
     ++m_frames;
 }
 
+QImage SolidView::renderedImage(const QSize &pixels) {
+    if (!m_usable || !m_renderer || width() <= 0 || pixels.isEmpty())
+        return {};
+    makeCurrent();
+    if (!m_sceneLoaded) {
+        m_renderer->setScene(m_scene);
+        m_sceneLoaded = true;
+    }
+    const QImage image =
+        m_renderer->renderImage(m_camera, m_seeThrough, pixels, double(pixels.width()) / width());
+    doneCurrent();
+    return image;
+}
+
 void SolidView::mousePressEvent(QMouseEvent *event) {
     if (event->button() == Qt::LeftButton) {
         m_dragging = true;

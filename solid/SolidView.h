@@ -3,6 +3,7 @@
 #include "model/Camera.h"
 #include "model/Solid.h"
 
+#include <QImage>
 #include <QOpenGLWidget>
 #include <QPoint>
 
@@ -28,6 +29,10 @@ public:
     bool seeThrough() const { return m_seeThrough; }
     // Frames drawn so far.
     int framesDrawn() const { return m_frames; }
+    // The view as it stands rendered anew at `pixels` device pixels, lines
+    // and marks as thick for that size as on the screen; null before OpenGL
+    // has started or where it cannot.
+    QImage renderedImage(const QSize &pixels);
 
 signals:
     // The context could not run the view's shaders.

@@ -122,7 +122,7 @@ TEST(PictureMenus, AllViewsSideBySideInTheOrderTheyStandOnTheScreen) {
     PictureRig rig;
     const auto names = [&rig] {
         std::vector<QString> found;
-        for (const PictureMenu *menu : rig.program.pictures.views(true))
+        for (const PictureMenu *menu : rig.program.pictures.shownViews())
             found.push_back(menu->view()->objectName());
         return found;
     };
@@ -140,7 +140,8 @@ TEST(PictureMenus, AllViewsSideBySideInTheOrderTheyStandOnTheScreen) {
     rig.program.config.mnuPicture->trigger();
     EXPECT_EQ(QFileInfo(rig.test.dialogs.saves.back().suggested).fileName(),
               QStringLiteral("すべての図.png"));
-    const std::unique_ptr<PictureSheet> sheet = rig.program.pictures.allViews(true);
+    Pictures &pictures = rig.program.pictures;
+    const std::unique_ptr<PictureSheet> sheet = pictures.sheet(pictures.shownViews());
     ASSERT_EQ(sheet->plan().views.size(), 3u);
     EXPECT_EQ(sheet->plan().lines.size(), 3u); // the title and two lines of parameters
     const QImage image(rig.test.dialogs.savePath);
@@ -153,11 +154,41 @@ TEST(PictureMenus, AllViewsSideBySideInTheOrderTheyStandOnTheScreen) {
     expectDrawnIn(logical, lastDrawing(rig.plan), planSideControls(rig.program.draw),
                   QPointF(place.left, place.top));
 
-    // The windows closed are left out; the command line's picture takes all
-    // that are there.
+    // The windows closed are left out; the solid view shown is taken in.
     rig.program.graph.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     rig.program.draw.hide();
-    EXPECT_EQ(names(), (Names{"picDraw2"}));
-    EXPECT_EQ(rig.program.pictures.allViews(false)->plan().views.size(), 2u);
+    rig.program.solid.moveTo(0, 0);
+    rig.program.solid.show();
+    EXPECT_EQ(names(), (Names{"frmSolid", "picDraw2"}));
+}
+
+TEST(PictureMenus, TheSolidViewsPictureIsRenderedAtTwiceTheScreenRatio) {
+    PictureRig rig;
+    frmSolid &solid = rig.program.solid;
+    solid.show();
+    // The drawing, or the notice without OpenGL, comes once the window has
+    // been painted.
+    for (int i = 0; i < 200 && !solid.picSolid && !solid.lblNoOpenGL; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(solid.picSolid || solid.lblNoOpenGL);
+    const QPoint inside(solid.width() / 2, solid.height() / 2);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, inside, solid.mapToGlobal(inside));
+    QCoreApplication::sendEvent(solid.childAt(inside) ? solid.childAt(inside) : &solid, &click);
+    PictureMenu *menu = menuOf(&solid);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->mnuContext->isVisible());
+    menu->mnuContext->hide();
+
+    rig.test.dialogs.savePath = rig.file("solid.png");
+    menu->mnuSaveImage->trigger();
+    const QImage image(rig.test.dialogs.savePath);
+    EXPECT_EQ(image.size(), solid.size() * 2 * solid.devicePixelRatioF());
+    // The solid, or where there is no OpenGL the notice: not a white page.
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    int marked = 0;
+    for (int y = 0; y < grey.height(); y += 2)
+        for (int x = 0; x < grey.width(); x += 2)
+            marked += qGray(grey.pixel(x, y)) < 200 ? 1 : 0;
+    EXPECT_GT(marked, 50);
 }

@@ -18,7 +18,8 @@
 #include <vector>
 
 // The whole program on the recording seams, started as the real one is, the
-// primitives of its views recorded.
+// primitives of its views recorded; the solid view, which needs OpenGL, put
+// away unless a test shows it again.
 struct PictureRig {
     TestPlatform test;
     Program program{test.platform};
@@ -32,6 +33,7 @@ struct PictureRig {
         program.draw2.picDraw2->setTap(&front);
         program.graph.setTap(&graph);
         program.start();
+        program.solid.hide();
     }
 
     QString file(const char *name) const { return dir.filePath(QString::fromUtf8(name)); }
