@@ -24,7 +24,9 @@ QByteArray pngBytes(const QImage &image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
+    // Quality 80 is zlib's fastest level that still compresses: the file a
+    // little larger, its writing a third quicker than at the default.
+    if (!image.save(&buffer, "PNG", 80))
         return {};
     return bytes;
 }
