@@ -1,21 +1,8 @@
 #include "net/NetWindow.h"
 
-#include "net/NetDialogs.h"
 #include "net/frmNet.h"
 
-namespace {
-
-std::unique_ptr<NetDialogs> ownDialogs(NetDialogs *given) {
-    if (given)
-        return nullptr;
-    return std::make_unique<QtNetDialogs>();
-}
-
-} // namespace
-
-NetWindow::NetWindow(Platform &platform, NetDialogs *dialogs)
-    : m_platform(platform), m_ownDialogs(ownDialogs(dialogs)),
-      m_dialogs(dialogs ? *dialogs : *m_ownDialogs) {}
+NetWindow::NetWindow(Platform &platform) : m_platform(platform) {}
 
 NetWindow::~NetWindow() {
     delete m_window;
@@ -29,7 +16,7 @@ void NetWindow::open(const Dimensions &d) {
         w->showInFront();
         return;
     }
-    m_window = new frmNet(m_platform, m_dialogs, d);
+    m_window = new frmNet(m_platform, d);
     m_window->setAttribute(Qt::WA_DeleteOnClose);
     m_window->showInFront();
 }

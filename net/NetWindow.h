@@ -3,10 +3,8 @@
 #include "model/Dimensions.h"
 
 #include <QPointer>
-#include <memory>
 
 class frmNet;
-class NetDialogs;
 struct Platform;
 
 // The one net window of the program (ファイル → 展開図…): built on demand,
@@ -14,8 +12,7 @@ struct Platform;
 // it is open.
 class NetWindow {
 public:
-    // `dialogs` null: the platform's own file and print dialogs.
-    explicit NetWindow(Platform &platform, NetDialogs *dialogs = nullptr);
+    explicit NetWindow(Platform &platform);
     ~NetWindow();
     NetWindow(const NetWindow &) = delete;
     NetWindow &operator=(const NetWindow &) = delete;
@@ -32,7 +29,5 @@ public:
 
 private:
     Platform &m_platform;
-    std::unique_ptr<NetDialogs> m_ownDialogs;
-    NetDialogs &m_dialogs;
     QPointer<frmNet> m_window;
 };

@@ -1,7 +1,6 @@
 #include "net/frmNet.h"
 
 #include "export/error_disp.h"
-#include "net/NetDialogs.h"
 #include "net/NetFiles.h"
 #include "net/NetPainter.h"
 #include "net/NetView.h"
@@ -26,8 +25,8 @@ QPushButton *rowButton(QWidget *parent, const char *name, const QString &caption
 
 } // namespace
 
-frmNet::frmNet(Platform &platform, NetDialogs &dialogs, const Dimensions &d, QWidget *parent)
-    : Form(parent), m_platform(platform), m_dialogs(dialogs) {
+frmNet::frmNet(Platform &platform, const Dimensions &d, QWidget *parent)
+    : Form(parent), m_platform(platform) {
     buildLayout();
     setDimensions(d);
 }
@@ -86,8 +85,8 @@ void frmNet::showPages() {
 }
 
 QString frmNet::chooseFile(const QString &title, const QString &filter, const QString &suffix) {
-    return m_dialogs.saveFileName(this, title, QStringLiteral("tobrane-net.") + suffix, filter,
-                                  suffix);
+    return m_platform.dialogs.saveFileName(this, title, QStringLiteral("tobrane-net.") + suffix,
+                                           filter, suffix);
 }
 
 void frmNet::saved(int code) {
@@ -118,7 +117,7 @@ void frmNet::print() {
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setFullPage(true);
     printer.setDocName(tr("展開図"));
-    if (!m_dialogs.choosePrinter(this, printer))
+    if (!m_platform.dialogs.choosePrinter(this, printer))
         return;
     // The sheets as the printer has them, whatever paper was chosen.
     const QSizeF paper = printer.pageLayout().pageSize().size(QPageSize::Millimeter);

@@ -3,10 +3,9 @@
 #include "model/Dimensions.h"
 #include "model/Net.h"
 #include "model/NetPages.h"
-#include "ui/QtTranslator.h"
 #include "ui/Form.h"
+#include "ui/QtTranslator.h"
 
-class NetDialogs;
 class NetView;
 class QCheckBox;
 class QLabel;
@@ -18,7 +17,7 @@ struct Platform;
 class frmNet : public Form {
     Q_OBJECT
 public:
-    frmNet(Platform &platform, NetDialogs &dialogs, const Dimensions &d, QWidget *parent = nullptr);
+    frmNet(Platform &platform, const Dimensions &d, QWidget *parent = nullptr);
 
     // The net for new parameters, drawn at once.
     void setDimensions(const Dimensions &d);
@@ -45,7 +44,6 @@ private:
     void print();
 
     Platform &m_platform;
-    NetDialogs &m_dialogs;
     QtTranslator m_tr;
     Net m_net;
 };

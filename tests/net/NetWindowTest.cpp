@@ -2,7 +2,6 @@
 // the dialog seams, and the one window the opener keeps.
 #include "net/NetWindow.h"
 #include "model/NetPages.h"
-#include "net/NetDialogs.h"
 #include "net/NetFiles.h"
 #include "net/NetView.h"
 #include "net/frmNet.h"
@@ -26,33 +25,6 @@ namespace {
 
 const Dimensions startup{130, 260, 115, 55};
 
-// Answers the file dialog with `path` (empty: cancelled) and the print dialog
-// with a PDF printer writing to `printTo` (empty: cancelled).
-class ScriptedDialogs : public NetDialogs {
-public:
-    QString saveFileName(QWidget *, const QString &title, const QString &suggestedName,
-                         const QString &, const QString &suffixAdded) override {
-        titles.push_back(title);
-        suggested = suggestedName;
-        suffix = suffixAdded;
-        return path;
-    }
-    bool choosePrinter(QWidget *, QPrinter &printer) override {
-        ++printAsked;
-        if (printTo.isEmpty())
-            return false;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(printTo);
-        return true;
-    }
-    QString path;
-    QString printTo;
-    QStringList titles;
-    QString suggested;
-    QString suffix;
-    int printAsked = 0;
-};
-
 std::string fileBytes(const QString &path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -63,9 +35,9 @@ std::string fileBytes(const QString &path) {
 class NetWindowTest : public testing::Test {
 protected:
     TestPlatform rig;
-    ScriptedDialogs dialogs;
+    ScriptedOutputDialogs &dialogs = rig.dialogs;
     QTemporaryDir dir;
-    frmNet window{rig.platform, dialogs, startup};
+    frmNet window{rig.platform, startup};
 
     void SetUp() override {
         window.resize(900, 600);
@@ -125,40 +97,41 @@ TEST_F(NetWindowTest, RedrawsOnResizeAndOnNewParameters) {
 }
 
 TEST_F(NetWindowTest, SavesTheSvgAndReportsFailures) {
-    dialogs.path = file("net.svg");
+    dialogs.savePath = file("net.svg");
     window.cmdSvg->click();
-    EXPECT_EQ(dialogs.titles, QStringList{"SVG保存"});
-    EXPECT_EQ(dialogs.suggested, "tobrane-net.svg");
-    EXPECT_EQ(dialogs.suffix, "svg");
-    EXPECT_EQ(fileBytes(dialogs.path).rfind("<?xml", 0), 0u);
+    ASSERT_EQ(dialogs.saves.size(), 1u);
+    EXPECT_EQ(dialogs.saves[0].title, "SVG保存");
+    EXPECT_EQ(dialogs.saves.back().suggested, "tobrane-net.svg");
+    EXPECT_EQ(dialogs.saves.back().suffix, "svg");
+    EXPECT_EQ(fileBytes(dialogs.savePath).rfind("<?xml", 0), 0u);
     ASSERT_EQ(rig.boxes.shown.size(), 1u);
     EXPECT_EQ(rig.boxes.shown[0].title, "Information");
 
     // Cancelled: nothing written, nothing shown.
-    dialogs.path.clear();
+    dialogs.savePath.clear();
     window.cmdSvg->click();
     EXPECT_EQ(rig.boxes.shown.size(), 1u);
 
     // A directory that is not there: the file error message, no file.
-    dialogs.path = file("missing/net.svg");
+    dialogs.savePath = file("missing/net.svg");
     window.cmdSvg->click();
     ASSERT_EQ(rig.boxes.shown.size(), 2u);
     EXPECT_EQ(rig.boxes.shown[1].title, "error");
     EXPECT_EQ(rig.boxes.shown[1].text, "ﾊﾟｽが見つかりません。(ｺｰﾄﾞ 76)");
     EXPECT_EQ(rig.boxes.shown[1].icon, MessageIcon::Error);
-    EXPECT_FALSE(QFile::exists(dialogs.path));
+    EXPECT_FALSE(QFile::exists(dialogs.savePath));
 }
 
 TEST_F(NetWindowTest, SavesThePdfInTilesOrFitted) {
-    dialogs.path = file("tiles.pdf");
+    dialogs.savePath = file("tiles.pdf");
     window.cmdPdf->click();
-    EXPECT_EQ(dialogs.suffix, "pdf");
-    EXPECT_EQ(pdfPageCount(fileBytes(dialogs.path)), 9);
+    EXPECT_EQ(dialogs.saves.back().suffix, "pdf");
+    EXPECT_EQ(pdfPageCount(fileBytes(dialogs.savePath)), 9);
 
     window.chkFit->setChecked(true);
-    dialogs.path = file("fitted.pdf");
+    dialogs.savePath = file("fitted.pdf");
     window.cmdPdf->click();
-    const auto sizes = pdfPageSizes(fileBytes(dialogs.path));
+    const auto sizes = pdfPageSizes(fileBytes(dialogs.savePath));
     ASSERT_EQ(sizes.size(), 2u);
     EXPECT_GT(sizes[0].first, sizes[0].second); // both parts lie on landscape sheets
     EXPECT_EQ(rig.boxes.shown.size(), 2u);
@@ -166,7 +139,7 @@ TEST_F(NetWindowTest, SavesThePdfInTilesOrFitted) {
 
 TEST_F(NetWindowTest, PrintsThePlannedSheets) {
     window.cmdPrint->click(); // cancelled
-    EXPECT_EQ(dialogs.printAsked, 1);
+    EXPECT_EQ(dialogs.printsAsked, 1);
     EXPECT_TRUE(rig.boxes.shown.empty());
 
     dialogs.printTo = file("printed.pdf");
@@ -181,8 +154,7 @@ TEST_F(NetWindowTest, PrintsThePlannedSheets) {
 
 TEST(NetWindow, OneWindowAtATime) {
     TestPlatform rig;
-    ScriptedDialogs dialogs;
-    NetWindow opener(rig.platform, &dialogs);
+    NetWindow opener(rig.platform);
     EXPECT_EQ(opener.window(), nullptr);
     opener.setDimensions(startup); // nothing open: nothing to do
     opener.open(startup);
