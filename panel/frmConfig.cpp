@@ -2,6 +2,7 @@
 
 #include "generated/Version.h"
 #include "model/NumberText.h"
+#include "model/ParameterKeys.h"
 #include "model/Startup.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
@@ -14,11 +15,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
-#include <QFontMetricsF>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPainter>
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
@@ -46,34 +45,8 @@ QPushButton *makePanelButton(QWidget *parent, const char *name, const char *capt
                       435);
 }
 
-// A value label: right-aligned figures in a single border. The Japanese
-// face's line is taller than the 13-pixel label, so the text is lifted until
-// the figures sit centred inside the border.
-class ValueLabel : public ClickLabel {
-public:
-    using ClickLabel::ClickLabel;
-
-protected:
-    void paintEvent(QPaintEvent *event) override {
-        QFrame::paintEvent(event);
-        const QFontMetricsF metrics(font());
-        const QRect inner = contentsRect();
-        const double wantedBaseline = (inner.height() + metrics.capHeight()) / 2;
-        const double centredBaseline = (inner.height() - metrics.height()) / 2 + metrics.ascent();
-        const int lift = std::max(0, qRound(2 * (centredBaseline - wantedBaseline)));
-        QPainter p(this);
-        p.setPen(palette().color(foregroundRole()));
-        p.drawText(inner.adjusted(0, 0, -2, -lift), Qt::AlignRight | Qt::AlignVCenter, text());
-    }
-};
-
-ClickLabel *makeValueLabel(QWidget *parent, const QString &caption, double left, double top) {
-    auto *label = new ValueLabel(caption, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setTextColour(label, layoutBlue);
-    setSingleBorder(label);
+ParameterLabel *makeValueLabel(QWidget *parent, const QString &caption, double left, double top) {
+    auto *label = new ParameterLabel(caption, parent);
     placeControl(label, left, top, 735, 195);
     return label;
 }
@@ -109,12 +82,19 @@ frmConfig::frmConfig(Parameters &parameters, const Constants &constants, Platfor
                                monospaceFont(9, true), layoutBlue);
         auto *value = makeValueLabel(m_body, QString::fromUtf8(valueCaptions[k]), 4320, top);
         value->setToolTip(QStringLiteral("Clickで設定変更(+1.0単位)"));
+        connect(value, &ParameterLabel::keyed, this,
+                [this, k](ParameterKey key) { parameterKey(k, key); });
         lblParam[k] = name;
         lblParam[k + 4] = value;
+        valueLabel[k] = value;
     }
     for (int i = 0; i < static_cast<int>(lblParam.size()); ++i) {
         lblParam[i]->setObjectName(QStringLiteral("lblParam%1").arg(i));
-        connect(lblParam[i], &ClickLabel::clicked, this, [this, i] { labelClick(i); });
+        // A click on either label gives the parameter's value label the focus.
+        connect(lblParam[i], &ClickLabel::clicked, this, [this, i] {
+            valueLabel[i % Parameters::count]->setFocus(Qt::MouseFocusReason);
+            labelClick(i);
+        });
     }
 
     for (int k = 0; k < Parameters::count; ++k) {
@@ -142,6 +122,11 @@ frmConfig::frmConfig(Parameters &parameters, const Constants &constants, Platfor
     connect(cmdHelp, &QPushButton::clicked, this, [this] { helpClick(); });
     connect(cmdVersion, &QPushButton::clicked, this, [this] { versionClick(); });
     connect(cmdQuit, &QPushButton::clicked, this, [this] { quitClick(); });
+    // Tab goes through the four parameters, then the buttons.
+    QWidget *tabOrder[] = {valueLabel[0], valueLabel[1], valueLabel[2], valueLabel[3], cmdHelp,
+                           cmdVersion,    cmdSave,       cmdDraw,       cmdQuit};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     tmrDraw = m_platform.timers.create();
     tmrDraw->setEnabled(false);
@@ -250,6 +235,20 @@ void frmConfig::labelClick(int i) {
             v = range.min;
     }
     m_parameters.parameter(k) = v;
+    showValue(k);
+    placeKnob(k);
+    redrawOrRestore(k, kept);
+}
+
+void frmConfig::parameterKey(int k, ParameterKey key) {
+    if (tmrDraw->isEnabled())
+        return;
+    const std::optional<double> v =
+        keyedValue(key, m_parameters.parameter(k), m_parameters.range(k));
+    if (!v)
+        return;
+    const Kept kept = keep(k);
+    m_parameters.parameter(k) = *v;
     showValue(k);
     placeKnob(k);
     redrawOrRestore(k, kept);
@@ -395,7 +394,8 @@ Refusal frmConfig::redraw() {
 }
 
 void frmConfig::showValue(int k) {
-    lblParam[k + 4]->setText(qtText(fixedText(m_parameters.parameter(k), 1)));
+    valueLabel[k]->setText(qtText(fixedText(m_parameters.parameter(k), 1)));
+    valueLabel[k]->setParameter(m_parameters.parameter(k), m_parameters.range(k));
 }
 
 void frmConfig::moveKnob(int k, double left) {

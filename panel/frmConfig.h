@@ -1,8 +1,10 @@
 #pragma once
 
 #include "model/ModelState.h"
+#include "model/ParameterKeys.h"
 #include "model/Validation.h"
 #include "panel/PanelControls.h"
+#include "panel/ParameterLabel.h"
 #include "panel/Pictures.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
@@ -51,6 +53,9 @@ public:
     PiercedConePicture *picExplan2;
     // 0..3 name labels, 4..7 value labels of parameters 0..3.
     std::array<ClickLabel *, 8> lblParam;
+    // The value labels lblParam[4..7] again: where the keyboard focus of
+    // parameters 0..3 goes.
+    std::array<ParameterLabel *, 4> valueLabel;
     std::array<QFrame *, 4> linParam;
     std::array<KnobPicture *, 4> picParam;
     QPushButton *cmdHelp;
@@ -61,6 +66,7 @@ public:
     std::unique_ptr<Timer> tmrDraw;
     std::unique_ptr<Timer> tmrColor;
     static_assert(std::tuple_size_v<decltype(lblParam)> == 2 * Parameters::count);
+    static_assert(std::tuple_size_v<decltype(valueLabel)> == Parameters::count);
     static_assert(std::tuple_size_v<decltype(linParam)> == Parameters::count);
     static_assert(std::tuple_size_v<decltype(picParam)> == Parameters::count);
 
@@ -91,6 +97,10 @@ public:
     // number below, a value label raises it to the one above, wrapping at
     // the range's ends.
     void labelClick(int i);
+    // A key on parameter k, whose value label has the focus: its value by
+    // keyedValue, then redrawn or undone as after a label click; nothing when
+    // the key leaves the value as it is or a run is going.
+    void parameterKey(int k, ParameterKey key);
     // One tick of tmrColor: a random knob takes a random colour of 8..15.
     void knobColourTick();
     // "version": the program's title and version with the copyright notice.
