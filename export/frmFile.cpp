@@ -57,6 +57,7 @@ frmFile::frmFile(ModelState &model, Platform &platform, QWidget *parent)
                            1215, 495);
     cndOK = makeButton(this, QStringLiteral("cndOK"), QStringLiteral("OK"), 3960, 4920, 1215, 495);
     setDefaultButton(cndOK);
+    setEscapeButton(cmdCancel);
 
     // The lists open on the current directory of the process, the path box empty.
     for (const QString &root : driveRoots(platform.fileSystemRoot))

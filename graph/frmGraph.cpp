@@ -96,6 +96,7 @@ void frmGraph::buildLayout() {
     cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("close"), 4080, 3540,
                           1095, 435);
     setDefaultButton(cmdClose);
+    setEscapeButton(cmdClose);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 }
 

@@ -51,6 +51,7 @@ void frmNet::buildLayout() {
     cmdPrint = rowButton(this, "cmdPrint", tr("印刷…"));
     cmdClose = rowButton(this, "cmdClose", tr("閉じる"));
     setDefaultButton(cmdClose);
+    setEscapeButton(cmdClose);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(chkFit);

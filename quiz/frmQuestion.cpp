@@ -171,6 +171,7 @@ void frmQuestion::buildLayout() {
     cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("close"), 2400, 4560,
                           1095, 435);
     connect(cmdClose, &QPushButton::clicked, this, &frmQuestion::closeClicked);
+    setEscapeButton(cmdClose);
 
     txtQuestion->installEventFilter(this);
     txtSolution->installEventFilter(this);

@@ -25,6 +25,7 @@ frmQuestions::frmQuestions(QWidget *parent) : Form(parent) {
     cmdClose =
         makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("close"), 360, 1680, 2775, 375);
     connect(cmdClose, &QPushButton::clicked, this, &frmQuestions::closeClicked);
+    setEscapeButton(cmdClose);
 
     cmdQ[0]->setFocus();
 }

@@ -89,6 +89,12 @@ void Form::keyPressEvent(QKeyEvent *event) {
         event->accept();
         return;
     }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_escapeButton) {
+        if (m_escapeButton->isEnabled() && m_escapeButton->isVisible())
+            m_escapeButton->click();
+        event->accept();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

@@ -6,7 +6,8 @@ class QPushButton;
 
 // A top-level window of the program: fixed client size, frame position and
 // size kept in layout units as doubles, the program's caption, icon and font,
-// and a default button that Return and Enter press.
+// a default button that Return and Enter press and an escape button that
+// Escape presses.
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +24,11 @@ public:
     // takes the keyboard focus when the window opens.
     void setDefaultButton(QPushButton *button);
     QPushButton *defaultButton() const { return m_defaultButton; }
+
+    // The button that Escape presses while it is enabled: the window's
+    // "close" or "cancel".
+    void setEscapeButton(QPushButton *button) { m_escapeButton = button; }
+    QPushButton *escapeButton() const { return m_escapeButton; }
 
     // Show the window, or bring it forward when it is open already.
     void showInFront();
@@ -43,5 +49,6 @@ private:
     double m_left = 0;
     double m_top = 0;
     QPushButton *m_defaultButton = nullptr;
+    QPushButton *m_escapeButton = nullptr;
     bool m_keptOpen = false;
 };

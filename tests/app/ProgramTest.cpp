@@ -1,5 +1,4 @@
-#include "app/Program.h"
-#include "tests/support/TestPlatform.h"
+#include "tests/app/StartedProgram.h"
 
 #include "graph/frmGraph.h"
 #include "net/frmNet.h"
@@ -15,22 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The whole program on the recording seams, started as the real one is.
-struct StartedProgram {
-    TestPlatform test;
-    Program program{test.platform};
-    StartedProgram() { program.start(); }
-    Timer &tmrDraw() { return program.config.drawTimer(); }
-    // Ticks tmrDraw until the run has ended; the number of ticks.
-    int runToEnd() {
-        int ticks = 0;
-        auto *timer = test.timers.created.at(0);
-        while (timer->tick())
-            ++ticks;
-        return ticks;
-    }
-};
 
 TEST(Program, StartsWithTheDefaultSceneDrawnAndThePanelInFront) {
     StartedProgram p;
