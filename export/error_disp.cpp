@@ -1,44 +1,13 @@
 #include "export/error_disp.h"
 
-#include "model/NumberText.h"
+#include "model/FileErrors.h"
+#include "ui/Label.h"
+#include "ui/QtTranslator.h"
 
 #include <cerrno>
 
-namespace {
-
-struct CodeText {
-    int code;
-    const char *text;
-};
-
-constexpr CodeText codeTexts[] = {
-    {52, "ﾌｧｲﾙ名または番号が不正です。(ｺｰﾄﾞ "},
-    {53, "ﾌｧｲﾙが見つかりません。(ｺｰﾄﾞ "},
-    {54, "ﾌｧｲﾙﾓｰﾄﾞが不正です。(ｺｰﾄﾞ "},
-    {55, "ﾌｧｲﾙは既に開かれています。(ｺｰﾄﾞ "},
-    {57, "ﾃﾞﾊﾞｲｽI/Oｴﾗｰです。(ｺｰﾄﾞ "},
-    {58, "既に同名のﾌｧｲﾙが存在しています。(ｺｰﾄﾞ "},
-    {61, "ﾃﾞｨｽｸの空き容量が不足しています。(ｺｰﾄﾞ "},
-    {62, "ﾌｧｲﾙにこれ以上ﾃﾞｰﾀがありません。(ｺｰﾄﾞ "},
-    {67, "ﾌｧｲﾙが多すぎます。(ｺｰﾄﾞ "},
-    {68, "ﾃﾞﾊﾞｲｽが準備されていません。(ｺｰﾄﾞ "},
-    {70, "書き込みができません。(ｺｰﾄﾞ "},
-    {71, "ﾃﾞｨｽｸが準備されていません。(ｺｰﾄﾞ "},
-    {74, "ﾃﾞｨｽｸは変更できません。(ｺｰﾄﾞ "},
-    {75, "ﾊﾟｽが無効です。(ｺｰﾄﾞ "},
-    {76, "ﾊﾟｽが見つかりません。(ｺｰﾄﾞ "},
-};
-
-constexpr const char *otherText = "ｴﾗｰが発生しました。(ｺｰﾄﾞ ";
-
-} // namespace
-
 QString errorMessage(int code) {
-    const char *text = otherText;
-    for (const CodeText &row : codeTexts)
-        if (row.code == code)
-            text = row.text;
-    return QString::fromUtf8(text) + QString::fromStdString(plainText(code)) + QStringLiteral(")");
+    return qtText(fileErrorMessage(code, programTranslator()));
 }
 
 void error_disp(Platform &platform, int code) {

@@ -5,7 +5,7 @@
 #include <QFileDevice>
 #include <QString>
 
-// The message of file failure `code`: the code's text, the code and ")".
+// The message of file failure `code` in the interface's language.
 QString errorMessage(int code);
 
 // Shows the message of file failure `code` in a modal box titled "error".

@@ -66,7 +66,7 @@ VolumeAndArea integrateParts(const ModelState &m) {
 
 } // namespace
 
-void judgeset(ModelState &m) {
+void judgeset(ModelState &m, const Translator &tr) {
     const double H = m.parameters.coneHeight;
     const double h = m.parameters.cylHeight;
     const double r = m.parameters.cylRadius;
@@ -137,34 +137,42 @@ void judgeset(ModelState &m) {
         j.volumeV4 = parts.v4;
         j.volumeV5 = parts.v5;
         j.insertedVolume = j.volumeV1 + j.volumeV2 + j.volumeV3 + j.volumeV4 + j.volumeV5;
-
-        m.results.volumeLabel.caption = "V=" + padded(j.insertedVolume);
-        m.results.volumeLabel.tooltip = "円柱先端面のすべてが挿入・接触したときの挿入総体積"
-                                        "(内訳：V1=" +
-                                        F(j.volumeV1) + ", V2=" + F(j.volumeV2) +
-                                        ", V3=" + F(j.volumeV3) + ", V4=" + F(j.volumeV4) +
-                                        ", V5=" + F(j.volumeV5) + ")";
-        m.results.volumeLabel.visible = true;
-
         j.areaS1 = parts.s1;
         j.areaS2 = parts.s2;
         j.enclosedArea = j.areaS1 + j.areaS2;
-        const double faceAreaRatio = j.enclosedArea / (m.constants.pi * (r * r));
-        m.results.areaLabel.caption = "S=" + padded(j.enclosedArea);
-        m.results.areaLabel.tooltip =
-            "円柱先端面のすべてが挿入・接触したときの挿入接点で囲まれた円錐表面積"
-            "(内訳：S1=" +
-            F(j.areaS1) + ", S2=" + F(j.areaS2) + ")、円柱先端面積比=" + F(faceAreaRatio);
-        m.results.areaLabel.visible = true;
     } else {
         // Sticking out: the seven parts keep their previous values.
         j.insertedVolume = 0;
         j.enclosedArea = 0;
-        m.results.volumeLabel.caption = "V=" + padded(0);
-        m.results.volumeLabel.tooltip.clear();
-        m.results.volumeLabel.visible = false;
-        m.results.areaLabel.caption = "S=" + padded(0);
-        m.results.areaLabel.tooltip.clear();
-        m.results.areaLabel.visible = false;
     }
+    m.results.volumeLabel = volumeLabel(m, tr);
+    m.results.areaLabel = areaLabel(m, tr);
+}
+
+LabelText volumeLabel(const ModelState &m, const Translator &tr) {
+    const JudgeParts &j = m.results.judge;
+    LabelText label{"V=" + padded(j.insertedVolume), {}, m.results.sideDiscriminant <= 0};
+    if (label.visible)
+        label.tooltip = withArgs(
+            tr.text("Judge",
+                    QT_TRANSLATE_NOOP("Judge", "円柱先端面のすべてが挿入・接触したときの挿入総体積"
+                                               "(内訳：V1=%1, V2=%2, V3=%3, V4=%4, V5=%5)")),
+            {F(j.volumeV1), F(j.volumeV2), F(j.volumeV3), F(j.volumeV4), F(j.volumeV5)});
+    return label;
+}
+
+LabelText areaLabel(const ModelState &m, const Translator &tr) {
+    const JudgeParts &j = m.results.judge;
+    const double r = m.parameters.cylRadius;
+    LabelText label{"S=" + padded(j.enclosedArea), {}, m.results.sideDiscriminant <= 0};
+    if (label.visible) {
+        const double faceAreaRatio = j.enclosedArea / (m.constants.pi * (r * r));
+        label.tooltip = withArgs(
+            tr.text("Judge",
+                    QT_TRANSLATE_NOOP("Judge",
+                                      "円柱先端面のすべてが挿入・接触したときの挿入接点で囲まれた"
+                                      "円錐表面積(内訳：S1=%1, S2=%2)、円柱先端面積比=%3")),
+            {F(j.areaS1), F(j.areaS2), F(faceAreaRatio)});
+    }
+    return label;
 }

@@ -1,6 +1,15 @@
 #pragma once
 
 #include "model/ModelState.h"
+#include "model/Text.h"
 
-// Characteristic quantities of the configuration, V and S with their labels.
-void judgeset(ModelState &m);
+// Characteristic quantities of the configuration, V and S with their labels,
+// whose tool tips are in `tr`'s language.
+void judgeset(ModelState &m, const Translator &tr = untranslated());
+
+// The labels V and S of the front view for the results of the last
+// judgeset: the volume (cubic model units) or area (square model units)
+// right-aligned, the tool tip with its parts in `tr`'s language, shown
+// unless the cylinder sticks out of the cone.
+LabelText volumeLabel(const ModelState &m, const Translator &tr = untranslated());
+LabelText areaLabel(const ModelState &m, const Translator &tr = untranslated());

@@ -7,28 +7,52 @@
 
 namespace {
 
-const std::vector<std::string> questionLines[questionCount] = {
-    {" 円柱の接点座標が下記の場合、座標zは?", " 接点座標とは正面図の座標を指し、横軸=x(→),",
-     " 縦軸=y(↑), 奥行軸=z(手前がﾍﾞｸﾄﾙ方向),", " 原点=円柱の中心です。",
-     " 円柱は手前から奥へ移動・挿入されます。"},
-    {" 円柱が円錐を貫通したとき、相互の最小間隔は?", " 相互の間隔とは正面図での円錐斜辺と円柱間",
-     " の巾を指します。"},
-    {" 円柱が円錐に挿入されるとき、円錐の斜辺から", " はみ出さない最大半径は?",
-     " 最大半径は Q2相互間隔=0となる半径を", " 指します。"},
-    {" 円柱先端面の円錐接触点が円周最上端に", " 達したときの円柱接点座標x-y角(θ)の角度は?",
-     " 円錐接触点とは正面図他で表示される小赤○の", " 位置を指します。"},
-    {" 円柱先端面の全領域が円錐に接触したときの", " 円柱接点座標x-y角(θ)の角度は?"},
-    {" 現在側面図に表示されている接点より下の円柱", " 領域(淡紫塗りつぶし部分)＝円錐に挿入された",
-     " 接点以下の円柱体積は、円柱の先端表面積の", " 何倍か? 条件は正面図で塗りつぶされる",
-     " 淡紫部分の上端が次の場合です。"},
+constexpr const char *context = "Questions";
+
+// The question texts, lines separated by "\n".
+const char *const questionTexts[questionCount] = {
+    QT_TRANSLATE_NOOP("Questions", " 円柱の接点座標が下記の場合、座標zは?\n"
+                                   " 接点座標とは正面図の座標を指し、横軸=x(→),\n"
+                                   " 縦軸=y(↑), 奥行軸=z(手前がﾍﾞｸﾄﾙ方向),\n"
+                                   " 原点=円柱の中心です。\n"
+                                   " 円柱は手前から奥へ移動・挿入されます。"),
+    QT_TRANSLATE_NOOP("Questions", " 円柱が円錐を貫通したとき、相互の最小間隔は?\n"
+                                   " 相互の間隔とは正面図での円錐斜辺と円柱間\n"
+                                   " の巾を指します。"),
+    QT_TRANSLATE_NOOP("Questions", " 円柱が円錐に挿入されるとき、円錐の斜辺から\n"
+                                   " はみ出さない最大半径は?\n"
+                                   " 最大半径は Q2相互間隔=0となる半径を\n"
+                                   " 指します。"),
+    QT_TRANSLATE_NOOP("Questions", " 円柱先端面の円錐接触点が円周最上端に\n"
+                                   " 達したときの円柱接点座標x-y角(θ)の角度は?\n"
+                                   " 円錐接触点とは正面図他で表示される小赤○の\n"
+                                   " 位置を指します。"),
+    QT_TRANSLATE_NOOP("Questions", " 円柱先端面の全領域が円錐に接触したときの\n"
+                                   " 円柱接点座標x-y角(θ)の角度は?"),
+    QT_TRANSLATE_NOOP("Questions", " 現在側面図に表示されている接点より下の円柱\n"
+                                   " 領域(淡紫塗りつぶし部分)＝円錐に挿入された\n"
+                                   " 接点以下の円柱体積は、円柱の先端表面積の\n"
+                                   " 何倍か? 条件は正面図で塗りつぶされる\n"
+                                   " 淡紫部分の上端が次の場合です。"),
 };
 
 // Steps between the option limits of Q1 to Q5.
 constexpr double optionStep[questionCount - 1] = {3, 1, 2, 3, 3};
 
-// The solution line's head of Q1 to Q5.
-const char *const solutionHead[questionCount - 1] = {"座標z：", "最小間隔：", "最大半径：",
-                                                     "x-y角(θ)：", "x-y角(θ)："};
+// The solution line of Q1 to Q5, the answer for %1.
+const char *const solutionLine[questionCount - 1] = {
+    QT_TRANSLATE_NOOP("Questions", "座標z：%1"), QT_TRANSLATE_NOOP("Questions", "最小間隔：%1"),
+    QT_TRANSLATE_NOOP("Questions", "最大半径：%1"), QT_TRANSLATE_NOOP("Questions", "x-y角(θ)：%1"),
+    QT_TRANSLATE_NOOP("Questions", "x-y角(θ)：%1")};
+
+std::vector<std::string> splitLines(const std::string &text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    lines.push_back(text.substr(start));
+    return lines;
+}
 
 double toDegrees(const ModelState &m, double radians) {
     return radians / m.constants.pi * 180;
@@ -47,9 +71,6 @@ void setUpQ1Point(const ModelState &m, QuestionSetup &q, float u) {
         (m.parameters.coneHeight - m.parameters.cylHeight + q.q1PointBelow) *
         m.results.radiusPerHeight;
     q.q1PointZ = std::pow(sectionRadius * sectionRadius - q.q1PointX * q.q1PointX, 0.5);
-    // 0 - below rather than -below: the point level with the axis reads y=0,
-    // never a minus zero.
-    q.condition = "座標x=" + plainText(q.q1PointX) + ", 座標y=" + plainText(0.0 - q.q1PointBelow);
     q.conditionShown = true;
     q.answerValue = q.q1PointZ;
 }
@@ -68,9 +89,10 @@ std::array<double, 4> limitsAround(double v, double s, float u) {
 
 } // namespace
 
-QuestionSetup setupQuestion(const ModelState &m, int index, const std::function<float()> &draw) {
+QuestionSetup setupQuestion(const ModelState &m, int index, const std::function<float()> &draw,
+                            const Translator &tr) {
     QuestionSetup q;
-    q.lines = questionLines[index];
+    q.index = index;
     switch (index) {
     case 0:
         setUpQ1Point(m, q, draw());
@@ -88,14 +110,29 @@ QuestionSetup setupQuestion(const ModelState &m, int index, const std::function<
         q.answerValue = toDegrees(m, m.results.fullContactAngle);
         break;
     default:
-        q.condition = "上端が円柱半径の" + plainText(m.quiz.q6Fraction * 100) + "%に達したとき";
         q.conditionShown = true;
         q.answerValue = m.quiz.q6Ratio;
         q.optionLimit = {5, 10, 15, 15};
-        return q;
+        break;
     }
-    q.optionLimit = limitsAround(q.answerValue, optionStep[index], draw());
+    if (index < questionCount - 1)
+        q.optionLimit = limitsAround(q.answerValue, optionStep[index], draw());
+    translateQuestion(q, m, tr);
     return q;
+}
+
+void translateQuestion(QuestionSetup &q, const ModelState &m, const Translator &tr) {
+    q.lines = splitLines(tr.text(context, questionTexts[q.index]));
+    if (q.index == 0)
+        // 0 - below rather than -below: the point level with the axis reads
+        // y=0, never a minus zero.
+        q.condition =
+            withArgs(tr.text(context, QT_TRANSLATE_NOOP("Questions", "座標x=%1, 座標y=%2")),
+                     {plainText(q.q1PointX), plainText(0.0 - q.q1PointBelow)});
+    else if (q.index == questionCount - 1)
+        q.condition = withArgs(
+            tr.text(context, QT_TRANSLATE_NOOP("Questions", "上端が円柱半径の%1%に達したとき")),
+            {plainText(m.quiz.q6Fraction * 100)});
 }
 
 std::string questionText(const QuestionSetup &setup) {
@@ -125,13 +162,16 @@ bool isRightOption(int option, double v, const std::array<double, 4> &limits) {
     }
 }
 
-std::string solutionText(const ModelState &m, int index, double v, bool right) {
-    std::string text = right ? "正解です！" : "不正解です！";
+std::string solutionText(const ModelState &m, int index, double v, bool right,
+                         const Translator &tr) {
+    std::string text = tr.text(context, right ? QT_TRANSLATE_NOOP("Questions", "正解です！")
+                                              : QT_TRANSLATE_NOOP("Questions", "不正解です！"));
     text += "\r\n";
     if (index >= 0 && index < questionCount - 1)
-        return text + solutionHead[index] + fixedText(v, 3);
-    return text + "(体積=" + fixedText(m.quiz.q6Volume, 3) +
-           " / 面積比=" + fixedText(m.quiz.q6Ratio, 3) + ")";
+        return text + withArgs(tr.text(context, solutionLine[index]), {fixedText(v, 3)});
+    return text +
+           withArgs(tr.text(context, QT_TRANSLATE_NOOP("Questions", "(体積=%1 / 面積比=%2)")),
+                    {fixedText(m.quiz.q6Volume, 3), fixedText(m.quiz.q6Ratio, 3)});
 }
 
 bool wholeVolumeAvailable(const ModelState &m) {

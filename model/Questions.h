@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ModelState.h"
+#include "model/Text.h"
 
 #include <array>
 #include <functional>
@@ -15,6 +16,7 @@ constexpr int questionCount = 6;
 
 // Everything the question window shows and keeps for one question.
 struct QuestionSetup {
+    int index = 0;                  // 0 is Q1, 5 is Q6
     std::vector<std::string> lines; // of the question text
     bool conditionShown = false;
     std::string condition; // the red condition line
@@ -31,8 +33,14 @@ struct QuestionSetup {
 };
 
 // Set up question `index` (0 is Q1, 5 is Q6) from the model, taking its
-// uniform draws in [0, 1) from `draw`: two for Q1, one for Q2 to Q5, none for Q6.
-QuestionSetup setupQuestion(const ModelState &m, int index, const std::function<float()> &draw);
+// uniform draws in [0, 1) from `draw`: two for Q1, one for Q2 to Q5, none for
+// Q6; its texts in `tr`'s language.
+QuestionSetup setupQuestion(const ModelState &m, int index, const std::function<float()> &draw,
+                            const Translator &tr = untranslated());
+
+// The question's text and condition line again, in `tr`'s language, for the
+// same question and numbers.
+void translateQuestion(QuestionSetup &setup, const ModelState &m, const Translator &tr);
 
 // The lines of the question text joined by CR LF.
 std::string questionText(const QuestionSetup &setup);
@@ -43,8 +51,10 @@ std::array<std::string, 4> optionCaptions(const std::array<double, 4> &limits);
 // Whether option `option` (0..3) holds the answer v.
 bool isRightOption(int option, double v, const std::array<double, 4> &limits);
 
-// The verdict and, after CR LF, the solution line of question `index`.
-std::string solutionText(const ModelState &m, int index, double v, bool right);
+// The verdict and, after CR LF, the solution line of question `index`, in
+// `tr`'s language.
+std::string solutionText(const ModelState &m, int index, double v, bool right,
+                         const Translator &tr = untranslated());
 
 // Whether the whole inserted volume of Q6 can be asked for: the contact point
 // reaches the top of the face no earlier than the Q6 boundary.

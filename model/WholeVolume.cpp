@@ -35,11 +35,16 @@ std::string wholeVolumeCaption(const ModelState &m) {
     return fixedText(m.quiz.q6Volume + m.quiz.blackVolume, 3);
 }
 
-std::string blackVolumeTip(const ModelState &m) {
-    return "黒塗りつぶし部分のみの体積：" + fixedText(m.quiz.blackVolume, 3) + " (" +
-           fixedText(m.quiz.blackVolume1, 3) + "+" + fixedText(m.quiz.blackVolume2, 3) + ")";
+std::string blackVolumeTip(const ModelState &m, const Translator &tr) {
+    return withArgs(
+        tr.text("WholeVolume",
+                QT_TRANSLATE_NOOP("WholeVolume", "黒塗りつぶし部分のみの体積：%1 (%2+%3)")),
+        {fixedText(m.quiz.blackVolume, 3), fixedText(m.quiz.blackVolume1, 3),
+         fixedText(m.quiz.blackVolume2, 3)});
 }
 
-std::string wholeVolumeRatioTip(const ModelState &m) {
-    return "全体積の円柱移動体積比：" + fixedText(m.quiz.wholeVolumeRatio, 3);
+std::string wholeVolumeRatioTip(const ModelState &m, const Translator &tr) {
+    return withArgs(
+        tr.text("WholeVolume", QT_TRANSLATE_NOOP("WholeVolume", "全体積の円柱移動体積比：%1")),
+        {fixedText(m.quiz.wholeVolumeRatio, 3)});
 }

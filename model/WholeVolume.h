@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ModelState.h"
+#include "model/Text.h"
 
 #include <string>
 
@@ -14,7 +15,8 @@ void computeBlackVolume(ModelState &m);
 
 // The whole inserted volume, q6Volume + blackVolume, to three decimals.
 std::string wholeVolumeCaption(const ModelState &m);
-// "黒塗りつぶし部分のみの体積：" with the black volume and its two parts.
-std::string blackVolumeTip(const ModelState &m);
-// "全体積の円柱移動体積比：" with wholeVolumeRatio.
-std::string wholeVolumeRatioTip(const ModelState &m);
+// "黒塗りつぶし部分のみの体積：" with the black volume and its two parts, in
+// `tr`'s language.
+std::string blackVolumeTip(const ModelState &m, const Translator &tr = untranslated());
+// "全体積の円柱移動体積比：" with wholeVolumeRatio, in `tr`'s language.
+std::string wholeVolumeRatioTip(const ModelState &m, const Translator &tr = untranslated());

@@ -7,6 +7,7 @@
 #include "ui/Layout.h"
 #include "ui/LineControl.h"
 #include "ui/Platform.h"
+#include "ui/QtTranslator.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -194,7 +195,8 @@ bool frmQuestion::eventFilter(QObject *watched, QEvent *event) {
 
 void frmQuestion::load() {
     const int index = m_model.quiz.questionIndex;
-    m_setup = setupQuestion(m_model, index, [this] { return m_platform.random.next(); });
+    m_setup = setupQuestion(
+        m_model, index, [this] { return m_platform.random.next(); }, programTranslator());
     const QString question = qtText(questionText(m_setup));
     txtQuestion->setFont(fittingFont(txtQuestion, question));
     setText(txtQuestion, question, Qt::AlignLeft);
@@ -224,8 +226,10 @@ void frmQuestion::answer() {
     }
     const double v = m_setup.answerValue;
     const bool right = isRightOption(chosen, v, m_setup.optionLimit);
-    setText(txtSolution, qtText(solutionText(m_model, m_model.quiz.questionIndex, v, right)),
-            Qt::AlignHCenter);
+    setText(
+        txtSolution,
+        qtText(solutionText(m_model, m_model.quiz.questionIndex, v, right, programTranslator())),
+        Qt::AlignHCenter);
     if (m_model.quiz.questionIndex == questionCount - 1)
         showWholeVolume();
     txtSolution->show();
@@ -243,7 +247,7 @@ void frmQuestion::showWholeVolume() {
     if (m_model.quiz.blackVolume == 0)
         computeBlackVolume(m_model);
     lblV->setText(qtText(wholeVolumeCaption(m_model)));
-    lblV->setToolTip(qtText(blackVolumeTip(m_model)));
-    txtSolution->setToolTip(qtText(wholeVolumeRatioTip(m_model)));
+    lblV->setToolTip(qtText(blackVolumeTip(m_model, programTranslator())));
+    txtSolution->setToolTip(qtText(wholeVolumeRatioTip(m_model, programTranslator())));
     lblV->show();
 }

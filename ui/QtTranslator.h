@@ -8,3 +8,6 @@ class QtTranslator : public Translator {
 public:
     std::string text(const char *context, const char *source) const override;
 };
+
+// The translator the windows pass to the core.
+const Translator &programTranslator();

@@ -1,6 +1,7 @@
 #include "model/Crossings.h"
 #include "model/Judge.h"
 #include "ui/DrawingSurface.h"
+#include "ui/QtTranslator.h"
 #include "views/Scene.h"
 #include "views/SceneLines.h"
 #include "views/ViewText.h"
@@ -18,7 +19,8 @@ void showCrossings(Scene &scene) {
     const ModelState &m = scene.model;
     const SideCrossings c = sideCrossings(m.parameters, m.results);
     if (c.count == 2)
-        scene.platform.boxes.show(QStringLiteral("Alert"), qtText(protrusionWarning(m.results)),
+        scene.platform.boxes.show(QStringLiteral("Alert"),
+                                  qtText(protrusionWarning(m.results, programTranslator())),
                                   MessageIcon::Warning);
     const double xs[2] = {c.x1, c.x2};
     const double ys[2] = {c.y1, c.y2};
@@ -123,12 +125,13 @@ Refusal objectdraw(Scene &scene) {
     ModelState &m = scene.model;
     const Validation validation = validate(m.parameters.dimensions());
     if (validation.refusal != Refusal::None) {
-        scene.platform.boxes.show(QStringLiteral("Error"), qtText(refusalMessage(validation)),
+        scene.platform.boxes.show(QStringLiteral("Error"),
+                                  qtText(refusalMessage(validation, programTranslator())),
                                   MessageIcon::Error);
         return validation.refusal;
     }
 
-    judgeset(m);
+    judgeset(m, programTranslator());
     applyLabelText(scene.draw2.lblV, m.results.volumeLabel);
     applyLabelText(scene.draw2.lblS, m.results.areaLabel);
     showCrossings(scene);
