@@ -1,9 +1,12 @@
 #include "app/Program.h"
 
 #include "graph/frmGraph.h"
+#include "model/Judge.h"
 #include "model/Startup.h"
 #include "pictures/RenderedPicture.h"
 #include "solid/SolidView.h"
+#include "ui/QtTranslator.h"
+#include "views/ViewText.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -36,6 +39,12 @@ void Program::wire() {
     QObject::connect(config.mnuNet, &QAction::triggered,
                      [this] { net.open(model.parameters.dimensions()); });
     connectRun(scene);
+    // V and S come from the model: their tool tips are written again in the
+    // new language.
+    QObject::connect(&draw2, &Form::retranslated, [this] {
+        applyLabelText(draw2.lblV, volumeLabel(model, programTranslator()));
+        applyLabelText(draw2.lblS, areaLabel(model, programTranslator()));
+    });
     attachPictures();
 }
 

@@ -38,7 +38,6 @@ frmFile::frmFile(ModelState &model, Platform &platform, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(QStringLiteral("ﾌｧｲﾙ読込・保存"));
     setLayoutGeometry(870, 1215, 5535, 5655);
 
     drvFile = new QComboBox(this);
@@ -53,9 +52,8 @@ frmFile::frmFile(ModelState &model, Platform &platform, QWidget *parent)
     txtFile = new QLineEdit(this);
     txtFile->setObjectName(QStringLiteral("txtFile"));
     placeControl(txtFile, 240, 4320, 5055, 315);
-    cmdCancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("cancel"), 2520, 4920,
-                           1215, 495);
-    cndOK = makeButton(this, QStringLiteral("cndOK"), QStringLiteral("OK"), 3960, 4920, 1215, 495);
+    cmdCancel = makeButton(this, QStringLiteral("cmdCancel"), QString(), 2520, 4920, 1215, 495);
+    cndOK = makeButton(this, QStringLiteral("cndOK"), QString(), 3960, 4920, 1215, 495);
     setDefaultButton(cndOK);
     setEscapeButton(cmdCancel);
 
@@ -78,6 +76,17 @@ frmFile::frmFile(ModelState &model, Platform &platform, QWidget *parent)
     });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancelClick(); });
     connect(cndOK, &QPushButton::clicked, this, [this] { cndOKClick(); });
+    retranslate();
+}
+
+void frmFile::retranslate() {
+    setWindowTitle(tr("ﾌｧｲﾙ読込・保存"));
+    drvFile->setAccessibleName(tr("ドライブ"));
+    dirFile->setAccessibleName(tr("フォルダー"));
+    filFile->setAccessibleName(tr("ファイル"));
+    txtFile->setAccessibleName(tr("保存先のパス"));
+    cmdCancel->setText(tr("cancel"));
+    cndOK->setText(tr("OK"));
 }
 
 QStringList frmFile::driveRoots(const QString &fileSystemRoot) {
@@ -129,8 +138,7 @@ void frmFile::cmdCancelClick() {
 void frmFile::cndOKClick() {
     const QString information = QStringLiteral("Information");
     if (m_model.results.contactCount == 0) {
-        m_platform.boxes.show(information, QStringLiteral("データがありません。"),
-                              MessageIcon::Information);
+        m_platform.boxes.show(information, tr("データがありません。"), MessageIcon::Information);
         return;
     }
     const QString path = txtFile->text();
@@ -144,9 +152,9 @@ void frmFile::cndOKClick() {
     }
     const std::string count = plainText(exportRecordCount(m_model, kind));
     close();
-    m_platform.boxes.show(
-        information, QString::fromStdString(count) + QStringLiteral("件のデータを作成しました。"),
-        MessageIcon::Information);
+    m_platform.boxes.show(information,
+                          tr("%1件のデータを作成しました。").arg(QString::fromStdString(count)),
+                          MessageIcon::Information);
 }
 
 bool frmFile::mayReplace(const QString &path) {
@@ -154,9 +162,8 @@ bool frmFile::mayReplace(const QString &path) {
     const QFileInfo file(path);
     if (path.isEmpty() || !file.exists() || !file.isFile())
         return true;
-    return m_platform.boxes.ask(QStringLiteral("確認"),
-                                file.fileName() +
-                                    QStringLiteral(" は既に存在します。上書きしますか？"));
+    return m_platform.boxes.ask(tr("確認"),
+                                tr("%1 は既に存在します。上書きしますか？").arg(file.fileName()));
 }
 
 void frmFile::chooseDirectory(const QString &directory) {

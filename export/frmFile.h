@@ -48,6 +48,9 @@ public:
     // The top of the file system first, then the mounted file systems below it.
     static QStringList driveRoots(const QString &fileSystemRoot);
 
+protected:
+    void retranslate() override;
+
 private:
     // Whether the export may go to `path`: yes unless it names an existing
     // regular file and the user declines to replace it.

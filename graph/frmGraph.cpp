@@ -55,7 +55,6 @@ void frmGraph::buildLayout() {
     picGraph = new DrawingSurface(this, 5295, 3255);
     picGraph->setObjectName(QStringLiteral("picGraph"));
     placeControl(picGraph, 120, 120, 5295, 3255);
-    picGraph->setToolTip(QStringLiteral("縦軸：項目値、横軸：θ(度)"));
 
     linX = picGraph->addLine(windowText, 1, false);
     linX->setPoints(toDrawingPixels(360), toDrawingPixels(2940), toDrawingPixels(4860),
@@ -79,25 +78,38 @@ void frmGraph::buildLayout() {
     }
 
     const QColor sampleColours[3] = {layoutGreen, layoutBlue, layoutRed};
-    const QString sampleCaptions[3] = {QStringLiteral("円柱と円錐の間隔"),
-                                       QStringLiteral("円柱の挿入長"),
-                                       QStringLiteral("円柱先端面の最上端接触点")};
     const QFont sampleFont = proportionalFont(8.25, false);
     for (int i = 0; i < 3; ++i) {
         linSample[i] = makeLineControl(this, QStringLiteral("linSample%1").arg(i), 240, 720,
                                        3540 + 180 * i, sampleColours[i], 2);
-        lblSample[i] = makeLabel(this, sampleCaptions[i], 840, 3480 + 180 * i, 2175, 135,
-                                 sampleFont, windowText);
+        lblSample[i] =
+            makeLabel(this, QString(), 840, 3480 + 180 * i, 2175, 135, sampleFont, windowText);
         lblSample[i]->setObjectName(QStringLiteral("lblSample%1").arg(i));
         lblSample[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         keepGlyphsWhole(lblSample[i]);
     }
 
-    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("close"), 4080, 3540,
-                          1095, 435);
+    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QString(), 4080, 3540, 1095, 435);
     setDefaultButton(cmdClose);
     setEscapeButton(cmdClose);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    retranslate();
+}
+
+void frmGraph::retranslate() {
+    setAccessibleName(tr("解析グラフ"));
+    picGraph->setToolTip(tr("縦軸：項目値、横軸：θ(度)"));
+    picGraph->setAccessibleName(tr("解析グラフ"));
+    picGraph->setAccessibleDescription(
+        tr("円柱先端面の角度θに対する、円柱と円錐の間隔（緑）、円柱の挿入長（青）、"
+           "円柱先端面の最上端接触点（赤）のグラフと、特徴的な角度の縦線、先端面の直径の横線。") +
+        picGraph->toolTip());
+    lblSample[0]->setText(tr("円柱と円錐の間隔"));
+    lblSample[1]->setText(tr("円柱の挿入長"));
+    lblSample[2]->setText(tr("円柱先端面の最上端接触点"));
+    for (int i = 0; i < 3; ++i)
+        linSample[i]->setAccessibleName(tr("凡例の線：%1").arg(lblSample[i]->text()));
+    cmdClose->setText(tr("close"));
 }
 
 void frmGraph::drawGraph(const ModelState &model) {

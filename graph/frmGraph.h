@@ -37,6 +37,9 @@ public:
     static_assert(std::tuple_size_v<decltype(lblSample)> == 3);
     QPushButton *cmdClose;
 
+protected:
+    void retranslate() override;
+
 private:
     void buildLayout();
     void drawGraph(const ModelState &model);

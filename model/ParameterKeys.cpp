@@ -27,7 +27,11 @@ std::optional<double> keyedValue(ParameterKey key, double value, const Range &ra
         v = range.max;
         break;
     }
-    v = std::clamp(v, range.min, range.max);
+    return requestedValue(v, value, range);
+}
+
+std::optional<double> requestedValue(double requested, double value, const Range &range) {
+    const double v = std::clamp(requested, range.min, range.max);
     if (v == value)
         return std::nullopt;
     return v;

@@ -12,3 +12,8 @@ enum class ParameterKey { Up, Right, Down, Left, PageUp, PageDown, Home, End };
 // ten less, Home the minimum and End the maximum, each clamped to the range,
 // never wrapping round. Empty when the key leaves the value as it is.
 std::optional<double> keyedValue(ParameterKey key, double value, const Range &range);
+
+// The value a parameter at `value` takes when `requested` is asked for (a
+// screen reader setting the slider): the request clamped to the range; empty
+// when that leaves the value as it is.
+std::optional<double> requestedValue(double requested, double value, const Range &range);

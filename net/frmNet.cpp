@@ -19,8 +19,8 @@
 namespace {
 
 // A button of the row under the net; the row's layout places it.
-QPushButton *rowButton(QWidget *parent, const char *name, const QString &caption) {
-    return makeButton(parent, QString::fromLatin1(name), caption, 0, 0, 1095, 435);
+QPushButton *rowButton(QWidget *parent, const char *name) {
+    return makeButton(parent, QString::fromLatin1(name), QString(), 0, 0, 1095, 435);
 }
 
 } // namespace
@@ -28,12 +28,14 @@ QPushButton *rowButton(QWidget *parent, const char *name, const QString &caption
 frmNet::frmNet(Platform &platform, const Dimensions &d, QWidget *parent)
     : Form(parent), m_platform(platform) {
     buildLayout();
+    retranslate();
     setDimensions(d);
+    // The net's captions follow the language too.
+    connect(this, &Form::retranslated, this, [this] { setDimensions(m_dimensions); });
 }
 
 void frmNet::buildLayout() {
     setObjectName(QStringLiteral("frmNet"));
-    setWindowTitle(tr("展開図"));
     // A window of its own size: the net is scaled to whatever it is made.
     moveTo(1200, 900);
     resize(toPixels(13500), toPixels(9000));
@@ -41,15 +43,14 @@ void frmNet::buildLayout() {
 
     picNet = new NetView(this);
     picNet->setObjectName(QStringLiteral("picNet"));
-    chkFit = new QCheckBox(tr("用紙に合わせる"), this);
+    chkFit = new QCheckBox(this);
     chkFit->setObjectName(QStringLiteral("chkFit"));
-    chkFit->setToolTip(tr("PDFと印刷で、大きな部品を何枚にも分けずに縮小して1枚に収める"));
     lblPages = new QLabel(this);
     lblPages->setObjectName(QStringLiteral("lblPages"));
-    cmdSvg = rowButton(this, "cmdSvg", tr("SVG保存…"));
-    cmdPdf = rowButton(this, "cmdPdf", tr("PDF保存…"));
-    cmdPrint = rowButton(this, "cmdPrint", tr("印刷…"));
-    cmdClose = rowButton(this, "cmdClose", tr("閉じる"));
+    cmdSvg = rowButton(this, "cmdSvg");
+    cmdPdf = rowButton(this, "cmdPdf");
+    cmdPrint = rowButton(this, "cmdPrint");
+    cmdClose = rowButton(this, "cmdClose");
     setDefaultButton(cmdClose);
     setEscapeButton(cmdClose);
 
@@ -70,7 +71,21 @@ void frmNet::buildLayout() {
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 }
 
+void frmNet::retranslate() {
+    setWindowTitle(tr("展開図"));
+    picNet->setAccessibleName(tr("展開図"));
+    picNet->setAccessibleDescription(
+        tr("穴のあいた円錐の側面と円柱を切り開いた図。実線で切り、破線で折る"));
+    chkFit->setText(tr("用紙に合わせる"));
+    chkFit->setToolTip(tr("PDFと印刷で、大きな部品を何枚にも分けずに縮小して1枚に収める"));
+    cmdSvg->setText(tr("SVG保存…"));
+    cmdPdf->setText(tr("PDF保存…"));
+    cmdPrint->setText(tr("印刷…"));
+    cmdClose->setText(tr("閉じる"));
+}
+
 void frmNet::setDimensions(const Dimensions &d) {
+    m_dimensions = d;
     m_net = buildNet(d, m_tr);
     picNet->setNet(m_net);
     showPages();

@@ -33,6 +33,9 @@ public:
     QPushButton *cmdPrint;
     QPushButton *cmdClose;
 
+protected:
+    void retranslate() override;
+
 private:
     void buildLayout();
     void showPages();
@@ -45,5 +48,6 @@ private:
 
     Platform &m_platform;
     QtTranslator m_tr;
+    Dimensions m_dimensions;
     Net m_net;
 };

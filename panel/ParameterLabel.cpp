@@ -2,6 +2,9 @@
 
 #include "ui/Layout.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QFocusFrame>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -36,10 +39,48 @@ std::optional<ParameterKey> parameterKey(const QKeyEvent *event) {
     }
 }
 
+// What a screen reader sees of a value label: a slider named after its
+// parameter, whose value reads as the label shows it.
+class AccessibleParameter : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit AccessibleParameter(ParameterLabel *label)
+        : QAccessibleWidget(label, QAccessible::Slider) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return label()->text();
+        return QAccessibleWidget::text(t);
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return label()->value(); }
+    void setCurrentValue(const QVariant &value) override {
+        emit label()->valueRequested(value.toDouble());
+    }
+    QVariant maximumValue() const override { return label()->range().max; }
+    QVariant minimumValue() const override { return label()->range().min; }
+    QVariant minimumStepSize() const override { return 1.0; }
+
+private:
+    ParameterLabel *label() const { return static_cast<ParameterLabel *>(widget()); }
+};
+
+QAccessibleInterface *accessibleParameter(const QString &className, QObject *object) {
+    if (className == QStringLiteral("ParameterLabel"))
+        return new AccessibleParameter(static_cast<ParameterLabel *>(object));
+    return nullptr;
+}
+
 } // namespace
 
 ParameterLabel::ParameterLabel(const QString &caption, QWidget *parent)
     : ClickLabel(caption, parent) {
+    static const bool accessible = (QAccessible::installFactory(accessibleParameter), true);
+    Q_UNUSED(accessible);
     setTextFormat(Qt::PlainText);
     setAttribute(Qt::WA_TranslucentBackground);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -49,8 +90,13 @@ ParameterLabel::ParameterLabel(const QString &caption, QWidget *parent)
 }
 
 void ParameterLabel::setParameter(double value, const Range &range) {
+    const bool changed = value != m_value;
     m_value = value;
     m_range = range;
+    if (changed) {
+        QAccessibleValueChangeEvent event(this, value);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void ParameterLabel::keyPressEvent(QKeyEvent *event) {

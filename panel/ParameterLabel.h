@@ -25,6 +25,8 @@ public:
 signals:
     // A key for the parameter was pressed.
     void keyed(ParameterKey key);
+    // A screen reader asks for the parameter to take `value`.
+    void valueRequested(double value);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -91,10 +91,10 @@ void ExplanationPicture::paintEvent(QPaintEvent *event) {
 
     p.setFont(proportionalFont(9, true));
     p.setPen(QColor(0, 0, 160));
-    p.drawText(QPointF(heightX + 6, 50), QStringLiteral("円錐の高さ"));
-    p.drawText(QPointF(cylHeightX - 64, 166), QStringLiteral("円柱の高さ"));
-    p.drawText(QPointF(bandRight - 44, cylAxisY - cylHalf - 7), QStringLiteral("円柱の太さ"));
-    p.drawText(QPointF(axisX + 14, baseArrowY + 16), QStringLiteral("円錐の底辺"));
+    p.drawText(QPointF(heightX + 6, 50), tr("円錐の高さ"));
+    p.drawText(QPointF(cylHeightX - 64, 166), tr("円柱の高さ"));
+    p.drawText(QPointF(bandRight - 44, cylAxisY - cylHalf - 7), tr("円柱の太さ"));
+    p.drawText(QPointF(axisX + 14, baseArrowY + 16), tr("円錐の底辺"));
 }
 
 void PiercedConePicture::paintEvent(QPaintEvent *event) {

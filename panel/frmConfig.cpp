@@ -8,6 +8,7 @@
 #include "ui/Canvas.h"
 #include "ui/HelpFile.h"
 #include "ui/Label.h"
+#include "ui/Language.h"
 #include "ui/Layout.h"
 #include "ui/LineControl.h"
 
@@ -36,13 +37,14 @@ constexpr double labelTop = 3600;
 // The menu bar above the laid-out controls.
 constexpr double menuBarHeight = 360;
 
-const char *const nameCaptions[] = {"円錐の底辺(半径)", "円錐の高さ", "円柱の中心の高さ",
-                                    "円柱の太さ(半径)"};
+const char *const nameCaptions[] = {QT_TRANSLATE_NOOP("frmConfig", "円錐の底辺(半径)"),
+                                    QT_TRANSLATE_NOOP("frmConfig", "円錐の高さ"),
+                                    QT_TRANSLATE_NOOP("frmConfig", "円柱の中心の高さ"),
+                                    QT_TRANSLATE_NOOP("frmConfig", "円柱の太さ(半径)")};
 const char *const valueCaptions[] = {"50.0", "100.0", "10.0", "10.0"};
 
-QPushButton *makePanelButton(QWidget *parent, const char *name, const char *caption, double left) {
-    return makeButton(parent, QString::fromUtf8(name), QString::fromUtf8(caption), left, 4680, 855,
-                      435);
+QPushButton *makePanelButton(QWidget *parent, const char *name, double left) {
+    return makeButton(parent, QString::fromUtf8(name), QString(), left, 4680, 855, 435);
 }
 
 ParameterLabel *makeValueLabel(QWidget *parent, const QString &caption, double left, double top) {
@@ -68,22 +70,21 @@ frmConfig::frmConfig(Parameters &parameters, const Constants &constants, Platfor
     picExplan = new ExplanationPicture(m_body);
     picExplan->setObjectName(QStringLiteral("picExplan"));
     placeControl(picExplan, 120, 120, 5175, 3255);
-    picExplan->setToolTip(QStringLiteral("ﾊﾟﾗﾒｰﾀｰの説明"));
 
     picExplan2 = new PiercedConePicture(m_body);
     picExplan2->setObjectName(QStringLiteral("picExplan2"));
     placeControl(picExplan2, 480, 360, 4455, 2775);
-    picExplan2->setToolTip(QStringLiteral("兜みたい (^_^)"));
     picExplan2->hide();
 
     for (int k = 0; k < Parameters::count; ++k) {
         const double top = labelTop + rowStep * k;
-        auto *name = makeLabel(m_body, QString::fromUtf8(nameCaptions[k]), 360, top, 1575, 255,
-                               monospaceFont(9, true), layoutBlue);
+        auto *name =
+            makeLabel(m_body, QString(), 360, top, 1575, 255, monospaceFont(9, true), layoutBlue);
         auto *value = makeValueLabel(m_body, QString::fromUtf8(valueCaptions[k]), 4320, top);
-        value->setToolTip(QStringLiteral("Clickで設定変更(+1.0単位)"));
         connect(value, &ParameterLabel::keyed, this,
                 [this, k](ParameterKey key) { parameterKey(k, key); });
+        connect(value, &ParameterLabel::valueRequested, this,
+                [this, k](double v) { parameterRequest(k, v); });
         lblParam[k] = name;
         lblParam[k + 4] = value;
         valueLabel[k] = value;
@@ -105,20 +106,17 @@ frmConfig::frmConfig(Parameters &parameters, const Constants &constants, Platfor
     for (int k = 0; k < Parameters::count; ++k) {
         auto *knob = new KnobPicture(m_body, QStringLiteral("size%1").arg(k));
         knob->setObjectName(QStringLiteral("picParam%1").arg(k));
-        knob->setToolTip(QStringLiteral("DragDropで設定変更"));
         picParam[k] = knob;
         moveKnob(k, knobHomeLeftAsLaidOut);
     }
 
-    cmdHelp = makePanelButton(m_body, "cmdHelp", "help", 360);
-    cmdVersion = makePanelButton(m_body, "cmdVersion", "version", 1320);
-    cmdSave = makePanelButton(m_body, "cmdSave", "save", 2280);
+    cmdHelp = makePanelButton(m_body, "cmdHelp", 360);
+    cmdVersion = makePanelButton(m_body, "cmdVersion", 1320);
+    cmdSave = makePanelButton(m_body, "cmdSave", 2280);
     cmdSave->setEnabled(false);
-    cmdSave->setToolTip(QStringLiteral("接点座標のﾌｧｲﾙ保存"));
-    cmdDraw = makePanelButton(m_body, "cmdDraw", "draw", 3240);
-    cmdDraw->setToolTip(QStringLiteral("接点の描画"));
+    cmdDraw = makePanelButton(m_body, "cmdDraw", 3240);
     setDefaultButton(cmdDraw);
-    cmdQuit = makePanelButton(m_body, "cmdQuit", "quit", 4200);
+    cmdQuit = makePanelButton(m_body, "cmdQuit", 4200);
     connect(cmdHelp, &QPushButton::clicked, this, [this] { helpClick(); });
     connect(cmdVersion, &QPushButton::clicked, this, [this] { versionClick(); });
     connect(cmdQuit, &QPushButton::clicked, this, [this] { quitClick(); });
@@ -134,9 +132,61 @@ frmConfig::frmConfig(Parameters &parameters, const Constants &constants, Platfor
     tmrColor->setEnabled(false);
     tmrColor->setInterval(500);
     tmrColor->setHandler([this] { knobColourTick(); });
+    retranslate();
 }
 
 frmConfig::~frmConfig() = default;
+
+void frmConfig::retranslate() {
+    setAccessibleName(tr("パラメーターの設定"));
+    mnuBar->setAccessibleName(tr("メニュー"));
+    m_body->setAccessibleName(tr("パラメーター"));
+    m_fileMenu->setTitle(tr("ファイル(&F)"));
+    mnuNet->setText(tr("展開図(&N)…"));
+    mnuPicture->setText(tr("図を画像で保存(&P)…"));
+    mnuQuit->setText(tr("終了(&X)"));
+    m_viewMenu->setTitle(tr("表示(&V)"));
+    mnuScale->setTitle(tr("表示倍率(&S)"));
+    mnuLanguage->setTitle(tr("言語(&L)"));
+    m_helpMenu->setTitle(tr("ヘルプ(&H)"));
+    mnuHelp->setText(tr("ヘルプ(&H)"));
+    mnuVersion->setText(tr("バージョン情報(&A)"));
+
+    picExplan->setToolTip(tr("ﾊﾟﾗﾒｰﾀｰの説明"));
+    picExplan->setAccessibleName(tr("パラメーターの説明図"));
+    picExplan->setAccessibleDescription(
+        picExplan->toolTip() +
+        tr("：円錐と円柱を横から見た図。矢印が円錐の高さ、円柱の中心の高さ、円柱の太さ、"
+           "円錐の底辺を示す"));
+    picExplan2->setToolTip(tr("兜みたい (^_^)"));
+    picExplan2->setAccessibleName(tr("円柱が貫通した円錐の絵"));
+    for (int k = 0; k < Parameters::count; ++k) {
+        const QString name = tr(nameCaptions[k]);
+        lblParam[k]->setText(name);
+        valueLabel[k]->setToolTip(tr("Clickで設定変更(+1.0単位)"));
+        // The value label is the parameter's slider.
+        valueLabel[k]->setAccessibleName(name);
+        picParam[k]->setToolTip(tr("DragDropで設定変更"));
+        picParam[k]->setAccessibleName(tr("%1のつまみ").arg(name));
+        linParam[k]->setAccessibleName(tr("%1の線").arg(name));
+        // The ranges come with the start-up.
+        if (m_parameters.range(k).max > m_parameters.range(k).min)
+            lblParam[k]->setToolTip(nameToolTip(k));
+    }
+    cmdHelp->setText(tr("help"));
+    cmdVersion->setText(tr("version"));
+    cmdSave->setText(tr("save"));
+    cmdSave->setToolTip(tr("接点座標のﾌｧｲﾙ保存"));
+    cmdDraw->setText(tr("draw"));
+    cmdDraw->setToolTip(tr("接点の描画"));
+    cmdQuit->setText(tr("quit"));
+}
+
+QString frmConfig::nameToolTip(int k) const {
+    const Range &range = m_parameters.range(k);
+    return tr("%1-%2、Clickで設定変更(-1.0単位)")
+        .arg(qtText(plainText(range.min)), qtText(plainText(range.max)));
+}
 
 void frmConfig::buildMenus() {
     mnuBar = new QMenuBar(this);
@@ -144,15 +194,15 @@ void frmConfig::buildMenus() {
     mnuBar->setNativeMenuBar(false);
     placeControl(mnuBar, 0, 0, 5415, menuBarHeight);
 
-    QMenu *file = mnuBar->addMenu(tr("ファイル(&F)"));
-    mnuNet = file->addAction(tr("展開図(&N)…"));
-    mnuPicture = file->addAction(tr("図を画像で保存(&P)…"));
-    file->addSeparator();
-    mnuQuit = file->addAction(tr("終了(&X)"));
+    m_fileMenu = mnuBar->addMenu(QString());
+    mnuNet = m_fileMenu->addAction(QString());
+    mnuPicture = m_fileMenu->addAction(QString());
+    m_fileMenu->addSeparator();
+    mnuQuit = m_fileMenu->addAction(QString());
     connect(mnuQuit, &QAction::triggered, this, [this] { quitClick(); });
 
-    QMenu *view = mnuBar->addMenu(tr("表示(&V)"));
-    mnuScale = view->addMenu(tr("表示倍率(&S)"));
+    m_viewMenu = mnuBar->addMenu(QString());
+    mnuScale = m_viewMenu->addMenu(QString());
     mnuScaleChoices = new QActionGroup(this);
     for (const int percent : {100, 125, 150, 200, 300}) {
         QAction *choice = mnuScale->addAction(QStringLiteral("%1 %").arg(percent));
@@ -160,7 +210,8 @@ void frmConfig::buildMenus() {
         choice->setData(percent / 100.0);
         mnuScaleChoices->addAction(choice);
     }
-    mnuLanguage = view->addMenu(tr("言語(&L)"));
+    // Each language under its own name, so that it can be found from either.
+    mnuLanguage = m_viewMenu->addMenu(QString());
     mnuLanguageChoices = new QActionGroup(this);
     for (const auto &[code, name] : {std::pair{"ja", "日本語"}, std::pair{"en", "English"}}) {
         QAction *choice = mnuLanguage->addAction(QString::fromUtf8(name));
@@ -169,18 +220,15 @@ void frmConfig::buildMenus() {
         mnuLanguageChoices->addAction(choice);
     }
 
-    QMenu *help = mnuBar->addMenu(tr("ヘルプ(&H)"));
-    mnuHelp = help->addAction(tr("ヘルプ(&H)"));
-    mnuVersion = help->addAction(tr("バージョン情報(&A)"));
+    m_helpMenu = mnuBar->addMenu(QString());
+    mnuHelp = m_helpMenu->addAction(QString());
+    mnuVersion = m_helpMenu->addAction(QString());
     connect(mnuHelp, &QAction::triggered, this, [this] { helpClick(); });
     connect(mnuVersion, &QAction::triggered, this, [this] { versionClick(); });
 }
 
 void frmConfig::setParameterTexts(int k) {
-    const Range &range = m_parameters.range(k);
-    lblParam[k]->setToolTip(qtText(plainText(range.min)) + QStringLiteral("-") +
-                            qtText(plainText(range.max)) +
-                            QStringLiteral("、Clickで設定変更(-1.0単位)"));
+    lblParam[k]->setToolTip(nameToolTip(k));
     showValue(k);
 }
 
@@ -241,11 +289,15 @@ void frmConfig::labelClick(int i) {
 }
 
 void frmConfig::parameterKey(int k, ParameterKey key) {
-    if (tmrDraw->isEnabled())
-        return;
-    const std::optional<double> v =
-        keyedValue(key, m_parameters.parameter(k), m_parameters.range(k));
-    if (!v)
+    changeParameter(k, keyedValue(key, m_parameters.parameter(k), m_parameters.range(k)));
+}
+
+void frmConfig::parameterRequest(int k, double requested) {
+    changeParameter(k, requestedValue(requested, m_parameters.parameter(k), m_parameters.range(k)));
+}
+
+void frmConfig::changeParameter(int k, std::optional<double> v) {
+    if (tmrDraw->isEnabled() || !v)
         return;
     const Kept kept = keep(k);
     m_parameters.parameter(k) = *v;
@@ -276,16 +328,17 @@ void frmConfig::helpClick() {
     const QString found = programHelpFile();
     if (found.isEmpty()) {
         m_platform.boxes.show(QStringLiteral("information"),
-                              QStringLiteral("ヘルプファイル velkor.txt が見つかりません。\r\n"
-                                             "プログラムと同じフォルダに置いてください。"),
+                              tr("ヘルプファイル %1 が見つかりません。\r\n"
+                                 "プログラムと同じフォルダに置いてください。")
+                                  .arg(helpFileName(programLanguage())),
                               MessageIcon::Information);
         return;
     }
     if (!m_platform.launcher.startDetached(QStringLiteral("xdg-open"), {found}))
         m_platform.boxes.show(QStringLiteral("information"),
-                              QStringLiteral("ヘルプを表示できません。\r\n"
-                                             "テキストを表示するプログラム (xdg-open) "
-                                             "を起動できませんでした。\r\n") +
+                              tr("ヘルプを表示できません。\r\n"
+                                 "テキストを表示するプログラム (xdg-open) "
+                                 "を起動できませんでした。\r\n") +
                                   found,
                               MessageIcon::Information);
 }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QActionGroup;
@@ -101,6 +102,9 @@ public:
     // keyedValue, then redrawn or undone as after a label click; nothing when
     // the key leaves the value as it is or a run is going.
     void parameterKey(int k, ParameterKey key);
+    // A screen reader asks for parameter k at `requested`: the request within
+    // the range, redrawn or undone as a key.
+    void parameterRequest(int k, double requested);
     // One tick of tmrColor: a random knob takes a random colour of 8..15.
     void knobColourTick();
     // "version": the program's title and version with the copyright notice.
@@ -122,6 +126,7 @@ public:
     Timer &drawTimer() override { return *tmrDraw; }
 
 protected:
+    void retranslate() override;
     // The control a drag came from (the drag's source); a seam for tests,
     // which cannot start a real drag on a platform without pointer.
     virtual const QObject *dragSource(const QDropEvent *event) const;
@@ -133,6 +138,8 @@ protected:
 
 private:
     void buildMenus();
+    // The name label's tool tip: parameter k's range and what a click does.
+    QString nameToolTip(int k) const;
 
     struct Kept {
         std::array<double, Parameters::count> values;
@@ -140,6 +147,9 @@ private:
     };
     Kept keep(int k) const;
     void restore(int k, const Kept &kept);
+    // Parameter k to `v`, shown, placed and redrawn or undone; nothing when
+    // there is no new value or a run is going.
+    void changeParameter(int k, std::optional<double> v);
     void redrawOrRestore(int k, const Kept &kept);
     Refusal redraw();
     void showValue(int k);
@@ -149,6 +159,9 @@ private:
     bool isFreeSurface(QPointF position) const;
 
     QWidget *m_body = nullptr; // the laid-out controls, below the menu bar
+    QMenu *m_fileMenu = nullptr;
+    QMenu *m_viewMenu = nullptr;
+    QMenu *m_helpMenu = nullptr;
     Parameters &m_parameters;
     const Constants &m_constants;
     Platform &m_platform;

@@ -7,7 +7,14 @@
 CaptionFrame::CaptionFrame(QWidget *parent, const QString &caption, const QColor &colour,
                            double left, double top, double width, double height)
     : QWidget(parent), m_caption(caption), m_colour(colour) {
+    setAccessibleName(caption);
     placeControl(this, left, top, width, height);
+}
+
+void CaptionFrame::setCaption(const QString &caption) {
+    m_caption = caption;
+    setAccessibleName(caption);
+    update();
 }
 
 void CaptionFrame::paintEvent(QPaintEvent *) {

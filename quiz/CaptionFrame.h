@@ -13,6 +13,7 @@ public:
                  double top, double width, double height);
 
     QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
     QColor captionColour() const { return m_colour; }
 
 protected:

@@ -116,6 +116,7 @@ protected:
 frmQuestion::frmQuestion(ModelState &model, Platform &platform, QWidget *parent)
     : Form(parent), m_model(model), m_platform(platform) {
     buildLayout();
+    retranslate();
     load();
 }
 
@@ -136,7 +137,7 @@ void frmQuestion::buildLayout() {
         linLine[i] = makeLineControl(this, QStringLiteral("linLine%1").arg(i), 240, 3720,
                                      separatorTops[i], palette().color(QPalette::WindowText));
 
-    fraSolution = new CaptionFrame(this, QStringLiteral("回答"), black, 240, 2040, 3495, 855);
+    fraSolution = new CaptionFrame(this, QString(), black, 240, 2040, 3495, 855);
     fraSolution->setObjectName(QStringLiteral("fraSolution"));
     const char *const designCaptions[4] = {"<=5", "<=10", "<=15", "> 15"};
     const double optionLefts[2] = {480, 1920};
@@ -153,30 +154,48 @@ void frmQuestion::buildLayout() {
         makeTextBox(this, QStringLiteral("txtSolution"), 240, 3360, 3495, 495, layoutBlue);
     txtSolution->hide();
 
-    chkV = new QCheckBox(QStringLiteral("全体積"), this);
+    chkV = new QCheckBox(this);
     chkV->setObjectName(QStringLiteral("chkV"));
     placeControl(chkV, 600, 3960, 1095, 255);
-    chkV->setToolTip(QStringLiteral("黒塗りつぶし部分を含んだ挿入体積の表示"));
     chkV->hide();
 
     lblV = makeBoxedLabel(this, QStringLiteral("lblV"), QStringLiteral("vvvvvv.vvv"), 1920, 3960,
                           1455, 255, layoutBlue);
     lblV->hide();
 
-    cmdAnswer = makeButton(this, QStringLiteral("cmdAnswer"), QStringLiteral("answer"), 480, 4560,
-                           1095, 435);
-    cmdAnswer->setToolTip(QStringLiteral("回答の評価"));
+    cmdAnswer = makeButton(this, QStringLiteral("cmdAnswer"), QString(), 480, 4560, 1095, 435);
     setDefaultButton(cmdAnswer);
     connect(cmdAnswer, &QPushButton::clicked, this, &frmQuestion::answer);
 
-    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("close"), 2400, 4560,
-                          1095, 435);
+    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QString(), 2400, 4560, 1095, 435);
     connect(cmdClose, &QPushButton::clicked, this, &frmQuestion::closeClicked);
     setEscapeButton(cmdClose);
 
     txtQuestion->installEventFilter(this);
     txtSolution->installEventFilter(this);
     txtQuestion->setFocus();
+}
+
+void frmQuestion::retranslate() {
+    setAccessibleName(tr("質問 Q%1").arg(m_model.quiz.questionIndex + 1));
+    txtQuestion->setAccessibleName(tr("質問文"));
+    txtSolution->setAccessibleName(tr("解答"));
+    for (QFrame *line : linLine)
+        line->setAccessibleName(tr("区切り線"));
+    fraSolution->setCaption(tr("回答"));
+    chkV->setText(tr("全体積"));
+    chkV->setToolTip(tr("黒塗りつぶし部分を含んだ挿入体積の表示"));
+    cmdAnswer->setText(tr("answer"));
+    cmdAnswer->setToolTip(tr("回答の評価"));
+    cmdClose->setText(tr("close"));
+    if (!m_loaded)
+        return;
+    translateQuestion(m_setup, m_model, programTranslator());
+    showQuestion();
+    if (m_right)
+        showSolution(*m_right);
+    if (lblV->isVisibleTo(this))
+        showWholeVolumeTips();
 }
 
 bool frmQuestion::eventFilter(QObject *watched, QEvent *event) {
@@ -197,13 +216,10 @@ void frmQuestion::load() {
     const int index = m_model.quiz.questionIndex;
     m_setup = setupQuestion(
         m_model, index, [this] { return m_platform.random.next(); }, programTranslator());
-    const QString question = qtText(questionText(m_setup));
-    txtQuestion->setFont(fittingFont(txtQuestion, question));
-    setText(txtQuestion, question, Qt::AlignLeft);
-    if (m_setup.conditionShown) {
-        lblQuestion->setText(qtText(m_setup.condition));
+    m_loaded = true;
+    showQuestion();
+    if (m_setup.conditionShown)
         lblQuestion->show();
-    }
     if (index == questionCount - 1) {
         chkV->show();
         chkV->setEnabled(wholeVolumeAvailable(m_model));
@@ -213,6 +229,21 @@ void frmQuestion::load() {
         optSolution[i]->setText(qtText(captions[i]));
 }
 
+void frmQuestion::showQuestion() {
+    const QString question = qtText(questionText(m_setup));
+    txtQuestion->setFont(fittingFont(txtQuestion, question));
+    setText(txtQuestion, question, Qt::AlignLeft);
+    if (m_setup.conditionShown)
+        lblQuestion->setText(qtText(m_setup.condition));
+}
+
+void frmQuestion::showSolution(bool right) {
+    setText(txtSolution,
+            qtText(solutionText(m_model, m_model.quiz.questionIndex, m_setup.answerValue, right,
+                                programTranslator())),
+            Qt::AlignHCenter);
+}
+
 void frmQuestion::answer() {
     int chosen = -1;
     for (int i = 0; i < 4 && chosen < 0; ++i) {
@@ -220,16 +251,12 @@ void frmQuestion::answer() {
             chosen = i;
     }
     if (chosen < 0) {
-        m_platform.boxes.show(QStringLiteral("information"),
-                              QStringLiteral("回答を選択してください。"), MessageIcon::Information);
+        m_platform.boxes.show(QStringLiteral("information"), tr("回答を選択してください。"),
+                              MessageIcon::Information);
         return;
     }
-    const double v = m_setup.answerValue;
-    const bool right = isRightOption(chosen, v, m_setup.optionLimit);
-    setText(
-        txtSolution,
-        qtText(solutionText(m_model, m_model.quiz.questionIndex, v, right, programTranslator())),
-        Qt::AlignHCenter);
+    m_right = isRightOption(chosen, m_setup.answerValue, m_setup.optionLimit);
+    showSolution(*m_right);
     if (m_model.quiz.questionIndex == questionCount - 1)
         showWholeVolume();
     txtSolution->show();
@@ -247,7 +274,11 @@ void frmQuestion::showWholeVolume() {
     if (m_model.quiz.blackVolume == 0)
         computeBlackVolume(m_model);
     lblV->setText(qtText(wholeVolumeCaption(m_model)));
+    showWholeVolumeTips();
+    lblV->show();
+}
+
+void frmQuestion::showWholeVolumeTips() {
     lblV->setToolTip(qtText(blackVolumeTip(m_model, programTranslator())));
     txtSolution->setToolTip(qtText(wholeVolumeRatioTip(m_model, programTranslator())));
-    lblV->show();
 }

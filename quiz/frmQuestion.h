@@ -5,6 +5,7 @@
 #include "ui/Form.h"
 
 #include <array>
+#include <optional>
 
 struct Platform;
 class QCheckBox;
@@ -50,14 +51,20 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void retranslate() override;
 
 private:
     void buildLayout();
     void load();
+    void showQuestion();
     void answer();
+    void showSolution(bool right);
     void showWholeVolume();
+    void showWholeVolumeTips();
 
     ModelState &m_model;
     Platform &m_platform;
     QuestionSetup m_setup;
+    bool m_loaded = false;
+    std::optional<bool> m_right; // the last answer judged: right or not
 };

@@ -10,7 +10,7 @@ frmQuestions::frmQuestions(QWidget *parent) : Form(parent) {
     setObjectName(QStringLiteral("frmQuestions"));
     setLayoutGeometry(3015, 3690, 3495, 2280);
 
-    fraQuestions = new CaptionFrame(this, QStringLiteral("質問"), layoutBlue, 120, 120, 3255, 1335);
+    fraQuestions = new CaptionFrame(this, QString(), layoutBlue, 120, 120, 3255, 1335);
     fraQuestions->setObjectName(QStringLiteral("fraQuestions"));
 
     const double lefts[3] = {240, 1200, 2160};
@@ -22,10 +22,16 @@ frmQuestions::frmQuestions(QWidget *parent) : Form(parent) {
         connect(cmdQ[i], &QPushButton::clicked, this, [this, i] { emit questionChosen(i); });
     }
 
-    cmdClose =
-        makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("close"), 360, 1680, 2775, 375);
+    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QString(), 360, 1680, 2775, 375);
     connect(cmdClose, &QPushButton::clicked, this, &frmQuestions::closeClicked);
     setEscapeButton(cmdClose);
 
     cmdQ[0]->setFocus();
+    retranslate();
+}
+
+void frmQuestions::retranslate() {
+    setAccessibleName(tr("質問"));
+    fraQuestions->setCaption(tr("質問"));
+    cmdClose->setText(tr("close"));
 }

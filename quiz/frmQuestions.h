@@ -23,4 +23,7 @@ signals:
     void questionChosen(int index);
     // "close" was pressed.
     void closeClicked();
+
+protected:
+    void retranslate() override;
 };

@@ -61,6 +61,14 @@ bool Form::focusNextPrevChild(bool next) {
     return QWidget::focusNextPrevChild(next);
 }
 
+void Form::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        emit retranslated();
+    }
+    QWidget::changeEvent(event);
+}
+
 void Form::closeEvent(QCloseEvent *event) {
     // The title bar's close box comes from the window system, the program's
     // own closing does not.

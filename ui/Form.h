@@ -38,7 +38,18 @@ public:
     // still closes them.
     void setKeptOpenOnTitleBarClose(bool kept) { m_keptOpen = kept; }
 
+signals:
+    // The interface's language changed and the window has written its texts
+    // again; texts the window takes from elsewhere are to be given again.
+    void retranslated();
+
 protected:
+    // Write every text of the window in the interface's language: each
+    // window's constructor calls it once its controls exist, and a change of
+    // language calls it again.
+    virtual void retranslate() {}
+
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool focusNextPrevChild(bool next) override;

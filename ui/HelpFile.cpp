@@ -14,15 +14,21 @@ QStringList helpFolders(const QString &executableFolder, const QString &currentF
     return {executableFolder, installed, currentFolder};
 }
 
-QString findHelpFile(const QStringList &folders) {
+QString helpFileName(const QString &language) {
+    return language == QStringLiteral("en") ? QStringLiteral("velkor_en.txt")
+                                            : QStringLiteral("velkor.txt");
+}
+
+QString findHelpFile(const QStringList &folders, const QString &fileName) {
     for (const QString &folder : folders) {
-        const QFileInfo file(QDir(folder), QStringLiteral("velkor.txt"));
+        const QFileInfo file(QDir(folder), fileName);
         if (file.isFile())
             return file.absoluteFilePath();
     }
     return {};
 }
 
-QString programHelpFile() {
-    return findHelpFile(helpFolders(QCoreApplication::applicationDirPath(), QDir::currentPath()));
+QString programHelpFile(const QString &language) {
+    return findHelpFile(helpFolders(QCoreApplication::applicationDirPath(), QDir::currentPath()),
+                        helpFileName(language));
 }

@@ -1,19 +1,26 @@
 #pragma once
 
+#include "ui/Language.h"
+
 #include <QString>
 #include <QStringList>
 
-// Where the program finds its help text velkor.txt.
+// Where the program finds its help text: velkor.txt, or velkor_en.txt for
+// the English interface.
 
-// The folders searched for velkor.txt, in order: beside the executable (the
+// The help file's name for `language` ("ja" or "en").
+QString helpFileName(const QString &language);
+
+// The folders searched for the help file, in order: beside the executable (the
 // build folder), the installed data folder reached from the executable's
 // folder (so a moved install still finds its own), then the current folder.
 QStringList helpFolders(const QString &executableFolder, const QString &currentFolder);
 
-// The absolute path of velkor.txt in the first of `folders` that has it;
-// empty when none has.
-QString findHelpFile(const QStringList &folders);
+// The absolute path of `fileName` (velkor.txt unless given) in the first of
+// `folders` that has it; empty when none has.
+QString findHelpFile(const QStringList &folders,
+                     const QString &fileName = QStringLiteral("velkor.txt"));
 
-// The help file this program opens; empty when there is none. Needs the
-// application object.
-QString programHelpFile();
+// The help file this program opens for `language`, the interface's unless
+// given; empty when there is none. Needs the application object.
+QString programHelpFile(const QString &language = programLanguage());

@@ -5,6 +5,7 @@
 #include "views/frmDraw.h"
 #include "views/frmDraw2.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace {
@@ -69,7 +70,7 @@ void insertionTick(Scene &scene) {
     const RunEvent event = stepRun(m.run, m.results.contactCount);
     sceneChanged(scene);
     if (event == RunEvent::InsertionEnded) {
-        announce(scene, QStringLiteral("挿入終了！"));
+        announce(scene, QCoreApplication::translate("Run", "挿入終了！"));
         beginExtraction(m.run, m.results.contactCount);
         scene.panel.drawTimer().setEnabled(true);
     }
@@ -90,7 +91,7 @@ void extractionTick(Scene &scene) {
     sceneChanged(scene);
     if (event != RunEvent::ExtractionEnded)
         return;
-    announce(scene, QStringLiteral("挿出終了！"));
+    announce(scene, QCoreApplication::translate("Run", "挿出終了！"));
     scene.panel.unlockAfterRun();
     scene.draw.cmdSave->setEnabled(true);
     if (m.results.sideDiscriminant <= 0) {
@@ -160,7 +161,7 @@ void stopClick(Scene &scene) {
     } else {
         return;
     }
-    scene.draw.cmdStop->setText(run.paused ? QStringLiteral("resume") : QStringLiteral("stop"));
+    scene.draw.showPaused(run.paused);
 }
 
 void connectRun(Scene &scene) {

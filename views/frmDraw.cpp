@@ -10,11 +10,8 @@
 
 namespace {
 
-QPushButton *makeViewButton(QWidget *parent, const QString &name, const QString &caption,
-                            double left, const QString &tooltip) {
-    QPushButton *button = makeButton(parent, name, caption, left, 6600, 975, 435);
-    button->setToolTip(tooltip);
-    return button;
+QPushButton *makeViewButton(QWidget *parent, const QString &name, double left) {
+    return makeButton(parent, name, QString(), left, 6600, 975, 435);
 }
 
 // A dotted pale blue movement line at its design place (layout units).
@@ -41,19 +38,12 @@ frmDraw::frmDraw(QWidget *parent) : Form(parent) {
     picDraw = new DrawingSurface(this, 5295, 6375);
     picDraw->setObjectName(QStringLiteral("picDraw"));
     placeControl(picDraw, 120, 120, 5295, 6375);
-    picDraw->setToolTip(
-        QStringLiteral("上：平面図、下：側面図、小赤○は円柱先端面接触点、淡青点線は円柱移動線、"
-                       "側面図の黒・淡紫塗りつぶし部分は質問の円柱挿入領域"));
 
-    cmdQuestion = makeViewButton(this, QStringLiteral("cmdQuestion"), QStringLiteral("question"),
-                                 480, QStringLiteral("質問"));
-    cmdGraph = makeViewButton(this, QStringLiteral("cmdGraph"), QStringLiteral("graph"), 1680,
-                              QStringLiteral("解析ｸﾞﾗﾌの描画"));
-    cmdSave = makeViewButton(this, QStringLiteral("cmdSave"), QStringLiteral("save"), 2880,
-                             QStringLiteral("解析ﾃﾞｰﾀのﾌｧｲﾙ保存"));
+    cmdQuestion = makeViewButton(this, QStringLiteral("cmdQuestion"), 480);
+    cmdGraph = makeViewButton(this, QStringLiteral("cmdGraph"), 1680);
+    cmdSave = makeViewButton(this, QStringLiteral("cmdSave"), 2880);
     cmdSave->setEnabled(false);
-    cmdStop = makeViewButton(this, QStringLiteral("cmdStop"), QStringLiteral("stop"), 4080,
-                             QStringLiteral("一時停止"));
+    cmdStop = makeViewButton(this, QStringLiteral("cmdStop"), 4080);
     setDefaultButton(cmdStop);
 
     shaHP[0] = makeMarker(picDraw, 720, 240);
@@ -68,4 +58,29 @@ frmDraw::frmDraw(QWidget *parent) : Form(parent) {
                                   QStringLiteral("z1=xxx.xxx y1=yyy.yyy"), 240, 6000, 2295, 255);
     lblSOL[1] = makeCrossingLabel(picDraw, QStringLiteral("lblSOL1"),
                                   QStringLiteral("z2=xxx.xxx y2=yyy.yyy"), 2760, 6000, 2295, 255);
+    retranslate();
+}
+
+void frmDraw::showPaused(bool paused) {
+    m_paused = paused;
+    cmdStop->setText(paused ? tr("resume") : tr("stop"));
+}
+
+void frmDraw::retranslate() {
+    setAccessibleName(tr("平面図・側面図"));
+    picDraw->setToolTip(tr("上：平面図、下：側面図、小赤○は円柱先端面接触点、淡青点線は円柱移動線、"
+                           "側面図の黒・淡紫塗りつぶし部分は質問の円柱挿入領域"));
+    picDraw->setAccessibleName(tr("平面図・側面図"));
+    picDraw->setAccessibleDescription(
+        tr("円錐と、手前から奥へ差し込まれる円柱を、真上から見た平面図（上）と横から見た"
+           "側面図（下）。") +
+        picDraw->toolTip());
+    cmdQuestion->setText(tr("question"));
+    cmdQuestion->setToolTip(tr("質問"));
+    cmdGraph->setText(tr("graph"));
+    cmdGraph->setToolTip(tr("解析ｸﾞﾗﾌの描画"));
+    cmdSave->setText(tr("save"));
+    cmdSave->setToolTip(tr("解析ﾃﾞｰﾀのﾌｧｲﾙ保存"));
+    showPaused(m_paused);
+    cmdStop->setToolTip(tr("一時停止"));
 }

@@ -31,4 +31,13 @@ public:
     // Where a cylinder that sticks out crosses the cone side (z, y).
     std::array<QLabel *, 2> lblSOL;
     static_assert(std::tuple_size_v<decltype(lblSOL)> == 2);
+
+    // "stop" reads "resume" while the run is paused.
+    void showPaused(bool paused);
+
+protected:
+    void retranslate() override;
+
+private:
+    bool m_paused = false;
 };

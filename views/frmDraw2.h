@@ -37,4 +37,7 @@ public:
     void picDraw2Click();
     // The six readouts with their captions as laid out (x=xxx.x ... κ=aaa.a).
     void clearReadouts();
+
+protected:
+    void retranslate() override;
 };

@@ -64,4 +64,14 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyedValueTest, ::testing::ValuesIn(keyCases), []
     return name;
 });
 
+TEST(RequestedValue, ClampedToTheRangeAndEmptyWhenNothingChanges) {
+    const Range range{10, 100};
+    const std::pair<double, double> cases[] = {{55.5, 55.5}, {5, 10}, {120, 100}, {10, 10}};
+    for (const auto &[requested, expected] : cases)
+        EXPECT_EQ(requestedValue(requested, 40, range), std::optional<double>(expected))
+            << requested;
+    EXPECT_FALSE(requestedValue(40, 40, range).has_value());
+    EXPECT_FALSE(requestedValue(150, 100, range).has_value());
+}
+
 } // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The interface's language: "ja", the texts as the program is written, or
+// "en", through the English translation built into the program.
+
+// The language in force; "ja" until another is set.
+QString programLanguage();
+
+// Put `language` in force: its translation is installed in the application
+// in place of the one before, and Qt tells every window (LanguageChange).
+// False, with the language as it was, for a language the program does not
+// have.
+bool setProgramLanguage(const QString &language);
