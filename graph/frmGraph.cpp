@@ -96,6 +96,11 @@ void frmGraph::buildLayout() {
     retranslate();
 }
 
+void frmGraph::displayScaleChanged() {
+    for (QLabel *label : lblSample)
+        keepGlyphsWhole(label);
+}
+
 void frmGraph::retranslate() {
     setAccessibleName(tr("解析グラフ"));
     picGraph->setToolTip(tr("縦軸：項目値、横軸：θ(度)"));

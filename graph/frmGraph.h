@@ -39,6 +39,7 @@ public:
 
 protected:
     void retranslate() override;
+    void displayScaleChanged() override;
 
 private:
     void buildLayout();

@@ -1,5 +1,6 @@
 #include "panel/Pictures.h"
 
+#include "ui/DisplayScale.h"
 #include "ui/Layout.h"
 
 #include <QDrag>
@@ -41,7 +42,7 @@ void dottedGuide(QPainter &p, QPointF from, QPointF to) {
 
 FramedPicture::FramedPicture(QWidget *parent) : QFrame(parent) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
-    setLineWidth(1);
+    setLayoutLineWidth(this, 1);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -54,6 +55,7 @@ void ExplanationPicture::paintEvent(QPaintEvent *event) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setClipRect(contentsRect());
     p.translate(contentsRect().topLeft());
+    p.scale(displayScale(), displayScale());
 
     // The scene from the side, in pixels of the 343 x 215 picture.
     const double axisX = 130, apexY = 18, baseY = 180, halfBase = 90;
@@ -103,6 +105,7 @@ void PiercedConePicture::paintEvent(QPaintEvent *event) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setClipRect(contentsRect());
     p.translate(contentsRect().topLeft());
+    p.scale(displayScale(), displayScale());
 
     // A cone seen a little from above, in pixels of the 295 x 183 picture.
     const double axisX = 148, apexY = 14, baseY = 150, halfBase = 92, baseTilt = 18;

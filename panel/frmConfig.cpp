@@ -409,7 +409,7 @@ void frmConfig::dropEvent(QDropEvent *event) {
     }
     event->acceptProposedAction();
     // The drop may show a modal box: handle it once the drag has ended.
-    const double x = event->position().x() * layoutUnitsPerPixel;
+    const double x = toLayoutUnits(event->position().x());
     QMetaObject::invokeMethod(
         this, [this, k, x] { knobDrop(k, x); }, Qt::QueuedConnection);
 }

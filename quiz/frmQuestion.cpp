@@ -3,6 +3,7 @@
 #include "model/WholeVolume.h"
 #include "quiz/CaptionFrame.h"
 #include "ui/Button.h"
+#include "ui/DisplayScale.h"
 #include "ui/Label.h"
 #include "ui/Layout.h"
 #include "ui/LineControl.h"
@@ -66,12 +67,12 @@ void setText(QTextEdit *box, const QString &text, Qt::Alignment alignment) {
 // the fallback faces set the question lines wider than the face the layout
 // was made for.
 QFont fittingFont(const QTextEdit *box, const QString &text) {
-    constexpr double smallest = 6;
+    const double smallest = 6 * displayScale();
     const QRect inner = box->contentsRect();
     QTextDocument probe;
     probe.setDocumentMargin(box->document()->documentMargin());
     probe.setTextWidth(inner.width());
-    for (double size = box->font().pointSizeF();; size -= 0.25) {
+    for (double size = scaledLayoutFont(box).pointSizeF();; size -= 0.25) {
         const QFont font = proportionalFont(size, false);
         probe.setDefaultFont(font);
         probe.setPlainText(text);
@@ -126,7 +127,7 @@ void frmQuestion::buildLayout() {
     const QColor black(0, 0, 0);
 
     txtQuestion = makeTextBox(this, QStringLiteral("txtQuestion"), 240, 120, 3495, 975, layoutBlue);
-    txtQuestion->setFont(proportionalFont(8.25, false));
+    setLayoutFont(txtQuestion, proportionalFont(8.25, false));
 
     lblQuestion = makeBoxedLabel(this, QStringLiteral("lblQuestion"), QString(), 240, 1320, 3495,
                                  255, layoutRed);
@@ -145,7 +146,7 @@ void frmQuestion::buildLayout() {
     for (int i = 0; i < 4; ++i) {
         optSolution[i] = new OptionButton(QString::fromLatin1(designCaptions[i]), fraSolution);
         optSolution[i]->setObjectName(QStringLiteral("optSolution%1").arg(i));
-        optSolution[i]->setFont(monospaceFont(8.25, true));
+        setLayoutFont(optSolution[i], monospaceFont(8.25, true));
         setTextColour(optSolution[i], black);
         placeControl(optSolution[i], optionLefts[i % 2], optionTops[i / 2], 1215, 255);
     }
@@ -196,6 +197,12 @@ void frmQuestion::retranslate() {
         showSolution(*m_right);
     if (lblV->isVisibleTo(this))
         showWholeVolumeTips();
+}
+
+void frmQuestion::displayScaleChanged() {
+    // The question's face fitted again to the box at its new size.
+    if (m_loaded)
+        showQuestion();
 }
 
 bool frmQuestion::eventFilter(QObject *watched, QEvent *event) {

@@ -52,6 +52,7 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void retranslate() override;
+    void displayScaleChanged() override;
 
 private:
     void buildLayout();

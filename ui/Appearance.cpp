@@ -1,5 +1,6 @@
 #include "ui/Appearance.h"
 
+#include "ui/DisplayScale.h"
 #include "ui/Icon.h"
 #include "ui/Layout.h"
 
@@ -47,6 +48,6 @@ void applyProgramLook(QApplication &app) {
     app.setStyle(style);
     app.setPalette(style->standardPalette());
     QToolTip::setPalette(style->standardPalette());
-    app.setFont(proportionalFont(9, true));
+    setProgramFont(proportionalFont(9, true));
     app.setWindowIcon(programIcon());
 }

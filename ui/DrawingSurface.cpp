@@ -1,5 +1,6 @@
 #include "ui/DrawingSurface.h"
 
+#include "ui/DisplayScale.h"
 #include "ui/Layout.h"
 #include "ui/PainterCanvas.h"
 
@@ -89,12 +90,16 @@ QAccessibleInterface *accessibleSurface(const QString &className, QObject *objec
 } // namespace
 
 DrawingSurface::DrawingSurface(QWidget *parent, double layoutWidth, double layoutHeight)
-    : QWidget(parent), m_innerWidth(toPixels(layoutWidth) - 2 * borderWidth),
-      m_innerHeight(toPixels(layoutHeight) - 2 * borderWidth) {
+    : QWidget(parent), m_innerWidth(qRound(toDrawingPixels(layoutWidth)) - 2 * borderWidth),
+      m_innerHeight(qRound(toDrawingPixels(layoutHeight)) - 2 * borderWidth) {
     static const bool accessible = (QAccessible::installFactory(accessibleSurface), true);
     Q_UNUSED(accessible);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_image = newImage(devicePixelRatioF());
+    m_image = newImage(imageRatio());
+}
+
+qreal DrawingSurface::imageRatio() const {
+    return devicePixelRatioF() * displayScale();
 }
 
 QImage DrawingSurface::newImage(qreal ratio) const {
@@ -106,7 +111,7 @@ QImage DrawingSurface::newImage(qreal ratio) const {
 }
 
 void DrawingSurface::ensureImageRatio() {
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = imageRatio();
     if (qFuzzyCompare(m_image.devicePixelRatio(), ratio))
         return;
     // Painted again at the new resolution, not enlarged.
@@ -174,17 +179,18 @@ OverlayShape *DrawingSurface::addShape(double left, double top, double width, do
 }
 
 void DrawingSurface::placeChild(QWidget *child, double x, double y, double width, double height) {
-    child->setGeometry(qRound(x) + borderWidth, qRound(y) + borderWidth, qRound(width),
-                       qRound(height));
+    placeInDrawing(child, x, y, width, height, borderWidth);
 }
 
 void DrawingSurface::paintEvent(QPaintEvent *) {
     ensureImageRatio();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // Everything in drawing pixels, at the display scale.
+    painter.scale(displayScale(), displayScale());
     // Sunken border: dark grey and black above and left, light grey and white
     // below and right, whatever the style would draw.
-    const int w = width(), h = height();
+    const int w = m_innerWidth + 2 * borderWidth, h = m_innerHeight + 2 * borderWidth;
     painter.setPen(QColor(128, 128, 128));
     painter.drawLine(0, 0, w - 1, 0);
     painter.drawLine(0, 0, 0, h - 1);

@@ -79,7 +79,8 @@ struct DrawOp {
 // two-pixel sunken border; drawing coordinates are its logical pixels. The
 // primitives since the last clear are kept, so that the drawing can be
 // painted again at any resolution (a new device pixel ratio, a picture file,
-// a printed page) instead of being enlarged as a bitmap.
+// a printed page, a new display scale) instead of being enlarged as a
+// bitmap.
 class DrawingSurface : public QWidget, public Canvas {
     Q_OBJECT
 public:
@@ -105,7 +106,8 @@ public:
     // Place a child control by pixels of the inner area.
     void placeChild(QWidget *child, double x, double y, double width, double height);
 
-    // The picture as drawn (without overlays), at the device pixel ratio.
+    // The picture as drawn (without overlays), at the device pixel ratio times
+    // the display scale.
     const QImage &picture() const { return m_image; }
 
     // The primitives since the last clear, in drawing order.
@@ -128,6 +130,9 @@ protected:
 private:
     friend class OverlayLine;
     friend class OverlayShape;
+    // The image's pixels per drawing pixel: the device pixel ratio times the
+    // display scale.
+    qreal imageRatio() const;
     void ensureImageRatio();
     QImage newImage(qreal ratio) const;
     void paint(const DrawOp &op);

@@ -1,19 +1,25 @@
 #include "ui/Form.h"
 
+#include "ui/DisplayScale.h"
 #include "ui/Icon.h"
 #include "ui/Layout.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
-Form::Form(QWidget *parent) : QWidget(parent, Qt::Window) {
+Form::Form(QWidget *parent) : QWidget(parent, Qt::Window), m_scale(displayScale()) {
     setWindowTitle(QStringLiteral("Tobrane"));
     setWindowIcon(programIcon());
-    setFont(proportionalFont(9, true));
+    setLayoutFont(this, proportionalFont(9, true));
 }
 
 void Form::setLayoutGeometry(double left, double top, double width, double height) {
+    m_width = width;
+    m_height = height;
     setFixedSize(toPixels(width), toPixels(height));
     moveTo(left, top);
 }
@@ -21,7 +27,37 @@ void Form::setLayoutGeometry(double left, double top, double width, double heigh
 void Form::moveTo(double left, double top) {
     m_left = left;
     m_top = top;
-    move(toPixels(left), toPixels(top));
+    m_placedAt = placeOnScreen();
+    move(m_placedAt);
+}
+
+QPoint Form::placeOnScreen() const {
+    const QPoint wanted(toPixels(m_left), toPixels(m_top));
+    const QScreen *shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shownOn)
+        return wanted;
+    // Where the screen is too small the window keeps to its top left corner.
+    const QRect area = shownOn->availableGeometry();
+    const QSize frame = frameGeometry().size();
+    const int x = std::max(area.left(), std::min(wanted.x(), area.right() + 1 - frame.width()));
+    const int y = std::max(area.top(), std::min(wanted.y(), area.bottom() + 1 - frame.height()));
+    return {x, y};
+}
+
+void Form::applyDisplayScale() {
+    const double scale = displayScale();
+    setFont(scaledLayoutFont(this));
+    relayout(this);
+    if (m_width > 0) {
+        setFixedSize(toPixels(m_width), toPixels(m_height));
+    } else {
+        const double ratio = scale / m_scale;
+        setMinimumSize(minimumSize() * ratio);
+        resize(size() * ratio);
+    }
+    m_scale = scale;
+    moveTo(m_left, m_top);
+    displayScaleChanged();
 }
 
 void Form::setDefaultButton(QPushButton *button) {
@@ -110,9 +146,10 @@ void Form::moveEvent(QMoveEvent *event) {
     // A move by the user or the window manager: keep the new place, but keep
     // the exact layout value when the pixels are still those it rounds to.
     const QPoint frame = pos();
-    if (frame != QPoint(toPixels(m_left), toPixels(m_top))) {
-        m_left = frame.x() * layoutUnitsPerPixel;
-        m_top = frame.y() * layoutUnitsPerPixel;
+    if (frame != m_placedAt) {
+        m_left = toLayoutUnits(frame.x());
+        m_top = toLayoutUnits(frame.y());
+        m_placedAt = frame;
     }
     QWidget::moveEvent(event);
 }

@@ -17,8 +17,14 @@ public:
     void setLayoutGeometry(double left, double top, double width, double height);
     double layoutLeft() const { return m_left; }
     double layoutTop() const { return m_top; }
-    // Move the frame to (left, top) in layout units.
+    // Move the frame to (left, top) in layout units, or as near as keeps the
+    // window on the screen's available area.
     void moveTo(double left, double top);
+
+    // Size, place, controls, fonts and drawings again at the display scale
+    // in force (setDisplayScale calls it for every window). A window whose
+    // size a layout manager keeps grows or shrinks by the change of scale.
+    void applyDisplayScale();
 
     // The button that Return and Enter press while it is enabled; it also
     // takes the keyboard focus when the window opens.
@@ -48,6 +54,9 @@ protected:
     // window's constructor calls it once its controls exist, and a change of
     // language calls it again.
     virtual void retranslate() {}
+    // After the window was laid out again at a new display scale: for what a
+    // window places or sizes from its fonts itself.
+    virtual void displayScaleChanged() {}
 
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -57,8 +66,15 @@ protected:
     void moveEvent(QMoveEvent *event) override;
 
 private:
+    // The frame's place in pixels for (m_left, m_top), kept on the screen.
+    QPoint placeOnScreen() const;
+
     double m_left = 0;
     double m_top = 0;
+    double m_width = 0; // client size in layout units; 0 when not fixed
+    double m_height = 0;
+    double m_scale = 1; // the display scale the pixels were last made at
+    QPoint m_placedAt;  // where moveTo put the frame
     QPushButton *m_defaultButton = nullptr;
     QPushButton *m_escapeButton = nullptr;
     bool m_keptOpen = false;

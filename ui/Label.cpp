@@ -22,7 +22,7 @@ ClickLabel *makeLabel(QWidget *parent, const QString &caption, double left, doub
                       double width, double height, const QFont &font, const QColor &colour) {
     auto *label = new ClickLabel(caption, parent);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
+    setLayoutFont(label, font);
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setAutoFillBackground(false);
     setTextColour(label, colour);
@@ -32,5 +32,5 @@ ClickLabel *makeLabel(QWidget *parent, const QString &caption, double left, doub
 
 void setSingleBorder(QLabel *label) {
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setLineWidth(1);
+    setLayoutLineWidth(label, 1);
 }

@@ -3,21 +3,45 @@
 #include <QColor>
 #include <QFont>
 
+class QFrame;
 class QWidget;
 
 // Window and control positions are layout units of 1/1440 inch: 15 to a
-// logical pixel at 96 dots per inch. Positions are kept as doubles and rounded
-// only when a widget is placed.
+// logical pixel at 96 dots per inch, times the display scale. Positions are
+// kept as doubles and rounded only when a widget is placed. A control keeps
+// the place, font and line width it was laid out with, so that a new display
+// scale can place it again (relayout).
 constexpr double layoutUnitsPerPixel = 15.0;
 
-// Whole logical pixels of a length in layout units: where a widget goes.
+// Whole logical pixels of a length in layout units at the display scale:
+// where a widget goes.
 int toPixels(double layoutUnits);
-// The same length in logical pixels, unrounded: where a drawing puts it.
+// The same length in the drawings' pixels, unrounded and unscaled: where a
+// drawing puts it (the drawing surfaces scale their drawings themselves).
 double toDrawingPixels(double layoutUnits);
+// Layout units of a length in logical pixels at the display scale.
+double toLayoutUnits(double pixels);
 
 // Place a child control by left, top, width and height in layout units of
 // its container's inner area.
 void placeControl(QWidget *control, double left, double top, double width, double height);
+// Place a child of a drawing surface by drawing pixels of its inner area,
+// which lies inside a border `border` drawing pixels wide.
+void placeInDrawing(QWidget *child, double x, double y, double width, double height, int border);
+// Give a control `font` as laid out; it is used at the display scale.
+void setLayoutFont(QWidget *control, const QFont &font);
+// The font a control was laid out with, at the display scale; its own font
+// when it was given none.
+QFont scaledLayoutFont(const QWidget *control);
+// Give a frame a border `width` pixels wide as laid out.
+void setLayoutLineWidth(QFrame *frame, int width);
+// A line width of `width` laid-out pixels at the display scale: at least 1.
+int scaledLineWidth(int width);
+
+// Place, size, font and line width of every control below `root` again at
+// the display scale in force, as each was laid out. Controls that a layout
+// manager places are left to it.
+void relayout(QWidget *root);
 
 // The layouts' colours.
 inline const QColor layoutBlue{0, 0, 255};

@@ -9,10 +9,12 @@ QFrame *makeLineControl(QWidget *parent, const QString &name, double x1, double 
     auto *line = new QFrame(parent);
     line->setObjectName(name);
     line->setFrameStyle(QFrame::HLine | QFrame::Plain);
-    line->setLineWidth(width);
+    setLayoutLineWidth(line, width);
     setTextColour(line, colour);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
-    const int left = toPixels(x1);
-    line->setGeometry(left, toPixels(y) - width / 2, toPixels(x2) - left + 1, width);
+    // The line is `width` pixels thick about y, and both its ends are drawn:
+    // one pixel more than x2 - x1.
+    const double pixel = layoutUnitsPerPixel;
+    placeControl(line, x1, y - width / 2 * pixel, x2 - x1 + pixel, width * pixel);
     return line;
 }

@@ -1,15 +1,20 @@
 #include "ui/Appearance.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // Runs the tests of the windows in one application object, on the offscreen
-// platform unless another one was chosen.
+// platform unless another one was chosen, with settings in a folder of their
+// own that goes at the end.
 int main(int argc, char **argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", TOBRANE_OFFSCREEN);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     applyProgramLook(app);
     return RUN_ALL_TESTS();
 }
