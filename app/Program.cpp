@@ -5,12 +5,16 @@
 #include "model/Startup.h"
 #include "pictures/RenderedPicture.h"
 #include "solid/SolidView.h"
+#include "ui/DisplayScale.h"
+#include "ui/KeptChoices.h"
+#include "ui/Language.h"
 #include "ui/QtTranslator.h"
 #include "views/ViewText.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QPainter>
+#include <QActionGroup>
 #include <QPushButton>
 
 Program::Program(Platform &seams)
@@ -39,6 +43,7 @@ void Program::wire() {
     QObject::connect(config.mnuNet, &QAction::triggered,
                      [this] { net.open(model.parameters.dimensions()); });
     connectRun(scene);
+    wireMenu();
     // V and S come from the model: their tool tips are written again in the
     // new language.
     QObject::connect(&draw2, &Form::retranslated, [this] {
@@ -118,4 +123,31 @@ Refusal Program::resetAndDraw() {
     if (refusal == Refusal::None)
         net.setDimensions(model.parameters.dimensions());
     return refusal;
+}
+
+void Program::wireMenu() {
+    QObject::connect(config.mnuScaleChoices, &QActionGroup::triggered,
+                     [this](QAction *choice) { scaleChosen(choice->data().toDouble()); });
+    QObject::connect(config.mnuLanguageChoices, &QActionGroup::triggered,
+                     [this](QAction *choice) { languageChosen(choice->data().toString()); });
+    showChoices();
+}
+
+void Program::scaleChosen(double f) {
+    setDisplayScale(f);
+    keepDisplayScale(f);
+    showChoices();
+}
+
+void Program::languageChosen(const QString &language) {
+    if (setProgramLanguage(language))
+        keepLanguage(language);
+    showChoices();
+}
+
+void Program::showChoices() {
+    for (QAction *choice : config.mnuScaleChoices->actions())
+        choice->setChecked(choice->data().toDouble() == displayScale());
+    for (QAction *choice : config.mnuLanguageChoices->actions())
+        choice->setChecked(choice->data().toString() == programLanguage());
 }

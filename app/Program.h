@@ -31,6 +31,11 @@ public:
     // Reset and redraw for the parameters in force; the refusal, if any.
     Refusal resetAndDraw();
 
+    // 表示 → 表示倍率 and 表示 → 言語: the choice in force at once in every
+    // window, checked in the menu and kept for the next start.
+    void scaleChosen(double f);
+    void languageChosen(const QString &language);
+
     ModelState model;
     Platform &platform;
     frmConfig config;
@@ -52,4 +57,7 @@ private:
     void attachPictures();
     // The solid view's picture at `pixels` device pixels.
     QImage solidImage(const QSize &pixels);
+    void wireMenu();
+    // The menu's checks on the display scale and the language in force.
+    void showChoices();
 };

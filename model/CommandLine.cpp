@@ -1,6 +1,7 @@
 // Reading the command line: options, their values and their checks.
 #include "model/CommandLine.h"
 
+#include "model/InterfaceChoice.h"
 #include "model/NumberText.h"
 #include "model/Picture.h"
 #include "model/Startup.h"
@@ -195,8 +196,7 @@ private:
 
     void scale(const std::string &v) {
         const auto f = number(v);
-        // Quarter steps: 4 F is a whole number.
-        if (!f || *f < 1 || *f > 3 || std::floor(*f * 4) != *f * 4)
+        if (!f || !isDisplayScale(*f))
             return fail(
                 withArgs(text(QT_TRANSLATE_NOOP(
                              "CommandLine", "--scale は 1 から 3 までの 0.25 刻みの数です: %1")),

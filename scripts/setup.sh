@@ -9,6 +9,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev libqt6opengl6-dev libgl1-mesa-dri
+  qt6-tools-dev qt6-l10n-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick
   fonts-noto-cjk locales

@@ -29,6 +29,7 @@ expected=(
   share/icons/hicolor/scalable/apps/$id.svg
   share/metainfo/$id.metainfo.xml
   share/tobrane/velkor.txt
+  share/tobrane/velkor_en.txt
 )
 for size in 16 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -44,7 +45,9 @@ for size in 16 32 48 64 128 256; do
   got=$(identify -format '%wx%h' "$usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
   [ "$got" = "${size}x${size}" ] || fail "the ${size} px icon is $got"
 done
-cmp -s "$source_top/velkor.txt" "$usr/share/tobrane/velkor.txt" || fail "the installed help text differs"
+for help in velkor.txt velkor_en.txt; do
+  cmp -s "$source_top/$help" "$usr/share/tobrane/$help" || fail "the installed help text $help differs"
+done
 
 if readelf -d "$usr/bin/tobrane" | grep -E 'R(UN)?PATH' | grep -qE "$build|$source_top"; then
   fail "the installed program searches its libraries in the build tree"
@@ -62,6 +65,9 @@ help_path() {
 }
 [ "$(help_path "$usr/bin/tobrane")" = "$(realpath "$usr/share/tobrane/velkor.txt")" ] ||
   fail "the installed program does not find its installed help"
+[ "$(cd "$scratch/work" && "$usr/bin/tobrane" --lang en --help-path)" = \
+  "$(realpath "$usr/share/tobrane/velkor_en.txt")" ] ||
+  fail "the installed program does not find its installed English help"
 moved="$scratch/moved"
 cp -a "$usr" "$moved"
 [ "$(help_path "$moved/bin/tobrane")" = "$(realpath "$moved/share/tobrane/velkor.txt")" ] ||

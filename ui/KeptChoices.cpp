@@ -1,0 +1,32 @@
+#include "ui/KeptChoices.h"
+
+#include <QSettings>
+
+namespace {
+
+const QString organisation = QStringLiteral("Tobrane");
+const QString application = QStringLiteral("tobrane");
+const QString languageKey = QStringLiteral("interface/language");
+const QString scaleKey = QStringLiteral("interface/scale");
+
+} // namespace
+
+QString keptLanguage() {
+    return QSettings(organisation, application).value(languageKey).toString();
+}
+
+void keepLanguage(const QString &language) {
+    QSettings(organisation, application).setValue(languageKey, language);
+}
+
+std::optional<double> keptDisplayScale() {
+    bool ok = false;
+    const double f = QSettings(organisation, application).value(scaleKey).toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return f;
+}
+
+void keepDisplayScale(double f) {
+    QSettings(organisation, application).setValue(scaleKey, f);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The interface's language and display scale as last chosen from the menu,
+// kept between runs in the user's settings.
+
+// The kept language; empty when none was chosen.
+QString keptLanguage();
+void keepLanguage(const QString &language);
+
+// The kept display scale; empty when none was chosen.
+std::optional<double> keptDisplayScale();
+void keepDisplayScale(double f);
