@@ -183,7 +183,7 @@ The points where it comes out are shown as well.</translation>
     </message>
     <message>
         <source>円柱先端面のすべてが挿入・接触したときの挿入接点で囲まれた円錐表面積(内訳：S1=%1, S2=%2)、円柱先端面積比=%3</source>
-        <translation>Area of the cone's surface inside the contact curve once the whole front face has gone in (parts: S1=%1, S2=%2); ratio to the area of the face=%3</translation>
+        <translation>Area of the cone&apos;s surface inside the contact curve once the whole front face has gone in (parts: S1=%1, S2=%2); ratio to the area of the face=%3</translation>
     </message>
 </context>
 <context>
@@ -205,7 +205,7 @@ The points where it comes out are shown as well.</translation>
     </message>
     <message>
         <source>円柱が円錐の側面からはみ出すので、円錐の側面は%1つに分かれる</source>
-        <translation>The cylinder sticks out of the side of the cone, so the cone's side falls into %1 pieces</translation>
+        <translation>The cylinder sticks out of the side of the cone, so the cone&apos;s side falls into %1 pieces</translation>
     </message>
     <message>
         <source>円柱が円錐の側面からはみ出すので、円錐の頂点の側は切り取られてなくなる</source>
@@ -272,7 +272,7 @@ The points where it comes out are shown as well.</translation>
  Coordinates are those of the front view:
  x to the right (→), y upward (↑), z the
  depth, towards you; the origin is the
- cylinder's centre. It moves away from you.</translation>
+ cylinder&apos;s centre. It moves away from you.</translation>
     </message>
     <message>
         <source> 円柱が円錐を貫通したとき、相互の最小間隔は?
@@ -281,7 +281,7 @@ The points where it comes out are shown as well.</translation>
         <translation> With the cylinder right through the cone,
  what is the least gap between them? The
  gap is measured in the front view, from
- the cone's slant side to the cylinder.</translation>
+ the cone&apos;s slant side to the cylinder.</translation>
     </message>
     <message>
         <source> 円柱が円錐に挿入されるとき、円錐の斜辺から
@@ -289,7 +289,7 @@ The points where it comes out are shown as well.</translation>
  最大半径は Q2相互間隔=0となる半径を
  指します。</source>
         <translation> What is the largest cylinder radius that
- does not stick out of the cone's slant
+ does not stick out of the cone&apos;s slant
  side? It is the radius for which the gap
  of Q2 becomes 0.</translation>
     </message>
@@ -345,7 +345,7 @@ The points where it comes out are shown as well.</translation>
     </message>
     <message>
         <source>上端が円柱半径の%1%に達したとき</source>
-        <translation>when the top reaches %1% of the cylinder's radius</translation>
+        <translation>when the top reaches %1% of the cylinder&apos;s radius</translation>
     </message>
     <message>
         <source>正解です！</source>
@@ -375,7 +375,7 @@ The points where it comes out are shown as well.</translation>
     <name>Validation</name>
     <message>
         <source>円柱の中心の高さと円柱の太さの関係が不正です！</source>
-        <translation>The cylinder's axis height and radius do not fit: the cylinder would reach below the cone's base or above its apex!</translation>
+        <translation>The cylinder&apos;s axis height and radius do not fit: the cylinder would reach below the cone&apos;s base or above its apex!</translation>
     </message>
     <message>
         <source>円柱の太さが不正です！<byte value="xd"/>
@@ -529,7 +529,7 @@ The program that shows text files (xdg-open) could not be started.<byte value="x
     </message>
     <message>
         <source>：円錐と円柱を横から見た図。矢印が円錐の高さ、円柱の中心の高さ、円柱の太さ、円錐の底辺を示す</source>
-        <translation>: the cone and the cylinder seen from the side, with arrows for the cone's height, the height of the cylinder's axis, the cylinder's radius and the cone's base radius</translation>
+        <translation>: the cone and the cylinder seen from the side, with arrows for the cone&apos;s height, the height of the cylinder&apos;s axis, the cylinder&apos;s radius and the cone&apos;s base radius</translation>
     </message>
     <message>
         <source>円柱が貫通した円錐の絵</source>
@@ -556,7 +556,7 @@ The program that shows text files (xdg-open) could not be started.<byte value="x
     </message>
     <message>
         <source>上：平面図、下：側面図、小赤○は円柱先端面接触点、淡青点線は円柱移動線、側面図の黒・淡紫塗りつぶし部分は質問の円柱挿入領域</source>
-        <translation>Top: plan view; bottom: side view. Small red circles: the contact point on the cylinder's front face; dotted pale blue lines: where the cylinder moves; black and pale violet in the side view: the inserted region of the question</translation>
+        <translation>Top: plan view; bottom: side view. Small red circles: the contact point on the cylinder&apos;s front face; dotted pale blue lines: where the cylinder moves; black and pale violet in the side view: the inserted region of the question</translation>
     </message>
     <message>
         <source>question</source>
@@ -599,7 +599,7 @@ The program that shows text files (xdg-open) could not be started.<byte value="x
     <name>frmDraw2</name>
     <message>
         <source>正面図、小赤○は円柱先端面接触点、黒球面三角は側面図の黒塗りつぶし部分対応の円柱挿入領域、ｸﾘｯｸで画面位置を移動</source>
-        <translation>Front view. Small red circle: the contact point on the cylinder's front face; black curved triangle: the inserted region that matches the black part of the side view; click to move the window</translation>
+        <translation>Front view. Small red circle: the contact point on the cylinder&apos;s front face; black curved triangle: the inserted region that matches the black part of the side view; click to move the window</translation>
     </message>
     <message>
         <source>接点の座標x</source>
@@ -631,7 +631,7 @@ The program that shows text files (xdg-open) could not be started.<byte value="x
     </message>
     <message>
         <source>円柱の軸に沿って手前から見た円錐と円柱、実行中は円柱先端面の円錐に入った部分。</source>
-        <translation>The cone and the cylinder seen from the front, along the cylinder's axis; during a run, the part of the front face that is inside the cone. </translation>
+        <translation>The cone and the cylinder seen from the front, along the cylinder&apos;s axis; during a run, the part of the front face that is inside the cone. </translation>
     </message>
 </context>
 <context>
@@ -709,7 +709,7 @@ The program that shows text files (xdg-open) could not be started.<byte value="x
     </message>
     <message>
         <source>円柱先端面の角度θに対する、円柱と円錐の間隔（緑）、円柱の挿入長（青）、円柱先端面の最上端接触点（赤）のグラフと、特徴的な角度の縦線、先端面の直径の横線。</source>
-        <translation>The gap between the cylinder and the cone (green), the cylinder's depth of insertion (blue) and the highest contact point on its front face (red) against the face angle θ, with upright lines at the characteristic angles and a level line at the face's diameter. </translation>
+        <translation>The gap between the cylinder and the cone (green), the cylinder&apos;s depth of insertion (blue) and the highest contact point on its front face (red) against the face angle θ, with upright lines at the characteristic angles and a level line at the face&apos;s diameter. </translation>
     </message>
     <message>
         <source>凡例の線：%1</source>
