@@ -93,10 +93,15 @@ void ExplanationPicture::paintEvent(QPaintEvent *event) {
 
     p.setFont(proportionalFont(9, true));
     p.setPen(QColor(0, 0, 160));
-    p.drawText(QPointF(heightX + 6, 50), tr("円錐の高さ"));
-    p.drawText(QPointF(cylHeightX - 64, 166), tr("円柱の高さ"));
-    p.drawText(QPointF(bandRight - 44, cylAxisY - cylHalf - 7), tr("円柱の太さ"));
-    p.drawText(QPointF(axisX + 14, baseArrowY + 16), tr("円錐の底辺"));
+    const QStringList texts = captions();
+    p.drawText(QPointF(heightX + 6, 50), texts[0]);
+    p.drawText(QPointF(cylHeightX - 64, 166), texts[1]);
+    p.drawText(QPointF(bandRight - 44, cylAxisY - cylHalf - 7), texts[2]);
+    p.drawText(QPointF(axisX + 14, baseArrowY + 16), texts[3]);
+}
+
+QStringList ExplanationPicture::captions() const {
+    return {tr("円錐の高さ"), tr("円柱の高さ"), tr("円柱の太さ"), tr("円錐の底辺")};
 }
 
 void PiercedConePicture::paintEvent(QPaintEvent *event) {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFrame>
 #include <QString>
+#include <QStringList>
 
 // The private drag type of the panel's knobs; its payload is the knob's Tag.
 inline const QString knobMimeType = QStringLiteral("application/x-tobrane-knob");
@@ -20,6 +21,10 @@ class ExplanationPicture : public FramedPicture {
     Q_OBJECT
 public:
     using FramedPicture::FramedPicture;
+
+    // The arrows' captions in the interface's language: the cone's height,
+    // the cylinder's axis height, its radius and the cone's base radius.
+    QStringList captions() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -110,7 +110,12 @@ QImage DrawingSurface::newImage(qreal ratio) const {
     return image;
 }
 
-void DrawingSurface::ensureImageRatio() {
+const QImage &DrawingSurface::picture() const {
+    ensureImageRatio();
+    return m_image;
+}
+
+void DrawingSurface::ensureImageRatio() const {
     const qreal ratio = imageRatio();
     if (qFuzzyCompare(m_image.devicePixelRatio(), ratio))
         return;

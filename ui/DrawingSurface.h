@@ -108,7 +108,7 @@ public:
 
     // The picture as drawn (without overlays), at the device pixel ratio times
     // the display scale.
-    const QImage &picture() const { return m_image; }
+    const QImage &picture() const;
 
     // The primitives since the last clear, in drawing order.
     const std::vector<DrawOp> &drawing() const { return m_ops; }
@@ -133,13 +133,14 @@ private:
     // The image's pixels per drawing pixel: the device pixel ratio times the
     // display scale.
     qreal imageRatio() const;
-    void ensureImageRatio();
+    // The image painted again when the ratio has changed since.
+    void ensureImageRatio() const;
     QImage newImage(qreal ratio) const;
     void paint(const DrawOp &op);
 
     int m_innerWidth;
     int m_innerHeight;
-    QImage m_image;
+    mutable QImage m_image; // a cache of the primitives at the image ratio
     Canvas *m_tap = nullptr;
     std::vector<DrawOp> m_ops;
     bool m_pressed = false;

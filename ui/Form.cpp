@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
@@ -45,15 +46,21 @@ QPoint Form::placeOnScreen() const {
 }
 
 void Form::applyDisplayScale() {
+    // The size a layout manager keeps, taken before anything changes: larger
+    // fonts or a larger least size would already grow the window.
     const double scale = displayScale();
+    const double ratio = scale / m_scale;
+    const QSize least = minimumSize() * ratio;
+    const QSize wanted = size() * ratio;
     setFont(scaledLayoutFont(this));
     relayout(this);
     if (m_width > 0) {
         setFixedSize(toPixels(m_width), toPixels(m_height));
     } else {
-        const double ratio = scale / m_scale;
-        setMinimumSize(minimumSize() * ratio);
-        resize(size() * ratio);
+        if (layout())
+            layout()->setContentsMargins(layout()->contentsMargins() * ratio);
+        setMinimumSize(least);
+        resize(wanted);
     }
     m_scale = scale;
     moveTo(m_left, m_top);

@@ -1,0 +1,305 @@
+// The English interface: no text a window shows is left in Japanese under
+// English, whichever way it came there; switching back gives the Japanese
+// texts exactly as they were.
+#include "tests/app/StartedProgram.h"
+
+#include "export/error_disp.h"
+#include "export/frmFile.h"
+#include "graph/frmGraph.h"
+#include "model/Exports.h"
+#include "model/FileErrors.h"
+#include "net/NetDialogs.h"
+#include "net/frmNet.h"
+#include "quiz/frmQuestion.h"
+#include "quiz/frmQuestions.h"
+#include "ui/KeptChoices.h"
+#include "ui/Language.h"
+#include "ui/QtTranslator.h"
+#include "ui/RealPlatform.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+// Kana, CJK ideographs and punctuation, and the full- and half-width forms
+// (ﾌｧｲﾙ, （）, ！).
+bool hasJapanese(const QString &text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x4DBF) ||
+            (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF))
+            return true;
+    }
+    return false;
+}
+
+// Every text a window shows, by where it is shown: its title, the captions,
+// tool tips, accessible names and descriptions of its controls, the texts of
+// its text boxes and of its menus. File names and paths are the file
+// system's; each language's own name in the language menu is written in it.
+using Texts = std::map<std::string, QString>;
+
+void addMenu(Texts &texts, const std::string &where, const QList<QAction *> &actions) {
+    for (QAction *action : actions) {
+        const std::string at = where + "/" + action->text().toStdString();
+        if (action->data().toString() == QStringLiteral("ja"))
+            continue;
+        texts[at] = action->text();
+        texts[at + " tip"] = action->toolTip();
+        if (action->menu())
+            addMenu(texts, at, action->menu()->actions());
+    }
+}
+
+void addTexts(Texts &texts, QWidget *window) {
+    const std::string name = window->objectName().toStdString();
+    texts[name + " title"] = window->windowTitle();
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    int unnamed = 0;
+    for (QWidget *w : widgets) {
+        if (w->isWindow() && w != window)
+            continue;
+        std::string at = name + "/" + w->objectName().toStdString();
+        if (w->objectName().isEmpty())
+            at += std::to_string(unnamed++);
+        texts[at + " tip"] = w->toolTip();
+        if (QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w)) {
+            texts[at + " name"] = a->text(QAccessible::Name);
+            texts[at + " description"] = a->text(QAccessible::Description);
+        }
+        if (auto *label = qobject_cast<QLabel *>(w))
+            texts[at] = label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            texts[at] = button->text();
+        else if (auto *box = qobject_cast<QTextEdit *>(w))
+            texts[at] = box->toPlainText();
+        else if (auto *menus = qobject_cast<QMenuBar *>(w))
+            addMenu(texts, at, menus->actions());
+    }
+    // The diagram's captions are painted, not shown by a control.
+    if (auto *panel = qobject_cast<frmConfig *>(window))
+        texts["picExplan captions"] = panel->picExplan->captions().join(QStringLiteral(" / "));
+}
+
+void expectEnglish(const Texts &texts) {
+    for (const auto &[where, text] : texts)
+        EXPECT_FALSE(hasJapanese(text)) << where << ": " << text.toStdString();
+}
+
+void expectEnglish(const std::vector<ShownBox> &boxes) {
+    for (const ShownBox &box : boxes) {
+        EXPECT_FALSE(hasJapanese(box.title)) << box.title.toStdString();
+        EXPECT_FALSE(hasJapanese(box.text)) << box.text.toStdString();
+    }
+}
+
+void chooseLanguage(Program &program, const QString &language) {
+    for (QAction *choice : program.config.mnuLanguageChoices->actions())
+        if (choice->data().toString() == language)
+            choice->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+// The net window's file and print dialogs: never shown.
+class NoDialogs : public NetDialogs {
+public:
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &,
+                         const QString &) override {
+        return {};
+    }
+    bool choosePrinter(QWidget *, QPrinter &) override { return false; }
+};
+
+class English : public ::testing::Test {
+protected:
+    void TearDown() override {
+        setProgramLanguage(QStringLiteral("ja"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+};
+
+// Every window open after a run, with the net window beside them.
+struct OpenWindows {
+    StartedProgram p;
+    NoDialogs dialogs;
+    frmNet net{p.test.platform, dialogs, Dimensions{130, 260, 115, 70}};
+
+    OpenWindows() {
+        p.program.config.cmdDraw->click();
+        p.runToEnd();
+        p.program.draw.cmdGraph->click();
+        p.program.config.cmdSave->click();
+        p.program.draw.cmdQuestion->click();
+    }
+    Texts texts() {
+        Texts all;
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 &p.program.config, &p.program.draw, &p.program.draw2, p.program.graph.window(),
+                 p.program.fileExport.window(), p.program.quiz.menu(), &net})
+            addTexts(all, w);
+        return all;
+    }
+};
+
+TEST_F(English, SwitchedFromTheMenuEveryOpenWindowFollowsAndComesBackInJapanese) {
+    OpenWindows open;
+    const Texts japanese = open.texts();
+    chooseLanguage(open.p.program, QStringLiteral("en"));
+    EXPECT_EQ(programLanguage(), QStringLiteral("en"));
+    EXPECT_EQ(keptLanguage(), QStringLiteral("en"));
+    const Texts english = open.texts();
+    expectEnglish(english);
+    EXPECT_EQ(english.at("frmConfig/cmdDraw"), QStringLiteral("Draw"));
+    EXPECT_EQ(english.at("frmConfig/lblParam4 name"), QStringLiteral("Base radius"));
+    EXPECT_TRUE(english.at("frmDraw2/lblV tip").startsWith(QStringLiteral("Volume")));
+
+    chooseLanguage(open.p.program, QStringLiteral("ja"));
+    EXPECT_EQ(open.texts(), japanese);
+}
+
+TEST_F(English, EveryQuestionItsSolutionAndTheWholeVolume) {
+    for (int index = 0; index < questionCount; ++index) {
+        for (const bool switched : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "Q" << index + 1 << (switched ? " switched" : ""));
+            setProgramLanguage(switched ? QStringLiteral("ja") : QStringLiteral("en"));
+            StartedProgram p;
+            p.program.config.cmdDraw->click();
+            p.runToEnd();
+            p.program.draw.cmdQuestion->click();
+            p.program.quiz.menu()->cmdQ[index]->click();
+            frmQuestion *w = p.program.quiz.question();
+            ASSERT_NE(w, nullptr);
+            w->cmdAnswer->click(); // nothing chosen yet: a box
+            w->optSolution[1]->click();
+            if (index == questionCount - 1 && w->chkV->isEnabled())
+                w->chkV->click();
+            w->cmdAnswer->click();
+            if (switched)
+                chooseLanguage(p.program, QStringLiteral("en"));
+            Texts texts;
+            addTexts(texts, w);
+            expectEnglish(texts);
+            // The boxes of a run in English from its start.
+            if (!switched)
+                expectEnglish(p.test.boxes.shown);
+            // Each line of the question on a line of its own, all in the box.
+            const QTextDocument *question = w->txtQuestion->document();
+            EXPECT_LE(question->size().height(), w->txtQuestion->viewport()->height());
+            for (QTextBlock line = question->begin(); line.isValid(); line = line.next())
+                EXPECT_EQ(line.layout()->lineCount(), 1) << line.text().toStdString();
+        }
+    }
+}
+
+TEST_F(English, EveryMessageTheProgramShows) {
+    setProgramLanguage(QStringLiteral("en"));
+    StartedProgram p;
+    Program &program = p.program;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+
+    // The help file missing, then a viewer that does not start; the version.
+    program.config.cmdHelp->click();
+    QFile help(folder.filePath(QStringLiteral("velkor_en.txt")));
+    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    p.test.launcher.succeed = false;
+    program.config.cmdHelp->click();
+    program.config.cmdVersion->click();
+    // Both refusals, the protrusion warning, the end of a run.
+    for (const auto &[k, start, label] : {std::tuple{3, 72.0, 7}, std::tuple{2, 55.0, 2}}) {
+        program.model.parameters.parameter(k) = start;
+        program.config.setParameterTexts(k);
+        program.resetAndDraw();
+        program.config.labelClick(label);
+    }
+    program.model.parameters.cylHeight = 115;
+    program.model.parameters.cylRadius = 70;
+    program.resetAndDraw();
+    program.model.parameters.cylRadius = 55;
+    program.resetAndDraw();
+    // The file window with no data, then written, replaced and failing.
+    program.fileExport.open(SaveKind::ContactCoordinates);
+    program.fileExport.window()->cndOK->click();
+    program.config.cmdDraw->click();
+    p.runToEnd();
+    for (const QString &path : {folder.filePath(QStringLiteral("out.csv")),
+                                folder.filePath(QStringLiteral("out.csv")), folder.path()}) {
+        program.config.cmdSave->click();
+        program.fileExport.window()->txtFile->setText(path);
+        program.fileExport.window()->cndOK->click();
+        if (frmFile *stillOpen = program.fileExport.window())
+            stillOpen->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QDir::setCurrent(previous);
+    ASSERT_GE(p.test.boxes.shown.size(), 11u);
+    ASSERT_EQ(p.test.boxes.asked.size(), 1u);
+    expectEnglish(p.test.boxes.shown);
+    EXPECT_FALSE(hasJapanese(p.test.boxes.asked[0].title));
+    EXPECT_FALSE(hasJapanese(p.test.boxes.asked[0].text));
+    for (int code = 0; code <= 100; ++code)
+        EXPECT_FALSE(hasJapanese(errorMessage(code))) << code;
+}
+
+TEST_F(English, TheQuestionBoxAnswersYesOrNo) {
+    setProgramLanguage(QStringLiteral("en"));
+    QStringList buttons;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton *b : box->buttons())
+            buttons << b->text();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(box, &escape);
+    });
+    QtMessageBoxes boxes;
+    EXPECT_FALSE(boxes.ask(QStringLiteral("Replace the file?"), QStringLiteral("out.csv")));
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
+}
+
+TEST_F(English, TheNumbersAndTheExportsDoNotChange) {
+    std::string exports[2];
+    QString readouts[2];
+    for (const char *language : {"ja", "en"}) {
+        setProgramLanguage(QString::fromLatin1(language));
+        StartedProgram p;
+        p.program.config.cmdDraw->click();
+        p.runToEnd();
+        const int i = language[0] == 'e';
+        for (const SaveKind kind : {SaveKind::ContactCoordinates, SaveKind::AnalysisData})
+            exports[i] += exportRecords(p.program.model, kind);
+        for (QLabel *label : {p.program.draw2.lblXYZ[0], p.program.draw2.lblAXY,
+                              p.program.draw2.lblV, p.program.draw2.lblS})
+            readouts[i] += label->text();
+        readouts[i] += p.program.config.lblParam[4]->text();
+    }
+    EXPECT_EQ(exports[0], exports[1]);
+    EXPECT_EQ(readouts[0], readouts[1]);
+}
+
+} // namespace

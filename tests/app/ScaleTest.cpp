@@ -1,0 +1,253 @@
+// The display scale: every window twice as large at 2, laid out, lettered and
+// drawn anew rather than enlarged, on the screen, and back exactly as it was.
+#include "tests/app/StartedProgram.h"
+
+#include "export/frmFile.h"
+#include "graph/frmGraph.h"
+#include "net/NetDialogs.h"
+#include "net/frmNet.h"
+#include "quiz/frmQuestion.h"
+#include "quiz/frmQuestions.h"
+#include "ui/DisplayScale.h"
+#include "ui/DrawingSurface.h"
+#include "ui/KeptChoices.h"
+#include "ui/Layout.h"
+#include "ui/PainterCanvas.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+class NoDialogs : public NetDialogs {
+public:
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &,
+                         const QString &) override {
+        return {};
+    }
+    bool choosePrinter(QWidget *, QPrinter &) override { return false; }
+};
+
+// The program after a run with every window open, the net window beside.
+struct OpenWindows {
+    StartedProgram p;
+    NoDialogs dialogs;
+    frmNet net{p.test.platform, dialogs, Dimensions{130, 260, 115, 55}};
+
+    OpenWindows() {
+        p.program.config.cmdDraw->click();
+        p.runToEnd();
+        p.program.draw.cmdGraph->click();
+        p.program.config.cmdSave->click();
+        p.program.draw.cmdQuestion->click();
+        p.program.quiz.menu()->cmdQ[1]->click();
+        p.program.draw.cmdQuestion->setEnabled(true);
+        p.program.draw.cmdQuestion->click();
+        net.show();
+    }
+    std::vector<QWidget *> windows() {
+        return {&p.program.config,
+                &p.program.draw,
+                &p.program.draw2,
+                p.program.graph.window(),
+                p.program.fileExport.window(),
+                p.program.quiz.menu(),
+                &net};
+    }
+};
+
+class Scale : public ::testing::Test {
+protected:
+    void TearDown() override { setDisplayScale(1); }
+};
+
+// The geometry and font of every control the program named, by name.
+std::map<std::string, std::pair<QRect, double>> controls(QWidget *window) {
+    std::map<std::string, std::pair<QRect, double>> found;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        const QString name = w->objectName();
+        if (name.isEmpty() || name.startsWith(QStringLiteral("qt_")) || w->isWindow())
+            continue;
+        found[name.toStdString()] = {w->geometry(), w->font().pointSizeF()};
+    }
+    return found;
+}
+
+TEST_F(Scale, EveryWindowIsTwiceAsLargeAtTwoAndAsBeforeBackAtOne) {
+    OpenWindows open;
+    std::vector<QWidget *> windows = open.windows();
+    std::vector<QSize> before;
+    std::vector<std::map<std::string, std::pair<QRect, double>>> laidOut;
+    for (QWidget *w : windows) {
+        ASSERT_NE(w, nullptr);
+        before.push_back(w->size());
+        laidOut.push_back(controls(w));
+    }
+    open.p.program.scaleChosen(2);
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        SCOPED_TRACE(windows[i]->objectName().toStdString());
+        EXPECT_EQ(windows[i]->size(), before[i] * 2);
+        // Laid-out controls twice as far in and twice as large, give or take
+        // the rounding of a pixel; their letters twice the size.
+        for (const auto &[name, place] : controls(windows[i])) {
+            if (!laidOut[i].count(name) || windows[i] == &open.net)
+                continue;
+            const auto &[rect, points] = laidOut[i].at(name);
+            EXPECT_NEAR(place.first.x(), 2 * rect.x(), 1) << name;
+            EXPECT_NEAR(place.first.y(), 2 * rect.y(), 1) << name;
+            EXPECT_NEAR(place.first.width(), 2 * rect.width(), 2) << name;
+            EXPECT_NEAR(place.first.height(), 2 * rect.height(), 2) << name;
+            EXPECT_EQ(place.second, 2 * points) << name;
+        }
+    }
+    // A window opened at scale 2 is laid out as the one it enlarged.
+    const QSize graphAtTwo = windows[3]->size();
+    const auto graphControls = controls(windows[3]);
+    open.p.program.graph.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    open.p.program.draw.cmdGraph->click();
+    windows[3] = open.p.program.graph.window();
+    ASSERT_NE(windows[3], nullptr);
+    EXPECT_EQ(windows[3]->size(), graphAtTwo);
+    EXPECT_EQ(controls(windows[3]), graphControls);
+
+    open.p.program.scaleChosen(1);
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        SCOPED_TRACE(windows[i]->objectName().toStdString());
+        EXPECT_EQ(windows[i]->size(), before[i]);
+        EXPECT_EQ(controls(windows[i]), laidOut[i]);
+    }
+}
+
+// The front view's readouts at scale 2 are their scale-1 texts drawn at
+// twice the size in a label laid out twice as large: letters made at 13.5
+// points, not the 6.75-point picture enlarged.
+TEST_F(Scale, ReadoutsAtTwoAreTheirTextsDrawnAtTwiceTheSize) {
+    StartedProgram p;
+    p.program.config.cmdDraw->click();
+    for (int tick = 0; tick < 60; ++tick)
+        p.test.timers.created.at(0)->tick();
+    frmDraw2 &front = p.program.draw2;
+    QLabel *const readouts[] = {front.lblXYZ[0], front.lblXYZ[1], front.lblXYZ[2], front.lblAXY,
+                                front.lblAXZ,    front.lblAXY2,   front.lblV,      front.lblS};
+    std::vector<QImage> atOne;
+    std::vector<QRect> placesAtOne;
+    for (QLabel *label : readouts) {
+        atOne.push_back(front.grab(label->geometry()).toImage());
+        placesAtOne.push_back(label->geometry());
+    }
+    p.program.scaleChosen(2);
+    for (std::size_t i = 0; i < std::size(readouts); ++i) {
+        QLabel *label = readouts[i];
+        SCOPED_TRACE(label->objectName().toStdString());
+        ASSERT_EQ(label->geometry(),
+                  QRect(placesAtOne[i].topLeft() * 2, placesAtOne[i].size() * 2));
+        const QImage shown = front.grab(label->geometry()).toImage();
+
+        // The same text in a label of its own at twice the place and points.
+        QWidget background;
+        background.setPalette(front.palette());
+        background.resize(label->geometry().bottomRight().x() + 1,
+                          label->geometry().bottomRight().y() + 1);
+        QLabel expected(label->text(), &background);
+        expected.setTextFormat(Qt::PlainText);
+        expected.setAttribute(Qt::WA_TranslucentBackground);
+        expected.setAlignment(label->alignment());
+        expected.setPalette(label->palette());
+        QFont twice = monospaceFont(6.75, true);
+        twice.setPointSizeF(13.5);
+        expected.setFont(twice);
+        expected.setGeometry(label->geometry());
+        const QImage drawn = background.grab(expected.geometry()).toImage();
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+                  drawn.convertToFormat(QImage::Format_RGB32));
+
+        const QImage enlarged = atOne[i].scaled(atOne[i].size() * 2);
+        EXPECT_NE(shown.convertToFormat(QImage::Format_RGB32),
+                  enlarged.convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+// The drawings are painted again at twice the resolution, from the same
+// primitives at the same drawing coordinates.
+TEST_F(Scale, DrawingsArePaintedAgainAtTheScale) {
+    StartedProgram p;
+    DrawingSurface *plan = p.program.draw.picDraw;
+    const QImage atOne = plan->picture();
+    const std::vector<DrawOp> drawing = plan->drawing();
+    p.program.scaleChosen(2);
+    plan->repaint();
+    const QImage atTwo = plan->picture();
+    EXPECT_EQ(atTwo.size(), atOne.size() * 2);
+    EXPECT_EQ(atTwo.devicePixelRatio(), 2 * atOne.devicePixelRatio());
+    EXPECT_EQ(plan->innerWidth(), 349);
+    EXPECT_EQ(plan->innerHeight(), 421);
+    EXPECT_EQ(plan->drawing().size(), drawing.size());
+
+    QImage painted(atTwo.size(), QImage::Format_RGB32);
+    painted.setDevicePixelRatio(atTwo.devicePixelRatio());
+    {
+        QPainter painter(&painted);
+        PainterCanvas canvas(painter, QRectF(0, 0, 349, 421));
+        plan->replay(canvas);
+    }
+    EXPECT_EQ(atTwo, painted);
+    EXPECT_NE(atTwo.convertToFormat(QImage::Format_RGB32),
+              atOne.scaled(atOne.size() * 2).convertToFormat(QImage::Format_RGB32));
+    // The side view's base line at y 371: one pixel thick at scale 1, two
+    // device pixels at scale 2.
+    const auto thickness = [](const QImage &image) {
+        const int ratio = qRound(image.devicePixelRatio());
+        int rows = 0;
+        for (int y = (371 - 3) * ratio; y < (371 + 3) * ratio; ++y)
+            rows += image.pixelColor(204 * ratio, y) == QColor(0, 0, 128);
+        return rows;
+    };
+    EXPECT_EQ(thickness(atOne), 1);
+    EXPECT_EQ(thickness(atTwo), 2);
+}
+
+TEST_F(Scale, WindowsStayOnTheScreenAtEveryScale) {
+    OpenWindows open;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const double f : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+        open.p.program.scaleChosen(f);
+        QCoreApplication::processEvents();
+        for (QWidget *w : open.windows()) {
+            SCOPED_TRACE(testing::Message() << w->objectName().toStdString() << " at " << f);
+            const QRect frame = w->frameGeometry();
+            EXPECT_GE(frame.left(), screen.left());
+            EXPECT_GE(frame.top(), screen.top());
+            // A window larger than the screen keeps to its top left corner.
+            EXPECT_TRUE(frame.right() <= screen.right() || frame.left() == screen.left());
+            EXPECT_TRUE(frame.bottom() <= screen.bottom() || frame.top() == screen.top());
+        }
+    }
+    // At scale 1 every window stands where it is laid out.
+    open.p.program.scaleChosen(1);
+    EXPECT_EQ(open.p.program.draw2.pos(), QPoint(847, 296));
+    EXPECT_EQ(open.p.program.config.pos(), QPoint(60, 48));
+}
+
+TEST_F(Scale, TheMenuChoiceIsCheckedAndKept) {
+    StartedProgram p;
+    const QList<QAction *> choices = p.program.config.mnuScaleChoices->actions();
+    ASSERT_EQ(choices.size(), 5);
+    EXPECT_TRUE(choices[0]->isChecked());
+    choices[3]->trigger();
+    EXPECT_EQ(displayScale(), 2);
+    EXPECT_TRUE(choices[3]->isChecked());
+    EXPECT_FALSE(choices[0]->isChecked());
+    EXPECT_EQ(keptDisplayScale(), std::optional<double>(2));
+    EXPECT_EQ(p.program.config.size(), QSize(722, 754));
+}
+
+} // namespace
