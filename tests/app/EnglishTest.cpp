@@ -15,7 +15,6 @@
 #include "ui/KeptChoices.h"
 #include "ui/Language.h"
 #include "ui/QtTranslator.h"
-#include "ui/RealPlatform.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -25,19 +24,16 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -264,22 +260,6 @@ TEST_F(English, EveryMessageTheProgramShows) {
     EXPECT_FALSE(hasJapanese(p.test.boxes.asked[0].text));
     for (int code = 0; code <= 100; ++code)
         EXPECT_FALSE(hasJapanese(errorMessage(code))) << code;
-}
-
-TEST_F(English, TheQuestionBoxAnswersYesOrNo) {
-    setProgramLanguage(QStringLiteral("en"));
-    QStringList buttons;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        for (QAbstractButton *b : box->buttons())
-            buttons << b->text();
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(box, &escape);
-    });
-    QtMessageBoxes boxes;
-    EXPECT_FALSE(boxes.ask(QStringLiteral("Replace the file?"), QStringLiteral("out.csv")));
-    EXPECT_EQ(buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
 }
 
 TEST_F(English, TheNumbersAndTheExportsDoNotChange) {

@@ -1,4 +1,5 @@
 // The program's message boxes answer Escape as their escape button.
+#include "ui/Language.h"
 #include "ui/RealPlatform.h"
 
 #include <QApplication>
@@ -49,6 +50,16 @@ TEST(MessageBoxes, EscapeAnswersNoAndReturnAnswersTheDefaultNo) {
         EXPECT_FALSE(boxes.ask(QStringLiteral("確認"), QStringLiteral("上書きしますか？")));
         EXPECT_EQ(press.buttons, (QStringList{QStringLiteral("はい"), QStringLiteral("いいえ")}));
     }
+}
+
+TEST(MessageBoxes, TheQuestionAnswersYesOrNoInEnglish) {
+    ASSERT_TRUE(setProgramLanguage(QStringLiteral("en")));
+    QtMessageBoxes boxes;
+    KeyOnTheBox escape{Qt::Key_Escape, {}, {}};
+    escape.arm();
+    EXPECT_FALSE(boxes.ask(QStringLiteral("Replace the file?"), QStringLiteral("out.csv")));
+    EXPECT_EQ(escape.buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
+    setProgramLanguage(QStringLiteral("ja"));
 }
 
 } // namespace
