@@ -345,7 +345,7 @@ The points where it comes out are shown as well.</translation>
     </message>
     <message>
         <source>上端が円柱半径の%1%に達したとき</source>
-        <translation>when the top reaches %1% of the cylinder&apos;s radius</translation>
+        <translation>top at %1% of the radius</translation>
     </message>
     <message>
         <source>正解です！</source>
@@ -357,7 +357,7 @@ The points where it comes out are shown as well.</translation>
     </message>
     <message>
         <source>(体積=%1 / 面積比=%2)</source>
-        <translation>(volume=%1 / ratio to the area=%2)</translation>
+        <translation>(volume=%1 / ratio=%2)</translation>
     </message>
 </context>
 <context>

@@ -201,11 +201,17 @@ TEST_F(English, EveryQuestionItsSolutionAndTheWholeVolume) {
             // The boxes of a run in English from its start.
             if (!switched)
                 expectEnglish(p.test.boxes.shown);
-            // Each line of the question on a line of its own, all in the box.
-            const QTextDocument *question = w->txtQuestion->document();
-            EXPECT_LE(question->size().height(), w->txtQuestion->viewport()->height());
-            for (QTextBlock line = question->begin(); line.isValid(); line = line.next())
-                EXPECT_EQ(line.layout()->lineCount(), 1) << line.text().toStdString();
+            // Each line of the question and of the solution on a line of its
+            // own, all in the box; the condition within its label.
+            for (QTextEdit *box : {w->txtQuestion, w->txtSolution}) {
+                const QTextDocument *text = box->document();
+                EXPECT_LE(text->size().height(), box->viewport()->height());
+                for (QTextBlock line = text->begin(); line.isValid(); line = line.next())
+                    EXPECT_EQ(line.layout()->lineCount(), 1) << line.text().toStdString();
+            }
+            EXPECT_LE(w->lblQuestion->fontMetrics().horizontalAdvance(w->lblQuestion->text()),
+                      w->lblQuestion->contentsRect().width())
+                << w->lblQuestion->text().toStdString();
         }
     }
 }

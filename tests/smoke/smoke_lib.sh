@@ -13,6 +13,11 @@ panel_left=900
 panel_top=$((720 + 360))
 mkdir -p "$outdir"
 program_pid=""
+# A Japanese desktop on which the program was never run: no language or
+# display scale kept from before.
+export LANGUAGE=ja
+export XDG_CONFIG_HOME="$outdir/config"
+rm -rf "$XDG_CONFIG_HOME"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -20,9 +25,10 @@ fail() {
   exit 1
 }
 
-# Start the program from the directory of the scenario's choosing.
+# Start the program, with the arguments given, from the directory of the
+# scenario's choosing.
 start_program() {
-  "$program" >"$outdir/program.log" 2>&1 &
+  "$program" "$@" >"$outdir/program.log" 2>&1 &
   program_pid=$!
   trap 'kill $program_pid 2>/dev/null || true' EXIT
 }
@@ -85,9 +91,9 @@ shot() {
   import -window root "$outdir/$1.png"
 }
 
-# Start the program and wait for its three windows.
+# Start the program with the arguments given and wait for its three windows.
 start_and_wait() {
-  start_program
+  start_program "$@"
   wait_windows '^Tobrane$' 20 3 >/dev/null
   sleep 1
 }
