@@ -77,6 +77,14 @@ frmFile::frmFile(ModelState &model, Platform &platform, QWidget *parent)
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancelClick(); });
     connect(cndOK, &QPushButton::clicked, this, [this] { cndOKClick(); });
     retranslate();
+    displayScaleChanged();
+}
+
+void frmFile::displayScaleChanged() {
+    // The folder icons as large as the letters beside them.
+    const QSize icon(toPixels(240), toPixels(240));
+    dirFile->setIconSize(icon);
+    drvFile->setIconSize(icon);
 }
 
 void frmFile::retranslate() {

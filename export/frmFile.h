@@ -50,6 +50,7 @@ public:
 
 protected:
     void retranslate() override;
+    void displayScaleChanged() override;
 
 private:
     // Whether the export may go to `path`: yes unless it names an existing
