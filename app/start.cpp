@@ -76,6 +76,8 @@ int main(int argc, char **argv) {
     case CommandAction::Picture:
         return runPictureCommand(command);
     case CommandAction::Window:
+    case CommandAction::Help:
+    case CommandAction::HelpPath:
         break;
     }
 

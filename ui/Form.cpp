@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <algorithm>
 
 Form::Form(QWidget *parent) : QWidget(parent, Qt::Window), m_scale(displayScale()) {
@@ -28,8 +29,22 @@ void Form::setLayoutGeometry(double left, double top, double width, double heigh
 void Form::moveTo(double left, double top) {
     m_left = left;
     m_top = top;
-    m_placedAt = placeOnScreen();
+    place();
+}
+
+void Form::place() {
+    // Where a shown window goes matters; a hidden one is kept on the screen
+    // once it is shown.
+    m_placedAt = isVisible() ? placeOnScreen() : QPoint(toPixels(m_left), toPixels(m_top));
     move(m_placedAt);
+}
+
+void Form::showEvent(QShowEvent *event) {
+    if (!event->spontaneous()) {
+        m_placedAt = placeOnScreen();
+        move(m_placedAt);
+    }
+    QWidget::showEvent(event);
 }
 
 QPoint Form::placeOnScreen() const {
@@ -63,7 +78,7 @@ void Form::applyDisplayScale() {
         resize(wanted);
     }
     m_scale = scale;
-    moveTo(m_left, m_top);
+    place();
     displayScaleChanged();
 }
 

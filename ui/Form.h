@@ -17,8 +17,8 @@ public:
     void setLayoutGeometry(double left, double top, double width, double height);
     double layoutLeft() const { return m_left; }
     double layoutTop() const { return m_top; }
-    // Move the frame to (left, top) in layout units, or as near as keeps the
-    // window on the screen's available area.
+    // Move the frame to (left, top) in layout units; a shown window as near
+    // there as keeps it on the screen's available area.
     void moveTo(double left, double top);
 
     // Size, place, controls, fonts and drawings again at the display scale
@@ -64,10 +64,12 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     // The frame's place in pixels for (m_left, m_top), kept on the screen.
     QPoint placeOnScreen() const;
+    void place();
 
     double m_left = 0;
     double m_top = 0;
