@@ -12,9 +12,9 @@
 #include "views/ViewText.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QPainter>
-#include <QActionGroup>
 #include <QPushButton>
 
 Program::Program(Platform &seams)
@@ -54,17 +54,21 @@ void Program::wire() {
 }
 
 void Program::attachPictures() {
-    pictures.attachSurface(draw.picDraw, QCoreApplication::translate("Program", "平面図・側面図"));
-    pictures.attachSurface(draw2.picDraw2, QCoreApplication::translate("Program", "正面図"));
+    // The views' names in the interface's language whenever they are asked.
+    pictures.attachSurface(draw.picDraw,
+                           [] { return QCoreApplication::translate("Program", "平面図・側面図"); });
+    pictures.attachSurface(draw2.picDraw2,
+                           [] { return QCoreApplication::translate("Program", "正面図"); });
     graph.setOnBuilt([this](frmGraph &window) {
         std::vector<const QWidget *> legend;
         for (int i = 0; i < 3; ++i)
             legend.insert(legend.end(), {window.linSample[i], window.lblSample[i]});
-        pictures.attachSurface(window.picGraph,
-                               QCoreApplication::translate("Program", "解析グラフ"), legend);
+        pictures.attachSurface(
+            window.picGraph, [] { return QCoreApplication::translate("Program", "解析グラフ"); },
+            legend);
     });
     pictures.attach(&solid, std::make_unique<RenderedPicture>(
-                                QCoreApplication::translate("Program", "立体図"),
+                                [] { return QCoreApplication::translate("Program", "立体図"); },
                                 [this] { return QSizeF(solid.size()); },
                                 [this](const QSize &pixels) { return solidImage(pixels); }));
     QObject::connect(config.mnuPicture, &QAction::triggered,
@@ -135,6 +139,7 @@ void Program::wireMenu() {
 
 void Program::scaleChosen(double f) {
     setDisplayScale(f);
+    solid.placeBeside(draw2, config);
     keepDisplayScale(f);
     showChoices();
 }

@@ -12,10 +12,11 @@ PictureMenu::PictureMenu(QWidget *view, std::unique_ptr<PictureSource> source, P
     setObjectName(view->objectName() + QStringLiteral("Menu"));
     mnuContext = new QMenu(view);
     mnuContext->setObjectName(QStringLiteral("mnuPictureContext"));
-    mnuSaveImage = mnuContext->addAction(tr("画像として保存(&S)…"));
+    mnuSaveImage = mnuContext->addAction(QString());
     mnuSaveImage->setObjectName(QStringLiteral("mnuSaveImage"));
-    mnuPrint = mnuContext->addAction(tr("印刷(&P)…"));
+    mnuPrint = mnuContext->addAction(QString());
     mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
+    retranslate();
     connect(mnuSaveImage, &QAction::triggered, this, [this] { m_pictures.saveView(*this); });
     connect(mnuPrint, &QAction::triggered, this, [this] { m_pictures.printView(*this); });
     view->installEventFilter(this);
@@ -24,7 +25,15 @@ PictureMenu::PictureMenu(QWidget *view, std::unique_ptr<PictureSource> source, P
 
 PictureMenu::~PictureMenu() = default;
 
+void PictureMenu::retranslate() {
+    mnuSaveImage->setText(tr("画像として保存(&S)…"));
+    mnuPrint->setText(tr("印刷(&P)…"));
+}
+
 bool PictureMenu::eventFilter(QObject *watched, QEvent *event) {
+    // The view is told of a new language; the menu follows it.
+    if (watched == m_view && event->type() == QEvent::LanguageChange)
+        retranslate();
     if (event->type() != QEvent::ContextMenu)
         return QObject::eventFilter(watched, event);
     auto *request = static_cast<QContextMenuEvent *>(event);

@@ -29,6 +29,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void retranslate();
+
     QWidget *m_view;
     std::unique_ptr<PictureSource> m_source;
     Pictures &m_pictures;

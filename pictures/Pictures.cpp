@@ -51,9 +51,10 @@ PictureMenu *Pictures::attach(QWidget *view, std::unique_ptr<PictureSource> sour
     return menu;
 }
 
-PictureMenu *Pictures::attachSurface(DrawingSurface *surface, const QString &title,
+PictureMenu *Pictures::attachSurface(DrawingSurface *surface, std::function<QString()> title,
                                      std::vector<const QWidget *> extras) {
-    return attach(surface, std::make_unique<SurfacePicture>(*surface, title, std::move(extras)));
+    return attach(surface,
+                  std::make_unique<SurfacePicture>(*surface, std::move(title), std::move(extras)));
 }
 
 const PictureMenu *Pictures::menuOf(const QWidget *view) const {

@@ -32,9 +32,10 @@ public:
     // The context menu for `view`, whose picture `source` paints; both go
     // with the view.
     PictureMenu *attach(QWidget *view, std::unique_ptr<PictureSource> source);
-    // The same for a drawing surface named `title`, with `extras` of its
-    // window beside it in its picture.
-    PictureMenu *attachSurface(DrawingSurface *surface, const QString &title,
+    // The same for a drawing surface whose name `title` gives in the
+    // interface's language, with `extras` of its window beside it in its
+    // picture.
+    PictureMenu *attachSurface(DrawingSurface *surface, std::function<QString()> title,
                                std::vector<const QWidget *> extras = {});
 
     // The menu attached to `view`, or null.

@@ -14,14 +14,17 @@ class RenderedPicture : public PictureSource {
 public:
     RenderedPicture(const QString &title, std::function<QSizeF()> size,
                     std::function<QImage(const QSize &pixels)> render);
+    // The same with the title given in the interface's language.
+    RenderedPicture(std::function<QString()> title, std::function<QSizeF()> size,
+                    std::function<QImage(const QSize &pixels)> render);
 
-    QString pictureTitle() const override { return m_title; }
+    QString pictureTitle() const override { return m_title(); }
     QSizeF pictureSize() const override { return m_size(); }
     void paintPicture(QPainter &painter, const QRectF &target) const override;
     bool paintsVectors() const override { return false; }
 
 private:
-    QString m_title;
+    std::function<QString()> m_title;
     std::function<QSizeF()> m_size;
     std::function<QImage(const QSize &)> m_render;
 };

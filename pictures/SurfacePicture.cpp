@@ -1,6 +1,7 @@
 #include "pictures/SurfacePicture.h"
 
 #include "pictures/ControlPainting.h"
+#include "ui/DisplayScale.h"
 #include "ui/DrawingSurface.h"
 #include "ui/PainterCanvas.h"
 
@@ -31,18 +32,19 @@ private:
 
 } // namespace
 
-SurfacePicture::SurfacePicture(const DrawingSurface &surface, const QString &title,
+SurfacePicture::SurfacePicture(const DrawingSurface &surface, std::function<QString()> title,
                                std::vector<const QWidget *> extras)
-    : m_surface(surface), m_title(title), m_extras(std::move(extras)) {}
+    : m_surface(surface), m_title(std::move(title)), m_extras(std::move(extras)) {}
 
 QRectF SurfacePicture::innerArea() const {
-    return QRectF(0, 0, m_surface.innerWidth(), m_surface.innerHeight());
+    return QRectF(0, 0, m_surface.innerWidth() * displayScale(),
+                  m_surface.innerHeight() * displayScale());
 }
 
 QPointF SurfacePicture::drawingPlace(const QWidget &control) const {
     // Drawing coordinates start inside the surface's border.
-    const QPoint origin = m_surface.mapTo(
-        m_surface.window(), QPoint(DrawingSurface::borderWidth, DrawingSurface::borderWidth));
+    const int border = qRound(DrawingSurface::borderWidth * displayScale());
+    const QPoint origin = m_surface.mapTo(m_surface.window(), QPoint(border, border));
     return QPointF(control.mapTo(m_surface.window(), QPoint(0, 0)) - origin);
 }
 
@@ -65,9 +67,12 @@ void SurfacePicture::paintPicture(QPainter &painter, const QRectF &target) const
 
     painter.save();
     painter.setClipRect(innerArea());
-    PictureCanvas canvas(painter, innerArea());
+    painter.save();
+    painter.scale(displayScale(), displayScale());
+    PictureCanvas canvas(painter, QRectF(0, 0, m_surface.innerWidth(), m_surface.innerHeight()));
     m_surface.replay(canvas);
     m_surface.paintOverlays(painter);
+    painter.restore();
     for (const QLabel *label : m_surface.findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
         paintControl(painter, *label, drawingPlace(*label));
     painter.restore();

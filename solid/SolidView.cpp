@@ -21,14 +21,25 @@ constexpr double zoomStep = 1.1;        // one wheel notch or one key press
 
 SolidView::SolidView(QWidget *parent) : QOpenGLWidget(parent) {
     setObjectName(QStringLiteral("picSolid"));
-    setAccessibleName(QStringLiteral("立体図"));
-    setToolTip(tr("左ドラッグで回転、ホイールまたは＋／－で拡大・縮小、矢印キーで回転、"
-                  "ダブルクリックまたはHomeで初期の向き、Tで円錐の透視"));
+    retranslate();
     setFocusPolicy(Qt::StrongFocus);
     QSurfaceFormat format;
     format.setDepthBufferSize(24);
     format.setSamples(4);
     setFormat(format);
+}
+
+void SolidView::retranslate() {
+    setAccessibleName(tr("立体図"));
+    setToolTip(tr("左ドラッグで回転、ホイールまたは＋／－で拡大・縮小、矢印キーで回転、"
+                  "ダブルクリックまたはHomeで初期の向き、Tで円錐の透視"));
+    setAccessibleDescription(tr("円錐と円柱と接点の描く曲線を立体で見た図。") + toolTip());
+}
+
+void SolidView::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QOpenGLWidget::changeEvent(event);
 }
 
 SolidView::~SolidView() {

@@ -39,6 +39,7 @@ signals:
     void openGLFailed();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void initializeGL() override;
     void paintGL() override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -49,6 +50,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The name, tool tip and description in the interface's language.
+    void retranslate();
     void setCamera(const Camera &camera);
     // The context is made anew when the window moves to another screen: the
     // renderer goes with the old one.

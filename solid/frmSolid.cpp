@@ -37,9 +37,16 @@ frmSolid::frmSolid(QWidget *parent, std::function<bool()> openGLCheck)
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
-    resize(clientSize, clientSize);
+    resize(toPixels(clientSize * layoutUnitsPerPixel), toPixels(clientSize * layoutUnitsPerPixel));
     // The program draws into this window at any time.
     setKeptOpenOnTitleBarClose(true);
+    retranslate();
+}
+
+void frmSolid::retranslate() {
+    setAccessibleName(tr("立体図"));
+    if (lblNoOpenGL)
+        lblNoOpenGL->setText(tr("立体図を表示するにはOpenGLが必要です"));
 }
 
 void frmSolid::showScene(const SolidScene &scene) {
@@ -59,7 +66,7 @@ void frmSolid::placeBeside(const QWidget &frontView, const QWidget &panel) {
     const ScreenPoint p = solidWindowPlace(
         screenRect(screen->availableGeometry()), screenRect(frontView.frameGeometry()),
         screenRect(panel.frameGeometry()), frame.width(), frame.height());
-    moveTo(p.x * layoutUnitsPerPixel, p.y * layoutUnitsPerPixel);
+    moveTo(toLayoutUnits(p.x), toLayoutUnits(p.y));
 }
 
 void frmSolid::paintEvent(QPaintEvent *event) {
@@ -91,10 +98,11 @@ void frmSolid::showNotice() {
         picSolid->deleteLater();
         picSolid = nullptr;
     }
-    lblNoOpenGL = new QLabel(tr("立体図を表示するにはOpenGLが必要です"), this);
+    lblNoOpenGL = new QLabel(this);
     lblNoOpenGL->setObjectName(QStringLiteral("lblNoOpenGL"));
     lblNoOpenGL->setAlignment(Qt::AlignCenter);
     lblNoOpenGL->setWordWrap(true);
+    retranslate();
     m_layout->addWidget(lblNoOpenGL);
     lblNoOpenGL->show();
 }

@@ -36,6 +36,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void retranslate() override;
 
 private:
     void makeDrawing();

@@ -261,6 +261,82 @@ The points where it comes out are shown as well.</translation>
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message>
+        <source>円錐を貫く円柱 (Tobrane)</source>
+        <translation>A cylinder through a cone (Tobrane)</translation>
+    </message>
+    <message>
+        <source>円錐の底辺(半径) R = %1&#x3000;円錐の高さ H = %2</source>
+        <translation>Base radius R = %1   Cone height H = %2</translation>
+    </message>
+    <message>
+        <source>円柱の中心の高さ h = %1&#x3000;円柱の太さ(半径) r = %2</source>
+        <translation>Axis height h = %1   Cylinder radius r = %2</translation>
+    </message>
+</context>
+<context>
+    <name>PictureMenu</name>
+    <message>
+        <source>画像として保存(&amp;S)…</source>
+        <translation>&amp;Save as Picture…</translation>
+    </message>
+    <message>
+        <source>印刷(&amp;P)…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>画像として保存</source>
+        <translation>Save as Picture</translation>
+    </message>
+    <message>
+        <source>PNG 画像 (*.png);;SVG 画像 (*.svg)</source>
+        <translation>PNG images (*.png);;SVG images (*.svg)</translation>
+    </message>
+    <message>
+        <source>画像は .png か .svg のファイルに保存します。<byte value="xd"/>
+%1</source>
+        <translation>Pictures are saved as .png or .svg files.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>画像を保存しました。<byte value="xd"/>
+%1</source>
+        <translation>The picture has been saved.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>すべての図</source>
+        <translation>All views</translation>
+    </message>
+    <message>
+        <source>印刷できませんでした。</source>
+        <translation>The picture could not be printed.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>平面図・側面図</source>
+        <translation>Plan and side views</translation>
+    </message>
+    <message>
+        <source>正面図</source>
+        <translation>Front view</translation>
+    </message>
+    <message>
+        <source>解析グラフ</source>
+        <translation>Analysis graph</translation>
+    </message>
+    <message>
+        <source>立体図</source>
+        <translation>Solid view</translation>
+    </message>
+</context>
+<context>
     <name>Questions</name>
     <message>
         <source> 円柱の接点座標が下記の場合、座標zは?
@@ -369,6 +445,21 @@ The points where it comes out are shown as well.</translation>
     <message>
         <source>挿出終了！</source>
         <translation>The cylinder is all the way out!</translation>
+    </message>
+</context>
+<context>
+    <name>SolidView</name>
+    <message>
+        <source>左ドラッグで回転、ホイールまたは＋／－で拡大・縮小、矢印キーで回転、ダブルクリックまたはHomeで初期の向き、Tで円錐の透視</source>
+        <translation>Drag with the left button or use the arrow keys to turn; the wheel or + and - to zoom; double-click or Home for the first view; T to see through the cone</translation>
+    </message>
+    <message>
+        <source>立体図</source>
+        <translation>Solid view</translation>
+    </message>
+    <message>
+        <source>円錐と円柱と接点の描く曲線を立体で見た図。</source>
+        <translation>The cone, the cylinder and the curve the contact point traces, seen in three dimensions. </translation>
     </message>
 </context>
 <context>
@@ -831,6 +922,17 @@ The program that shows text files (xdg-open) could not be started.<byte value="x
     <message>
         <source>close</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>frmSolid</name>
+    <message>
+        <source>立体図を表示するにはOpenGLが必要です</source>
+        <translation>The solid view needs OpenGL</translation>
+    </message>
+    <message>
+        <source>立体図</source>
+        <translation>Solid view</translation>
     </message>
 </context>
 <context>
