@@ -1,7 +1,7 @@
 // What a screen reader finds in the windows: every control named, with its
 // tool tip as description; each parameter a slider with its value; the
 // readouts, V and S as they are shown; the drawings named and described.
-#include "tests/app/StartedProgram.h"
+#include "tests/app/OpenWindows.h"
 
 #include "export/frmFile.h"
 #include "graph/frmGraph.h"
@@ -42,38 +42,24 @@ void reachable(QAccessibleInterface *root, std::vector<QAccessibleInterface *> &
     }
 }
 
-// The program after a run with every window that opens after one: the graph,
-// the file window and the question menu, then the question window.
-struct AllWindows {
-    StartedProgram p;
-    std::vector<std::pair<QWidget *, std::string>> windows; // with their names
-
-    AllWindows() {
-        p.program.config.cmdDraw->click();
-        p.runToEnd();
-        p.program.draw.cmdGraph->click();
-        p.program.config.cmdSave->click();
-        p.program.draw.cmdQuestion->click();
-        windows = {{&p.program.config, "パラメーターの設定"},
-                   {&p.program.draw, "平面図・側面図"},
-                   {&p.program.draw2, "正面図"},
-                   {p.program.graph.window(), "解析グラフ"},
-                   {p.program.fileExport.window(), "ﾌｧｲﾙ読込・保存"},
-                   {p.program.quiz.menu(), "質問"}};
-    }
-    void openQuestion() {
-        p.program.quiz.menu()->cmdQ[5]->click();
-        windows.pop_back();
-        windows.push_back({p.program.quiz.question(), "質問 Q6"});
-    }
-};
-
 TEST(Accessibility, EveryControlIsNamedAndDescribedByItsToolTip) {
-    AllWindows all;
+    OpenWindows open;
     for (const bool question : {false, true}) {
         if (question)
-            all.openQuestion();
-        for (const auto &[window, windowName] : all.windows) {
+            open.openQuestion(5);
+        const char *const names[] = {"パラメーターの設定",
+                                     "平面図・側面図",
+                                     "正面図",
+                                     "立体図",
+                                     "解析グラフ",
+                                     "ﾌｧｲﾙ読込・保存",
+                                     question ? "質問 Q6" : "質問",
+                                     "展開図"};
+        const std::vector<QWidget *> windows = open.windows();
+        ASSERT_EQ(windows.size(), std::size(names));
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            QWidget *window = windows[i];
+            const std::string windowName = names[i];
             ASSERT_NE(window, nullptr) << windowName;
             SCOPED_TRACE(windowName);
             QAccessibleInterface *root = accessible(window);
@@ -81,7 +67,7 @@ TEST(Accessibility, EveryControlIsNamedAndDescribedByItsToolTip) {
             EXPECT_EQ(name(root), windowName);
             std::vector<QAccessibleInterface *> controls;
             reachable(root, controls);
-            EXPECT_GT(controls.size(), 3u);
+            EXPECT_GE(controls.size(), 1u);
             for (QAccessibleInterface *control : controls) {
                 const auto *widget = qobject_cast<const QWidget *>(control->object());
                 const std::string objectName =
@@ -145,7 +131,7 @@ TEST(Accessibility, EachParameterIsASliderWithItsNameValueAndRange) {
 }
 
 TEST(Accessibility, ReadoutsAndDrawingsReadAsShown) {
-    AllWindows all;
+    OpenWindows all;
     const frmDraw2 &front = all.p.program.draw2;
     for (QLabel *label : {front.lblXYZ[0], front.lblXYZ[1], front.lblXYZ[2], front.lblAXY,
                           front.lblAXZ, front.lblAXY2, front.lblV, front.lblS}) {

@@ -1,19 +1,20 @@
 // The English interface: no text a window shows is left in Japanese under
 // English, whichever way it came there; switching back gives the Japanese
 // texts exactly as they were.
-#include "tests/app/StartedProgram.h"
+#include "tests/app/OpenWindows.h"
 
 #include "export/error_disp.h"
 #include "export/frmFile.h"
 #include "graph/frmGraph.h"
 #include "model/Exports.h"
 #include "model/FileErrors.h"
-#include "net/NetDialogs.h"
-#include "net/frmNet.h"
+#include "pictures/PictureMenu.h"
+#include "pictures/Pictures.h"
 #include "quiz/frmQuestion.h"
 #include "quiz/frmQuestions.h"
 #include "ui/KeptChoices.h"
 #include "ui/Language.h"
+#include "ui/PictureSource.h"
 #include "ui/QtTranslator.h"
 
 #include <QAbstractButton>
@@ -119,16 +120,6 @@ void chooseLanguage(Program &program, const QString &language) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
-// The net window's file and print dialogs: never shown.
-class NoDialogs : public NetDialogs {
-public:
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &,
-                         const QString &) override {
-        return {};
-    }
-    bool choosePrinter(QWidget *, QPrinter &) override { return false; }
-};
-
 class English : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -137,43 +128,40 @@ protected:
     }
 };
 
-// Every window open after a run, with the net window beside them.
-struct OpenWindows {
-    StartedProgram p;
-    NoDialogs dialogs;
-    frmNet net{p.test.platform, dialogs, Dimensions{130, 260, 115, 70}};
-
-    OpenWindows() {
-        p.program.config.cmdDraw->click();
-        p.runToEnd();
-        p.program.draw.cmdGraph->click();
-        p.program.config.cmdSave->click();
-        p.program.draw.cmdQuestion->click();
+// Every text of every window open after a run, with the views' context
+// menus and the names their pictures carry.
+Texts allTexts(OpenWindows &open) {
+    Texts all;
+    for (QWidget *w : open.windows())
+        addTexts(all, w);
+    Pictures &pictures = open.p.program.pictures;
+    for (const PictureMenu *menu : pictures.shownViews()) {
+        const std::string view = menu->view()->objectName().toStdString();
+        for (QAction *action : menu->mnuContext->actions())
+            all[view + " menu/" + action->objectName().toStdString()] = action->text();
+        all[view + " picture"] = menu->source().pictureTitle();
     }
-    Texts texts() {
-        Texts all;
-        for (QWidget *w : std::initializer_list<QWidget *>{
-                 &p.program.config, &p.program.draw, &p.program.draw2, p.program.graph.window(),
-                 p.program.fileExport.window(), p.program.quiz.menu(), &net})
-            addTexts(all, w);
-        return all;
-    }
-};
+    return all;
+}
 
 TEST_F(English, SwitchedFromTheMenuEveryOpenWindowFollowsAndComesBackInJapanese) {
     OpenWindows open;
-    const Texts japanese = open.texts();
+    const Texts japanese = allTexts(open);
     chooseLanguage(open.p.program, QStringLiteral("en"));
     EXPECT_EQ(programLanguage(), QStringLiteral("en"));
     EXPECT_EQ(keptLanguage(), QStringLiteral("en"));
-    const Texts english = open.texts();
+    const Texts english = allTexts(open);
     expectEnglish(english);
     EXPECT_EQ(english.at("frmConfig/cmdDraw"), QStringLiteral("Draw"));
     EXPECT_EQ(english.at("frmConfig/lblParam4 name"), QStringLiteral("Base radius"));
     EXPECT_TRUE(english.at("frmDraw2/lblV tip").startsWith(QStringLiteral("Volume")));
+    EXPECT_EQ(english.at("picDraw picture"), QStringLiteral("Plan and side views"));
+    EXPECT_EQ(english.at("picDraw menu/mnuPrint"), QStringLiteral("&Print…"));
+    EXPECT_EQ(english.at("frmSolid/lblNoOpenGL"), QStringLiteral("The solid view needs OpenGL"));
+    EXPECT_EQ(english.at("frmNet title"), QStringLiteral("Net"));
 
     chooseLanguage(open.p.program, QStringLiteral("ja"));
-    EXPECT_EQ(open.texts(), japanese);
+    EXPECT_EQ(allTexts(open), japanese);
 }
 
 TEST_F(English, EveryQuestionItsSolutionAndTheWholeVolume) {

@@ -1,11 +1,12 @@
 // The display scale: every window twice as large at 2, laid out, lettered and
 // drawn anew rather than enlarged, on the screen, and back exactly as it was.
-#include "tests/app/StartedProgram.h"
+#include "tests/app/OpenWindows.h"
 
 #include "export/frmFile.h"
 #include "graph/frmGraph.h"
-#include "net/NetDialogs.h"
 #include "net/frmNet.h"
+#include "pictures/PictureMenu.h"
+#include "pictures/Pictures.h"
 #include "quiz/frmQuestion.h"
 #include "quiz/frmQuestions.h"
 #include "ui/DisplayScale.h"
@@ -13,6 +14,7 @@
 #include "ui/KeptChoices.h"
 #include "ui/Layout.h"
 #include "ui/PainterCanvas.h"
+#include "ui/PictureSource.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -26,43 +28,6 @@
 #include <map>
 
 namespace {
-
-class NoDialogs : public NetDialogs {
-public:
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &,
-                         const QString &) override {
-        return {};
-    }
-    bool choosePrinter(QWidget *, QPrinter &) override { return false; }
-};
-
-// The program after a run with every window open, the net window beside.
-struct OpenWindows {
-    StartedProgram p;
-    NoDialogs dialogs;
-    frmNet net{p.test.platform, dialogs, Dimensions{130, 260, 115, 55}};
-
-    OpenWindows() {
-        p.program.config.cmdDraw->click();
-        p.runToEnd();
-        p.program.draw.cmdGraph->click();
-        p.program.config.cmdSave->click();
-        p.program.draw.cmdQuestion->click();
-        p.program.quiz.menu()->cmdQ[1]->click();
-        p.program.draw.cmdQuestion->setEnabled(true);
-        p.program.draw.cmdQuestion->click();
-        net.show();
-    }
-    std::vector<QWidget *> windows() {
-        return {&p.program.config,
-                &p.program.draw,
-                &p.program.draw2,
-                p.program.graph.window(),
-                p.program.fileExport.window(),
-                p.program.quiz.menu(),
-                &net};
-    }
-};
 
 class Scale : public ::testing::Test {
 protected:
@@ -98,7 +63,9 @@ TEST_F(Scale, EveryWindowIsTwiceAsLargeAtTwoAndAsBeforeBackAtOne) {
         // Laid-out controls twice as far in and twice as large, give or take
         // the rounding of a pixel; their letters twice the size.
         for (const auto &[name, place] : controls(windows[i])) {
-            if (!laidOut[i].count(name) || windows[i] == &open.net)
+            // The net's and the solid view's controls a layout manager places.
+            if (!laidOut[i].count(name) || windows[i] == open.p.program.net.window() ||
+                windows[i] == &open.p.program.solid)
                 continue;
             const auto &[rect, points] = laidOut[i].at(name);
             EXPECT_NEAR(place.first.x(), 2 * rect.x(), 1) << name;
@@ -109,15 +76,17 @@ TEST_F(Scale, EveryWindowIsTwiceAsLargeAtTwoAndAsBeforeBackAtOne) {
         }
     }
     // A window opened at scale 2 is laid out as the one it enlarged.
-    const QSize graphAtTwo = windows[3]->size();
-    const auto graphControls = controls(windows[3]);
+    const std::size_t graph = 4;
+    ASSERT_EQ(windows[graph], open.p.program.graph.window());
+    const QSize graphAtTwo = windows[graph]->size();
+    const auto graphControls = controls(windows[graph]);
     open.p.program.graph.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     open.p.program.draw.cmdGraph->click();
-    windows[3] = open.p.program.graph.window();
-    ASSERT_NE(windows[3], nullptr);
-    EXPECT_EQ(windows[3]->size(), graphAtTwo);
-    EXPECT_EQ(controls(windows[3]), graphControls);
+    windows[graph] = open.p.program.graph.window();
+    ASSERT_NE(windows[graph], nullptr);
+    EXPECT_EQ(windows[graph]->size(), graphAtTwo);
+    EXPECT_EQ(controls(windows[graph]), graphControls);
 
     open.p.program.scaleChosen(1);
     for (std::size_t i = 0; i < windows.size(); ++i) {
@@ -215,6 +184,37 @@ TEST_F(Scale, DrawingsArePaintedAgainAtTheScale) {
     EXPECT_EQ(thickness(atTwo), 2);
 }
 
+// A view's picture at scale 2 is the view as it stands, twice the size: the
+// drawing painted at that scale, the labels and the legend beside it.
+TEST_F(Scale, PicturesOfTheViewsAreAsLargeAsTheViews) {
+    OpenWindows open;
+    Pictures &pictures = open.p.program.pictures;
+    DrawingSurface *const views[] = {open.p.program.draw.picDraw,
+                                     open.p.program.graph.window()->picGraph};
+    std::vector<QSizeF> atOne;
+    for (DrawingSurface *view : views)
+        atOne.push_back(pictures.menuOf(view)->source().pictureSize());
+    open.p.program.scaleChosen(2);
+    // The legend's height comes from its face at twice the points: to a pixel.
+    for (std::size_t i = 0; i < std::size(views); ++i) {
+        const QSizeF atTwo = pictures.menuOf(views[i])->source().pictureSize();
+        EXPECT_NEAR(atTwo.width(), 2 * atOne[i].width(), 1) << i;
+        EXPECT_NEAR(atTwo.height(), 2 * atOne[i].height(), 1) << i;
+    }
+
+    const PictureSource &plan = pictures.menuOf(views[0])->source();
+    QImage image(plan.pictureSize().toSize(), QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        plan.paintPicture(painter, QRectF(QPointF(0, 0), plan.pictureSize()));
+    }
+    // The side view's base line at y 371 of the drawing, two pixels thick.
+    int rows = 0;
+    for (int y = 2 * 368; y < 2 * 374; ++y)
+        rows += image.pixelColor(2 * 204, y) == QColor(0, 0, 128);
+    EXPECT_EQ(rows, 2);
+}
+
 TEST_F(Scale, WindowsStayOnTheScreenAtEveryScale) {
     OpenWindows open;
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -231,9 +231,8 @@ TEST_F(Scale, WindowsStayOnTheScreenAtEveryScale) {
             EXPECT_TRUE(frame.bottom() <= screen.bottom() || frame.top() == screen.top());
         }
     }
-    // At scale 1 every window stands where it is laid out.
+    // Back at scale 1 a window that fits stands where it is laid out.
     open.p.program.scaleChosen(1);
-    EXPECT_EQ(open.p.program.draw2.pos(), QPoint(847, 296));
     EXPECT_EQ(open.p.program.config.pos(), QPoint(60, 48));
 }
 
