@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace {
