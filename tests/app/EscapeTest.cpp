@@ -4,9 +4,11 @@
 
 #include "export/frmFile.h"
 #include "graph/frmGraph.h"
+#include "net/frmNet.h"
 #include "quiz/frmQuestion.h"
 #include "quiz/frmQuestions.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -58,6 +60,12 @@ const EscapeCase escapeCases[] = {
          QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
          return p.program.fileExport.window() == nullptr && p.test.boxes.shown.size() == 2;
      }},
+    {"net window",
+     [](StartedProgram &p) -> Form * {
+         p.program.config.mnuNet->trigger();
+         return p.program.net.window();
+     },
+     [](StartedProgram &p) { return p.program.net.window() == nullptr; }},
 };
 
 void PrintTo(const EscapeCase &c, std::ostream *out) {
