@@ -1,7 +1,7 @@
 #include "app/PictureCommand.h"
 
 #include "app/Program.h"
-#include "export/error_disp.h"
+#include "ui/error_disp.h"
 #include "model/CommandLine.h"
 #include "model/Validation.h"
 #include "pictures/PictureFiles.h"

@@ -1,9 +1,9 @@
 #include "export/frmFile.h"
 
 #include "export/DirectoryList.h"
-#include "export/ExportFile.h"
+#include "ui/FileWrite.h"
 #include "export/FileList.h"
-#include "export/error_disp.h"
+#include "ui/error_disp.h"
 #include "model/Exports.h"
 #include "model/ModelState.h"
 #include "model/NumberText.h"
@@ -153,7 +153,7 @@ void frmFile::cndOKClick() {
     if (!mayReplace(path))
         return;
     const SaveKind kind = m_model.exportChoice.saveKind;
-    const int code = writeExportFile(path, exportRecords(m_model, kind));
+    const int code = writeFile(path, exportRecords(m_model, kind));
     if (code != 0) {
         error_disp(m_platform, code);
         return;

@@ -1,6 +1,6 @@
 #include "net/NetCommand.h"
 
-#include "export/error_disp.h"
+#include "ui/error_disp.h"
 #include "model/CommandLine.h"
 #include "model/Net.h"
 #include "net/NetFiles.h"

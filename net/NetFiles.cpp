@@ -1,7 +1,7 @@
 #include "net/NetFiles.h"
 
-#include "export/ExportFile.h"
-#include "export/error_disp.h"
+#include "ui/FileWrite.h"
+#include "ui/error_disp.h"
 #include "model/NetSvg.h"
 #include "net/NetPainter.h"
 
@@ -11,7 +11,7 @@
 #include <cerrno>
 
 int saveNetSvg(const QString &path, const Net &net) {
-    return writeExportFile(path, netSvg(net));
+    return writeFile(path, netSvg(net));
 }
 
 QByteArray netPdf(const Net &net, PageFit fit, const Translator &tr) {
@@ -37,5 +37,5 @@ int saveNetPdf(const QString &path, const Net &net, PageFit fit, const Translato
     const QByteArray pdf = netPdf(net, fit, tr);
     if (pdf.isEmpty())
         return fileErrorCode(EIO);
-    return writeExportFile(path, pdf.toStdString());
+    return writeFile(path, pdf.toStdString());
 }

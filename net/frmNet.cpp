@@ -1,6 +1,6 @@
 #include "net/frmNet.h"
 
-#include "export/error_disp.h"
+#include "ui/error_disp.h"
 #include "net/NetFiles.h"
 #include "net/NetPainter.h"
 #include "net/NetView.h"

@@ -1,7 +1,7 @@
 #include "pictures/PictureFiles.h"
 
-#include "export/ExportFile.h"
-#include "export/error_disp.h"
+#include "ui/FileWrite.h"
+#include "ui/error_disp.h"
 #include "model/Picture.h"
 #include "model/PictureLayout.h"
 #include "ui/PictureSource.h"
@@ -75,7 +75,7 @@ int savePicture(const QString &path, const PictureSource &picture, qreal pixelRa
     }
     if (bytes.isEmpty())
         return fileErrorCode(EIO);
-    return writeExportFile(path, bytes.toStdString());
+    return writeFile(path, bytes.toStdString());
 }
 
 bool printPicture(QPrinter &printer, const PictureSource &picture) {

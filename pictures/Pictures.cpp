@@ -1,6 +1,6 @@
 #include "pictures/Pictures.h"
 
-#include "export/error_disp.h"
+#include "ui/error_disp.h"
 #include "model/Picture.h"
 #include "pictures/PictureFiles.h"
 #include "pictures/PictureMenu.h"

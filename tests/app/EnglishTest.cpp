@@ -3,7 +3,7 @@
 // texts exactly as they were.
 #include "tests/app/OpenWindows.h"
 
-#include "export/error_disp.h"
+#include "ui/error_disp.h"
 #include "export/frmFile.h"
 #include "graph/frmGraph.h"
 #include "model/Exports.h"

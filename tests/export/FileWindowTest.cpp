@@ -1,12 +1,13 @@
 #include "export/DirectoryList.h"
 #include "export/FileExport.h"
 #include "export/FileList.h"
-#include "export/error_disp.h"
 #include "export/frmFile.h"
 #include "model/Exports.h"
-#include "tests/export/ExportRig.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/ModelAfterRun.h"
 #include "tests/support/TestPlatform.h"
 #include "ui/Layout.h"
+#include "ui/error_disp.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // The views' context menus, saving through the file dialog with its outcomes,
 // and the picture of all views as they stand on the screen.
-#include "export/error_disp.h"
+#include "ui/error_disp.h"
 #include "pictures/PictureSheet.h"
 #include "pictures/Pictures.h"
 #include "tests/pictures/PictureRig.h"

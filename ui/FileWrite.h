@@ -11,4 +11,4 @@
 // file is truncated and written in place, and a failure then leaves it
 // incomplete. A device or a pipe is written directly; a pipe that stops
 // taking data is waited for at most a second at a time.
-int writeExportFile(const QString &path, const std::string &bytes);
+int writeFile(const QString &path, const std::string &bytes);

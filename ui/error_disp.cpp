@@ -1,4 +1,4 @@
-#include "export/error_disp.h"
+#include "ui/error_disp.h"
 
 #include "model/FileErrors.h"
 #include "ui/Label.h"

@@ -1,9 +1,10 @@
-#include "export/ExportFile.h"
-#include "export/error_disp.h"
+#include "ui/FileWrite.h"
 #include "model/Exports.h"
-#include "tests/export/ExportRig.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/ModelAfterRun.h"
 #include "tests/support/TestPlatform.h"
 #include "ui/RealPlatform.h"
+#include "ui/error_disp.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -43,7 +44,7 @@ TEST(WriteExportFile, ReplacesALongerFileWhole) {
     const QString path = dir.filePath("out.csv");
     const std::string bytes = analysisExport(modelAfterRun());
     writeBytes(path, bytes + bytes + "tail");
-    ASSERT_EQ(writeExportFile(path, bytes), 0);
+    ASSERT_EQ(writeFile(path, bytes), 0);
     EXPECT_EQ(readBytes(path), bytes);
     EXPECT_EQ(entries(dir.path()), QStringList{"out.csv"});
 }
@@ -74,7 +75,7 @@ TEST_P(FileSizeLimit, DiskFullAndTheOldFileIntact) {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{4096, 4096};
         setrlimit(RLIMIT_FSIZE, &limit);
-        return writeExportFile(path, bytes);
+        return writeFile(path, bytes);
     });
     EXPECT_EQ(code, 61);
     EXPECT_EQ(readBytes(path), oldContent);
@@ -99,7 +100,7 @@ TEST(WriteExportFile, TooManyOpenFiles) {
         const int spare = dup(0);
         const rlimit limit{static_cast<rlim_t>(spare), static_cast<rlim_t>(spare)};
         setrlimit(RLIMIT_NOFILE, &limit);
-        return writeExportFile(path, bytes);
+        return writeFile(path, bytes);
     });
     EXPECT_EQ(code, 67);
     EXPECT_TRUE(entries(dir.path()).isEmpty());
@@ -136,7 +137,7 @@ TEST_P(UnprivilegedUser, InAReadOnlyDirectory) {
     const int code = inChild([&] {
         if (setgid(nobody) != 0 || setuid(nobody) != 0)
             return refusedToDropRoot;
-        return writeExportFile(path, bytes);
+        return writeFile(path, bytes);
     });
     if (code == refusedToDropRoot)
         GTEST_SKIP() << "cannot become user " << nobody << " here";
@@ -160,12 +161,12 @@ TEST(WriteExportFile, PipesNeverHoldTheProgram) {
     ASSERT_EQ(mkfifo(name.constData(), 0644), 0);
     const std::string bytes = contactExport(modelAfterRun());
 
-    EXPECT_EQ(writeExportFile(path, bytes), 68) << "nobody reading";
+    EXPECT_EQ(writeFile(path, bytes), 68) << "nobody reading";
 
     const int reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
     fcntl(reader, F_SETPIPE_SZ, 4096);
-    EXPECT_EQ(writeExportFile(path, bytes), 68) << "a reader that does not read";
+    EXPECT_EQ(writeFile(path, bytes), 68) << "a reader that does not read";
     ::close(reader);
 
     struct stat info {};
@@ -199,7 +200,7 @@ TEST(WriteExportFile, APipeWhoseReaderLeavesIsReportedNotFatal) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             ::close(fd);
         });
-        const int result = writeExportFile(path, bytes);
+        const int result = writeFile(path, bytes);
         reader.join();
         return result;
     });

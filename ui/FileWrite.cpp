@@ -1,6 +1,6 @@
-#include "export/ExportFile.h"
+#include "ui/FileWrite.h"
 
-#include "export/error_disp.h"
+#include "ui/error_disp.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -93,7 +93,7 @@ int writeReplacing(const QString &path, const std::string &bytes) {
 
 } // namespace
 
-int writeExportFile(const QString &path, const std::string &bytes) {
+int writeFile(const QString &path, const std::string &bytes) {
     // No name, or a character no file name can hold.
     if (path.isEmpty() || path.contains(QChar(0)))
         return fileErrorCode(EINVAL);

@@ -1,17 +1,11 @@
 #pragma once
 
-#include "model/Contact.h"
-#include "model/Judge.h"
-#include "model/Startup.h"
-#include "tests/support/ModelAfterRun.h"
-#include "tests/support/Records.h"
-
 #include <QString>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 
+// The bytes of the file at `path`; empty when it cannot be read.
 inline std::string readBytes(const QString &path) {
     std::ifstream in(path.toStdString(), std::ios::binary);
     std::ostringstream text;
@@ -19,6 +13,7 @@ inline std::string readBytes(const QString &path) {
     return text.str();
 }
 
+// `bytes` as the whole of the file at `path`.
 inline void writeBytes(const QString &path, const std::string &bytes) {
     std::ofstream(path.toStdString(), std::ios::binary) << bytes;
 }
