@@ -1,7 +1,6 @@
 #include "app/PictureCommand.h"
 
 #include "app/Program.h"
-#include "ui/error_disp.h"
 #include "model/CommandLine.h"
 #include "model/Validation.h"
 #include "pictures/PictureFiles.h"
@@ -10,6 +9,7 @@
 #include "ui/CommandApplication.h"
 #include "ui/QtTranslator.h"
 #include "ui/RealPlatform.h"
+#include "ui/error_disp.h"
 
 #include <cstdio>
 

@@ -1,15 +1,15 @@
 #include "export/frmFile.h"
 
 #include "export/DirectoryList.h"
-#include "ui/FileWrite.h"
 #include "export/FileList.h"
-#include "ui/error_disp.h"
 #include "model/Exports.h"
 #include "model/ModelState.h"
 #include "model/NumberText.h"
 #include "ui/Button.h"
+#include "ui/FileWrite.h"
 #include "ui/Layout.h"
 #include "ui/Platform.h"
+#include "ui/error_disp.h"
 
 #include <QComboBox>
 #include <QDir>

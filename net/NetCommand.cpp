@@ -1,11 +1,11 @@
 #include "net/NetCommand.h"
 
-#include "ui/error_disp.h"
 #include "model/CommandLine.h"
 #include "model/Net.h"
 #include "net/NetFiles.h"
 #include "ui/CommandApplication.h"
 #include "ui/QtTranslator.h"
+#include "ui/error_disp.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,9 +1,9 @@
 #include "net/NetFiles.h"
 
-#include "ui/FileWrite.h"
-#include "ui/error_disp.h"
 #include "model/NetSvg.h"
 #include "net/NetPainter.h"
+#include "ui/FileWrite.h"
+#include "ui/error_disp.h"
 
 #include <QBuffer>
 #include <QPageSize>

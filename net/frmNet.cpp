@@ -1,12 +1,12 @@
 #include "net/frmNet.h"
 
-#include "ui/error_disp.h"
 #include "net/NetFiles.h"
 #include "net/NetPainter.h"
 #include "net/NetView.h"
 #include "ui/Button.h"
 #include "ui/Layout.h"
 #include "ui/Platform.h"
+#include "ui/error_disp.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

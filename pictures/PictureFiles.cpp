@@ -1,10 +1,10 @@
 #include "pictures/PictureFiles.h"
 
-#include "ui/FileWrite.h"
-#include "ui/error_disp.h"
 #include "model/Picture.h"
 #include "model/PictureLayout.h"
+#include "ui/FileWrite.h"
 #include "ui/PictureSource.h"
+#include "ui/error_disp.h"
 
 #include <QBuffer>
 #include <QPainter>

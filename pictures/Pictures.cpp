@@ -1,6 +1,5 @@
 #include "pictures/Pictures.h"
 
-#include "ui/error_disp.h"
 #include "model/Picture.h"
 #include "pictures/PictureFiles.h"
 #include "pictures/PictureMenu.h"
@@ -9,6 +8,7 @@
 #include "ui/DrawingSurface.h"
 #include "ui/Platform.h"
 #include "ui/QtTranslator.h"
+#include "ui/error_disp.h"
 
 #include <QDir>
 #include <QFileInfo>

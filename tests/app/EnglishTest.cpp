@@ -3,7 +3,6 @@
 // texts exactly as they were.
 #include "tests/app/OpenWindows.h"
 
-#include "ui/error_disp.h"
 #include "export/frmFile.h"
 #include "graph/frmGraph.h"
 #include "model/Exports.h"
@@ -16,6 +15,7 @@
 #include "ui/Language.h"
 #include "ui/PictureSource.h"
 #include "ui/QtTranslator.h"
+#include "ui/error_disp.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

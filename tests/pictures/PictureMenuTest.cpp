@@ -1,10 +1,10 @@
 // The views' context menus, saving through the file dialog with its outcomes,
 // and the picture of all views as they stand on the screen.
-#include "ui/error_disp.h"
 #include "pictures/PictureSheet.h"
 #include "pictures/Pictures.h"
 #include "tests/pictures/PictureRig.h"
 #include "tests/support/CaseName.h"
+#include "ui/error_disp.h"
 
 #include <QAction>
 #include <QFile>
