@@ -6,6 +6,7 @@
 #include "model/Judge.h"
 #include "model/Reset.h"
 #include "model/Startup.h"
+#include "tests/model/ModelTestSupport.h"
 #include "tests/support/ModelAfterRun.h"
 
 #include <cstdint>
@@ -19,14 +20,7 @@ inline Dimensions lengths(double R, double H, double h, double r) {
 // The start-up values with the four lengths, reset and judged: the scene
 // before any run.
 inline ModelState resetState(double R = 130, double H = 260, double h = 115, double r = 55) {
-    ModelState m;
-    setStartupValues(m);
-    m.parameters.coneRadius = R;
-    m.parameters.coneHeight = H;
-    m.parameters.cylHeight = h;
-    m.parameters.cylRadius = r;
-    NoResetEffects noEffects;
-    initialset(m, noEffects);
+    ModelState m = model_test::stateWith(R, H, h, r);
     judgeset(m);
     return m;
 }

@@ -95,17 +95,12 @@ void PrintTo(const Invocation &i, std::ostream *out) {
 
 TEST_P(NetCommand, ExitStatusMessageAndFile) {
     const Invocation &c = GetParam();
-    const fs::path dir = fs::temp_directory_path() /
-                         ("tobrane-net-" + std::to_string(::getpid()) + "-" +
-                          std::to_string(testing::UnitTest::GetInstance()->random_seed()));
-    fs::create_directories(dir / "folder.pdf");
-    std::vector<std::string> args;
-    for (const std::string &a : c.args)
-        args.push_back(replaced(a, "DIR", dir.string()));
-
-    const Outcome o = run(TOBRANE_EXECUTABLE, args, dir);
+    const ScratchRun r = runInScratch(TOBRANE_EXECUTABLE, "net", "folder.pdf", c.args,
+                                      testing::UnitTest::GetInstance()->random_seed());
+    const fs::path &dir = r.dir;
+    const Outcome &o = r.outcome;
     EXPECT_EQ(o.status, c.status);
-    EXPECT_EQ(o.err, replaced(c.error, "DIR", dir.string()));
+    EXPECT_EQ(o.err, r.expectedError(c.error));
     std::set<std::string> expected{"folder.pdf"};
     if (c.written)
         expected.insert(c.written);

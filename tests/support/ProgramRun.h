@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char **environ;
@@ -87,6 +88,32 @@ inline std::string replaced(std::string text, const std::string &from, const std
     for (std::size_t at; (at = text.find(from)) != std::string::npos;)
         text.replace(at, from.size(), to);
     return text;
+}
+
+// A run of `program` in a scratch directory of its own that holds one
+// sub-directory, `folder` (for the failures of a path that is a directory);
+// "DIR" in the arguments and in the error stands for the scratch directory.
+struct ScratchRun {
+    fs::path dir;
+    Outcome outcome;
+    // The error the run should give, with DIR put in.
+    std::string expectedError(const std::string &error) const {
+        return replaced(error, "DIR", dir.string());
+    }
+};
+
+inline ScratchRun runInScratch(const std::string &program, const std::string &name,
+                               const std::string &folder, const std::vector<std::string> &args,
+                               unsigned seed) {
+    ScratchRun r;
+    r.dir = fs::temp_directory_path() /
+            ("tobrane-" + name + "-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
+    fs::create_directories(r.dir / folder);
+    std::vector<std::string> placed;
+    for (const std::string &a : args)
+        placed.push_back(replaced(a, "DIR", r.dir.string()));
+    r.outcome = run(program, placed, r.dir);
+    return r;
 }
 
 } // namespace program_run
