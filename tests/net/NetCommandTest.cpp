@@ -16,15 +16,6 @@ using namespace program_run;
 
 namespace {
 
-struct Invocation {
-    const char *name;
-    std::vector<std::string> args; // DIR stands for the test's directory
-    int status;
-    std::string error;   // the whole of standard error, DIR as above
-    const char *written; // the file left in DIR, or null
-    const char *begins;  // how the file, or standard output, begins
-};
-
 const Invocation invocations[] = {
     {"svg at the start-up values", {"--net", "DIR/net.svg"}, 0, "", "net.svg", "<?xml"},
     {"pdf at the start-up values", {"--net", "DIR/net.pdf"}, 0, "", "net.pdf", "%PDF-"},
@@ -33,7 +24,8 @@ const Invocation invocations[] = {
      0,
      "",
      "pieces.SVG",
-     "<?xml"},
+     "<?xml",
+     "id=\"cone-2\""},
     {"pdf at the largest parameters",
      {"--params=150,300,100,100", "--net", "DIR/large.pdf"},
      0,
@@ -87,34 +79,14 @@ const Invocation invocations[] = {
 
 class NetCommand : public testing::TestWithParam<Invocation> {};
 
-void PrintTo(const Invocation &i, std::ostream *out) {
-    *out << i.name;
-}
-
 } // namespace
 
 TEST_P(NetCommand, ExitStatusMessageAndFile) {
     const Invocation &c = GetParam();
-    const ScratchRun r = runInScratch(TOBRANE_EXECUTABLE, "net", "folder.pdf", c.args,
-                                      testing::UnitTest::GetInstance()->random_seed());
-    const fs::path &dir = r.dir;
-    const Outcome &o = r.outcome;
-    EXPECT_EQ(o.status, c.status);
-    EXPECT_EQ(o.err, r.expectedError(c.error));
-    std::set<std::string> expected{"folder.pdf"};
-    if (c.written)
-        expected.insert(c.written);
-    // Nothing else is left behind: no temporary file either.
-    EXPECT_EQ(entries(dir), expected);
-    const std::string begins = c.written ? contents(dir / c.written) : o.out;
-    EXPECT_EQ(begins.rfind(c.begins, 0), 0u) << begins.substr(0, 40);
-    if (c.written && std::string(c.begins) == "%PDF-") {
-        EXPECT_GT(net_test::pdfPageCount(begins), 1);
+    const std::string file = checkInvocation(TOBRANE_EXECUTABLE, c, "net", "folder.pdf");
+    if (c.written && c.begins == "%PDF-") {
+        EXPECT_GT(net_test::pdfPageCount(file), 1);
     }
-    if (c.written && std::string(c.written) == "pieces.SVG") {
-        EXPECT_NE(begins.find("id=\"cone-2\""), std::string::npos);
-    }
-    fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Invocations, NetCommand, testing::ValuesIn(invocations),

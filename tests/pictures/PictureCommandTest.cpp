@@ -26,16 +26,6 @@ std::pair<unsigned, unsigned> pngSize(const std::string &png) {
     return {word(16), word(20)};
 }
 
-struct Invocation {
-    const char *name;
-    std::vector<std::string> args; // DIR stands for the test's directory
-    int status;
-    std::string error;         // the whole of standard error, DIR as above
-    const char *written;       // the file left in DIR, or null
-    std::string begins;        // how the file, or standard output, begins
-    const char *contains = ""; // what the file also holds
-};
-
 // The three views at the start-up values: 349 and 349 pixels wide with 12
 // pixels round and between them, at twice the offscreen screen's ratio.
 constexpr unsigned startupWidth = 2 * (12 + 349 + 12 + 349 + 12);
@@ -94,34 +84,16 @@ const Invocation invocations[] = {
 
 class PictureCommand : public testing::TestWithParam<Invocation> {};
 
-void PrintTo(const Invocation &i, std::ostream *out) {
-    *out << i.name;
-}
-
 } // namespace
 
 TEST_P(PictureCommand, ExitStatusMessageAndFile) {
     const Invocation &c = GetParam();
-    const ScratchRun r = runInScratch(TOBRANE_EXECUTABLE, "picture", "folder.svg", c.args,
-                                      testing::UnitTest::GetInstance()->random_seed());
-    const fs::path &dir = r.dir;
-    const Outcome &o = r.outcome;
-    EXPECT_EQ(o.status, c.status);
-    EXPECT_EQ(o.err, r.expectedError(c.error));
-    std::set<std::string> expected{"folder.svg"};
-    if (c.written)
-        expected.insert(c.written);
-    // Nothing else is left behind: no temporary file either.
-    EXPECT_EQ(entries(dir), expected);
-    const std::string file = c.written ? contents(dir / c.written) : o.out;
-    EXPECT_EQ(file.rfind(c.begins, 0), 0u) << file.substr(0, 40);
-    EXPECT_NE(file.find(c.contains), std::string::npos);
+    const std::string file = checkInvocation(TOBRANE_EXECUTABLE, c, "picture", "folder.svg");
     if (c.written && c.begins[1] == 'P') {
         const auto [width, height] = pngSize(file);
         EXPECT_EQ(width, startupWidth);
         EXPECT_GT(height, 2u * (12 + 421 + 12));
     }
-    fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Invocations, PictureCommand, testing::ValuesIn(invocations),

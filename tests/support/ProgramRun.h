@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <set>
 #include <spawn.h>
 #include <sstream>
@@ -114,6 +115,44 @@ inline ScratchRun runInScratch(const std::string &program, const std::string &na
         placed.push_back(replaced(a, "DIR", r.dir.string()));
     r.outcome = run(program, placed, r.dir);
     return r;
+}
+
+// One invocation of a command that writes a file, and what it should give.
+struct Invocation {
+    const char *name;
+    std::vector<std::string> args; // DIR stands for the test's directory
+    int status;
+    std::string error;         // the whole of standard error, DIR as above
+    const char *written;       // the file left in DIR, or null
+    std::string begins;        // how the file, or standard output, begins
+    const char *contains = ""; // what the file, or standard output, also holds
+};
+
+inline void PrintTo(const Invocation &i, std::ostream *out) {
+    *out << i.name;
+}
+
+// Runs invocation `c` of `program` in a scratch directory holding `folder`
+// and checks its status, its message, that it left nothing but the file it
+// names, and how that file (or standard output) begins and what it holds.
+// Returns that file's bytes (or standard output); the directory is removed.
+inline std::string checkInvocation(const std::string &program, const Invocation &c,
+                                   const std::string &name, const std::string &folder) {
+    const ScratchRun r = runInScratch(program, name, folder, c.args,
+                                      testing::UnitTest::GetInstance()->random_seed());
+    const Outcome &o = r.outcome;
+    EXPECT_EQ(o.status, c.status);
+    EXPECT_EQ(o.err, r.expectedError(c.error));
+    std::set<std::string> expected{folder};
+    if (c.written)
+        expected.insert(c.written);
+    // Nothing else is left behind: no temporary file either.
+    EXPECT_EQ(entries(r.dir), expected);
+    const std::string file = c.written ? contents(r.dir / c.written) : o.out;
+    EXPECT_EQ(file.rfind(c.begins, 0), 0u) << file.substr(0, 40);
+    EXPECT_NE(file.find(c.contains), std::string::npos);
+    fs::remove_all(r.dir);
+    return file;
 }
 
 } // namespace program_run
