@@ -49,13 +49,17 @@ FramedPicture::FramedPicture(QWidget *parent) : QFrame(parent) {
     setPalette(palette);
 }
 
-void ExplanationPicture::paintEvent(QPaintEvent *event) {
-    QFrame::paintEvent(event);
-    QPainter p(this);
+void FramedPicture::beginPicture(QPainter &p) const {
     p.setRenderHint(QPainter::Antialiasing);
     p.setClipRect(contentsRect());
     p.translate(contentsRect().topLeft());
     p.scale(displayScale(), displayScale());
+}
+
+void ExplanationPicture::paintEvent(QPaintEvent *event) {
+    QFrame::paintEvent(event);
+    QPainter p(this);
+    beginPicture(p);
 
     // The scene from the side, in pixels of the 343 x 215 picture.
     const double axisX = 130, apexY = 18, baseY = 180, halfBase = 90;
@@ -107,10 +111,7 @@ QStringList ExplanationPicture::captions() const {
 void PiercedConePicture::paintEvent(QPaintEvent *event) {
     QFrame::paintEvent(event);
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setClipRect(contentsRect());
-    p.translate(contentsRect().topLeft());
-    p.scale(displayScale(), displayScale());
+    beginPicture(p);
 
     // A cone seen a little from above, in pixels of the 295 x 183 picture.
     const double axisX = 148, apexY = 14, baseY = 150, halfBase = 92, baseTilt = 18;

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFrame>
 #include <QString>
+
+class QPainter;
 #include <QStringList>
 
 // The private drag type of the panel's knobs; its payload is the knob's Tag.
@@ -13,6 +15,11 @@ class FramedPicture : public QFrame {
     Q_OBJECT
 public:
     explicit FramedPicture(QWidget *parent);
+
+protected:
+    // Antialiased, clipped to the frame's inside, in the picture's pixels as
+    // laid out (scaled with the display).
+    void beginPicture(QPainter &p) const;
 };
 
 // The parameter diagram: the scene seen from the side, a yellow cone crossed

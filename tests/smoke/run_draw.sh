@@ -5,15 +5,8 @@
 # still, and "quit" ends the program during the pause.
 . "$(dirname "$0")/smoke_lib.sh"
 
-# Pixels of colour $2 (as "#RRGGBB") in the rectangle $3 (WxH+X+Y) of shot $1.
-pixels_of() {
-  convert "$outdir/$1.png" -crop "$3" +repage -format %c histogram:info:- |
-    awk -v c="$2" 'index($0, c) { n += $1 } END { print n + 0 }'
-}
-
-# The drawing areas on the screen: frmDraw at (6735, 1320) and frmDraw2 at
-# (12705, 4440), each surface 120 units in and behind a two-pixel border.
-plan_side="349x421+459+98"
+# The front view's drawing area on the screen: frmDraw2 at (12705, 4440), its
+# surface 120 units in and behind a two-pixel border.
 front="349x213+857+306"
 
 # The views of shot $1 as one checksum (the panel's knobs blink).

@@ -4,11 +4,6 @@
 # where its layout puts them.
 . "$(dirname "$0")/smoke_lib.sh"
 
-# Pixels of colour $2 (as "#RRGGBB") in the rectangle $3 (WxH+X+Y) of shot $1.
-pixels_of() {
-  convert "$outdir/$1.png" -crop "$3" +repage -format %c histogram:info:- |
-    awk -v c="$2" 'index($0, c) { n += $1 } END { print n + 0 }'
-}
 
 # frmGraph at (1350, 720): picGraph 120 units in, its drawing area behind a
 # two-pixel border, at screen pixel (100, 58).

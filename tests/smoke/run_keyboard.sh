@@ -5,11 +5,6 @@
 # and Return end the program.
 . "$(dirname "$0")/smoke_lib.sh"
 
-# Pixels of colour $2 (as "#RRGGBB") in the rectangle $3 (WxH+X+Y) of shot $1.
-pixels_of() {
-  convert "$outdir/$1.png" -crop "$3" +repage -format %c histogram:info:- |
-    awk -v c="$2" 'index($0, c) { n += $1 } END { print n + 0 }'
-}
 # The band of the plan view above its centre line (y 125 of picDraw) where the
 # circle of the cone's base passes at R = 150 (y 50) but not at 130 (y 60):
 # frmDraw at (449, 88), picDraw 10 pixels into it.

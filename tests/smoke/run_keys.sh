@@ -4,14 +4,6 @@
 # "quit" and ending the program.
 . "$(dirname "$0")/smoke_lib.sh"
 
-# Pixels of colour $2 (as "#RRGGBB") in the rectangle $3 (WxH+X+Y) of shot $1.
-pixels_of() {
-  convert "$outdir/$1.png" -crop "$3" +repage -format %c histogram:info:- |
-    awk -v c="$2" 'index($0, c) { n += $1 } END { print n + 0 }'
-}
-# The plan and side views of frmDraw at (6735, 1320), inside their border.
-plan_side="349x421+459+98"
-
 start_and_wait
 run_to_end
 shot keys_after_run

@@ -19,18 +19,13 @@ solid_window() {
 
 # The solid view of shot $1 as one checksum.
 solid_of() { convert "$outdir/$1.png" -crop "420x420+$sx+$sy" +repage rgb:- | md5sum; }
-# Pixels of colour $2 (as "#RRGGBB") in the solid view of shot $1.
-solid_pixels_of() {
-  convert "$outdir/$1.png" -crop "420x420+$sx+$sy" +repage -format %c histogram:info:- |
-    awk -v c="$2" 'index($0, c) { n += $1 } END { print n + 0 }'
-}
 
 start_program
 wait_windows '^Tobrane$' 20 4 >/dev/null
 sleep 3
 read -r sx sy < <(solid_window)
 shot solid_startup
-[ "$(solid_pixels_of solid_startup '#FFFFFF')" -lt 150000 ] || fail "the solid view is empty"
+[ "$(pixels_of solid_startup '#FFFFFF' "420x420+$sx+$sy")" -lt 150000 ] || fail "the solid view is empty"
 
 # A drag across the middle turns the solid.
 cx=$((sx + 210)) cy=$((sy + 210))
@@ -51,6 +46,6 @@ shot solid_home
 press_draw
 sleep 6
 shot solid_run
-[ "$(solid_pixels_of solid_run '#FF00FF')" -gt 20 ] || fail "no contact curve in the solid view during the run"
+[ "$(pixels_of solid_run '#FF00FF' "420x420+$sx+$sy")" -gt 20 ] || fail "no contact curve in the solid view during the run"
 quit_program
 echo "solid smoke test passed"

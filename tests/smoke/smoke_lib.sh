@@ -11,6 +11,9 @@ outdir=$2
 # (900, 720), its menu bar 360 units tall above them.
 panel_left=900
 panel_top=$((720 + 360))
+# The drawing area of the plan and side views on the screen: frmDraw at
+# (6735, 1320), its surface 120 units in and behind a two-pixel border.
+plan_side="349x421+459+98"
 mkdir -p "$outdir"
 program_pid=""
 # A Japanese desktop on which the program was never run: no language or
@@ -84,6 +87,12 @@ close_box() {
   id=$(wait_windows "$1" "${2:-20}" | head -n 1)
   key_in "$id" Return
   wait_gone "$1" 10
+}
+
+# Pixels of colour $2 (as "#RRGGBB") in the rectangle $3 (WxH+X+Y) of shot $1.
+pixels_of() {
+  convert "$outdir/$1.png" -crop "$3" +repage -format %c histogram:info:- |
+    awk -v c="$2" 'index($0, c) { n += $1 } END { print n + 0 }'
 }
 
 # Screenshot of the whole screen to $outdir/$1.png.
