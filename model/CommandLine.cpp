@@ -16,15 +16,29 @@ namespace {
 
 constexpr const char *context = "CommandLine";
 
-// Qt's own options that take a value.
-constexpr std::array<const char *, 14> qtValueOptions = {
-    "-platform",     "-platformpluginpath", "-platformtheme", "-plugin",     "-qwindowgeometry",
-    "-qwindowtitle", "-qwindowicon",        "-style",         "-stylesheet", "-session",
-    "-display",      "-geometry",           "-title",         "-name"};
+// The options Qt's documentation lists for every Qt program: those whose
+// value is the next argument, those without a value, and those whose value
+// is joined to them.
+constexpr std::array<const char *, 12> qtValueOptions = {
+    "-platform",        "-platformpluginpath", "-platformtheme", "-plugin",
+    "-qwindowgeometry", "-qwindowicon",        "-qwindowtitle",  "-session",
+    "-style",           "-stylesheet",         "-display",       "-geometry"};
+constexpr std::array<const char *, 5> qtFlagOptions = {"-reverse", "-widgetcount", "-nograb",
+                                                       "-dograb", "-sync"};
+constexpr std::array<const char *, 3> qtJoinedOptions = {
+    "-style=", "-stylesheet=", "-qmljsdebugger="};
 
-bool takesQtValue(const std::string &arg) {
-    for (const char *option : qtValueOptions)
+template <std::size_t n>
+bool isOneOf(const std::array<const char *, n> &options, const std::string &arg) {
+    for (const char *option : options)
         if (arg == option)
+            return true;
+    return false;
+}
+
+bool isJoinedQtOption(const std::string &arg) {
+    for (const char *option : qtJoinedOptions)
+        if (arg.rfind(option, 0) == 0 && arg.size() > std::strlen(option))
             return true;
     return false;
 }
@@ -83,19 +97,17 @@ private:
             ++m_i;
             return m_args[m_i];
         }
-        fail(withArgs(text(QT_TRANSLATE_NOOP("CommandLine", "%1 には値が必要です。")), {name}));
+        fail(withArgs(text(QT_TRANSLATE_NOOP("CommandLine", "%1 には値が必要です。")),
+                      {quotedArgument(name)}));
         return std::nullopt;
     }
 
     void argument(const std::string &arg) {
         if (arg.rfind("--", 0) != 0) {
-            if (arg.size() > 1 && arg[0] == '-') {
-                m_result.command.qtArguments.push_back(arg);
-                if (takesQtValue(arg) && m_i + 1 < m_args.size())
-                    m_result.command.qtArguments.push_back(m_args[++m_i]);
-                return;
-            }
-            fail(withArgs(text(QT_TRANSLATE_NOOP("CommandLine", "不明な引数です: %1")), {arg}));
+            if (arg.size() > 1 && arg[0] == '-')
+                return qtOption(arg);
+            fail(withArgs(text(QT_TRANSLATE_NOOP("CommandLine", "不明な引数です: %1")),
+                          {quotedArgument(arg)}));
             return;
         }
         const std::size_t equals = arg.find('=');
@@ -121,7 +133,22 @@ private:
                 language(*v);
         } else {
             fail(withArgs(text(QT_TRANSLATE_NOOP("CommandLine", "不明なオプションです: %1")),
-                          {name}));
+                          {quotedArgument(name)}));
+        }
+    }
+
+    // One of Qt's own options, with its value, for the application object;
+    // any other single-dash argument is refused.
+    void qtOption(const std::string &arg) {
+        std::vector<std::string> &qt = m_result.command.qtArguments;
+        if (isOneOf(qtFlagOptions, arg) || isJoinedQtOption(arg)) {
+            qt.push_back(arg);
+        } else if (isOneOf(qtValueOptions, arg)) {
+            if (const auto v = value(arg, nullptr))
+                qt.insert(qt.end(), {arg, *v});
+        } else {
+            fail(withArgs(text(QT_TRANSLATE_NOOP("CommandLine", "不明なオプションです: %1")),
+                          {quotedArgument(arg)}));
         }
     }
 
@@ -148,7 +175,7 @@ private:
                                              "%1 のファイル名は .svg か .pdf で終わります: %2")
                          : QT_TRANSLATE_NOOP("CommandLine",
                                              "%1 のファイル名は .png か .svg で終わります: %2")),
-                {name, file}));
+                {name, quotedArgument(file)}));
         m_result.command.file = file;
     }
 
@@ -185,7 +212,8 @@ private:
 
     void badParams(const std::string &v) {
         fail(withArgs(
-            text(QT_TRANSLATE_NOOP("CommandLine", "--params は R,H,h,r の四つの数です: %1")), {v}));
+            text(QT_TRANSLATE_NOOP("CommandLine", "--params は R,H,h,r の四つの数です: %1")),
+            {quotedArgument(v)}));
     }
 
     static std::string oneLine(std::string text) {
@@ -200,14 +228,15 @@ private:
             return fail(
                 withArgs(text(QT_TRANSLATE_NOOP(
                              "CommandLine", "--scale は 1 から 3 までの 0.25 刻みの数です: %1")),
-                         {v}));
+                         {quotedArgument(v)}));
         m_result.command.scale = *f;
     }
 
     void language(const std::string &v) {
         if (v != "ja" && v != "en")
-            return fail(withArgs(
-                text(QT_TRANSLATE_NOOP("CommandLine", "--lang は ja か en です: %1")), {v}));
+            return fail(
+                withArgs(text(QT_TRANSLATE_NOOP("CommandLine", "--lang は ja か en です: %1")),
+                         {quotedArgument(v)}));
         m_result.command.language = v;
     }
 
@@ -226,6 +255,44 @@ private:
 };
 
 } // namespace
+
+std::string quotedArgument(const std::string &arg) {
+    constexpr std::size_t shown = 40;
+    std::string quoted;
+    std::size_t characters = 0;
+    for (const char c : arg) {
+        const auto byte = static_cast<unsigned char>(c);
+        // A UTF-8 character begins with any byte but a continuation byte.
+        if ((byte & 0xC0) != 0x80 && ++characters > shown)
+            return quoted + "…";
+        if (byte == '\n')
+            quoted += "\\n";
+        else if (byte == '\r')
+            quoted += "\\r";
+        else if (byte == '\t')
+            quoted += "\\t";
+        else if (byte < 0x20 || byte == 0x7F)
+            quoted +=
+                "\\x" + std::string{"0123456789abcdef"[byte >> 4], "0123456789abcdef"[byte & 15]};
+        else
+            quoted += c;
+    }
+    return quoted;
+}
+
+std::string languageOption(const std::vector<std::string> &args) {
+    std::string language;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string v;
+        if (args[i] == "--lang" && i + 1 < args.size())
+            v = args[i + 1];
+        else if (args[i].rfind("--lang=", 0) == 0)
+            v = args[i].substr(7);
+        if (v == "ja" || v == "en")
+            language = v;
+    }
+    return language;
+}
 
 CommandLineResult parseCommandLine(const std::vector<std::string> &args, const Translator &tr) {
     return Parser(args, tr).run();

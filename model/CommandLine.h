@@ -18,9 +18,10 @@
 //   --help-path                 print the path of the help file
 //   --help                      list the options
 //
-// An option's value follows it or is joined to it by "=". Arguments with a
-// single dash belong to Qt and are passed on (with the value of those of its
-// options that take one).
+// An option's value follows it or is joined to it by "=". Of the arguments
+// with a single dash, the options Qt takes from every Qt program (-platform,
+// -style, -reverse, -display …) are passed on with their values; any other
+// is refused.
 
 enum class CommandAction { Window, Net, Picture, Help, HelpPath };
 
@@ -45,6 +46,14 @@ struct CommandLineResult {
 // reports the panel's refusal text on one line.
 CommandLineResult parseCommandLine(const std::vector<std::string> &args,
                                    const Translator &tr = untranslated());
+
+// `arg` as a message quotes it: on one line (a control character written as
+// its escape, "\n"), and at most its first 40 characters, "…" after.
+std::string quotedArgument(const std::string &arg);
+
+// The language the last --lang among `args` names ("ja" or "en"), whether or
+// not the rest of the command line is sound; empty when none names one.
+std::string languageOption(const std::vector<std::string> &args);
 
 // The text of --help, lines ended by "\n".
 std::string commandLineHelp(const Translator &tr = untranslated());

@@ -148,10 +148,74 @@ TEST(CommandLine, LanguageIsJapaneseOrEnglish) {
 
 TEST(CommandLine, QtOptionsArePassedOnWithTheirValues) {
     const CommandLineResult r =
-        parseCommandLine({"-platform", "offscreen", "--lang", "en", "-reverse"});
+        parseCommandLine({"-platform", "offscreen", "--lang", "en", "-reverse", "-style=fusion",
+                          "-display", ":1", "-qmljsdebugger=port:1234", "-widgetcount"});
     ASSERT_TRUE(r.ok()) << r.error;
-    EXPECT_EQ(r.command.qtArguments,
-              (std::vector<std::string>{"-platform", "offscreen", "-reverse"}));
+    EXPECT_EQ(
+        r.command.qtArguments,
+        (std::vector<std::string>{"-platform", "offscreen", "-reverse", "-style=fusion", "-display",
+                                  ":1", "-qmljsdebugger=port:1234", "-widgetcount"}));
+}
+
+TEST(CommandLine, OtherSingleDashArgumentsAreRefused) {
+    const struct {
+        std::vector<std::string> args;
+        std::string error;
+    } cases[] = {
+        {{"-x"}, "不明なオプションです: -x"},
+        {{"-net", "x.svg"}, "不明なオプションです: -net"},
+        {{"-platform=offscreen"}, "不明なオプションです: -platform=offscreen"},
+        {{"-qmljsdebugger"}, "不明なオプションです: -qmljsdebugger"},
+        {{"-style"}, "-style には値が必要です。"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        EXPECT_EQ(parseCommandLine(c.args).error, c.error);
+    }
+}
+
+TEST(CommandLine, ArgumentsAreQuotedOnOneLineAndShort) {
+    const std::string forty(40, 'x');
+    std::string kana;
+    for (int i = 0; i < 45; ++i)
+        kana += "あ";
+    const struct {
+        const char *name;
+        std::string arg;
+        std::string quoted;
+    } cases[] = {
+        {"short", "n.svg", "n.svg"},
+        {"line breaks and a tab", "a\nb\r\nc\td", "a\\nb\\r\\nc\\td"},
+        {"other control characters", std::string("e\x1b[0m\x7f"), "e\\x1b[0m\\x7f"},
+        {"forty characters", forty, forty},
+        {"forty-one characters", forty + "y", forty + "…"},
+        {"kana count as characters", kana, kana.substr(0, 40 * 3) + "…"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(quotedArgument(c.arg), c.quoted);
+    }
+    const std::string message =
+        parseCommandLine({"--net", std::string(20000, 'a') + "\n.png"}).error;
+    EXPECT_EQ(message,
+              "--net のファイル名は .svg か .pdf で終わります: " + std::string(40, 'a') + "…");
+    EXPECT_EQ(parseCommandLine({"bad\nword"}).error, "不明な引数です: bad\\nword");
+}
+
+TEST(CommandLine, LanguageOptionOfAnyCommandLine) {
+    const struct {
+        std::vector<std::string> args;
+        std::string language;
+    } cases[] = {
+        {{"--net", "x.png", "--lang", "en"}, "en"},
+        {{"--bogus", "--lang=en"}, "en"},
+        {{"--lang", "en", "--lang", "ja"}, "ja"},
+        {{"--lang", "de"}, ""},
+        {{"--lang"}, ""},
+        {{}, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(languageOption(c.args), c.language);
 }
 
 TEST(CommandLine, HelpListsEveryOptionWithTheStartupParameters) {
