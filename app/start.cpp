@@ -4,6 +4,7 @@
 #include "model/InterfaceChoice.h"
 #include "net/NetCommand.h"
 #include "ui/Appearance.h"
+#include "ui/CommandApplication.h"
 #include "ui/DisplayScale.h"
 #include "ui/HelpFile.h"
 #include "ui/KeptChoices.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QLocale>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,28 +35,52 @@ static int printHelpPath() {
     return 0;
 }
 
-// The command line's own answers: its errors, --help and --help-path. They
-// are in Japanese unless --lang en was given; they need no display.
-static int answerCommandLine(int argc, char **argv, const std::vector<std::string> &args,
-                             const CommandLineResult &parsed) {
-    QCoreApplication app(argc, argv);
-    setProgramLanguage(parsed.command.language == "en" ? QStringLiteral("en")
-                                                       : QStringLiteral("ja"));
+// The desktop's language for the interface: the first of its UI languages.
+static std::string desktopLanguage() {
+    return QLocale::system().uiLanguages().value(0).toStdString();
+}
+
+// The interface's language as the windows choose it: the command line's
+// (`commandLine`), else the one kept from the menu, else the desktop's.
+static void chooseProgramLanguage(const std::string &commandLine) {
+    setProgramLanguage(QString::fromStdString(
+        chooseLanguage(commandLine, keptLanguage().toStdString(), desktopLanguage())));
+}
+
+// A command without a window: its errors, --help, --help-path, --net and
+// --picture, in the interface's language, chosen before anything is written.
+// Only the commands that write a file take Qt's options; none needs a display.
+static int runCommand(int argc, char **argv, const std::vector<std::string> &args,
+                      const CommandLineResult &parsed) {
+    const CommandAction action = parsed.command.action;
+    const bool writesFile =
+        parsed.ok() && (action == CommandAction::Net || action == CommandAction::Picture);
+    std::unique_ptr<QCoreApplication> core;
+    std::unique_ptr<CommandApplication> gui;
+    if (writesFile)
+        gui = std::make_unique<CommandApplication>(parsed.command.qtArguments);
+    else
+        core = std::make_unique<QCoreApplication>(argc, argv);
+    chooseProgramLanguage(parsed.ok() ? parsed.command.language : languageOption(args));
     const CommandLineResult translated = parseCommandLine(args, programTranslator());
     if (!translated.ok()) {
         std::fprintf(stderr, "tobrane: %s\n", translated.error.c_str());
         return 2;
     }
-    if (translated.command.action == CommandAction::Help) {
+    switch (action) {
+    case CommandAction::Help:
         std::fputs(commandLineHelp(programTranslator()).c_str(), stdout);
         return 0;
+    case CommandAction::HelpPath:
+        return printHelpPath();
+    case CommandAction::Net:
+        return runNetCommand(translated.command);
+    case CommandAction::Picture:
+        return runPictureCommand(translated.command);
+    case CommandAction::Window:
+        break;
     }
-    return printHelpPath();
-}
-
-// The desktop's language for the interface: the first of its UI languages.
-static std::string desktopLanguage() {
-    return QLocale::system().uiLanguages().value(0).toStdString();
+    return 0;
 }
 
 // Main of module start: the command line first; without an option of its own
@@ -67,19 +93,8 @@ int main(int argc, char **argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const CommandLineResult parsed = parseCommandLine(args);
     const CommandLine &command = parsed.command;
-    if (!parsed.ok() || command.action == CommandAction::Help ||
-        command.action == CommandAction::HelpPath)
-        return answerCommandLine(argc, argv, args, parsed);
-    switch (command.action) {
-    case CommandAction::Net:
-        return runNetCommand(command);
-    case CommandAction::Picture:
-        return runPictureCommand(command);
-    case CommandAction::Window:
-    case CommandAction::Help:
-    case CommandAction::HelpPath:
-        break;
-    }
+    if (!parsed.ok() || command.action != CommandAction::Window)
+        return runCommand(argc, argv, args, parsed);
 
     // Qt's own options, after the program's name, for the application object.
     std::vector<std::string> qtArgs{argv[0]};
@@ -93,8 +108,7 @@ int main(int argc, char **argv) {
     choosePlatform();
     QApplication app(qtArgc, qtArgv.data());
     applyProgramLook(app);
-    setProgramLanguage(QString::fromStdString(
-        chooseLanguage(command.language, keptLanguage().toStdString(), desktopLanguage())));
+    chooseProgramLanguage(command.language);
     setDisplayScale(chooseDisplayScale(command.scale, keptDisplayScale()));
     RealPlatform real;
     Program program(real.platform);

@@ -34,8 +34,7 @@ int writePdf(const CommandLine &command, const QString &path) {
 
 int runNetCommand(const CommandLine &command) {
     const QString path = QString::fromStdString(command.file);
-    // The SVG needs no application object; without one the translator gives
-    // the texts as written.
+    // The captions in the interface's language, which the command line chose.
     const int code = endsWithPdf(command.file)
                          ? writePdf(command, path)
                          : saveNetSvg(path, buildNet(command.params, QtTranslator()));

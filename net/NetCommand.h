@@ -3,7 +3,8 @@
 struct CommandLine;
 
 // `tobrane --net FILE.svg|FILE.pdf [--params R,H,h,r]`: writes the net for the
-// command line's parameters, with no window and no display. Returns the exit
+// command line's parameters, with no window and no display, its captions and
+// messages in the interface's language in force. Returns the exit
 // status: 0 when the file is written; 2 with a one-line message on standard
 // error, and no file left behind, when it could not be.
 int runNetCommand(const CommandLine &command);

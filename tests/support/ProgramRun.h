@@ -35,16 +35,32 @@ inline std::string contents(const fs::path &p) {
     return s.str();
 }
 
+// The settings folder of a run in `dir`: beside it, so that it is not among
+// the files the run leaves.
+inline fs::path settingsFolder(const fs::path &dir) {
+    return dir.string() + ".config";
+}
+
 // Runs `program` with `args`, without DISPLAY, WAYLAND_DISPLAY and
-// QT_QPA_PLATFORM; its output goes through files in `dir`, removed again.
+// QT_QPA_PLATFORM, on a Japanese desktop (LANG=ja_JP.UTF-8) with the settings
+// in settingsFolder(dir) unless `environment` ("NAME=value") says otherwise;
+// its output goes through files in `dir`, removed again.
 inline Outcome run(const std::string &program, const std::vector<std::string> &args,
-                   const fs::path &dir) {
-    std::vector<std::string> env;
+                   const fs::path &dir, const std::vector<std::string> &environment = {}) {
+    const std::set<std::string> given{"DISPLAY",     "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
+                                      "LANG",        "LANGUAGE",        "LC_ALL",
+                                      "LC_MESSAGES", "XDG_CONFIG_HOME"};
+    std::vector<std::string> env{"LANG=ja_JP.UTF-8",
+                                 "XDG_CONFIG_HOME=" + settingsFolder(dir).string()};
     for (char **e = environ; *e; ++e) {
         const std::string entry = *e;
-        const std::string name = entry.substr(0, entry.find('='));
-        if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM")
+        if (!given.count(entry.substr(0, entry.find('='))))
             env.push_back(entry);
+    }
+    for (const std::string &entry : environment) {
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        std::erase_if(env, [&name](const std::string &e) { return e.rfind(name, 0) == 0; });
+        env.push_back(entry);
     }
     std::vector<std::string> argv{program};
     argv.insert(argv.end(), args.begin(), args.end());
@@ -103,18 +119,32 @@ struct ScratchRun {
     }
 };
 
+// `environment` as run() takes it; `kept`, when not empty, the language kept
+// in the run's settings as the menu keeps it.
 inline ScratchRun runInScratch(const std::string &program, const std::string &name,
                                const std::string &folder, const std::vector<std::string> &args,
-                               unsigned seed) {
+                               unsigned seed, const std::vector<std::string> &environment = {},
+                               const std::string &kept = {}) {
     ScratchRun r;
     r.dir = fs::temp_directory_path() /
             ("tobrane-" + name + "-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
     fs::create_directories(r.dir / folder);
+    if (!kept.empty()) {
+        fs::create_directories(settingsFolder(r.dir) / "Tobrane");
+        std::ofstream(settingsFolder(r.dir) / "Tobrane" / "tobrane.conf")
+            << "[interface]\nlanguage=" << kept << "\n";
+    }
     std::vector<std::string> placed;
     for (const std::string &a : args)
         placed.push_back(replaced(a, "DIR", r.dir.string()));
-    r.outcome = run(program, placed, r.dir);
+    r.outcome = run(program, placed, r.dir, environment);
     return r;
+}
+
+// The scratch directory of a run and its settings gone.
+inline void removeScratch(const ScratchRun &r) {
+    fs::remove_all(r.dir);
+    fs::remove_all(settingsFolder(r.dir));
 }
 
 // One invocation of a command that writes a file, and what it should give.
@@ -151,7 +181,7 @@ inline std::string checkInvocation(const std::string &program, const Invocation 
     const std::string file = c.written ? contents(r.dir / c.written) : o.out;
     EXPECT_EQ(file.rfind(c.begins, 0), 0u) << file.substr(0, 40);
     EXPECT_NE(file.find(c.contains), std::string::npos);
-    fs::remove_all(r.dir);
+    removeScratch(r);
     return file;
 }
 

@@ -1,0 +1,197 @@
+// The commands without a window speak the interface's language, chosen as
+// the windows choose it: --lang, else the kept choice, else the desktop's;
+// and every argument that is not the program's or Qt's is refused on one line.
+#include "tests/support/CaseName.h"
+#include "tests/support/ProgramRun.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace program_run;
+
+namespace {
+
+struct LanguageCase {
+    const char *name;
+    std::vector<std::string> args; // DIR stands for the test's directory
+    std::string desktop;           // LANG
+    std::string kept;              // the language kept in the settings, or empty
+    int status;
+    std::string error;   // the whole of standard error, DIR as above
+    const char *written; // the file left in DIR, or null
+    std::string holds;   // what the file, or standard output, holds
+};
+
+void PrintTo(const LanguageCase &c, std::ostream *out) {
+    *out << c.name;
+}
+
+const std::string japaneseHelp = "使い方: tobrane [オプション]";
+const std::string englishHelp = "Usage: tobrane [options]";
+
+const LanguageCase cases[] = {
+    {"help on an English desktop", {"--help"}, "en_US.UTF-8", "", 0, "", nullptr, englishHelp},
+    {"help on a C desktop", {"--help"}, "C.UTF-8", "", 0, "", nullptr, englishHelp},
+    {"help on a Japanese desktop", {"--help"}, "ja_JP.UTF-8", "", 0, "", nullptr, japaneseHelp},
+    {"help kept English on a Japanese desktop",
+     {"--help"},
+     "ja_JP.UTF-8",
+     "en",
+     0,
+     "",
+     nullptr,
+     englishHelp},
+    {"help kept Japanese on an English desktop",
+     {"--help"},
+     "en_US.UTF-8",
+     "ja",
+     0,
+     "",
+     nullptr,
+     japaneseHelp},
+    {"help lang before the kept choice",
+     {"--help", "--lang", "ja"},
+     "en_US.UTF-8",
+     "en",
+     0,
+     "",
+     nullptr,
+     japaneseHelp},
+    {"help path of the English interface",
+     {"--help-path"},
+     "C.UTF-8",
+     "",
+     0,
+     "",
+     nullptr,
+     "/velkor_en.txt\n"},
+    {"help path of the Japanese interface",
+     {"--help-path"},
+     "en_US.UTF-8",
+     "ja",
+     0,
+     "",
+     nullptr,
+     "/velkor.txt\n"},
+    {"net svg captions on an English desktop",
+     {"--net", "DIR/net.svg"},
+     "en_US.UTF-8",
+     "",
+     0,
+     "",
+     "net.svg",
+     "Side of the cone"},
+    {"net svg captions on a Japanese desktop",
+     {"--net", "DIR/net.svg"},
+     "ja_JP.UTF-8",
+     "",
+     0,
+     "",
+     "net.svg",
+     "円錐の側面"},
+    {"net pdf failure in English",
+     {"--lang", "en", "--net", "DIR/missing/a.pdf"},
+     "ja_JP.UTF-8",
+     "",
+     2,
+     "tobrane: DIR/missing/a.pdf: The path was not found. (code 76)\n",
+     nullptr,
+     ""},
+    {"net svg failure kept English",
+     {"--net", "DIR/missing/a.svg"},
+     "ja_JP.UTF-8",
+     "en",
+     2,
+     "tobrane: DIR/missing/a.svg: The path was not found. (code 76)\n",
+     nullptr,
+     ""},
+    {"picture svg titles on a C desktop",
+     {"--picture", "DIR/views.svg"},
+     "C.UTF-8",
+     "",
+     0,
+     "",
+     "views.svg",
+     "Plan and side views"},
+    {"picture svg titles kept Japanese",
+     {"--picture", "DIR/views.svg"},
+     "en_US.UTF-8",
+     "ja",
+     0,
+     "",
+     "views.svg",
+     "平面図・側面図"},
+    {"bad argument on an English desktop",
+     {"--net", "net.png"},
+     "en_US.UTF-8",
+     "",
+     2,
+     "tobrane: The file name for --net must end in .svg or .pdf: net.png\n",
+     nullptr,
+     ""},
+    {"bad argument before the lang",
+     {"--bogus", "--lang", "en"},
+     "ja_JP.UTF-8",
+     "",
+     2,
+     "tobrane: Unknown option: --bogus\n",
+     nullptr,
+     ""},
+    {"single dash option without a display",
+     {"-x"},
+     "ja_JP.UTF-8",
+     "",
+     2,
+     "tobrane: 不明なオプションです: -x\n",
+     nullptr,
+     ""},
+    {"single dash net option",
+     {"-net", "DIR/x.svg"},
+     "en_US.UTF-8",
+     "",
+     2,
+     "tobrane: Unknown option: -net\n",
+     nullptr,
+     ""},
+    {"qt option with a command",
+     {"-platform", "offscreen", "-reverse", "--net", "DIR/net.svg"},
+     "ja_JP.UTF-8",
+     "",
+     0,
+     "",
+     "net.svg",
+     "<svg"},
+    {"argument with a line break",
+     {"--lang", "en", "bad\nword"},
+     "ja_JP.UTF-8",
+     "",
+     2,
+     "tobrane: Unknown argument: bad\\nword\n",
+     nullptr,
+     ""},
+};
+
+class CommandLanguage : public testing::TestWithParam<LanguageCase> {};
+
+} // namespace
+
+TEST_P(CommandLanguage, MessagesAndTextsInTheChosenLanguage) {
+    const LanguageCase &c = GetParam();
+    const ScratchRun r = runInScratch(TOBRANE_EXECUTABLE, "language", "folder", c.args,
+                                      testing::UnitTest::GetInstance()->random_seed(),
+                                      {"LANG=" + c.desktop}, c.kept);
+    EXPECT_EQ(r.outcome.status, c.status);
+    EXPECT_EQ(r.outcome.err, r.expectedError(c.error));
+    std::set<std::string> expected{"folder"};
+    if (c.written)
+        expected.insert(c.written);
+    EXPECT_EQ(entries(r.dir), expected);
+    const std::string text = c.written ? contents(r.dir / c.written) : r.outcome.out;
+    EXPECT_NE(text.find(c.holds), std::string::npos) << text.substr(0, 200);
+    removeScratch(r);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CommandLanguage, testing::ValuesIn(cases),
+                         [](const auto &p) { return caseName(p); });
