@@ -35,7 +35,7 @@ int runPictureCommand(const CommandLine &command) {
     applyProgramLook(*qApp);
     RealPlatform real;
     NoBoxes noBoxes;
-    Platform platform{noBoxes, real.random, real.timers, real.beeper, real.launcher, real.dialogs};
+    Platform platform{noBoxes, real.random, real.timers, real.beeper, real.dialogs};
     Program program(platform);
     program.setUp();
     Parameters &p = program.model.parameters;

@@ -20,11 +20,11 @@
 Program::Program(Platform &seams)
     : platform(seams), config(model.parameters, model.constants, seams), graph(model),
       quiz(model, seams, [this](bool enabled) { draw.cmdQuestion->setEnabled(enabled); }),
-      fileExport(model, seams), net(seams), reset(draw, draw2, config,
-                                                  [this] {
-                                                      quiz.closeAll();
-                                                      graph.close();
-                                                  }),
+      fileExport(model, seams), net(seams), help(seams), reset(draw, draw2, config,
+                                                               [this] {
+                                                                   quiz.closeAll();
+                                                                   graph.close();
+                                                               }),
       scene(model, seams, reset, config, draw, draw2),
       pictures(seams, [this] { return model.parameters.dimensions(); }) {
     wire();
@@ -42,6 +42,7 @@ void Program::wire() {
     QObject::connect(draw.cmdQuestion, &QPushButton::clicked, [this] { quiz.openMenu(); });
     QObject::connect(config.mnuNet, &QAction::triggered,
                      [this] { net.open(model.parameters.dimensions()); });
+    QObject::connect(&config, &frmConfig::helpRequested, [this] { help.open(); });
     connectRun(scene);
     wireMenu();
     // V and S come from the model: their tool tips are written again in the

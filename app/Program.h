@@ -2,6 +2,7 @@
 
 #include "export/FileExport.h"
 #include "graph/GraphWindow.h"
+#include "help/HelpWindow.h"
 #include "model/ModelState.h"
 #include "net/NetWindow.h"
 #include "panel/frmConfig.h"
@@ -46,6 +47,7 @@ public:
     Quiz quiz;
     FileExport fileExport;
     NetWindow net;
+    HelpWindow help;
     // The window side of every reset: the views', then the analysis windows closed.
     ViewReset reset;
     Scene scene;

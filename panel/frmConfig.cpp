@@ -6,9 +6,7 @@
 #include "model/Startup.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
-#include "ui/HelpFile.h"
 #include "ui/Label.h"
-#include "ui/Language.h"
 #include "ui/Layout.h"
 #include "ui/LineControl.h"
 
@@ -325,22 +323,7 @@ void frmConfig::versionClick() {
 }
 
 void frmConfig::helpClick() {
-    const QString found = programHelpFile();
-    if (found.isEmpty()) {
-        m_platform.boxes.show(QStringLiteral("information"),
-                              tr("ヘルプファイル %1 が見つかりません。\r\n"
-                                 "プログラムと同じフォルダに置いてください。")
-                                  .arg(helpFileName(programLanguage())),
-                              MessageIcon::Information);
-        return;
-    }
-    if (!m_platform.launcher.startDetached(QStringLiteral("xdg-open"), {found}))
-        m_platform.boxes.show(QStringLiteral("information"),
-                              tr("ヘルプを表示できません。\r\n"
-                                 "テキストを表示するプログラム (xdg-open) "
-                                 "を起動できませんでした。\r\n") +
-                                  found,
-                              MessageIcon::Information);
+    emit helpRequested();
 }
 
 void frmConfig::quitClick() {

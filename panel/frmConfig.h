@@ -109,9 +109,7 @@ public:
     void knobColourTick();
     // "version": the program's title and version with the copyright notice.
     void versionClick();
-    // "help": open velkor.txt (beside the program, in the installed data
-    // folder or in the current directory) in the desktop's text viewer; a box
-    // says why when it cannot.
+    // "help": asks for the help window (helpRequested).
     void helpClick();
     // "quit": end the program at once.
     void quitClick();
@@ -124,6 +122,10 @@ public:
     void unlockAfterRun() override;
     void disableSave() override;
     Timer &drawTimer() override { return *tmrDraw; }
+
+signals:
+    // "help" or ヘルプ → ヘルプ: the program opens its help window.
+    void helpRequested();
 
 protected:
     void retranslate() override;

@@ -176,6 +176,15 @@ The points where it comes out are shown as well.</translation>
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>ヘルプファイル %1 が見つかりません。<byte value="xd"/>
+プログラムと同じフォルダに置いてください。</source>
+        <translation>The help file %1 was not found.<byte value="xd"/>
+Put it in the same folder as the program.</translation>
+    </message>
+</context>
+<context>
     <name>Judge</name>
     <message>
         <source>円柱先端面のすべてが挿入・接触したときの挿入総体積(内訳：V1=%1, V2=%2, V3=%3, V4=%4, V5=%5)</source>
@@ -589,20 +598,6 @@ The points where it comes out are shown as well.</translation>
         <translation>%1 to %2; click to lower by 1.0</translation>
     </message>
     <message>
-        <source>ヘルプファイル %1 が見つかりません。<byte value="xd"/>
-プログラムと同じフォルダに置いてください。</source>
-        <translation>The help file %1 was not found.<byte value="xd"/>
-Put it in the same folder as the program.</translation>
-    </message>
-    <message>
-        <source>ヘルプを表示できません。<byte value="xd"/>
-テキストを表示するプログラム (xdg-open) を起動できませんでした。<byte value="xd"/>
-</source>
-        <translation>The help cannot be shown.<byte value="xd"/>
-The program that shows text files (xdg-open) could not be started.<byte value="xd"/>
-</translation>
-    </message>
-    <message>
         <source>パラメーターの設定</source>
         <translation>Parameter panel</translation>
     </message>
@@ -805,6 +800,33 @@ The program that shows text files (xdg-open) could not be started.<byte value="x
     <message>
         <source>凡例の線：%1</source>
         <translation>Key line: %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmHelp</name>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>検索(&amp;F):</source>
+        <translation>&amp;Find:</translation>
+    </message>
+    <message>
+        <source>Ctrl+F で検索</source>
+        <translation>Ctrl+F to find</translation>
+    </message>
+    <message>
+        <source>次を検索</source>
+        <translation>Find Next</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>見つかりません</source>
+        <translation>Not found</translation>
     </message>
 </context>
 <context>

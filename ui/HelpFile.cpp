@@ -8,10 +8,10 @@
 // installed data folder relative to the installed program's folder,
 // "../share/tobrane" in the usual layout.
 
-QStringList helpFolders(const QString &executableFolder, const QString &currentFolder) {
+QStringList helpFolders(const QString &executableFolder) {
     const QString installed =
         QDir::cleanPath(QDir(executableFolder).filePath(QStringLiteral(TOBRANE_HELP_FROM_BIN)));
-    return {executableFolder, installed, currentFolder};
+    return {executableFolder, installed};
 }
 
 QString helpFileName(const QString &language) {
@@ -29,6 +29,6 @@ QString findHelpFile(const QStringList &folders, const QString &fileName) {
 }
 
 QString programHelpFile(const QString &language) {
-    return findHelpFile(helpFolders(QCoreApplication::applicationDirPath(), QDir::currentPath()),
+    return findHelpFile(helpFolders(QCoreApplication::applicationDirPath()),
                         helpFileName(language));
 }

@@ -12,9 +12,10 @@
 QString helpFileName(const QString &language);
 
 // The folders searched for the help file, in order: beside the executable (the
-// build folder), the installed data folder reached from the executable's
-// folder (so a moved install still finds its own), then the current folder.
-QStringList helpFolders(const QString &executableFolder, const QString &currentFolder);
+// build folder), then the installed data folder reached from the executable's
+// folder (so a moved install still finds its own). Never the current folder:
+// whatever lies there under the help file's name is not the program's.
+QStringList helpFolders(const QString &executableFolder);
 
 // The absolute path of `fileName` (velkor.txt unless given) in the first of
 // `folders` that has it; empty when none has.

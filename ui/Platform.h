@@ -10,7 +10,7 @@ class QWidget;
 
 // Everything the program reaches outside itself goes through these seams, so
 // that tests can record or drive it: modal message boxes, the random source,
-// timers, the system beep, starting the help viewer, the dialogs that save
+// timers, the system beep, the dialogs that save
 // and print, and the file system root.
 
 enum class MessageIcon { Error, Warning, Information };
@@ -66,14 +66,6 @@ public:
     virtual void beep() = 0;
 };
 
-class ProcessLauncher {
-public:
-    virtual ~ProcessLauncher() = default;
-    // Start `program` with `arguments`, without a shell and without waiting;
-    // false when it could not be started.
-    virtual bool startDetached(const QString &program, const QStringList &arguments) = 0;
-};
-
 // The modal dialogs that send a picture out of the program: the file to save
 // it in, the printer to print it on.
 class OutputDialogs {
@@ -95,7 +87,6 @@ struct Platform {
     RandomSource &random;
     TimerFactory &timers;
     Beeper &beeper;
-    ProcessLauncher &launcher;
     OutputDialogs &dialogs;
     // Top of the file system the file window shows; "/" in the program.
     QString fileSystemRoot = QStringLiteral("/");

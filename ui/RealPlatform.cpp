@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -113,10 +112,6 @@ std::unique_ptr<Timer> QtTimerFactory::create() {
 
 void QtBeeper::beep() {
     QApplication::beep();
-}
-
-bool QtProcessLauncher::startDetached(const QString &program, const QStringList &arguments) {
-    return QProcess::startDetached(program, arguments);
 }
 
 QString QtOutputDialogs::saveFileName(QWidget *parent, const QString &title,

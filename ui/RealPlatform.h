@@ -30,11 +30,6 @@ public:
     void beep() override;
 };
 
-class QtProcessLauncher : public ProcessLauncher {
-public:
-    bool startDetached(const QString &program, const QStringList &arguments) override;
-};
-
 // QFileDialog and QPrintDialog.
 class QtOutputDialogs : public OutputDialogs {
 public:
@@ -54,7 +49,6 @@ struct RealPlatform {
     ClockRandom random;
     QtTimerFactory timers;
     QtBeeper beeper;
-    QtProcessLauncher launcher;
     QtOutputDialogs dialogs;
-    Platform platform{boxes, random, timers, beeper, launcher, dialogs};
+    Platform platform{boxes, random, timers, beeper, dialogs};
 };

@@ -4,6 +4,7 @@
 #include "net/frmNet.h"
 #include "quiz/frmQuestions.h"
 #include "ui/DrawingSurface.h"
+#include "ui/HelpFile.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -188,6 +189,19 @@ TEST(Program, EnterPressesDrawUnlessTheKeyboardChoseAnotherButton) {
 
 // ファイル → 展開図… opens the net for the parameters in force; it follows
 // every accepted change and stays with the parameters a refusal puts back.
+TEST(Program, HelpWithoutItsFileSaysSoAndOpensNoWindow) {
+    StartedProgram p;
+    if (!programHelpFile().isEmpty())
+        GTEST_SKIP() << "a velkor.txt lies beside the test program";
+    p.program.config.cmdHelp->click();
+    EXPECT_EQ(p.program.help.window(), nullptr);
+    ASSERT_EQ(p.test.boxes.shown.size(), 1u);
+    EXPECT_EQ(p.test.boxes.shown[0].title, QStringLiteral("information"));
+    EXPECT_EQ(p.test.boxes.shown[0].icon, MessageIcon::Information);
+    EXPECT_TRUE(p.test.boxes.shown[0].text.startsWith(
+        QStringLiteral("ヘルプファイル velkor.txt が見つかりません。")));
+}
+
 TEST(Program, NetWindowFollowsTheAcceptedParameters) {
     StartedProgram p;
     Program &program = p.program;

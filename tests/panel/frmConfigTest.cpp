@@ -4,15 +4,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QDropEvent>
-#include <QFile>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -406,51 +403,13 @@ TEST_F(PanelTest, VersionBox) {
     EXPECT_FALSE(lines[2].isEmpty());
 }
 
-class HelpTest : public PanelTest {
-protected:
-    void SetUp() override {
-        PanelTest::SetUp();
-        ASSERT_TRUE(folder.isValid());
-        previous = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(folder.path()));
-    }
-    void TearDown() override { QDir::setCurrent(previous); }
-    void writeHelp() {
-        QFile file(folder.filePath(QStringLiteral("velkor.txt")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
-    QTemporaryDir folder;
-    QString previous;
-};
-
-TEST_F(HelpTest, OpensTheFileOfTheCurrentDirectoryWithoutAShell) {
-    writeHelp();
+TEST_F(PanelTest, HelpButtonAndMenuAskForTheHelpWindow) {
+    int asked = 0;
+    QObject::connect(panel.get(), &frmConfig::helpRequested, [&asked] { ++asked; });
     panel->cmdHelp->click();
-    ASSERT_EQ(seams.launcher.started.size(), 1u);
-    EXPECT_EQ(seams.launcher.started[0].first, QStringLiteral("xdg-open"));
-    EXPECT_EQ(seams.launcher.started[0].second,
-              QStringList{QDir(folder.path()).absoluteFilePath(QStringLiteral("velkor.txt"))});
+    panel->mnuHelp->trigger();
+    EXPECT_EQ(asked, 2);
     EXPECT_TRUE(seams.boxes.shown.empty());
-}
-
-TEST_F(HelpTest, ViewerThatCannotStartIsReported) {
-    writeHelp();
-    seams.launcher.succeed = false;
-    panel->cmdHelp->click();
-    ASSERT_EQ(seams.boxes.shown.size(), 1u);
-    EXPECT_EQ(seams.boxes.shown[0].title, QStringLiteral("information"));
-    EXPECT_TRUE(seams.boxes.shown[0].text.contains(QStringLiteral("xdg-open")));
-}
-
-TEST_F(HelpTest, MissingFileIsReported) {
-    if (QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/velkor.txt")))
-        GTEST_SKIP() << "a velkor.txt lies beside the test program";
-    panel->cmdHelp->click();
-    EXPECT_TRUE(seams.launcher.started.empty());
-    ASSERT_EQ(seams.boxes.shown.size(), 1u);
-    EXPECT_EQ(seams.boxes.shown[0].title, QStringLiteral("information"));
-    EXPECT_EQ(seams.boxes.shown[0].icon, MessageIcon::Information);
-    EXPECT_TRUE(seams.boxes.shown[0].text.contains(QStringLiteral("velkor.txt")));
 }
 
 } // namespace

@@ -123,16 +123,6 @@ public:
     int beeps = 0;
 };
 
-class RecordingLauncher : public ProcessLauncher {
-public:
-    bool startDetached(const QString &program, const QStringList &arguments) override {
-        started.push_back({program, arguments});
-        return succeed;
-    }
-    std::vector<std::pair<QString, QStringList>> started;
-    bool succeed = true;
-};
-
 // Answers the file dialog with `savePath` (empty: cancelled) and the print
 // dialog with a PDF printer writing to `printTo` (empty: cancelled); records
 // what was asked.
@@ -159,7 +149,6 @@ struct TestPlatform {
     ScriptedRandom random;
     ManualTimerFactory timers;
     CountingBeeper beeper;
-    RecordingLauncher launcher;
     ScriptedOutputDialogs dialogs;
-    Platform platform{boxes, random, timers, beeper, launcher, dialogs};
+    Platform platform{boxes, random, timers, beeper, dialogs};
 };

@@ -1,5 +1,6 @@
 #include "ui/HelpFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,18 +29,17 @@ TEST(HelpFile, FirstFolderThatHasItWins) {
 }
 
 // An install tree somewhere (PREFIX/bin with the program, PREFIX/share/tobrane
-// with the help) and a current folder elsewhere; which of them hold a help
-// file, and which one the program opens.
-TEST(HelpFile, BesideTheProgramThenInstalledThenCurrentFolder) {
-    enum Folder { Beside, Installed, Current, None };
+// with the help); which of them hold a help file, and which one the program
+// opens.
+TEST(HelpFile, BesideTheProgramThenInstalled) {
+    enum Folder { Beside, Installed, None };
     const struct {
         const char *name;
         std::vector<Folder> holding;
         Folder opened;
     } cases[] = {
-        {"build folder: the file beside the program wins", {Beside, Installed, Current}, Beside},
-        {"install: its data folder before the current folder", {Installed, Current}, Installed},
-        {"only the current folder", {Current}, Current},
+        {"build folder: the file beside the program wins", {Beside, Installed}, Beside},
+        {"install: its data folder", {Installed}, Installed},
         {"nowhere", {}, None},
     };
     for (const auto &c : cases) {
@@ -47,18 +47,30 @@ TEST(HelpFile, BesideTheProgramThenInstalledThenCurrentFolder) {
         QTemporaryDir top;
         ASSERT_TRUE(top.isValid());
         const QString folders[] = {top.filePath(QStringLiteral("prefix/bin")),
-                                   top.filePath(QStringLiteral("prefix/share/tobrane")),
-                                   top.filePath(QStringLiteral("work"))};
+                                   top.filePath(QStringLiteral("prefix/share/tobrane"))};
         QDir().mkpath(folders[Beside]);
-        QDir().mkpath(folders[Current]);
         for (Folder f : c.holding)
             ASSERT_TRUE(writeHelp(folders[f]));
-        const QString found = findHelpFile(helpFolders(folders[Beside], folders[Current]));
+        const QString found = findHelpFile(helpFolders(folders[Beside]));
         const QString expected =
             c.opened == None ? QString()
                              : QDir(folders[c.opened]).filePath(QStringLiteral("velkor.txt"));
         EXPECT_EQ(found.toStdString(), expected.toStdString());
     }
+}
+
+TEST(HelpFile, NeverTakenFromTheCurrentFolder) {
+    const QString beside = QCoreApplication::applicationDirPath();
+    if (!findHelpFile(helpFolders(beside)).isEmpty())
+        GTEST_SKIP() << "a velkor.txt lies beside the test program or in its data folder";
+    QTemporaryDir current;
+    ASSERT_TRUE(current.isValid());
+    ASSERT_TRUE(writeHelp(current.path()));
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(current.path()));
+    const QString found = programHelpFile(QStringLiteral("ja"));
+    QDir::setCurrent(previous);
+    EXPECT_EQ(found, QString());
 }
 
 } // namespace

@@ -1,0 +1,121 @@
+// The help window: the text of the interface's language, its search, its
+// keys; and "help" on the panel opening it.
+#include "help/HelpWindow.h"
+#include "app/Program.h"
+#include "help/frmHelp.h"
+#include "tests/support/TestPlatform.h"
+#include "ui/Language.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The help file of `language` as it lies beside the test program.
+QString helpText(const char *file) {
+    QFile f(QCoreApplication::applicationDirPath() + QStringLiteral("/") +
+            QString::fromLatin1(file));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+class Help : public ::testing::Test {
+protected:
+    void TearDown() override {
+        help.reset();
+        setProgramLanguage(QStringLiteral("ja"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    frmHelp *opened() {
+        help->open();
+        frmHelp *w = help->window();
+        EXPECT_NE(w, nullptr);
+        return w;
+    }
+    TestPlatform seams;
+    std::unique_ptr<HelpWindow> help = std::make_unique<HelpWindow>(seams.platform);
+};
+
+TEST_F(Help, ShowsTheTextOfTheInterfacesLanguageReadOnly) {
+    const QString japanese = helpText("velkor.txt");
+    const QString english = helpText("velkor_en.txt");
+    ASSERT_FALSE(japanese.isEmpty());
+    ASSERT_FALSE(english.isEmpty());
+    frmHelp *w = opened();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("ヘルプ"));
+    EXPECT_TRUE(w->txtHelp->isReadOnly());
+    EXPECT_EQ(w->txtHelp->toPlainText(), japanese);
+    // The language changed while it is open: the other text at once.
+    setProgramLanguage(QStringLiteral("en"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Help"));
+    EXPECT_EQ(w->txtHelp->toPlainText(), english);
+    // Opened again: the same window, brought forward.
+    help->open();
+    EXPECT_EQ(help->window(), w);
+    EXPECT_TRUE(seams.boxes.shown.empty());
+}
+
+TEST_F(Help, CtrlFSearchesAndEnterFindsTheNextPlaceRoundTheEnd) {
+    frmHelp *w = opened();
+    ASSERT_TRUE(w);
+    const QString text = w->txtHelp->toPlainText();
+    const QString word = QStringLiteral("--net");
+    const int first = text.indexOf(word);
+    const int second = text.indexOf(word, first + 1);
+    ASSERT_GE(first, 0);
+    ASSERT_GT(second, first);
+    // Shortcuts go to the active window.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w->txtHelp, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(w->txtFind->hasFocus());
+    QTest::keyClicks(w->txtFind, word);
+    EXPECT_EQ(w->txtHelp->textCursor().selectionStart(), first);
+    EXPECT_EQ(w->txtHelp->textCursor().selectedText(), word);
+    QTest::keyClick(w->txtFind, Qt::Key_Return);
+    EXPECT_EQ(w->txtHelp->textCursor().selectionStart(), second);
+    // From the last place round to the first.
+    const int last = text.lastIndexOf(word);
+    while (w->txtHelp->textCursor().selectionStart() != last)
+        ASSERT_TRUE(w->findText());
+    QTest::keyClick(w->txtFind, Qt::Key_Return);
+    EXPECT_EQ(w->txtHelp->textCursor().selectionStart(), first);
+    EXPECT_TRUE(w->lblNotFound->text().isEmpty());
+    // A text it has nowhere: the note, the selection kept.
+    w->txtFind->setText(QStringLiteral("zzqqxx"));
+    EXPECT_FALSE(w->findText());
+    EXPECT_FALSE(w->lblNotFound->text().isEmpty());
+    EXPECT_EQ(w->txtHelp->textCursor().selectionStart(), first);
+}
+
+TEST_F(Help, EscapeClosesFromTheTextAndFromTheSearchField) {
+    for (bool inSearch : {false, true}) {
+        SCOPED_TRACE(inSearch ? "search field" : "text");
+        frmHelp *w = opened();
+        ASSERT_TRUE(w);
+        QWidget *focused = inSearch ? static_cast<QWidget *>(w->txtFind) : w->txtHelp;
+        QTest::keyClick(focused, Qt::Key_Escape);
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(help->window(), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST(HelpInTheProgram, TheHelpButtonOpensTheHelpWindow) {
+    TestPlatform test;
+    Program program(test.platform);
+    program.setUp();
+    program.config.cmdHelp->click();
+    ASSERT_NE(program.help.window(), nullptr);
+    EXPECT_EQ(program.help.window()->txtHelp->toPlainText(), helpText("velkor.txt"));
+    EXPECT_TRUE(test.boxes.shown.empty());
+}
+
+} // namespace
