@@ -59,9 +59,11 @@ grep -qx 'Exec=tobrane' "$desktop" || fail "the menu entry does not start tobran
 grep -qx "Icon=$id" "$desktop" || fail "the menu entry does not name the installed icon"
 appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
 
-# help_path PROGRAM: what --help-path prints from the scratch work folder.
+# help_path PROGRAM: what --help-path prints from the scratch work folder, on
+# a Japanese desktop with nothing kept.
 help_path() {
-  (cd "$scratch/work" && "$1" --help-path)
+  (cd "$scratch/work" && LANG=ja_JP.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= \
+    XDG_CONFIG_HOME="$scratch/config" "$1" --help-path)
 }
 [ "$(help_path "$usr/bin/tobrane")" = "$(realpath "$usr/share/tobrane/velkor.txt")" ] ||
   fail "the installed program does not find its installed help"
@@ -73,12 +75,12 @@ cp -a "$usr" "$moved"
 [ "$(help_path "$moved/bin/tobrane")" = "$(realpath "$moved/share/tobrane/velkor.txt")" ] ||
   fail "the moved install does not find its own help"
 rm "$moved/share/tobrane/velkor.txt"
+# Whatever lies in the current folder under the help file's name is not the
+# program's help.
 touch "$scratch/work/velkor.txt"
-[ "$(help_path "$moved/bin/tobrane")" = "$(realpath "$scratch/work/velkor.txt")" ] ||
-  fail "without an installed help the current folder's is not found"
-rm "$scratch/work/velkor.txt"
 status=0
-out=$(cd "$scratch/work" && "$moved/bin/tobrane" --help-path 2>"$scratch/err") || status=$?
+out=$(help_path "$moved/bin/tobrane" 2>"$scratch/err") || status=$?
+rm "$scratch/work/velkor.txt"
 [ "$status" = 2 ] || fail "no help file: exit status $status, not 2"
 [ -z "$out" ] && [ "$(wc -l <"$scratch/err")" = 1 ] || fail "no help file: not one line on stderr"
 [ "$(help_path "$built_program")" = "$(realpath "$(dirname "$built_program")/velkor.txt")" ] ||
