@@ -261,6 +261,17 @@ The points where it comes out are shown as well.</translation>
     </message>
 </context>
 <context>
+    <name>ParameterEntry</name>
+    <message>
+        <source>数ではありません。%1 には %2 から %3 までの数を入力してください。</source>
+        <translation>Not a number. Enter a number from %2 to %3 for %1.</translation>
+    </message>
+    <message>
+        <source>範囲外です。%1 は %2 から %3 までの値です。</source>
+        <translation>Out of range. %1 takes a value from %2 to %3.</translation>
+    </message>
+</context>
+<context>
     <name>Picture</name>
     <message>
         <source>円錐を貫く円柱 (Tobrane)</source>
@@ -633,6 +644,10 @@ The program that shows text files (xdg-open) could not be started.<byte value="x
     <message>
         <source>%1の線</source>
         <translation>%1 line</translation>
+    </message>
+    <message>
+        <source>再生速度(&amp;R)</source>
+        <translation>&amp;Run speed</translation>
     </message>
 </context>
 <context>
