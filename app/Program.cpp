@@ -2,6 +2,7 @@
 
 #include "graph/frmGraph.h"
 #include "model/Judge.h"
+#include "model/RunSpeed.h"
 #include "model/Startup.h"
 #include "pictures/RenderedPicture.h"
 #include "solid/SolidView.h"
@@ -135,6 +136,9 @@ void Program::wireMenu() {
                      [this](QAction *choice) { scaleChosen(choice->data().toDouble()); });
     QObject::connect(config.mnuLanguageChoices, &QActionGroup::triggered,
                      [this](QAction *choice) { languageChosen(choice->data().toString()); });
+    QObject::connect(config.mnuSpeedChoices, &QActionGroup::triggered,
+                     [this](QAction *choice) { speedChosen(choice->data().toDouble()); });
+    model.run.speed = chosenRunSpeed(keptRunSpeed());
     showChoices();
 }
 
@@ -151,9 +155,21 @@ void Program::languageChosen(const QString &language) {
     showChoices();
 }
 
+void Program::speedChosen(double speed) {
+    model.run.speed = speed;
+    // A run going on goes on at the new speed.
+    Timer &timer = config.drawTimer();
+    if (timer.isEnabled())
+        timer.setInterval(tickInterval(model.constants.timerInterval, speed));
+    keepRunSpeed(speed);
+    showChoices();
+}
+
 void Program::showChoices() {
     for (QAction *choice : config.mnuScaleChoices->actions())
         choice->setChecked(choice->data().toDouble() == displayScale());
     for (QAction *choice : config.mnuLanguageChoices->actions())
         choice->setChecked(choice->data().toString() == programLanguage());
+    for (QAction *choice : config.mnuSpeedChoices->actions())
+        choice->setChecked(choice->data().toDouble() == model.run.speed);
 }

@@ -36,6 +36,7 @@ public:
     // window, checked in the menu and kept for the next start.
     void scaleChosen(double f);
     void languageChosen(const QString &language);
+    void speedChosen(double speed);
 
     ModelState model;
     Platform &platform;

@@ -116,6 +116,7 @@ struct RunState {
     int16_t runIndex = 0; // the column of the contact table the next tick shows
     RunPhase runPhase = RunPhase::Insertion;
     bool paused = false; // "stop" pressed during the run
+    double speed = 1;    // the chosen speed, a multiple of the laid-out pace
 };
 
 // The boundary of question Q6 (set at the run start) and the values of the

@@ -8,6 +8,7 @@
 #include <QFocusFrame>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <optional>
@@ -100,6 +101,11 @@ void ParameterLabel::setParameter(double value, const Range &range) {
 }
 
 void ParameterLabel::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        emit editRequested(false);
+        return;
+    }
     // Other keys, Enter among them, go on to the window.
     if (const std::optional<ParameterKey> key = parameterKey(event)) {
         event->accept();
@@ -107,6 +113,15 @@ void ParameterLabel::keyPressEvent(QKeyEvent *event) {
         return;
     }
     ClickLabel::keyPressEvent(event);
+}
+
+void ParameterLabel::mouseDoubleClickEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
+        emit editRequested(true);
+        return;
+    }
+    ClickLabel::mouseDoubleClickEvent(event);
 }
 
 void ParameterLabel::focusInEvent(QFocusEvent *event) {

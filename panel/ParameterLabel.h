@@ -10,7 +10,8 @@ class QFocusFrame;
 // in a single border, a click stepping it up. It is also the keyboard's way
 // to its parameter: it takes the focus by Tab or by a click on it or on its
 // name label, shows a focus frame around itself while it has it, and turns
-// the arrow keys, Page Up, Page Down, Home and End into steps. A screen
+// the arrow keys, Page Up, Page Down, Home and End into steps; F2 or a
+// double click asks for the editor that takes a typed value. A screen
 // reader sees it as a slider over the parameter's range.
 class ParameterLabel : public ClickLabel {
     Q_OBJECT
@@ -27,9 +28,13 @@ signals:
     void keyed(ParameterKey key);
     // A screen reader asks for the parameter to take `value`.
     void valueRequested(double value);
+    // F2 (`afterClick` false) or a double click, whose first press was a
+    // click (`afterClick` true), asks for the editor.
+    void editRequested(bool afterClick);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

@@ -2,24 +2,31 @@
 
 #include "generated/Version.h"
 #include "model/NumberText.h"
+#include "model/ParameterEntry.h"
 #include "model/ParameterKeys.h"
+#include "model/RunSpeed.h"
 #include "model/Startup.h"
+#include "panel/ParameterEditor.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Label.h"
 #include "ui/Layout.h"
 #include "ui/LineControl.h"
+#include "ui/QtTranslator.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 namespace {
 
@@ -83,6 +90,8 @@ frmConfig::frmConfig(Parameters &parameters, const Constants &constants, Platfor
                 [this, k](ParameterKey key) { parameterKey(k, key); });
         connect(value, &ParameterLabel::valueRequested, this,
                 [this, k](double v) { parameterRequest(k, v); });
+        connect(value, &ParameterLabel::editRequested, this,
+                [this, k](bool afterClick) { editValue(k, afterClick); });
         lblParam[k] = name;
         lblParam[k + 4] = value;
         valueLabel[k] = value;
@@ -107,6 +116,14 @@ frmConfig::frmConfig(Parameters &parameters, const Constants &constants, Platfor
         picParam[k] = knob;
         moveKnob(k, knobHomeLeftAsLaidOut);
     }
+
+    m_dragValue = makeLabel(m_body, QString(), 0, 0, 735, 195, monospaceFont(9, true), layoutBlue);
+    m_dragValue->setObjectName(QStringLiteral("lblDragValue"));
+    m_dragValue->setAlignment(Qt::AlignCenter);
+    m_dragValue->setAutoFillBackground(true);
+    setSingleBorder(m_dragValue);
+    m_dragValue->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_dragValue->hide();
 
     cmdHelp = makePanelButton(m_body, "cmdHelp", 360);
     cmdVersion = makePanelButton(m_body, "cmdVersion", 1320);
@@ -146,6 +163,7 @@ void frmConfig::retranslate() {
     m_viewMenu->setTitle(tr("表示(&V)"));
     mnuScale->setTitle(tr("表示倍率(&S)"));
     mnuLanguage->setTitle(tr("言語(&L)"));
+    mnuSpeed->setTitle(tr("再生速度(&R)"));
     m_helpMenu->setTitle(tr("ヘルプ(&H)"));
     mnuHelp->setText(tr("ヘルプ(&H)"));
     mnuVersion->setText(tr("バージョン情報(&A)"));
@@ -218,6 +236,15 @@ void frmConfig::buildMenus() {
         mnuLanguageChoices->addAction(choice);
     }
 
+    mnuSpeed = m_viewMenu->addMenu(QString());
+    mnuSpeedChoices = new QActionGroup(this);
+    for (const double speed : runSpeeds) {
+        QAction *choice = mnuSpeed->addAction(QStringLiteral("%1×").arg(speed));
+        choice->setCheckable(true);
+        choice->setData(speed);
+        mnuSpeedChoices->addAction(choice);
+    }
+
     m_helpMenu = mnuBar->addMenu(QString());
     mnuHelp = m_helpMenu->addAction(QString());
     mnuVersion = m_helpMenu->addAction(QString());
@@ -254,11 +281,9 @@ void frmConfig::knobDrop(int k, double x) {
     if (tmrDraw->isEnabled())
         return;
     const Kept kept = keep(k);
-    const double x1 = lineX1(k), x2 = lineX2(k), length = x2 - x1;
-    const double knobOffset = x < x1 ? 0 : x > x2 ? length : x - x1;
-    moveKnob(k, m_constants.knobHomeLeft + knobOffset);
-    const Range &range = m_parameters.range(k);
-    m_parameters.parameter(k) = range.min + knobOffset / length * (range.max - range.min);
+    const double left = knobLeftAt(k, x);
+    moveKnob(k, left);
+    m_parameters.parameter(k) = valueAtKnobLeft(k, left);
     showValue(k);
     redrawOrRestore(k, kept);
 }
@@ -284,6 +309,8 @@ void frmConfig::labelClick(int i) {
     showValue(k);
     placeKnob(k);
     redrawOrRestore(k, kept);
+    if (!nameLabel)
+        m_lastClick = std::pair{k, kept};
 }
 
 void frmConfig::parameterKey(int k, ParameterKey key) {
@@ -292,6 +319,63 @@ void frmConfig::parameterKey(int k, ParameterKey key) {
 
 void frmConfig::parameterRequest(int k, double requested) {
     changeParameter(k, requestedValue(requested, m_parameters.parameter(k), m_parameters.range(k)));
+}
+
+void frmConfig::editValue(int k, bool afterClick) {
+    if (tmrDraw->isEnabled())
+        return;
+    if (afterClick && m_lastClick && m_lastClick->first == k) {
+        restore(k, m_lastClick->second);
+        redraw();
+    }
+    m_lastClick.reset();
+    delete m_editor;
+    auto *editor = new ParameterEditor(m_body);
+    editor->setObjectName(QStringLiteral("edtParam%1").arg(k));
+    editor->setAccessibleName(valueLabel[k]->accessibleName());
+    editor->setFont(valueLabel[k]->font());
+    editor->setGeometry(valueLabel[k]->geometry());
+    editor->setText(valueLabel[k]->text());
+    editor->selectAll();
+    m_editor = editor;
+    // The editor ends before what it leads to: a refusal's box takes the focus.
+    const auto end = [this, k, editor] {
+        editor->hide();
+        editor->deleteLater();
+        valueLabel[k]->setFocus(Qt::OtherFocusReason);
+    };
+    connect(editor, &ParameterEditor::entered, this, [this, k, end](const QString &text) {
+        end();
+        enterValue(k, text);
+    });
+    connect(editor, &ParameterEditor::cancelled, this, end);
+    editor->show();
+    editor->setFocus(Qt::OtherFocusReason);
+}
+
+void frmConfig::enterValue(int k, const QString &text) {
+    if (tmrDraw->isEnabled())
+        return;
+    const QString point = locale().decimalPoint();
+    const char decimalPoint = point.size() == 1 && point[0].unicode() < 0x80
+                                  ? static_cast<char>(point[0].unicode())
+                                  : '.';
+    const Range &range = m_parameters.range(k);
+    const auto entry = readParameterEntry(text.toStdString(), decimalPoint, range);
+    if (const auto *problem = std::get_if<EntryProblem>(&entry)) {
+        m_platform.boxes.show(QStringLiteral("Error"),
+                              qtText(entryProblemText(*problem, tr(nameCaptions[k]).toStdString(),
+                                                      range, programTranslator())),
+                              MessageIcon::Warning);
+        return;
+    }
+    const double v = std::get<double>(entry);
+    if (v != m_parameters.parameter(k))
+        changeParameter(k, v);
+}
+
+QLineEdit *frmConfig::valueEditor() const {
+    return m_editor;
 }
 
 void frmConfig::changeParameter(int k, std::optional<double> v) {
@@ -378,10 +462,19 @@ void frmConfig::dragEnterEvent(QDragEnterEvent *event) {
 }
 
 void frmConfig::dragMoveEvent(QDragMoveEvent *event) {
-    if (droppedKnob(dragSource(event), event->mimeData()) >= 0 && isFreeSurface(event->position()))
+    const int k = droppedKnob(dragSource(event), event->mimeData());
+    if (k >= 0 && isFreeSurface(event->position())) {
         event->acceptProposedAction();
-    else
+        showDraggedValue(k, toLayoutUnits(event->position().x()));
+    } else {
         event->ignore();
+        showDraggedValue(-1, 0);
+    }
+}
+
+void frmConfig::dragLeaveEvent(QDragLeaveEvent *event) {
+    showDraggedValue(-1, 0);
+    Form::dragLeaveEvent(event);
 }
 
 void frmConfig::dropEvent(QDropEvent *event) {
@@ -391,6 +484,7 @@ void frmConfig::dropEvent(QDropEvent *event) {
         return;
     }
     event->acceptProposedAction();
+    showDraggedValue(-1, 0);
     // The drop may show a modal box: handle it once the drag has ended.
     const double x = toLayoutUnits(event->position().x());
     QMetaObject::invokeMethod(
@@ -408,6 +502,40 @@ frmConfig::Kept frmConfig::keep(int k) const {
         kept.values[j] = m_parameters.parameter(j);
     kept.knobLeft = m_knobLeft[k];
     return kept;
+}
+
+double frmConfig::knobLeftAt(int k, double x) const {
+    const double x1 = lineX1(k), x2 = lineX2(k), length = x2 - x1;
+    const double knobOffset = x < x1 ? 0 : x > x2 ? length : x - x1;
+    return m_constants.knobHomeLeft + knobOffset;
+}
+
+double frmConfig::valueAtKnobLeft(int k, double left) const {
+    const Range &range = m_parameters.range(k);
+    const double length = lineX2(k) - lineX1(k);
+    return range.min + (left - m_constants.knobHomeLeft) / length * (range.max - range.min);
+}
+
+void frmConfig::showDraggedValue(int k, double x) {
+    if (k < 0) {
+        if (m_draggedKnob >= 0)
+            showValue(m_draggedKnob);
+        m_draggedKnob = -1;
+        m_dragValue->hide();
+        return;
+    }
+    if (m_draggedKnob >= 0 && m_draggedKnob != k)
+        showValue(m_draggedKnob);
+    m_draggedKnob = k;
+    const double left = knobLeftAt(k, x);
+    const QString text = qtText(fixedText(valueAtKnobLeft(k, left), 1));
+    valueLabel[k]->setText(text);
+    m_dragValue->setText(text);
+    // Above the knob's line, centred on where the knob would stand.
+    placeControl(m_dragValue, left + knobSize / 2 - 735.0 / 2, knobTop + rowStep * k - 225, 735,
+                 195);
+    m_dragValue->show();
+    m_dragValue->raise();
 }
 
 void frmConfig::restore(int k, const Kept &kept) {

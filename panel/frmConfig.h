@@ -10,15 +10,19 @@
 #include "ui/Label.h"
 #include "ui/Platform.h"
 
+#include <QPointer>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QAction;
 class QActionGroup;
 class QFrame;
+class QLabel;
+class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QMimeData;
@@ -47,6 +51,9 @@ public:
     QActionGroup *mnuScaleChoices;
     QMenu *mnuLanguage;
     QActionGroup *mnuLanguageChoices;
+    // 表示 → 再生速度: the run's speeds, each carrying its factor.
+    QMenu *mnuSpeed;
+    QActionGroup *mnuSpeedChoices;
     QAction *mnuHelp;
     QAction *mnuVersion;
 
@@ -105,6 +112,15 @@ public:
     // A screen reader asks for parameter k at `requested`: the request within
     // the range, redrawn or undone as a key.
     void parameterRequest(int k, double requested);
+    // Open the editor in place of parameter k's value label, holding the value
+    // shown; after a double click the click of its first press is taken back
+    // first. Nothing during a run.
+    void editValue(int k, bool afterClick);
+    // The editor's text for parameter k: refused with a message when it is no
+    // number or outside the range, else set, redrawn or undone as a key.
+    void enterValue(int k, const QString &text);
+    // The open editor, or null.
+    QLineEdit *valueEditor() const;
     // One tick of tmrColor: a random knob takes a random colour of 8..15.
     void knobColourTick();
     // "version": the program's title and version with the copyright notice.
@@ -135,6 +151,7 @@ protected:
 
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -148,6 +165,13 @@ private:
         double knobLeft;
     };
     Kept keep(int k) const;
+    // The value knob k gives when dropped with the pointer at x (layout
+    // units), and the knob's left there.
+    double knobLeftAt(int k, double x) const;
+    double valueAtKnobLeft(int k, double left) const;
+    // While knob k is dragged over x: the value it would give, beside it and
+    // on its value label; k < 0 ends the showing.
+    void showDraggedValue(int k, double x);
     void restore(int k, const Kept &kept);
     // Parameter k to `v`, shown, placed and redrawn or undone; nothing when
     // there is no new value or a run is going.
@@ -169,4 +193,10 @@ private:
     Platform &m_platform;
     std::function<Refusal()> m_redraw;
     std::array<double, Parameters::count> m_knobLeft{};
+    // The value label click just before, what it changed from: the first
+    // press of a double click.
+    std::optional<std::pair<int, Kept>> m_lastClick;
+    QPointer<QLineEdit> m_editor;
+    QLabel *m_dragValue = nullptr;
+    int m_draggedKnob = -1;
 };

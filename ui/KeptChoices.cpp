@@ -8,6 +8,7 @@ const QString organisation = QStringLiteral("Tobrane");
 const QString application = QStringLiteral("tobrane");
 const QString languageKey = QStringLiteral("interface/language");
 const QString scaleKey = QStringLiteral("interface/scale");
+const QString speedKey = QStringLiteral("run/speed");
 
 } // namespace
 
@@ -29,4 +30,16 @@ std::optional<double> keptDisplayScale() {
 
 void keepDisplayScale(double f) {
     QSettings(organisation, application).setValue(scaleKey, f);
+}
+
+std::optional<double> keptRunSpeed() {
+    bool ok = false;
+    const double speed = QSettings(organisation, application).value(speedKey).toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return speed;
+}
+
+void keepRunSpeed(double speed) {
+    QSettings(organisation, application).setValue(speedKey, speed);
 }

@@ -3,8 +3,8 @@
 #include <QString>
 #include <optional>
 
-// The interface's language and display scale as last chosen from the menu,
-// kept between runs in the user's settings.
+// The interface's language, display scale and run speed as last chosen from
+// the menu, kept between runs in the user's settings.
 
 // The kept language; empty when none was chosen.
 QString keptLanguage();
@@ -13,3 +13,7 @@ void keepLanguage(const QString &language);
 // The kept display scale; empty when none was chosen.
 std::optional<double> keptDisplayScale();
 void keepDisplayScale(double f);
+
+// The kept run speed; empty when none was chosen.
+std::optional<double> keptRunSpeed();
+void keepRunSpeed(double speed);

@@ -1,4 +1,5 @@
 #include "model/Contact.h"
+#include "model/RunSpeed.h"
 #include "ui/DrawingSurface.h"
 #include "views/Scene.h"
 #include "views/SceneLines.h"
@@ -138,7 +139,7 @@ void runStart(Scene &scene) {
     sceneChanged(scene);
 
     Timer &timer = scene.panel.drawTimer();
-    timer.setInterval(m.constants.timerInterval);
+    timer.setInterval(tickInterval(m.constants.timerInterval, m.run.speed));
     timer.setEnabled(true);
 }
 

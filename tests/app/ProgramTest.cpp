@@ -5,7 +5,10 @@
 #include "quiz/frmQuestions.h"
 #include "ui/DrawingSurface.h"
 #include "ui/HelpFile.h"
+#include "ui/KeptChoices.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -222,3 +225,29 @@ TEST(Program, NetWindowFollowsTheAcceptedParameters) {
 }
 
 } // namespace
+
+TEST(Program, RunSpeedSetsTheTickIntervalAtOnceAndIsKept) {
+    StartedProgram p;
+    Program &program = p.program;
+    const auto choose = [&](double speed) {
+        for (QAction *choice : program.config.mnuSpeedChoices->actions())
+            if (choice->data().toDouble() == speed)
+                choice->trigger();
+    };
+    choose(4);
+    program.config.cmdDraw->click();
+    // A quarter of the laid-out 100 ms between ticks: the same entries in a
+    // quarter of the time.
+    EXPECT_EQ(p.tmrDraw().interval(), 25);
+    choose(0.5);
+    EXPECT_EQ(p.tmrDraw().interval(), 200);
+    EXPECT_EQ(p.runToEnd(), 362);
+    EXPECT_EQ(keptRunSpeed(), 0.5);
+
+    StartedProgram again;
+    again.program.config.cmdDraw->click();
+    EXPECT_EQ(again.tmrDraw().interval(), 200);
+    for (QAction *choice : again.program.config.mnuSpeedChoices->actions())
+        EXPECT_EQ(choice->isChecked(), choice->data().toDouble() == 0.5);
+    keepRunSpeed(1);
+}

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -253,15 +254,27 @@ TEST_F(PanelTest, LabelClicksStepByOneAndWrap) {
     }
 }
 
-TEST_F(PanelTest, EachClickOfADoubleClickSteps) {
-    QWidget *label = panel->lblParam[6];
-    click(label, QEvent::MouseButtonPress);
-    click(label, QEvent::MouseButtonRelease);
-    click(label, QEvent::MouseButtonDblClick);
-    click(label, QEvent::MouseButtonRelease);
-    EXPECT_EQ(model.parameters.cylHeight, 117);
-    EXPECT_EQ(valueText(2), QStringLiteral("117.0"));
+TEST_F(PanelTest, EachClickOfADoubleClickOnANameStepsAndOnAValueOpensTheEditor) {
+    QWidget *name = panel->lblParam[2];
+    click(name, QEvent::MouseButtonPress);
+    click(name, QEvent::MouseButtonRelease);
+    click(name, QEvent::MouseButtonDblClick);
+    click(name, QEvent::MouseButtonRelease);
+    EXPECT_EQ(model.parameters.cylHeight, 113);
     EXPECT_EQ(redraws.size(), 2u);
+
+    // The double click's first press raised the value; the editor takes it
+    // back and starts from the value before it.
+    QWidget *value = panel->lblParam[6];
+    click(value, QEvent::MouseButtonPress);
+    click(value, QEvent::MouseButtonRelease);
+    EXPECT_EQ(model.parameters.cylHeight, 114);
+    click(value, QEvent::MouseButtonDblClick);
+    click(value, QEvent::MouseButtonRelease);
+    EXPECT_EQ(model.parameters.cylHeight, 113);
+    EXPECT_EQ(valueText(2), QStringLiteral("113.0"));
+    ASSERT_NE(panel->valueEditor(), nullptr);
+    EXPECT_EQ(panel->valueEditor()->text(), QStringLiteral("113.0"));
 }
 
 TEST_F(PanelTest, RefusedChangeShowsThenIsUndoneAndDrawnAgain) {
