@@ -30,6 +30,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6core6 libqt6gui6 libqt6widgets6 libc6 fonts-noto-cjk xdg-utils; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
+for package in fonts-ipafont-gothic qt6-translations-l10n; do
+  grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
+done
 
 # Owner root, folders 755, files 644, the program 755.
 odd=$(dpkg-deb -c "$deb" | awk '
