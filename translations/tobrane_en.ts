@@ -435,6 +435,10 @@ The points where it comes out are shown as well.</translation>
         <source>(体積=%1 / 面積比=%2)</source>
         <translation>(volume=%1 / ratio=%2)</translation>
     </message>
+    <message>
+        <source>%1～%2</source>
+        <translation>%1–%2</translation>
+    </message>
 </context>
 <context>
     <name>Run</name>
