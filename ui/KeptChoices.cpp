@@ -30,3 +30,11 @@ std::optional<double> keptDisplayScale() {
 void keepDisplayScale(double f) {
     QSettings(organisation, application).setValue(scaleKey, f);
 }
+
+QString keptFolder(const QString &kind) {
+    return QSettings(organisation, application).value(QStringLiteral("folders/") + kind).toString();
+}
+
+void keepFolder(const QString &kind, const QString &folder) {
+    QSettings(organisation, application).setValue(QStringLiteral("folders/") + kind, folder);
+}

@@ -13,3 +13,8 @@ void keepLanguage(const QString &language);
 // The kept display scale; empty when none was chosen.
 std::optional<double> keptDisplayScale();
 void keepDisplayScale(double f);
+
+// The folder a file of the kind named `kind` ("net", "picture") was last
+// saved in; empty when none was.
+QString keptFolder(const QString &kind);
+void keepFolder(const QString &kind, const QString &folder);

@@ -35,7 +35,7 @@ public:
     bool startDetached(const QString &program, const QStringList &arguments) override;
 };
 
-// QFileDialog and QPrintDialog.
+// QFileDialog and QPrintDialog, centred over the window they belong to.
 class QtOutputDialogs : public OutputDialogs {
 public:
     QString saveFileName(QWidget *parent, const QString &title, const QString &suggested,
