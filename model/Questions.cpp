@@ -145,8 +145,12 @@ std::string questionText(const QuestionSetup &setup) {
     return text;
 }
 
-std::array<std::string, 4> optionCaptions(const std::array<double, 4> &limits) {
-    return {"<=" + plainText(limits[0]), "<=" + plainText(limits[1]), "<=" + plainText(limits[2]),
+std::array<std::string, 4> optionCaptions(const std::array<double, 4> &limits,
+                                          const Translator &tr) {
+    const std::string between = tr.text(context, QT_TRANSLATE_NOOP("Questions", "%1～%2"));
+    return {"<=" + plainText(limits[0]),
+            withArgs(between, {plainText(limits[0]), plainText(limits[1])}),
+            withArgs(between, {plainText(limits[1]), plainText(limits[2])}),
             "> " + plainText(limits[3])};
 }
 
@@ -162,11 +166,21 @@ bool isRightOption(int option, double v, const std::array<double, 4> &limits) {
     }
 }
 
-std::string solutionText(const ModelState &m, int index, double v, bool right,
-                         const Translator &tr) {
+std::string intervalText(const std::string &value, double v, const std::array<double, 4> &limits) {
+    if (isRightOption(0, v, limits))
+        return value + " ≤ " + plainText(limits[0]);
+    for (int option = 1; option < 3; ++option)
+        if (isRightOption(option, v, limits))
+            return plainText(limits[option - 1]) + " < " + value + " ≤ " +
+                   plainText(limits[option]);
+    return value + " > " + plainText(limits[3]);
+}
+
+std::string solutionText(const ModelState &m, int index, double v,
+                         const std::array<double, 4> &limits, bool right, const Translator &tr) {
     std::string text = tr.text(context, right ? QT_TRANSLATE_NOOP("Questions", "正解です！")
                                               : QT_TRANSLATE_NOOP("Questions", "不正解です！"));
-    text += "\r\n";
+    text += " " + intervalText(fixedText(v, 3), v, limits) + "\r\n";
     if (index >= 0 && index < questionCount - 1)
         return text + withArgs(tr.text(context, solutionLine[index]), {fixedText(v, 3)});
     return text +

@@ -45,15 +45,24 @@ void translateQuestion(QuestionSetup &setup, const ModelState &m, const Translat
 // The lines of the question text joined by CR LF.
 std::string questionText(const QuestionSetup &setup);
 
-// Captions of the four options: "<=" and the limit, "> " and the last one.
-std::array<std::string, 4> optionCaptions(const std::array<double, 4> &limits);
+// Captions of the four options: "<=" and the first limit; the two limits of
+// each middle option, "97～100" (in English "97–100") for 97 < v <= 100;
+// "> " and the last limit.
+std::array<std::string, 4> optionCaptions(const std::array<double, 4> &limits,
+                                          const Translator &tr = untranslated());
 
 // Whether option `option` (0..3) holds the answer v.
 bool isRightOption(int option, double v, const std::array<double, 4> &limits);
 
-// The verdict and, after CR LF, the solution line of question `index`, in
-// `tr`'s language.
-std::string solutionText(const ModelState &m, int index, double v, bool right,
+// `value`, the text of v, in the interval of the option that holds v:
+// "97 < 99.455 ≤ 100", "96.200 ≤ 97" or "104.100 > 103".
+std::string intervalText(const std::string &value, double v, const std::array<double, 4> &limits);
+
+// The verdict with the answer v in the interval of the option that holds it
+// and, after CR LF, the solution line of question `index`, in `tr`'s
+// language.
+std::string solutionText(const ModelState &m, int index, double v,
+                         const std::array<double, 4> &limits, bool right,
                          const Translator &tr = untranslated());
 
 // Whether the whole inserted volume of Q6 can be asked for: the contact point

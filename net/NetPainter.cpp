@@ -1,5 +1,7 @@
 #include "net/NetPainter.h"
 
+#include "ui/PageFont.h"
+
 #include <QFont>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -106,7 +108,7 @@ void paintText(QPainter &painter, const QString &text, Point2 at, double size, b
     painter.save();
     painter.translate(at.x, at.y);
     painter.scale(size / 100, size / 100);
-    painter.setFont(font);
+    setPageFont(painter, font);
     painter.setPen(Qt::black);
     painter.drawText(QPointF(0, 0), text);
     painter.restore();

@@ -6,6 +6,7 @@
 #include "ui/Button.h"
 #include "ui/Layout.h"
 #include "ui/Platform.h"
+#include "ui/SaveFolders.h"
 #include "ui/error_disp.h"
 
 #include <QCheckBox>
@@ -101,8 +102,8 @@ void frmNet::showPages() {
 }
 
 QString frmNet::chooseFile(const QString &title, const QString &filter, const QString &suffix) {
-    return m_platform.dialogs.saveFileName(this, title, QStringLiteral("tobrane-net.") + suffix,
-                                           filter, suffix);
+    return askSavePath(m_platform.dialogs, this, FileKind::Net, title,
+                       QStringLiteral("tobrane-net.") + suffix, filter, suffix);
 }
 
 void frmNet::saved(int code) {

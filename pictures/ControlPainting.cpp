@@ -1,5 +1,7 @@
 #include "pictures/ControlPainting.h"
 
+#include "ui/PageFont.h"
+
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QFrame>
@@ -42,7 +44,7 @@ void paintLabel(QPainter &painter, const QLabel &label, const QRectF &box) {
         text.adjust(align & Qt::AlignLeft ? label.indent() : 0, 0,
                     align & Qt::AlignRight ? -label.indent() : 0, 0);
     }
-    painter.setFont(pictureFont(label.font()));
+    setPageFont(painter, pictureFont(label.font()));
     painter.setPen(foreground(label));
     painter.drawText(text, static_cast<int>(align), label.text());
 }

@@ -2,6 +2,7 @@
 
 #include "pictures/ControlPainting.h"
 #include "ui/Layout.h"
+#include "ui/PageFont.h"
 
 #include <QFontMetricsF>
 
@@ -80,12 +81,12 @@ void PictureSheet::paintPicture(QPainter &painter, const QRectF &target) const {
         painter.drawRect(place.adjusted(-0.5, -0.5, 0.5, 0.5));
     }
     painter.setPen(Qt::black);
-    painter.setFont(m_nameFont);
+    setPageFont(painter, m_nameFont);
     for (std::size_t i = 0; i < m_plan.names.size(); ++i)
         painter.drawText(rectOf(m_plan.names[i]), Qt::AlignCenter | Qt::TextDontClip,
                          m_names[static_cast<qsizetype>(i)]);
     for (std::size_t i = 0; i < m_plan.lines.size(); ++i) {
-        painter.setFont(lineFont(i));
+        setPageFont(painter, lineFont(i));
         painter.drawText(rectOf(m_plan.lines[i]),
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
                          m_caption[static_cast<qsizetype>(i)]);

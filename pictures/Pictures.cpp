@@ -8,13 +8,11 @@
 #include "ui/DrawingSurface.h"
 #include "ui/Platform.h"
 #include "ui/QtTranslator.h"
+#include "ui/SaveFolders.h"
 #include "ui/error_disp.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QStandardPaths>
 #include <algorithm>
 
 namespace {
@@ -36,11 +34,7 @@ bool standsBefore(const PictureMenu *a, const PictureMenu *b) {
 } // namespace
 
 Pictures::Pictures(Platform &platform, std::function<Dimensions()> dimensions)
-    : m_platform(platform), m_dimensions(std::move(dimensions)) {
-    m_folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (m_folder.isEmpty() || !QDir(m_folder).exists())
-        m_folder = QDir::homePath();
-}
+    : m_platform(platform), m_dimensions(std::move(dimensions)) {}
 
 Pictures::~Pictures() = default;
 
@@ -85,9 +79,10 @@ std::unique_ptr<PictureSheet> Pictures::sheet(std::vector<const PictureMenu *> v
 
 void Pictures::save(QWidget *parent, const PictureSource &picture, const QString &name,
                     qreal pixelRatio) {
-    const QString path = m_platform.dialogs.saveFileName(
-        parent, tr("画像として保存"), QDir(m_folder).filePath(name + QStringLiteral(".png")),
-        tr("PNG 画像 (*.png);;SVG 画像 (*.svg)"), QStringLiteral("png"));
+    const QString path =
+        askSavePath(m_platform.dialogs, parent, FileKind::Picture, tr("画像として保存"),
+                    name + QStringLiteral(".png"), tr("PNG 画像 (*.png);;SVG 画像 (*.svg)"),
+                    QStringLiteral("png"));
     if (path.isEmpty())
         return;
     if (pictureFormat(path.toStdString()) == PictureFormat::None) {
@@ -101,7 +96,6 @@ void Pictures::save(QWidget *parent, const PictureSource &picture, const QString
         error_disp(m_platform, code);
         return;
     }
-    m_folder = QFileInfo(path).absolutePath();
     m_platform.boxes.show(QStringLiteral("Information"), tr("画像を保存しました。\r\n%1").arg(path),
                           MessageIcon::Information);
 }

@@ -62,5 +62,4 @@ private:
     Platform &m_platform;
     std::function<Dimensions()> m_dimensions;
     std::vector<QPointer<PictureMenu>> m_menus;
-    QString m_folder;
 };

@@ -231,9 +231,6 @@ void frmQuestion::load() {
         chkV->show();
         chkV->setEnabled(wholeVolumeAvailable(m_model));
     }
-    const auto captions = optionCaptions(m_setup.optionLimit);
-    for (int i = 0; i < 4; ++i)
-        optSolution[i]->setText(qtText(captions[i]));
 }
 
 void frmQuestion::showQuestion() {
@@ -242,12 +239,15 @@ void frmQuestion::showQuestion() {
     setText(txtQuestion, question, Qt::AlignLeft);
     if (m_setup.conditionShown)
         lblQuestion->setText(qtText(m_setup.condition));
+    const auto captions = optionCaptions(m_setup.optionLimit, programTranslator());
+    for (int i = 0; i < 4; ++i)
+        optSolution[i]->setText(qtText(captions[i]));
 }
 
 void frmQuestion::showSolution(bool right) {
     setText(txtSolution,
-            qtText(solutionText(m_model, m_model.quiz.questionIndex, m_setup.answerValue, right,
-                                programTranslator())),
+            qtText(solutionText(m_model, m_model.quiz.questionIndex, m_setup.answerValue,
+                                m_setup.optionLimit, right, programTranslator())),
             Qt::AlignHCenter);
 }
 

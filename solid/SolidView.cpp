@@ -3,6 +3,7 @@
 #include "solid/OpenGLDriver.h"
 
 #include "solid/SolidRenderer.h"
+#include "ui/PictureRole.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,6 +22,7 @@ constexpr double zoomStep = 1.1;        // one wheel notch or one key press
 
 SolidView::SolidView(QWidget *parent) : QOpenGLWidget(parent) {
     setObjectName(QStringLiteral("picSolid"));
+    readAsPicture(QStringLiteral("SolidView"));
     retranslate();
     setFocusPolicy(Qt::StrongFocus);
     QSurfaceFormat format;

@@ -3,9 +3,8 @@
 #include "ui/DisplayScale.h"
 #include "ui/Layout.h"
 #include "ui/PainterCanvas.h"
+#include "ui/PictureRole.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -79,21 +78,12 @@ void replayOne(Canvas &canvas, const DrawOp &op) {
     }
 }
 
-// A screen reader sees a drawing surface as a picture, with the name and the
-// description its window gives it.
-QAccessibleInterface *accessibleSurface(const QString &className, QObject *object) {
-    if (className == QStringLiteral("DrawingSurface"))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
-    return nullptr;
-}
-
 } // namespace
 
 DrawingSurface::DrawingSurface(QWidget *parent, double layoutWidth, double layoutHeight)
     : QWidget(parent), m_innerWidth(qRound(toDrawingPixels(layoutWidth)) - 2 * borderWidth),
       m_innerHeight(qRound(toDrawingPixels(layoutHeight)) - 2 * borderWidth) {
-    static const bool accessible = (QAccessible::installFactory(accessibleSurface), true);
-    Q_UNUSED(accessible);
+    readAsPicture(QStringLiteral("DrawingSurface"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_image = newImage(imageRatio());
 }

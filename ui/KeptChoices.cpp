@@ -43,3 +43,11 @@ std::optional<double> keptRunSpeed() {
 void keepRunSpeed(double speed) {
     QSettings(organisation, application).setValue(speedKey, speed);
 }
+
+QString keptFolder(const QString &kind) {
+    return QSettings(organisation, application).value(QStringLiteral("folders/") + kind).toString();
+}
+
+void keepFolder(const QString &kind, const QString &folder) {
+    QSettings(organisation, application).setValue(QStringLiteral("folders/") + kind, folder);
+}

@@ -17,3 +17,8 @@ void keepDisplayScale(double f);
 // The kept run speed; empty when none was chosen.
 std::optional<double> keptRunSpeed();
 void keepRunSpeed(double speed);
+
+// The folder a file of the kind named `kind` ("net", "picture") was last
+// saved in; empty when none was.
+QString keptFolder(const QString &kind);
+void keepFolder(const QString &kind, const QString &folder);

@@ -15,6 +15,6 @@ QFrame *makeLineControl(QWidget *parent, const QString &name, double x1, double 
     // The line is `width` pixels thick about y, and both its ends are drawn:
     // one pixel more than x2 - x1.
     const double pixel = layoutUnitsPerPixel;
-    placeControl(line, x1, y - width / 2 * pixel, x2 - x1 + pixel, width * pixel);
+    placeControl(line, x1, y - width * pixel / 2, x2 - x1 + pixel, width * pixel);
     return line;
 }

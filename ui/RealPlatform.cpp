@@ -9,7 +9,9 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 
@@ -24,6 +26,41 @@ void prepareBox(QMessageBox &box, const QString &title, const QString &text) {
     box.setTextFormat(Qt::PlainText);
     box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
+
+// A dialog stands centred over the window it belongs to, kept on that
+// window's screen. Qt places a dialog by its size before it has laid itself
+// out, and without a window manager's frame it stands too high: the dialog
+// is placed again once its size is known, as it is shown.
+class CentredOver : public QObject {
+public:
+    CentredOver(QDialog &dialog, const QWidget *parent)
+        : QObject(&dialog), m_dialog(dialog), m_window(parent ? parent->window() : nullptr) {
+        dialog.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == &m_dialog && event->type() == QEvent::Show && m_window)
+            place();
+        return false;
+    }
+
+private:
+    void place() {
+        QRect frame(QPoint(0, 0), m_dialog.frameGeometry().size());
+        frame.moveCenter(m_window->frameGeometry().center());
+        if (const QScreen *screen = m_window->screen()) {
+            const QRect area = screen->availableGeometry();
+            frame.moveLeft(std::clamp(frame.left(), area.left(),
+                                      std::max(area.left(), area.right() + 1 - frame.width())));
+            frame.moveTop(std::clamp(frame.top(), area.top(),
+                                     std::max(area.top(), area.bottom() + 1 - frame.height())));
+        }
+        m_dialog.move(frame.topLeft());
+    }
+
+    QDialog &m_dialog;
+    const QWidget *m_window;
+};
 
 QMessageBox::Icon boxIcon(MessageIcon icon) {
     switch (icon) {
@@ -129,6 +166,7 @@ QString QtOutputDialogs::saveFileName(QWidget *parent, const QString &title,
             dialog.setDefaultSuffix(match.captured(1));
     });
     dialog.selectFile(suggested);
+    new CentredOver(dialog, parent);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -136,5 +174,6 @@ QString QtOutputDialogs::saveFileName(QWidget *parent, const QString &title,
 
 bool QtOutputDialogs::choosePrinter(QWidget *parent, QPrinter &printer) {
     QPrintDialog dialog(&printer, parent);
+    new CentredOver(dialog, parent);
     return dialog.exec() == QDialog::Accepted;
 }

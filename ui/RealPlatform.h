@@ -30,7 +30,7 @@ public:
     void beep() override;
 };
 
-// QFileDialog and QPrintDialog.
+// QFileDialog and QPrintDialog, centred over the window they belong to.
 class QtOutputDialogs : public OutputDialogs {
 public:
     QString saveFileName(QWidget *parent, const QString &title, const QString &suggested,

@@ -1,5 +1,5 @@
 // The quiz's question set-up: option limits, captions, condition, the right
-// option and the solution line.
+// option and the solution line with the interval that holds the answer.
 #include "model/Questions.h"
 #include "tests/support/QuestionCases.h"
 
@@ -36,8 +36,12 @@ TEST_P(QuestionOptions, LimitsCaptionsRightOptionAndSolution) {
         SCOPED_TRACE(option);
         const bool right = isRightOption(option, q.answerValue, q.optionLimit);
         EXPECT_EQ(right, option == c.rightOption);
-        const std::string solution = solutionText(m, c.index, q.answerValue, right);
-        EXPECT_EQ(solution.substr(0, solution.find("\r\n")), right ? "正解です！" : "不正解です！");
+        const std::string solution = solutionText(m, c.index, q.answerValue, q.optionLimit, right);
+        const std::string verdict = solution.substr(0, solution.find("\r\n"));
+        EXPECT_EQ(verdict.rfind(right ? "正解です！ " : "不正解です！ ", 0), 0u) << verdict;
+        if (c.interval) {
+            EXPECT_EQ(verdict.substr(verdict.find(' ') + 1), c.interval);
+        }
         if (c.solutionLine) {
             EXPECT_EQ(solution.substr(solution.find("\r\n") + 2), c.solutionLine);
         }

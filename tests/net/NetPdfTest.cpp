@@ -1,7 +1,11 @@
-// The PDF of the net: A4 sheets, turned and counted as planned.
+// The PDF of the net: A4 sheets, turned and counted as planned; its text as
+// drawn.
 #include "model/NetPages.h"
 #include "net/NetFiles.h"
 #include "tests/net/PdfPages.h"
+#include "tests/support/PdfText.h"
+#include "ui/Language.h"
+#include "ui/QtTranslator.h"
 
 #include <gtest/gtest.h>
 
@@ -37,4 +41,35 @@ TEST(NetPdf, SheetsAsPlanned) {
         }
         EXPECT_EQ(planPages(net, c.fit).size(), sizes.size());
     }
+}
+
+// The PDF's text reads back as the net's captions were drawn, in both
+// languages: digits, Latin letters, kana and kanji, no radical in place of
+// the kanji it looks like.
+TEST(NetPdf, TextReadsBackAsDrawn) {
+    struct Case {
+        const char *language;
+        std::vector<const char *> texts;
+    };
+    const Case cases[] = {
+        {"ja",
+         {"円錐の側面 1/5枚目（1段目・1列目） 縮尺 1:1 ＋印を重ねて貼り合わせる", "R=130 mm",
+          "H=260 mm", "h=115 mm", "r=55 mm", "母線の長さ 290.7 mm", "中心角 161.0°",
+          "実線で切り、破線で折る", "円柱"}},
+        {"en",
+         {"Side of the cone", "R=130 mm", "r=55 mm", "Slant height 290.7 mm", "Sector angle 161.0°",
+          "Cut along the solid lines, fold along the dashed lines", "Cylinder"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_TRUE(setProgramLanguage(QString::fromLatin1(c.language)));
+        const QByteArray pdf = netPdf(buildNet({130, 260, 115, 55}, programTranslator()),
+                                      PageFit::TrueScale, programTranslator());
+        const QString text = pdfText(pdf).simplified();
+        ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) read nothing";
+        for (const char *drawn : c.texts)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(drawn))) << drawn;
+        EXPECT_EQ(radicalIn(text), 0u);
+    }
+    setProgramLanguage(QStringLiteral("ja"));
 }

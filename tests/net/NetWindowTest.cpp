@@ -101,7 +101,7 @@ TEST_F(NetWindowTest, SavesTheSvgAndReportsFailures) {
     window.cmdSvg->click();
     ASSERT_EQ(dialogs.saves.size(), 1u);
     EXPECT_EQ(dialogs.saves[0].title, "SVG保存");
-    EXPECT_EQ(dialogs.saves.back().suggested, "tobrane-net.svg");
+    EXPECT_EQ(QFileInfo(dialogs.saves.back().suggested).fileName(), "tobrane-net.svg");
     EXPECT_EQ(dialogs.saves.back().suffix, "svg");
     EXPECT_EQ(fileBytes(dialogs.savePath).rfind("<?xml", 0), 0u);
     ASSERT_EQ(rig.boxes.shown.size(), 1u);

@@ -32,6 +32,9 @@ for package in libqt6core6 libqt6gui6 libqt6widgets6 libc6 fonts-noto-cjk; do
 done
 # No program outside is started: the help has a window of its own.
 ! grep -qE "(^|, )xdg-utils( |,|$)" <<<"$depends" || fail "Depends promises a viewer: $depends"
+for package in fonts-ipafont-gothic qt6-translations-l10n; do
+  grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
+done
 
 # Owner root, folders 755, files 644, the program 755.
 odd=$(dpkg-deb -c "$deb" | awk '

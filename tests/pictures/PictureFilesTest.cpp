@@ -7,6 +7,7 @@
 #include "pictures/RenderedPicture.h"
 #include "tests/net/PdfPages.h"
 #include "tests/pictures/PictureRig.h"
+#include "tests/support/PdfText.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -125,6 +126,13 @@ TEST(PictureFiles, PrintWritesOnePageOfVectorsThroughThePdfPrinter) {
     ASSERT_EQ(pdf.rfind("%PDF-", 0), 0u);
     EXPECT_EQ(net_test::pdfPageCount(pdf), 1);
     EXPECT_EQ(pdf.find("/Subtype /Image"), std::string::npos);
+    // Its text reads back as drawn: the name and the parameters.
+    const QString text = pdfText(QByteArray::fromStdString(pdf)).simplified();
+    ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) read nothing";
+    for (const char *drawn : {"正面図", "円錐の底辺(半径) R = 130.0", "円柱の太さ(半径) r = 55.0"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(drawn)))
+            << drawn << " in " << text.toStdString();
+    EXPECT_EQ(radicalIn(text), 0u);
 
     // Cancelled: nothing printed, nothing said.
     rig.test.dialogs.printTo.clear();

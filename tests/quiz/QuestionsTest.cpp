@@ -1,5 +1,7 @@
 #include "tests/quiz/QuizFixture.h"
 #include "tests/support/QuestionCases.h"
+#include "ui/DisplayScale.h"
+#include "ui/Language.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -41,9 +43,12 @@ TEST_P(OptionsTest, LimitsCaptionsAndJudging) {
         w->cmdAnswer->click();
         const QStringList lines = w->txtSolution->toPlainText().split('\n');
         ASSERT_EQ(lines.size(), 2) << "option " << option;
-        EXPECT_EQ(lines[0], option == c.rightOption ? QStringLiteral("正解です！")
-                                                    : QStringLiteral("不正解です！"))
-            << "option " << option;
+        EXPECT_TRUE(lines[0].startsWith(option == c.rightOption ? QStringLiteral("正解です！ ")
+                                                                : QStringLiteral("不正解です！ ")))
+            << "option " << option << ": " << lines[0].toStdString();
+        if (c.interval) {
+            EXPECT_TRUE(lines[0].endsWith(QString::fromUtf8(c.interval)));
+        }
         if (c.solutionLine) {
             EXPECT_EQ(lines[1], QString::fromUtf8(c.solutionLine));
         }
@@ -79,6 +84,39 @@ TEST_F(QuizTest, QuestionTextFitsItsBox) {
                 << "Q" << index + 1 << ": " << line.text().toStdString();
         w->cmdClose->click();
     }
+}
+
+// Each option's caption and each line of the solution fit their boxes at
+// every display scale and in both languages, for every question: the
+// captions name both limits of the middle options, the solution the interval
+// that holds the answer.
+TEST_F(QuizTest, OptionsAndSolutionFitTheirBoxesAtEveryScaleAndLanguage) {
+    for (const char *language : {"ja", "en"}) {
+        ASSERT_TRUE(setProgramLanguage(QString::fromLatin1(language)));
+        for (const double f : {1.0, 2.0, 3.0}) {
+            setDisplayScale(f);
+            for (const OptionCase &c : optionCases()) {
+                SCOPED_TRACE(testing::Message() << language << ", scale " << f << ", " << c.name);
+                m = modelAfterRun();
+                c.adjust(m);
+                frmQuestion *w = openQuestion(c.index, c.draws);
+                ASSERT_NE(w, nullptr);
+                for (QRadioButton *option : w->optSolution)
+                    EXPECT_LE(option->sizeHint().width(), option->width())
+                        << option->text().toStdString();
+                w->optSolution[c.rightOption]->click();
+                w->cmdAnswer->click();
+                const QTextDocument *solution = w->txtSolution->document();
+                EXPECT_LE(solution->size().height(), w->txtSolution->viewport()->height());
+                for (QTextBlock line = solution->begin(); line.isValid(); line = line.next())
+                    EXPECT_EQ(line.layout()->lineCount(), 1) << line.text().toStdString();
+                quiz.closeAll();
+                flushDeletes();
+            }
+        }
+    }
+    setDisplayScale(1);
+    setProgramLanguage(QStringLiteral("ja"));
 }
 
 namespace {

@@ -1,10 +1,12 @@
 // The solid view window where there is no OpenGL, as on the offscreen
 // platform: it says so in the middle and takes scenes all the same.
+#include "solid/SolidView.h"
 #include "solid/frmSolid.h"
 #include "tests/model/SolidStates.h"
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -48,4 +50,17 @@ TEST(SolidWindowOffscreen, PlacedRightOfTheFrontViewElseBelowThePanel) {
         window.placeBeside(front, panel);
         EXPECT_EQ(window.pos(), c.expected);
     }
+}
+
+// A screen reader sees the view (which needs no OpenGL to be asked) as a
+// picture with its name and description, not as a filler it skips.
+TEST(SolidWindowOffscreen, TheViewReadsAsAPicture) {
+    SolidView view;
+    QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(&view);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->role(), QAccessible::Graphic);
+    EXPECT_EQ(picture->text(QAccessible::Name), QStringLiteral("立体図"));
+    const QString description = picture->text(QAccessible::Description);
+    EXPECT_TRUE(description.startsWith(QStringLiteral("円錐と円柱")));
+    EXPECT_TRUE(description.endsWith(view.toolTip()));
 }
