@@ -474,6 +474,10 @@ The points where it comes out are shown as well.</translation>
         <translation>The cylinder is too thick for the cone!<byte value="xd"/>
 (radius %1 or less)</translation>
     </message>
+    <message>
+        <source>この中心の高さには太さ %1 以上の円柱は入りません。h か円錐を変えてください。</source>
+        <translation>No cylinder of radius %1 or more fits at this axis height: change h or the cone.</translation>
+    </message>
 </context>
 <context>
     <name>WholeVolume</name>
