@@ -4,7 +4,8 @@
 #include <optional>
 
 // The interface's language and display scale as last chosen from the menu,
-// kept between runs in the user's settings.
+// kept between runs in the user's settings. A settings file that is not a
+// regular file (a pipe, a device, a folder) keeps nothing and takes nothing.
 
 // The kept language; empty when none was chosen.
 QString keptLanguage();
