@@ -174,6 +174,10 @@ The points where it comes out are shown as well.</translation>
         <source>ｴﾗｰが発生しました。(ｺｰﾄﾞ %1)</source>
         <translation>An error occurred. (code %1)</translation>
     </message>
+    <message>
+        <source>ﾊﾟｽはﾌｫﾙﾀﾞです。ﾌｧｲﾙ名を指定してください。(ｺｰﾄﾞ %1)</source>
+        <translation>The path is a folder: give the name of a file. (code %1)</translation>
+    </message>
 </context>
 <context>
     <name>Judge</name>
