@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,7 +33,8 @@ TEST_P(SettingsFileNotRegular, KeepsNothingTakesNothingAndNeverWaits) {
     const QString file = config.filePath("Tobrane/tobrane.conf");
     ASSERT_TRUE(QDir().mkpath(config.filePath("Tobrane")));
     const QByteArray name = QFile::encodeName(file);
-    ASSERT_TRUE(GetParam().make(name));
+    if (!GetParam().make(name))
+        GTEST_SKIP() << "cannot make a " << GetParam().name << " here";
     struct stat before {};
     ASSERT_EQ(lstat(name.constData(), &before), 0);
 
@@ -60,8 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
     KeptChoices, SettingsFileNotRegular,
     ::testing::Values(
         OddFile{"pipe", [](const QByteArray &path) { return mkfifo(path.constData(), 0644) == 0; }},
+        // A node of its own, not a link to /dev/zero: a program that wrote
+        // through a link would replace the system's device.
         OddFile{"device",
-                [](const QByteArray &path) { return symlink("/dev/zero", path.constData()) == 0; }},
+                [](const QByteArray &path) {
+                    return mknod(path.constData(), S_IFCHR | 0644, makedev(1, 5)) == 0;
+                }},
         OddFile{"folder",
                 [](const QByteArray &path) { return mkdir(path.constData(), 0755) == 0; }}),
     [](const auto &p) { return std::string(p.param.name); });
