@@ -7,6 +7,7 @@
 #include "pictures/PictureSheet.h"
 #include "ui/Appearance.h"
 #include "ui/CommandApplication.h"
+#include "ui/FileWrite.h"
 #include "ui/QtTranslator.h"
 #include "ui/RealPlatform.h"
 #include "ui/error_disp.h"
@@ -53,8 +54,7 @@ int runPictureCommand(const CommandLine &command) {
     Pictures &pictures = program.pictures;
     const std::unique_ptr<PictureSheet> sheet = pictures.sheet(
         {pictures.menuOf(program.draw.picDraw), pictures.menuOf(program.draw2.picDraw2)});
-    const int code =
-        savePicture(QString::fromStdString(command.file), *sheet, 2 * qApp->devicePixelRatio());
+    const int code = savePicture(fileNameOf(command.file), *sheet, 2 * qApp->devicePixelRatio());
     if (code == 0)
         return 0;
     report(command.file, errorMessage(code));

@@ -26,6 +26,7 @@ constexpr CodeText codeTexts[] = {
     {74, QT_TRANSLATE_NOOP("FileErrors", "ﾃﾞｨｽｸは変更できません。(ｺｰﾄﾞ %1)")},
     {75, QT_TRANSLATE_NOOP("FileErrors", "ﾊﾟｽが無効です。(ｺｰﾄﾞ %1)")},
     {76, QT_TRANSLATE_NOOP("FileErrors", "ﾊﾟｽが見つかりません。(ｺｰﾄﾞ %1)")},
+    {77, QT_TRANSLATE_NOOP("FileErrors", "ﾊﾟｽはﾌｫﾙﾀﾞです。ﾌｧｲﾙ名を指定してください。(ｺｰﾄﾞ %1)")},
 };
 
 constexpr const char *otherText = QT_TRANSLATE_NOOP("FileErrors", "ｴﾗｰが発生しました。(ｺｰﾄﾞ %1)");

@@ -2,6 +2,7 @@
 #include "model/Validation.h"
 
 #include "model/NumberText.h"
+#include "model/Startup.h"
 
 Validation validate(const Dimensions &d) {
     const double H = d.coneHeight;
@@ -12,6 +13,7 @@ Validation validate(const Dimensions &d) {
     // the very number the rest of the program works with.
     const double radiusPerHeight = d.coneRadius / d.coneHeight;
     v.widthAtAxis = (H - h) * radiusPerHeight;
+    v.noRadiusFits = v.widthAtAxis < startupRange(3).min;
     if (h - r < 0 || h + r > H)
         v.refusal = Refusal::HeightAndRadius;
     else if (r > v.widthAtAxis)
@@ -27,11 +29,21 @@ std::string refusalMessage(const Validation &v, const Translator &tr) {
         return tr.text(
             "Validation",
             QT_TRANSLATE_NOOP("Validation", "円柱の中心の高さと円柱の太さの関係が不正です！"));
-    case Refusal::TooThick:
-        return withArgs(
+    case Refusal::TooThick: {
+        std::string text = withArgs(
             tr.text("Validation",
                     QT_TRANSLATE_NOOP("Validation", "円柱の太さが不正です！\r\n（%1以下）")),
             {fixedText(v.widthAtAxis, 3)});
+        if (v.noRadiusFits)
+            text +=
+                "\r\n" +
+                withArgs(tr.text("Validation",
+                                 QT_TRANSLATE_NOOP("Validation",
+                                                   "この中心の高さには太さ %1 以上の"
+                                                   "円柱は入りません。h か円錐を変えてください。")),
+                         {plainText(startupRange(3).min)});
+        return text;
+    }
     }
     return {};
 }

@@ -20,6 +20,9 @@ struct Validation {
     // The cone's radius at the height of the cylinder's axis, (H - h) R / H:
     // the largest radius the second test lets through.
     double widthAtAxis = 0;
+    // That radius lies below the least radius a cylinder may have: no
+    // cylinder fits at this axis height.
+    bool noRadiusFits = false;
 };
 
 Validation validate(const Dimensions &d);

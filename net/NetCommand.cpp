@@ -4,6 +4,7 @@
 #include "model/Net.h"
 #include "net/NetFiles.h"
 #include "ui/CommandApplication.h"
+#include "ui/FileWrite.h"
 #include "ui/QtTranslator.h"
 #include "ui/error_disp.h"
 
@@ -33,7 +34,7 @@ int writePdf(const CommandLine &command, const QString &path) {
 } // namespace
 
 int runNetCommand(const CommandLine &command) {
-    const QString path = QString::fromStdString(command.file);
+    const QString path = fileNameOf(command.file);
     // The captions in the interface's language, which the command line chose.
     const int code = endsWithPdf(command.file)
                          ? writePdf(command, path)

@@ -174,6 +174,10 @@ The points where it comes out are shown as well.</translation>
             <source>ｴﾗｰが発生しました。(ｺｰﾄﾞ %1)</source>
             <translation>An error occurred. (code %1)</translation>
         </message>
+        <message>
+            <source>ﾊﾟｽはﾌｫﾙﾀﾞです。ﾌｧｲﾙ名を指定してください。(ｺｰﾄﾞ %1)</source>
+            <translation>The path is a folder: give the name of a file. (code %1)</translation>
+        </message>
     </context>
     <context>
         <name>HelpWindow</name>
@@ -497,6 +501,10 @@ Put it in the same folder as the program.</translation>
 （%1以下）</source>
             <translation>The cylinder is too thick for the cone!<byte value="xd" />
 (radius %1 or less)</translation>
+        </message>
+        <message>
+            <source>この中心の高さには太さ %1 以上の円柱は入りません。h か円錐を変えてください。</source>
+            <translation>No cylinder of radius %1 or more fits at this axis height: change h or the cone.</translation>
         </message>
     </context>
     <context>

@@ -56,17 +56,28 @@ int writeDirectly(const QByteArray &name, const std::string &bytes) {
     return 0;
 }
 
-// A regular file, new or old: through a temporary file beside it that is
-// renamed over it at the end. Every step is checked before the rename, since
-// commit() would rename a temporary whose last flush failed.
-int writeReplacing(const QString &path, const std::string &bytes) {
+// The owner, group and mode of the file being replaced, given to the
+// temporary file that takes its place. Where the program may not give them
+// (another user's file replaced by a user who is not root), the temporary file
+// keeps its own owner.
+void keepOwnerAndMode(int fd, const struct stat &old) {
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+        (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    // A change of owner clears the set-user and set-group bits: set them again.
+    (void)::fchmod(fd, old.st_mode & 07777);
+}
+
+// A regular file, new or old (`old`: its status): through a temporary file
+// beside it that is renamed over it at the end. Where no temporary file can be
+// made there, nothing is written. Every step is checked before the rename,
+// since commit() would rename a temporary whose last flush failed.
+int writeReplacing(const QString &path, const std::string &bytes, const struct stat *old) {
     QSaveFile file(path);
-    // Where no temporary file can be made beside it, an old writable file is
-    // written in place.
-    file.setDirectWriteFallback(true);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
         return fileErrorCode(errno, file.error());
+    if (old)
+        keepOwnerAndMode(file.handle(), *old);
 
     const auto size = static_cast<qint64>(bytes.size());
     int code = 0;
@@ -103,11 +114,17 @@ int writeFile(const QString &path, const std::string &bytes) {
     if (::stat(name.constData(), &info) != 0) {
         if (errno != ENOENT)
             return fileErrorCode(errno);
-        return writeReplacing(path, bytes);
+        return writeReplacing(path, bytes, nullptr);
     }
     if (S_ISDIR(info.st_mode))
         return fileErrorCode(EISDIR);
     if (!S_ISREG(info.st_mode))
         return writeDirectly(name, bytes);
-    return writeReplacing(path, bytes);
+    return writeReplacing(path, bytes, &info);
+}
+
+QString fileNameOf(const std::string &bytes) {
+    const QByteArray name = QByteArray::fromStdString(bytes);
+    const QString path = QFile::decodeName(name);
+    return QFile::encodeName(path) == name ? path : QString();
 }

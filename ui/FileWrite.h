@@ -5,10 +5,16 @@
 
 // Writes `bytes` to the file at `path`, replacing it; 0 on success, otherwise
 // the file failure code for error_disp. A regular file is written to a
-// temporary file beside it that replaces it only once every byte is written
-// and flushed, so a failure leaves the old file as it was. Where no temporary
-// file can be made there (a writable file in a directory that is not), the
-// file is truncated and written in place, and a failure then leaves it
-// incomplete. A device or a pipe is written directly; a pipe that stops
-// taking data is waited for at most a second at a time.
+// temporary file beside it, given the old file's owner, group and mode where
+// the program may set them, that replaces it only once every byte is written
+// and flushed: afterwards the file is either the new one whole or the old one
+// as it was. Where no temporary file can be made there (a writable file in a
+// folder that is not), nothing is written and the permission failure is
+// reported. A device or a pipe is written directly; a pipe that stops taking
+// data is waited for at most a second at a time.
 int writeFile(const QString &path, const std::string &bytes);
+
+// The path named by the bytes `bytes` (a name from the command line); empty,
+// which writeFile refuses as a bad file name, where no path names the same
+// bytes again (bytes that are not UTF-8 come back as U+FFFD).
+QString fileNameOf(const std::string &bytes);

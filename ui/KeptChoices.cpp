@@ -1,6 +1,10 @@
 #include "ui/KeptChoices.h"
 
+#include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
+#include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -10,44 +14,72 @@ const QString languageKey = QStringLiteral("interface/language");
 const QString scaleKey = QStringLiteral("interface/scale");
 const QString speedKey = QStringLiteral("run/speed");
 
+// The kept choices, in the file where QSettings keeps the user's settings of
+// the program; none where that file is there but is not a regular file: a
+// pipe would hold the start for ever and a device give bytes without end.
+// Such a file is never written to either.
+std::unique_ptr<QSettings> keptSettings() {
+    const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QChar('/') + organisation + QChar('/') + application +
+                         QStringLiteral(".conf");
+    struct stat info {};
+    if (::stat(QFile::encodeName(file).constData(), &info) == 0 && !S_ISREG(info.st_mode))
+        return nullptr;
+    return std::make_unique<QSettings>(file, QSettings::IniFormat);
+}
+
 } // namespace
 
 QString keptLanguage() {
-    return QSettings(organisation, application).value(languageKey).toString();
+    const auto settings = keptSettings();
+    return settings ? settings->value(languageKey).toString() : QString();
 }
 
 void keepLanguage(const QString &language) {
-    QSettings(organisation, application).setValue(languageKey, language);
+    if (const auto settings = keptSettings())
+        settings->setValue(languageKey, language);
 }
 
 std::optional<double> keptDisplayScale() {
+    const auto settings = keptSettings();
     bool ok = false;
-    const double f = QSettings(organisation, application).value(scaleKey).toDouble(&ok);
+    const double f = settings ? settings->value(scaleKey).toDouble(&ok) : 0;
     if (!ok)
         return std::nullopt;
     return f;
 }
 
 void keepDisplayScale(double f) {
-    QSettings(organisation, application).setValue(scaleKey, f);
+    if (const auto settings = keptSettings())
+        settings->setValue(scaleKey, f);
+}
+
+QVariant keptValue(const QString &key) {
+    const auto settings = keptSettings();
+    return settings ? settings->value(key) : QVariant();
+}
+
+void keepValue(const QString &key, const QVariant &value) {
+    if (const auto settings = keptSettings())
+        settings->setValue(key, value);
 }
 
 std::optional<double> keptRunSpeed() {
     bool ok = false;
-    const double speed = QSettings(organisation, application).value(speedKey).toDouble(&ok);
+    const double speed = keptValue(speedKey).toDouble(&ok);
     if (!ok)
         return std::nullopt;
     return speed;
 }
 
 void keepRunSpeed(double speed) {
-    QSettings(organisation, application).setValue(speedKey, speed);
+    keepValue(speedKey, speed);
 }
 
 QString keptFolder(const QString &kind) {
-    return QSettings(organisation, application).value(QStringLiteral("folders/") + kind).toString();
+    return keptValue(QStringLiteral("folders/") + kind).toString();
 }
 
 void keepFolder(const QString &kind, const QString &folder) {
-    QSettings(organisation, application).setValue(QStringLiteral("folders/") + kind, folder);
+    keepValue(QStringLiteral("folders/") + kind, folder);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <optional>
 
-// The interface's language, display scale and run speed as last chosen from
-// the menu, kept between runs in the user's settings.
+// The interface's language, display scale, run speed and the folders last
+// saved in, as last chosen, kept between runs in the user's settings. A
+// settings file that is not a regular file (a pipe, a device, a folder) keeps
+// nothing and takes nothing.
 
 // The kept language; empty when none was chosen.
 QString keptLanguage();
@@ -22,3 +25,7 @@ void keepRunSpeed(double speed);
 // saved in; empty when none was.
 QString keptFolder(const QString &kind);
 void keepFolder(const QString &kind, const QString &folder);
+
+// Any other kept value under `key`; null when none is kept.
+QVariant keptValue(const QString &key);
+void keepValue(const QString &key, const QVariant &value);

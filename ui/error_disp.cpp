@@ -21,6 +21,8 @@ int fileErrorCode(int errnoValue, QFileDevice::FileError qtError) {
     case ENOENT:
     case ENOTDIR:
         return 76;
+    case EISDIR:
+        return 77;
     case EACCES:
     case EPERM:
     case EROFS:

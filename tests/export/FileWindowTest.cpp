@@ -435,7 +435,7 @@ TEST_P(FileWindowFailure, ReportedTheOldFileKeptAndTheNextTryWorks) {
 INSTANTIATE_TEST_SUITE_P(
     Export, FileWindowFailure,
     ::testing::Values(
-        FailureCase{"directory_as_path", 55, SaveKind::ContactCoordinates, 75,
+        FailureCase{"directory_as_path", 55, SaveKind::ContactCoordinates, 77,
                     [](FileWindowFailure &test) {
                         return Attempt{test.scratchPath(), {}, {}};
                     }},

@@ -32,6 +32,11 @@ const RefusalCase refusalCases[] = {
      {130, 260, 115, 73},
      Refusal::TooThick,
      "円柱の太さが不正です！\r\n（72.500以下）"},
+    {"below the least radius at h 250 of a cone 50, 300",
+     {50, 300, 250, 10},
+     Refusal::TooThick,
+     "円柱の太さが不正です！\r\n（8.333以下）\r\n"
+     "この中心の高さには太さ 10 以上の円柱は入りません。h か円錐を変えてください。"},
     {"r = (H - h) k passes", {130, 260, 115, 72.5}, Refusal::None, ""},
     {"r 70 sticks out but fits", {130, 260, 115, 70}, Refusal::None, ""},
 };

@@ -3,6 +3,12 @@
 # with real pointer events changes its parameter; quit ends the program.
 . "$(dirname "$0")/smoke_lib.sh"
 
+# A settings file that is a pipe keeps nothing: the start does not wait on it
+# and nothing is written to it.
+settings="$XDG_CONFIG_HOME/Tobrane/tobrane.conf"
+mkdir -p "$(dirname "$settings")"
+mkfifo "$settings"
+
 start_and_wait
 shot startup
 
@@ -33,4 +39,5 @@ drag_knob 3675 3363 3504
 shot knob_dropped
 [ -z "$(windows_named "^(Error|Alert)$")" ] || fail "a radius near 139 was not accepted"
 quit_program
+[ -p "$settings" ] || fail "the settings pipe was replaced"
 echo "startup smoke test passed"

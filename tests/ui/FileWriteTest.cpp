@@ -11,6 +11,8 @@
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -106,9 +108,40 @@ TEST(WriteExportFile, TooManyOpenFiles) {
     EXPECT_TRUE(entries(dir.path()).isEmpty());
 }
 
+// A tmpfs of `size` mounted at `directory` for the life of the object; not
+// mounted where mounting is refused.
+class SmallFileSystem {
+public:
+    SmallFileSystem(const QString &directory, const char *size)
+        : m_name(QFile::encodeName(directory)) {
+        const QByteArray options = QByteArray("size=") + size;
+        m_mounted = mount("tobrane-test", m_name.constData(), "tmpfs", 0, options.constData()) == 0;
+    }
+    ~SmallFileSystem() {
+        if (m_mounted)
+            umount2(m_name.constData(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+
+private:
+    QByteArray m_name;
+    bool m_mounted = false;
+};
+
+// Fills the file system of `directory` with a file of zeros until it is full.
+void fillUp(const QString &directory) {
+    const int fd = ::open(QFile::encodeName(directory + "/filler").constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const std::string zeros(4096, '\0');
+    while (fd >= 0 && ::write(fd, zeros.data(), zeros.size()) > 0) {
+    }
+    ::close(fd);
+}
+
 struct UserCase {
     const char *name;
     bool oldFileOfTheUser; // an old file there that the user may write
+    bool full;             // on a file system with no room left
     int code;
 };
 
@@ -118,8 +151,9 @@ void PrintTo(const UserCase &c, std::ostream *out) {
 
 class UnprivilegedUser : public ::testing::TestWithParam<UserCase> {};
 
-// A directory the user may not write to: no new file, but an old file of the
-// user's own is written in place.
+// A directory the user may not write to, holding a file the user may: no
+// temporary file can be made beside it, so nothing is written, not even in
+// place, where a full disk or a kill would leave the file cut short.
 TEST_P(UnprivilegedUser, InAReadOnlyDirectory) {
     const UserCase &c = GetParam();
     QTemporaryDir top;
@@ -127,12 +161,21 @@ TEST_P(UnprivilegedUser, InAReadOnlyDirectory) {
     const QString locked = top.filePath("locked");
     const QString path = locked + "/out.csv";
     ASSERT_TRUE(QDir().mkdir(locked));
+    std::optional<SmallFileSystem> small;
+    if (c.full) {
+        small.emplace(locked, "64k");
+        if (!small->mounted())
+            GTEST_SKIP() << "mounting a tmpfs is refused here";
+    }
     if (c.oldFileOfTheUser) {
         writeBytes(path, oldContent + oldContent);
         ASSERT_EQ(chown(QFile::encodeName(path).constData(), nobody, nobody), 0);
     }
+    if (c.full)
+        fillUp(locked);
     ASSERT_EQ(chmod(QFile::encodeName(locked).constData(), 0555), 0);
-    const std::string bytes = analysisExport(modelAfterRun());
+    const QStringList before = entries(locked);
+    const std::string bytes = contactExport(modelAfterRun());
 
     const int code = inChild([&] {
         if (setgid(nobody) != 0 || setuid(nobody) != 0)
@@ -142,16 +185,51 @@ TEST_P(UnprivilegedUser, InAReadOnlyDirectory) {
     if (code == refusedToDropRoot)
         GTEST_SKIP() << "cannot become user " << nobody << " here";
     EXPECT_EQ(code, c.code);
-    if (c.oldFileOfTheUser)
-        EXPECT_EQ(readBytes(path), c.code == 0 ? bytes : oldContent + oldContent);
-    else
-        EXPECT_TRUE(entries(locked).isEmpty()) << entries(locked).join(" ").toStdString();
+    if (c.oldFileOfTheUser) {
+        EXPECT_EQ(readBytes(path), oldContent + oldContent);
+    }
+    EXPECT_EQ(entries(locked), before) << entries(locked).join(" ").toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(WriteExportFile, UnprivilegedUser,
-                         ::testing::Values(UserCase{"new_file_refused", false, 70},
-                                           UserCase{"own_old_file_written_in_place", true, 0}),
-                         [](const auto &p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    WriteExportFile, UnprivilegedUser,
+    ::testing::Values(UserCase{"new_file_refused", false, false, 70},
+                      UserCase{"own_old_file_refused_and_kept", true, false, 70},
+                      UserCase{"own_old_file_on_a_full_file_system_kept", true, true, 70}),
+    [](const auto &p) { return std::string(p.param.name); });
+
+// Root replacing another user's file: the new file is that user's, in that
+// group, with the old file's mode.
+TEST(WriteExportFile, AReplacedFileKeepsItsOwnerGroupAndMode) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another user";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("theirs.csv");
+    const QByteArray name = QFile::encodeName(path);
+    writeBytes(path, oldContent);
+    ASSERT_EQ(chown(name.constData(), nobody, nobody), 0);
+    ASSERT_EQ(chmod(name.constData(), 0640), 0);
+    const std::string bytes = analysisExport(modelAfterRun());
+
+    ASSERT_EQ(writeFile(path, bytes), 0);
+    EXPECT_EQ(readBytes(path), bytes);
+    struct stat info {};
+    ASSERT_EQ(stat(name.constData(), &info), 0);
+    EXPECT_EQ(info.st_uid, nobody);
+    EXPECT_EQ(info.st_gid, nobody);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+// A name from the command line stands for its bytes: bytes that are not
+// UTF-8 give no path, and the write is refused, rather than a file named with
+// U+FFFD.
+TEST(WriteExportFile, ANameIsItsBytesOrRefused) {
+    EXPECT_EQ(fileNameOf("dir/\xe5\x86\x86\xe9\x8c\x90.svg"), QString::fromUtf8("dir/円錐.svg"));
+    EXPECT_EQ(fileNameOf("dir/\xef\xbf\xbd.svg"), QString::fromUtf8("dir/\uFFFD.svg"));
+    EXPECT_EQ(fileNameOf("dir/\xff\xfe\x80.svg"), QString());
+    EXPECT_EQ(fileNameOf("\xff/a.svg"), QString());
+    EXPECT_EQ(writeFile(fileNameOf("\xff.csv"), "x"), 52);
+}
 
 // A pipe is written as it is, and one that takes no more data fails at once.
 TEST(WriteExportFile, PipesNeverHoldTheProgram) {
