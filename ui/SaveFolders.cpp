@@ -32,7 +32,9 @@ QString startFolder(FileKind kind) {
     const QString standard = QStandardPaths::writableLocation(
         kind == FileKind::Picture ? QStandardPaths::PicturesLocation
                                   : QStandardPaths::DocumentsLocation);
-    if (isFolder(standard))
+    // The user's folder is made where it is missing (as a desktop makes it
+    // at the first login), rather than offering the bare home folder.
+    if (!standard.isEmpty() && QDir().mkpath(standard))
         return standard;
     return QDir::homePath();
 }

@@ -7,7 +7,7 @@ class QWidget;
 
 // Where the save dialogs start: in the folder a file of the same kind was
 // last saved in (kept in the settings), else in the user's Documents folder
-// (pictures: the Pictures folder), else in the home folder; never in the
+// (pictures: the Pictures folder), made where it is missing; never in the
 // folder the program was started from.
 
 enum class FileKind { Net, Picture };

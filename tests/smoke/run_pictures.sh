@@ -3,7 +3,8 @@
 # and side view opens its menu, 画像として保存… (S) the file dialog, whose
 # answer without an extension becomes a PNG at twice the screen's ratio; the
 # Menu key in the front view's window opens its menu, 印刷… (P) the print
-# dialog; ファイル → 図を画像で保存… (Alt+F, P) saves all views as an SVG.
+# dialog (titled 印刷: Qt's own texts speak Japanese too); ファイル →
+# 図を画像で保存… (Alt+F, P) saves all views as an SVG.
 . "$(dirname "$0")/smoke_lib.sh"
 
 rm -f "$outdir/plan.png" "$outdir/views.svg"
@@ -52,9 +53,9 @@ front=$(window_at 847,296)
 key_in "$front" Menu
 shot front-menu
 xdotool key p
-print=$(wait_windows '^Print$' 10 | head -n 1)
+print=$(wait_windows '^印刷$' 10 | head -n 1)
 key_in "$print" Escape
-wait_gone '^Print$' 10
+wait_gone '^印刷$' 10
 
 # All views from the panel's menu bar.
 panel=$(window_at 60,48)

@@ -4,6 +4,7 @@
 #include "ui/KeptChoices.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -34,10 +35,10 @@ private:
 // The net's and the pictures' dialogs start in Documents and Pictures, then
 // each in the folder its kind was last saved in, kept in the settings; a
 // cancelled dialog keeps nothing, a kept folder since removed is not
-// offered, and without Documents the home folder is.
+// offered, and a missing Documents folder is made.
 TEST(SaveFolders, StartWhereTheirKindWasLastSavedElseInTheUsersFolders) {
     const OwnHome home;
-    const QString documents = home.make("Documents"), pictures = home.make("Pictures");
+    const QString documents = home.path("Documents"), pictures = home.make("Pictures");
     const QString elsewhere = home.make("elsewhere");
     keepFolder(QStringLiteral("net"), {});
     keepFolder(QStringLiteral("picture"), {});
@@ -64,7 +65,8 @@ TEST(SaveFolders, StartWhereTheirKindWasLastSavedElseInTheUsersFolders) {
     QDir(elsewhere).removeRecursively();
     EXPECT_EQ(offered(FileKind::Net, "tobrane-net.svg"), documents + "/tobrane-net.svg");
     QDir(documents).removeRecursively();
-    EXPECT_EQ(offered(FileKind::Net, "tobrane-net.svg"), home.path("tobrane-net.svg"));
+    EXPECT_EQ(offered(FileKind::Net, "tobrane-net.svg"), documents + "/tobrane-net.svg");
+    EXPECT_TRUE(QFileInfo(documents).isDir());
 }
 
 } // namespace
