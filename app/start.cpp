@@ -1,5 +1,6 @@
 #include "app/PictureCommand.h"
 #include "app/Program.h"
+#include "construction/ConstructionCommand.h"
 #include "model/CommandLine.h"
 #include "model/InterfaceChoice.h"
 #include "net/NetCommand.h"
@@ -75,6 +76,8 @@ int main(int argc, char **argv) {
         return runNetCommand(command);
     case CommandAction::Picture:
         return runPictureCommand(command);
+    case CommandAction::Construction:
+        return runConstructionCommand(command);
     case CommandAction::Window:
     case CommandAction::Help:
     case CommandAction::HelpPath:

@@ -52,12 +52,28 @@
         <translation>--params goes together with --net or --picture.</translation>
     </message>
     <message>
+        <source>--planes は 3 から 24 までの整数です: %1</source>
+        <translation>--planes takes a whole number from 3 to 24: %1</translation>
+    </message>
+    <message>
+        <source>--steps は 1 以上の整数です: %1</source>
+        <translation>--steps takes a whole number from 1 up: %1</translation>
+    </message>
+    <message>
+        <source>%1 は --construction と一緒に使います。</source>
+        <translation>%1 goes with --construction.</translation>
+    </message>
+    <message>
         <source>使い方: tobrane [オプション]
 オプションがなければウィンドウを開きます。
   --net FILE.svg|FILE.pdf      穴のあいた円錐の展開図を書き出す
   --picture FILE.png|FILE.svg  三つの図を画像で書き出す
   --params R,H,h,r             --net と --picture のパラメーター
                                (既定は %1)
+  --construction FILE.svg|FILE.pdf
+                               切断平面による交線の作図を書き出す
+  --planes N                   作図の等間隔の平面の数 (3 から 24、既定 8)
+  --steps K                    作図の最初の K 段階だけの作業用紙
   --scale F                    表示倍率 (1 から 3、0.25 刻み)
   --lang ja|en                 表示の言語
   --help-path                  ヘルプファイルのパスを表示する
@@ -69,11 +85,70 @@ Without options the program opens its windows.
   --picture FILE.png|FILE.svg  write the three views as a picture
   --params R,H,h,r             the parameters for --net and --picture
                                (default %1)
+  --construction FILE.svg|FILE.pdf
+                               write the construction of the meeting curve
+  --planes N                   the construction&apos;s evenly spaced planes (3 to 24, default 8)
+  --steps K                    a worksheet of the construction&apos;s first K steps
   --scale F                    display scale (1 to 3, in steps of 0.25)
   --lang ja|en                 language of the interface
   --help-path                  print the path of the help file
   --help                       show this help
 </translation>
+    </message>
+</context>
+<context>
+    <name>Construction</name>
+    <message>
+        <source>作図：切断平面による交線</source>
+        <translation>Construction: the meeting curve by cutting planes</translation>
+    </message>
+    <message>
+        <source>円錐と円柱を水平な平面で切り、切り口の交点を結んで交線を作図する。</source>
+        <translation>Cut the cone and the cylinder by horizontal planes and join the points where the sections meet: that is the meeting curve.</translation>
+    </message>
+    <message>
+        <source>点を順に滑らかに結ぶ。見える部分は実線、隠れる部分は破線で描く。</source>
+        <translation>Join the points in order with a smooth curve: solid where it is seen, dashed where it is hidden.</translation>
+    </message>
+    <message>
+        <source>平面 %1 (y = %2)：</source>
+        <translation>Plane %1 (y = %2): </translation>
+    </message>
+    <message>
+        <source>円柱の最上の母線を通る平面。</source>
+        <translation> It passes through the cylinder&apos;s top generator.</translation>
+    </message>
+    <message>
+        <source>円柱の最下の母線を通る平面。</source>
+        <translation> It passes through the cylinder&apos;s bottom generator.</translation>
+    </message>
+    <message>
+        <source>円柱の軸を通る平面：平面図で最も外側の点が得られる。</source>
+        <translation> It passes through the cylinder&apos;s axis: the outermost points in the plan view.</translation>
+    </message>
+    <message>
+        <source>円柱が円錐の側面と交わる高さ：交線の二つの輪がつながる。</source>
+        <translation> Here the cylinder crosses the cone&apos;s side: the two loops of the curve join.</translation>
+    </message>
+    <message>
+        <source>側面図と正面図に平面の跡（水平線）を引く。</source>
+        <translation>draw its trace (a horizontal line) in the side and front views.</translation>
+    </message>
+    <message>
+        <source>円錐を半径 %1 の円で、円柱を x = 0 の1本の母線で切る。</source>
+        <translation>it cuts the cone in a circle of radius %1 and the cylinder in one generator, x = 0.</translation>
+    </message>
+    <message>
+        <source>円錐を半径 %1 の円で、円柱を x = ±%2 の2本の母線で切る。</source>
+        <translation>it cuts the cone in a circle of radius %1 and the cylinder in two generators, x = ±%2.</translation>
+    </message>
+    <message>
+        <source>円と母線の交点 %1 が曲線上の点。</source>
+        <translation>where the circle meets the generators, %1 are points of the curve.</translation>
+    </message>
+    <message>
+        <source>点 %1 を投影線で側面図と正面図に移す。</source>
+        <translation>carry %1 along projection lines into the side and front views.</translation>
     </message>
 </context>
 <context>
