@@ -42,6 +42,8 @@ void Program::wire() {
     QObject::connect(draw.cmdQuestion, &QPushButton::clicked, [this] { quiz.openMenu(); });
     QObject::connect(config.mnuNet, &QAction::triggered,
                      [this] { net.open(model.parameters.dimensions()); });
+    QObject::connect(config.mnuConstruction, &QAction::triggered,
+                     [this] { construction.open(model.parameters.dimensions()); });
     connectRun(scene);
     wireMenu();
     // V and S come from the model: their tool tips are written again in the
@@ -124,8 +126,10 @@ Refusal Program::resetAndDraw() {
     initialset(model, reset);
     const Refusal refusal = objectdraw(scene);
     // The windows that follow the parameters in force: only accepted ones.
-    if (refusal == Refusal::None)
+    if (refusal == Refusal::None) {
         net.setDimensions(model.parameters.dimensions());
+        construction.setDimensions(model.parameters.dimensions());
+    }
     return refusal;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "construction/ConstructionWindow.h"
 #include "export/FileExport.h"
 #include "graph/GraphWindow.h"
 #include "model/ModelState.h"
@@ -46,6 +47,7 @@ public:
     Quiz quiz;
     FileExport fileExport;
     NetWindow net;
+    ConstructionWindow construction{platform};
     // The window side of every reset: the views', then the analysis windows closed.
     ViewReset reset;
     Scene scene;

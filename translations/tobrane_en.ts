@@ -709,6 +709,113 @@ The program that shows text files (xdg-open) could not be started.<byte value="x
         <source>%1の線</source>
         <translation>%1 line</translation>
     </message>
+    <message>
+        <source>作図(&amp;C)…</source>
+        <translation>&amp;Construction…</translation>
+    </message>
+</context>
+<context>
+    <name>frmConstruction</name>
+    <message>
+        <source>作図</source>
+        <translation>Construction</translation>
+    </message>
+    <message>
+        <source>平面図、側面図、正面図に、水平な切断平面で円錐と円柱の交線を作図する</source>
+        <translation>The meeting curve of the cone and the cylinder constructed by horizontal cutting planes in the plan, side and front views</translation>
+    </message>
+    <message>
+        <source>最初から</source>
+        <translation>From the start</translation>
+    </message>
+    <message>
+        <source>前へ</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>次へ</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>最初の段階に戻る (Home)</source>
+        <translation>Back to the first step (Home)</translation>
+    </message>
+    <message>
+        <source>一つ前の段階 (←)</source>
+        <translation>The step before (←)</translation>
+    </message>
+    <message>
+        <source>次の段階 (→)</source>
+        <translation>The next step (→)</translation>
+    </message>
+    <message>
+        <source>最後の段階まで、交線を結ぶ (End)</source>
+        <translation>On to the last step: the curve joined (End)</translation>
+    </message>
+    <message>
+        <source>等間隔の平面の数(&amp;P)</source>
+        <translation>Evenly spaced &amp;planes</translation>
+    </message>
+    <message>
+        <source>印刷と保存で、最初の K 段階だけを描き、残りを生徒の作図に残す</source>
+        <translation>Print and save only the first K steps and leave the rest for the students to construct</translation>
+    </message>
+    <message>
+        <source>印刷…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>PDF保存…</source>
+        <translation>Save PDF…</translation>
+    </message>
+    <message>
+        <source>SVG保存…</source>
+        <translation>Save SVG…</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>段階 %1 / %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>作図を保存しました。</source>
+        <translation>The construction has been saved.</translation>
+    </message>
+    <message>
+        <source>SVG保存</source>
+        <translation>Save SVG</translation>
+    </message>
+    <message>
+        <source>SVG ファイル (*.svg)</source>
+        <translation>SVG files (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF保存</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <source>PDF ファイル (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>印刷できませんでした。</source>
+        <translation>Could not print.</translation>
+    </message>
+    <message>
+        <source>作業用紙：最初の</source>
+        <translation>Worksheet: the first</translation>
+    </message>
+    <message>
+        <source> 段階まで</source>
+        <translation> steps</translation>
+    </message>
 </context>
 <context>
     <name>frmDraw</name>
