@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "construction/frmConstruction.h"
 #include "graph/frmGraph.h"
 #include "model/Judge.h"
 #include "model/Startup.h"
@@ -31,7 +32,8 @@ Program::Program(Platform &seams)
 }
 
 void Program::wire() {
-    scene.changed = [this] { solid.showScene(solidScene(model)); };
+    scene.changed = [this] { showSolid(); };
+    construction.changed = [this] { showSolid(); };
     config.setRedraw([this] { return resetAndDraw(); });
     QObject::connect(config.cmdDraw, &QPushButton::clicked, [this] { runStart(scene); });
     QObject::connect(config.cmdSave, &QPushButton::clicked,
@@ -75,6 +77,14 @@ void Program::attachPictures() {
                                 [this](const QSize &pixels) { return solidImage(pixels); }));
     QObject::connect(config.mnuPicture, &QAction::triggered,
                      [this] { pictures.saveAllViews(&config); });
+}
+
+void Program::showSolid() {
+    SolidScene shown = solidScene(model);
+    // The construction's plane in hand and its points, while it is open.
+    if (const frmConstruction *w = construction.window())
+        showInSolid(shown, w->construction(), w->step());
+    solid.showScene(shown);
 }
 
 QImage Program::solidImage(const QSize &pixels) {

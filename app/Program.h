@@ -57,6 +57,8 @@ public:
 private:
     void wire();
     void attachPictures();
+    // The solid view for the model, with the construction's share when open.
+    void showSolid();
     // The solid view's picture at `pixels` device pixels.
     QImage solidImage(const QSize &pixels);
     void wireMenu();

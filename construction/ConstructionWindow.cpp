@@ -18,7 +18,17 @@ void ConstructionWindow::open(const Dimensions &d) {
     }
     m_window = new frmConstruction(m_platform, d);
     m_window->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(m_window, &frmConstruction::stepShown, [this] {
+        if (changed)
+            changed();
+    });
+    QObject::connect(m_window, &QObject::destroyed, [this] {
+        if (changed)
+            changed();
+    });
     m_window->showInFront();
+    if (changed)
+        changed();
 }
 
 void ConstructionWindow::setDimensions(const Dimensions &d) {

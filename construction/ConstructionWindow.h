@@ -3,6 +3,7 @@
 #include "model/Dimensions.h"
 
 #include <QPointer>
+#include <functional>
 
 class frmConstruction;
 struct Platform;
@@ -24,6 +25,8 @@ public:
     void close();
     // The open window, or null.
     frmConstruction *window() const;
+    // Called whenever the open window shows another step, and when it closes.
+    std::function<void()> changed;
 
 private:
     Platform &m_platform;

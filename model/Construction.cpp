@@ -367,3 +367,26 @@ std::string stepText(const Construction &c, std::size_t step, const Translator &
         return {};
     }
 }
+
+void showInSolid(SolidScene &scene, const Construction &c, std::size_t step) {
+    scene.cuttingPlaneShown = false;
+    scene.constructedPoints.clear();
+    if (step >= c.steps.size())
+        return;
+    const ConstructionStep &s = c.steps[step];
+    if (s.kind != StepKind::Scene && s.kind != StepKind::Curve) {
+        const CuttingPlane &p = c.planes[s.plane];
+        scene.cuttingPlaneShown = true;
+        scene.cuttingLevel = p.level;
+        scene.cuttingConeRadius = p.coneRadius;
+        scene.cuttingHalfWidth = p.halfWidth;
+    }
+    for (std::size_t i = 0; i <= step; ++i) {
+        if (c.steps[i].kind != StepKind::Points)
+            continue;
+        for (std::size_t k : pointsOfPlane(c, c.steps[i].plane)) {
+            const ConstructedPoint &q = c.points[k];
+            scene.constructedPoints.push_back({q.x, q.y, q.z});
+        }
+    }
+}

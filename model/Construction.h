@@ -106,3 +106,7 @@ std::string stepText(const Construction &c, std::size_t step,
 
 // The title of the construction: "作図：切断平面による交線".
 std::string constructionTitle(const Translator &tr = untranslated());
+
+// The solid view's share of step `step`: the plane in hand (none at the
+// scene and at the joined curve) and the points found up to that step.
+void showInSolid(SolidScene &scene, const Construction &c, std::size_t step);
