@@ -18,10 +18,6 @@ constexpr double sameLevel = 1e-6;
 // Samples of the exact curve between two neighbouring constructed points.
 constexpr int samplesBetweenPoints = 8;
 
-double coneRadiusAt(const Dimensions &d, double y) {
-    return std::max(0.0, (d.coneHeight - y) * d.coneRadius / d.coneHeight);
-}
-
 // The levels where the cylinder's circle crosses the cone's side line, as
 // the front view labels them.
 std::vector<double> joiningLevels(const Dimensions &d) {
@@ -272,6 +268,10 @@ std::string namesText(const Construction &c, std::size_t plane) {
 }
 
 } // namespace
+
+double coneRadiusAt(const Dimensions &d, double y) {
+    return std::max(0.0, (d.coneHeight - y) * d.coneRadius / d.coneHeight);
+}
 
 bool ConstructedPoint::visible(DrawingView view) const {
     switch (view) {

@@ -88,6 +88,9 @@ struct Construction {
     std::vector<CurvePiece> curve;
 };
 
+// The cone's radius rho(y) at height y (0 above the apex), model units.
+double coneRadiusAt(const Dimensions &d, double y);
+
 constexpr int minPlaneCount = 3;
 constexpr int maxPlaneCount = 24;
 constexpr int defaultPlaneCount = 8;

@@ -1,6 +1,7 @@
 // The construction laid out on one sheet.
 #include "model/ConstructionSheet.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -21,10 +22,6 @@ constexpr double sheetHeight = 842;
 constexpr double cylinderEnd = 250;
 // How far centre lines and traces reach beyond what they cross.
 constexpr double overhang = 15;
-
-double coneRadiusAt(const Dimensions &d, double y) {
-    return std::max(0.0, (d.coneHeight - y) * d.coneRadius / d.coneHeight);
-}
 
 class SheetBuilder {
 public:
