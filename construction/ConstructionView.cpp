@@ -4,6 +4,7 @@
 #include "ui/DisplayScale.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -30,7 +31,8 @@ void ConstructionView::show(const ConstructionSheet &sheet, std::size_t step) {
     m_sheet = sheet;
     m_step = step;
     if (resized) {
-        setMinimumSize(sizeHint());
+        // Smaller only where the screen has no room for the views' scale.
+        setMinimumSize(sizeHint() / 2);
         updateGeometry();
     }
     redraw();
@@ -42,12 +44,13 @@ void ConstructionView::redraw() {
     m_image.setDevicePixelRatio(ratio);
     m_image.fill(Qt::white);
     QPainter painter(&m_image);
-    // Centred in the widget at the views' scale.
-    const double s = pixelsPerUnit();
+    // Centred in the widget at the views' scale, or smaller to fit.
+    const double s =
+        std::min({pixelsPerUnit(), width() / m_sheet.width, height() / m_sheet.height});
     painter.translate((width() - m_sheet.width * s) / 2, (height() - m_sheet.height * s) / 2);
     painter.scale(s, s);
-    // An outline one pixel wide, as the views draw it.
-    paintConstruction(painter, m_sheet, m_step, 1 / s);
+    // An outline one pixel wide at the display scale, as the views draw it.
+    paintConstruction(painter, m_sheet, m_step, displayScale() / s);
     painter.end();
     update();
 }

@@ -7,7 +7,8 @@
 #include <cstddef>
 
 // The construction's three views as the program's view windows draw them:
-// half a pixel to the model unit, times the display scale, on white. The
+// half a pixel to the model unit, times the display scale (smaller only when
+// the window is made smaller than that), on white. The
 // picture is painted into an image when the sheet, the step or the size
 // changes; painting the widget only copies it.
 class ConstructionView : public QWidget {
