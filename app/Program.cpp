@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "construction/frmConstruction.h"
 #include "graph/frmGraph.h"
 #include "model/Judge.h"
 #include "model/RunSpeed.h"
@@ -32,7 +33,8 @@ Program::Program(Platform &seams)
 }
 
 void Program::wire() {
-    scene.changed = [this] { solid.showScene(solidScene(model)); };
+    scene.changed = [this] { showSolid(); };
+    construction.changed = [this] { showSolid(); };
     config.setRedraw([this] { return resetAndDraw(); });
     QObject::connect(config.cmdDraw, &QPushButton::clicked, [this] { runStart(scene); });
     QObject::connect(config.cmdSave, &QPushButton::clicked,
@@ -44,6 +46,8 @@ void Program::wire() {
     QObject::connect(config.mnuNet, &QAction::triggered,
                      [this] { net.open(model.parameters.dimensions()); });
     QObject::connect(&config, &frmConfig::helpRequested, [this] { help.open(); });
+    QObject::connect(config.mnuConstruction, &QAction::triggered,
+                     [this] { construction.open(model.parameters.dimensions()); });
     connectRun(scene);
     wireMenu();
     // V and S come from the model: their tool tips are written again in the
@@ -75,6 +79,14 @@ void Program::attachPictures() {
                                 [this](const QSize &pixels) { return solidImage(pixels); }));
     QObject::connect(config.mnuPicture, &QAction::triggered,
                      [this] { pictures.saveAllViews(&config); });
+}
+
+void Program::showSolid() {
+    SolidScene shown = solidScene(model);
+    // The construction's plane in hand and its points, while it is open.
+    if (const frmConstruction *w = construction.window())
+        showInSolid(shown, w->construction(), w->step());
+    solid.showScene(shown);
 }
 
 QImage Program::solidImage(const QSize &pixels) {
@@ -126,8 +138,10 @@ Refusal Program::resetAndDraw() {
     initialset(model, reset);
     const Refusal refusal = objectdraw(scene);
     // The windows that follow the parameters in force: only accepted ones.
-    if (refusal == Refusal::None)
+    if (refusal == Refusal::None) {
         net.setDimensions(model.parameters.dimensions());
+        construction.setDimensions(model.parameters.dimensions());
+    }
     return refusal;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "construction/ConstructionWindow.h"
 #include "export/FileExport.h"
 #include "graph/GraphWindow.h"
 #include "help/HelpWindow.h"
@@ -49,6 +50,7 @@ public:
     FileExport fileExport;
     NetWindow net;
     HelpWindow help;
+    ConstructionWindow construction{platform};
     // The window side of every reset: the views', then the analysis windows closed.
     ViewReset reset;
     Scene scene;
@@ -58,6 +60,8 @@ public:
 private:
     void wire();
     void attachPictures();
+    // The solid view for the model, with the construction's share when open.
+    void showSolid();
     // The solid view's picture at `pixels` device pixels.
     QImage solidImage(const QSize &pixels);
     void wireMenu();

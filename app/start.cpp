@@ -1,5 +1,6 @@
 #include "app/PictureCommand.h"
 #include "app/Program.h"
+#include "construction/ConstructionCommand.h"
 #include "model/CommandLine.h"
 #include "model/InterfaceChoice.h"
 #include "net/NetCommand.h"
@@ -47,14 +48,15 @@ static void chooseProgramLanguage(const std::string &commandLine) {
         chooseLanguage(commandLine, keptLanguage().toStdString(), desktopLanguage())));
 }
 
-// A command without a window: its errors, --help, --help-path, --net and
-// --picture, in the interface's language, chosen before anything is written.
+// A command without a window: its errors, --help, --help-path, --net,
+// --picture and --construction, in the interface's language, chosen before anything is written.
 // Only the commands that write a file take Qt's options; none needs a display.
 static int runCommand(int argc, char **argv, const std::vector<std::string> &args,
                       const CommandLineResult &parsed) {
     const CommandAction action = parsed.command.action;
     const bool writesFile =
-        parsed.ok() && (action == CommandAction::Net || action == CommandAction::Picture);
+        parsed.ok() && (action == CommandAction::Net || action == CommandAction::Picture ||
+                        action == CommandAction::Construction);
     std::unique_ptr<QCoreApplication> core;
     std::unique_ptr<CommandApplication> gui;
     if (writesFile)
@@ -77,6 +79,8 @@ static int runCommand(int argc, char **argv, const std::vector<std::string> &arg
         return runNetCommand(translated.command);
     case CommandAction::Picture:
         return runPictureCommand(translated.command);
+    case CommandAction::Construction:
+        return runConstructionCommand(translated.command);
     case CommandAction::Window:
         break;
     }

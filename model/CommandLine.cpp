@@ -122,6 +122,12 @@ private:
         } else if (name == "--net" || name == "--picture") {
             if (const auto file = value(name, joined))
                 outputFile(name, *file);
+        } else if (name == "--construction") {
+            if (const auto file = value(name, joined))
+                constructionFile(name, *file);
+        } else if (name == "--planes" || name == "--steps") {
+            if (const auto v = value(name, joined))
+                count(name, *v);
         } else if (name == "--params") {
             if (const auto v = value(name, joined))
                 params(*v);
@@ -177,6 +183,34 @@ private:
                                              "%1 のファイル名は .png か .svg で終わります: %2")),
                 {name, quotedArgument(file)}));
         m_result.command.file = file;
+    }
+
+    void constructionFile(const std::string &name, const std::string &file) {
+        action(CommandAction::Construction, name);
+        if (!m_result.ok())
+            return;
+        const std::string ext = lowerExtension(file);
+        if (file.empty() || (ext != "svg" && ext != "pdf"))
+            return fail(
+                withArgs(text(QT_TRANSLATE_NOOP("CommandLine",
+                                                "%1 のファイル名は .svg か .pdf で終わります: %2")),
+                         {name, file}));
+        m_result.command.file = file;
+    }
+
+    // --planes from 3 to 24, --steps from 1 up.
+    void count(const std::string &name, const std::string &v) {
+        const bool planes = name == "--planes";
+        const auto n = number(v);
+        const double low = planes ? 3 : 1, high = planes ? 24 : 9999;
+        if (!n || *n != std::floor(*n) || *n < low || *n > high)
+            return fail(withArgs(
+                text(planes ? QT_TRANSLATE_NOOP("CommandLine",
+                                                "--planes は 3 から 24 までの整数です: %1")
+                            : QT_TRANSLATE_NOOP("CommandLine", "--steps は 1 以上の整数です: %1")),
+                {v}));
+        (planes ? m_result.command.planes : m_result.command.steps) = static_cast<int>(*n);
+        (planes ? m_planesGiven : m_stepsGiven) = true;
     }
 
     void params(const std::string &v) {
@@ -242,15 +276,22 @@ private:
 
     void finish() {
         const CommandLine &c = m_result.command;
-        if (c.paramsGiven && c.action != CommandAction::Net && c.action != CommandAction::Picture)
+        if (c.paramsGiven && c.action != CommandAction::Net && c.action != CommandAction::Picture &&
+            c.action != CommandAction::Construction)
             fail(text(QT_TRANSLATE_NOOP("CommandLine",
                                         "--params は --net か --picture と一緒に使います。")));
+        if ((m_planesGiven || m_stepsGiven) && c.action != CommandAction::Construction)
+            fail(withArgs(
+                text(QT_TRANSLATE_NOOP("CommandLine", "%1 は --construction と一緒に使います。")),
+                {m_planesGiven ? "--planes" : "--steps"}));
     }
 
     const std::vector<std::string> &m_args;
     const Translator &m_tr;
     std::size_t m_i = 0;
     std::string m_actionName;
+    bool m_planesGiven = false;
+    bool m_stepsGiven = false;
     CommandLineResult m_result;
 };
 
@@ -303,17 +344,22 @@ std::string commandLineHelp(const Translator &tr) {
     const std::string defaults = plainText(d.coneRadius) + "," + plainText(d.coneHeight) + "," +
                                  plainText(d.cylHeight) + "," + plainText(d.cylRadius);
     return withArgs(
-        tr.text(context, QT_TRANSLATE_NOOP(
-                             "CommandLine",
-                             "使い方: tobrane [オプション]\n"
-                             "オプションがなければウィンドウを開きます。\n"
-                             "  --net FILE.svg|FILE.pdf      穴のあいた円錐の展開図を書き出す\n"
-                             "  --picture FILE.png|FILE.svg  三つの図を画像で書き出す\n"
-                             "  --params R,H,h,r             --net と --picture のパラメーター\n"
-                             "                               (既定は %1)\n"
-                             "  --scale F                    表示倍率 (1 から 3、0.25 刻み)\n"
-                             "  --lang ja|en                 表示の言語\n"
-                             "  --help-path                  ヘルプファイルのパスを表示する\n"
-                             "  --help                       この説明を表示する\n")),
+        tr.text(context,
+                QT_TRANSLATE_NOOP(
+                    "CommandLine",
+                    "使い方: tobrane [オプション]\n"
+                    "オプションがなければウィンドウを開きます。\n"
+                    "  --net FILE.svg|FILE.pdf      穴のあいた円錐の展開図を書き出す\n"
+                    "  --picture FILE.png|FILE.svg  三つの図を画像で書き出す\n"
+                    "  --params R,H,h,r             --net と --picture のパラメーター\n"
+                    "                               (既定は %1)\n"
+                    "  --construction FILE.svg|FILE.pdf\n"
+                    "                               切断平面による交線の作図を書き出す\n"
+                    "  --planes N                   作図の等間隔の平面の数 (3 から 24、既定 8)\n"
+                    "  --steps K                    作図の最初の K 段階だけの作業用紙\n"
+                    "  --scale F                    表示倍率 (1 から 3、0.25 刻み)\n"
+                    "  --lang ja|en                 表示の言語\n"
+                    "  --help-path                  ヘルプファイルのパスを表示する\n"
+                    "  --help                       この説明を表示する\n")),
         {defaults});
 }

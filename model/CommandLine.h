@@ -13,6 +13,9 @@
 //   --net FILE.svg|FILE.pdf     the net of the pierced cone
 //   --picture FILE.png|FILE.svg the three views of the static scene
 //   --params R,H,h,r            the parameters for --net and --picture
+//   --construction FILE.svg|FILE.pdf  the meeting curve constructed by planes
+//   --planes N                  the construction's evenly spaced planes, 3 to 24
+//   --steps K                   a worksheet of the construction's first K steps
 //   --scale F                   the display scale, 1 to 3 in steps of 0.25
 //   --lang ja|en                the interface's language
 //   --help-path                 print the path of the help file
@@ -23,7 +26,7 @@
 // -style, -reverse, -display …) are passed on with their values; any other
 // is refused.
 
-enum class CommandAction { Window, Net, Picture, Help, HelpPath };
+enum class CommandAction { Window, Net, Picture, Help, HelpPath, Construction };
 
 struct CommandLine {
     CommandAction action = CommandAction::Window;
@@ -33,6 +36,8 @@ struct CommandLine {
     std::optional<double> scale;
     std::string language;                 // "ja", "en" or empty: not chosen
     std::vector<std::string> qtArguments; // for QApplication, in order
+    int planes = 8;                       // --planes: the construction's evenly spaced planes
+    int steps = 0;                        // --steps: the worksheet's steps; 0 all
 };
 
 struct CommandLineResult {

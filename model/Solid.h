@@ -35,6 +35,15 @@ struct SolidScene {
     // Where a cylinder that sticks out crosses the cone's side (z = 0): the
     // crossings right of the axis, then their mirror images.
     std::vector<Point3> piercings;
+    // The construction's cutting plane in hand, while the construction window
+    // shows one: the horizontal plane y = level with the cone's circle and
+    // the cylinder's generators x = +-halfWidth on it; and the points of the
+    // curve the construction has found so far.
+    bool cuttingPlaneShown = false;
+    double cuttingLevel = 0;
+    double cuttingConeRadius = 0;
+    double cuttingHalfWidth = 0;
+    std::vector<Point3> constructedPoints;
 };
 
 // Distance of the cylinder's two ends from the cone axis in the static

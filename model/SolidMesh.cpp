@@ -152,6 +152,28 @@ MarkerMesh markers(const std::vector<Point3> &points) {
     return mesh;
 }
 
+// The cutting plane as a disc about the cone's axis, with the cone's circle
+// and the generators across the disc.
+void addCuttingPlane(SolidMeshes &m, const SolidScene &s) {
+    const double y = s.cuttingLevel;
+    const double disc = cuttingDiscMargin * s.dimensions.coneRadius;
+    const Point3 up{0, 1, 0};
+    for (int i = 0; i < solidSegments; ++i) {
+        const double a0 = angleOf(i), a1 = angleOf(i + 1);
+        addTriangle(m.cuttingDisc, {{0, y, 0}, up},
+                    {{disc * std::sin(a1), y, disc * std::cos(a1)}, up},
+                    {{disc * std::sin(a0), y, disc * std::cos(a0)}, up});
+    }
+    const double rho = s.cuttingConeRadius;
+    addCircle(m.cuttingLines, [&](double a) {
+        return Point3{rho * std::sin(a), y, rho * std::cos(a)};
+    });
+    const double a = s.cuttingHalfWidth;
+    const double along = std::sqrt(std::max(0.0, disc * disc - a * a));
+    for (double x : {a, -a})
+        addSegment(m.cuttingLines, {{x, y, -along}, {x, y, along}});
+}
+
 } // namespace
 
 std::vector<Segment> curveSegments(const std::vector<TracedContact> &contacts) {
@@ -186,5 +208,8 @@ SolidMeshes solidMeshes(const SolidScene &scene) {
         for (const Segment &s : curveSegments(*contacts))
             addSegment(m.curve, s);
     m.piercings = markers(scene.piercings);
+    if (scene.cuttingPlaneShown)
+        addCuttingPlane(m, scene);
+    m.constructedPoints = markers(scene.constructedPoints);
     return m;
 }

@@ -42,7 +42,13 @@ struct SolidMeshes {
     LineMesh edges;           // the cone's base circle and the cylinder's two rims
     LineMesh curve;           // the traced contact curve, both sides of the cone
     MarkerMesh piercings;
+    SurfaceMesh cuttingDisc; // the cutting plane, facing up
+    LineMesh cuttingLines;   // the cone's circle and the generators on it
+    MarkerMesh constructedPoints;
 };
+
+// How far the cutting plane's disc reaches beyond the cone's base radius.
+constexpr double cuttingDiscMargin = 1.25;
 
 // Straight pieces of every circle of the meshes.
 constexpr int solidSegments = 128;

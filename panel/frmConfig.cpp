@@ -158,6 +158,7 @@ void frmConfig::retranslate() {
     m_body->setAccessibleName(tr("パラメーター"));
     m_fileMenu->setTitle(tr("ファイル(&F)"));
     mnuNet->setText(tr("展開図(&N)…"));
+    mnuConstruction->setText(tr("作図(&C)…"));
     mnuPicture->setText(tr("図を画像で保存(&P)…"));
     mnuQuit->setText(tr("終了(&X)"));
     m_viewMenu->setTitle(tr("表示(&V)"));
@@ -212,6 +213,7 @@ void frmConfig::buildMenus() {
 
     m_fileMenu = mnuBar->addMenu(QString());
     mnuNet = m_fileMenu->addAction(QString());
+    mnuConstruction = m_fileMenu->addAction(QString());
     mnuPicture = m_fileMenu->addAction(QString());
     m_fileMenu->addSeparator();
     mnuQuit = m_fileMenu->addAction(QString());

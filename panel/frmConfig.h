@@ -40,11 +40,12 @@ public:
               QWidget *parent = nullptr);
     ~frmConfig() override;
 
-    // The menu bar: ファイル (展開図…, 図を画像で保存…, 終了), 表示 (表示倍率,
+    // The menu bar: ファイル (展開図…, 作図…, 図を画像で保存…, 終了), 表示 (表示倍率,
     // 言語) and ヘルプ (ヘルプ, バージョン情報). The choices of scale carry
     // the factor, those of language its code ("ja", "en").
     QMenuBar *mnuBar;
     QAction *mnuNet;
+    QAction *mnuConstruction; // 作図…
     QAction *mnuPicture;
     QAction *mnuQuit;
     QMenu *mnuScale;

@@ -22,6 +22,10 @@ const QVector3D cylinderFaceColour = rgb(196, 212, 186);
 const QVector3D edgeColour = rgb(0, 0, 128);
 const QVector3D curveColour = rgb(255, 0, 255);
 const QVector3D piercingColour = rgb(255, 0, 0);
+const QVector3D cuttingColour = rgb(0, 150, 60);
+const QVector3D constructedColour = rgb(0, 0, 0);
+constexpr float cuttingAlpha = 0.3f;
+constexpr float cuttingWidth = 2; // logical pixels
 constexpr float seeThroughAlpha = 0.35f;
 constexpr float edgeWidth = 1;      // logical pixels
 constexpr float curveWidth = 2;     // logical pixels
@@ -107,6 +111,10 @@ void SolidRenderer::setScene(const SolidScene &scene) {
     load(Edges, meshes.edges.vertices, meshes.edges.vertexCount());
     load(Curve, meshes.curve.vertices, meshes.curve.vertexCount());
     load(Piercings, meshes.piercings.vertices, meshes.piercings.vertexCount());
+    load(CuttingDisc, meshes.cuttingDisc.vertices, meshes.cuttingDisc.vertexCount());
+    load(CuttingLines, meshes.cuttingLines.vertices, meshes.cuttingLines.vertexCount());
+    load(ConstructedPoints, meshes.constructedPoints.vertices,
+         meshes.constructedPoints.vertexCount());
 }
 
 void SolidRenderer::drawSurface(const Frame &f, Buffer buffer, const QVector3D &colour, float alpha,
@@ -170,8 +178,8 @@ void SolidRenderer::drawLines(const Frame &f, Buffer buffer, const QVector3D &co
     m_line.release();
 }
 
-void SolidRenderer::drawMarkers(const Frame &f) {
-    if (m_counts[Piercings] == 0)
+void SolidRenderer::drawMarkers(const Frame &f, Buffer buffer) {
+    if (m_counts[buffer] == 0)
         return;
     m_marker.bind();
     m_marker.setUniformValue("viewMatrix", f.view);
@@ -179,8 +187,8 @@ void SolidRenderer::drawMarkers(const Frame &f) {
     m_marker.setUniformValue("viewportSize", f.viewport);
     m_marker.setUniformValue("radius", piercingRadius * f.pixelRatio);
     m_marker.setUniformValue("lift", static_cast<float>(markerLift * f.distance));
-    m_marker.setUniformValue("colour", piercingColour);
-    m_buffers[Piercings].bind();
+    m_marker.setUniformValue("colour", buffer == Piercings ? piercingColour : constructedColour);
+    m_buffers[buffer].bind();
     const int stride = MarkerMesh::stride * sizeof(float);
     m_marker.enableAttributeArray("centre");
     m_marker.enableAttributeArray("corner");
@@ -188,12 +196,26 @@ void SolidRenderer::drawMarkers(const Frame &f) {
     m_marker.setAttributeBuffer("corner", GL_FLOAT, 3 * sizeof(float), 2, stride);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawArrays(GL_TRIANGLES, 0, m_counts[Piercings]);
+    glDrawArrays(GL_TRIANGLES, 0, m_counts[buffer]);
     glDisable(GL_BLEND);
     m_marker.disableAttributeArray("centre");
     m_marker.disableAttributeArray("corner");
-    m_buffers[Piercings].release();
+    m_buffers[buffer].release();
     m_marker.release();
+}
+
+void SolidRenderer::drawCuttingPlane(const Frame &f) {
+    drawLines(f, CuttingLines, cuttingColour, cuttingWidth);
+    drawMarkers(f, ConstructedPoints);
+    if (m_counts[CuttingDisc] == 0)
+        return;
+    // Seen from both sides, without hiding what lies behind it.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    drawSurface(f, CuttingDisc, cuttingColour, cuttingAlpha, false);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
 }
 
 QImage SolidRenderer::renderImage(const Camera &camera, bool seeThrough, const QSize &pixels,
@@ -253,5 +275,6 @@ void SolidRenderer::render(const Camera &camera, bool seeThrough, int width, int
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
+    drawCuttingPlane(f);
     glDisable(GL_DEPTH_TEST);
 }

@@ -46,6 +46,9 @@ private:
         Edges,
         Curve,
         Piercings,
+        CuttingDisc,
+        CuttingLines,
+        ConstructedPoints,
         BufferCount
     };
     struct Frame;
@@ -55,7 +58,9 @@ private:
                      bool cutByCylinder);
     void drawCone(const Frame &f, float alpha);
     void drawLines(const Frame &f, Buffer buffer, const QVector3D &colour, float widthPixels);
-    void drawMarkers(const Frame &f);
+    void drawMarkers(const Frame &f, Buffer buffer = Piercings);
+    // The construction's cutting plane, translucent, over everything solid.
+    void drawCuttingPlane(const Frame &f);
 
     bool m_initialized = false;
     SolidScene m_scene;

@@ -2,6 +2,7 @@
 // buttons do, wherever the focus is in them.
 #include "tests/app/StartedProgram.h"
 
+#include "construction/frmConstruction.h"
 #include "export/frmFile.h"
 #include "graph/frmGraph.h"
 #include "net/frmNet.h"
@@ -66,6 +67,12 @@ const EscapeCase escapeCases[] = {
          return p.program.net.window();
      },
      [](StartedProgram &p) { return p.program.net.window() == nullptr; }},
+    {"construction window",
+     [](StartedProgram &p) -> Form * {
+         p.program.config.mnuConstruction->trigger();
+         return p.program.construction.window();
+     },
+     [](StartedProgram &p) { return p.program.construction.window() == nullptr; }},
 };
 
 void PrintTo(const EscapeCase &c, std::ostream *out) {

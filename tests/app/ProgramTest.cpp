@@ -1,5 +1,6 @@
 #include "tests/app/StartedProgram.h"
 
+#include "construction/frmConstruction.h"
 #include "graph/frmGraph.h"
 #include "net/frmNet.h"
 #include "quiz/frmQuestions.h"
@@ -222,6 +223,22 @@ TEST(Program, NetWindowFollowsTheAcceptedParameters) {
     ASSERT_FALSE(p.test.boxes.shown.empty());
     EXPECT_EQ(p.test.boxes.shown.front().title, QStringLiteral("Error"));
     EXPECT_EQ(program.net.window()->net().dimensions.cylRadius, 72);
+}
+
+TEST(Program, ConstructionWindowFollowsTheAcceptedParameters) {
+    StartedProgram p;
+    Program &program = p.program;
+    program.config.mnuConstruction->trigger();
+    frmConstruction *window = program.construction.window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->construction().dimensions.cylRadius, 55);
+    window->cmdNext->click();
+    program.config.labelClick(7); // cylinder radius 55 -> 56
+    EXPECT_EQ(window->construction().dimensions.cylRadius, 56);
+    EXPECT_EQ(window->step(), 1u);
+    window->cmdClose->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(program.construction.window(), nullptr);
 }
 
 } // namespace

@@ -220,8 +220,8 @@ TEST(CommandLine, LanguageOptionOfAnyCommandLine) {
 
 TEST(CommandLine, HelpListsEveryOptionWithTheStartupParameters) {
     const std::string help = commandLineHelp();
-    for (const char *option :
-         {"--net", "--picture", "--params", "--scale", "--lang", "--help-path", "--help"})
+    for (const char *option : {"--net", "--picture", "--params", "--scale", "--lang", "--help-path",
+                               "--help", "--construction", "--planes", "--steps"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_NE(help.find("130,260,115,55"), std::string::npos);
 }

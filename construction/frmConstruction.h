@@ -1,0 +1,75 @@
+#pragma once
+
+#include "model/Construction.h"
+#include "model/ConstructionSheet.h"
+#include "model/Dimensions.h"
+#include "ui/Form.h"
+#include "ui/QtTranslator.h"
+
+#include <cstddef>
+
+class ConstructionView;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+struct Platform;
+
+// "作図": the meeting curve constructed by horizontal cutting planes in the
+// plan, side and front views, step by step with its explanation, for the
+// current parameters; printed, or saved as PDF or SVG, whole or as a
+// worksheet of its first steps.
+class frmConstruction : public Form {
+    Q_OBJECT
+public:
+    frmConstruction(Platform &platform, const Dimensions &d, QWidget *parent = nullptr);
+
+    // The construction for new parameters, at the same step where it still
+    // has one.
+    void setDimensions(const Dimensions &d);
+    const Construction &construction() const { return m_construction; }
+    std::size_t step() const { return m_step; }
+    void showStep(std::size_t step);
+    // The step a file or a print shows: the last, or that of the worksheet.
+    std::size_t writtenStep() const;
+
+    ConstructionView *picConstruction;
+    QLabel *lblExplain;
+    QLabel *lblStep;
+    QPushButton *cmdFirst;
+    QPushButton *cmdBack;
+    QPushButton *cmdNext;
+    QPushButton *cmdAll;
+    QLabel *lblPlanes;
+    QSpinBox *spnPlanes;
+    QCheckBox *chkWorksheet;
+    QSpinBox *spnWorksheetSteps;
+    QPushButton *cmdPrint;
+    QPushButton *cmdPdf;
+    QPushButton *cmdSvg;
+    QPushButton *cmdClose;
+
+signals:
+    // The step shown changed (or the construction under it).
+    void stepShown();
+
+protected:
+    void retranslate() override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void buildLayout();
+    void rebuild();
+    QString chooseFile(const QString &title, const QString &filter, const QString &suffix);
+    void saved(int code);
+    void saveSvg();
+    void savePdf();
+    void print();
+
+    Platform &m_platform;
+    QtTranslator m_tr;
+    Dimensions m_dimensions;
+    Construction m_construction;
+    ConstructionSheet m_sheet;
+    std::size_t m_step = 0;
+};

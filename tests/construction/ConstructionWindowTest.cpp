@@ -1,0 +1,140 @@
+// The construction window: stepping with its buttons and keys, its
+// explanation, following the planes and the parameters, and its files and
+// prints through the dialog seams.
+#include "construction/ConstructionWindow.h"
+#include "construction/ConstructionView.h"
+#include "construction/frmConstruction.h"
+#include "tests/net/PdfPages.h"
+#include "tests/support/TestPlatform.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const Dimensions startup{130, 260, 115, 55};
+
+std::string fileBytes(const QString &path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll().toStdString();
+}
+
+class ConstructionWindowTest : public testing::Test {
+protected:
+    TestPlatform rig;
+    ScriptedOutputDialogs &dialogs = rig.dialogs;
+    QTemporaryDir dir;
+    frmConstruction window{rig.platform, startup};
+
+    void SetUp() override {
+        window.show();
+        QCoreApplication::processEvents();
+    }
+    QString file(const char *name) const { return dir.filePath(QString::fromUtf8(name)); }
+    std::size_t last() const { return window.construction().steps.size() - 1; }
+};
+
+} // namespace
+
+TEST_F(ConstructionWindowTest, ButtonsAndKeysWalkThroughTheSteps) {
+    EXPECT_EQ(window.windowTitle(), "作図");
+    EXPECT_EQ(window.step(), 0u);
+    EXPECT_FALSE(window.cmdBack->isEnabled());
+    const QImage scene = window.picConstruction->image();
+    window.cmdNext->click();
+    window.cmdNext->click();
+    EXPECT_EQ(window.step(), 2u);
+    EXPECT_EQ(window.lblExplain->text(),
+              "平面 1 (y = 170.0)：円錐を半径 45.0 の円で、円柱を x = 0 の1本の母線で切る。");
+    EXPECT_EQ(window.lblStep->text(), QString("段階 2 / %1").arg(last()));
+    EXPECT_NE(window.picConstruction->image(), scene);
+    window.cmdBack->click();
+    EXPECT_EQ(window.step(), 1u);
+    QTest::keyClick(&window, Qt::Key_End);
+    EXPECT_EQ(window.step(), last());
+    EXPECT_FALSE(window.cmdNext->isEnabled());
+    EXPECT_EQ(window.lblExplain->text(),
+              "点を順に滑らかに結ぶ。見える部分は実線、隠れる部分は破線で描く。");
+    QTest::keyClick(&window, Qt::Key_Left);
+    EXPECT_EQ(window.step(), last() - 1);
+    QTest::keyClick(&window, Qt::Key_Home);
+    EXPECT_EQ(window.step(), 0u);
+    EXPECT_EQ(window.picConstruction->image(), scene);
+    QTest::keyClick(&window, Qt::Key_Right);
+    EXPECT_EQ(window.step(), 1u);
+    window.cmdAll->click();
+    EXPECT_EQ(window.step(), last());
+    window.cmdFirst->click();
+    EXPECT_EQ(window.step(), 0u);
+}
+
+TEST_F(ConstructionWindowTest, FollowsThePlanesAndTheParameters) {
+    window.cmdAll->click();
+    window.spnPlanes->setValue(3);
+    EXPECT_EQ(window.construction().planes.size(), 5u);
+    // Still at the end: the curve of the new construction.
+    EXPECT_EQ(window.step(), last());
+    window.setDimensions({130, 260, 115, 70});
+    std::size_t joining = 0;
+    for (const CuttingPlane &p : window.construction().planes)
+        joining += p.kind == PlaneKind::Joining;
+    EXPECT_EQ(joining, 2u);
+    EXPECT_EQ(window.construction().dimensions.cylRadius, 70);
+}
+
+TEST_F(ConstructionWindowTest, SavesAllStepsOrAWorksheetAndPrints) {
+    dialogs.savePath = file("all.svg");
+    window.cmdSvg->click();
+    ASSERT_EQ(dialogs.saves.size(), 1u);
+    EXPECT_EQ(dialogs.saves[0].suggested, "tobrane-construction.svg");
+    const std::string all = fileBytes(dialogs.savePath);
+    EXPECT_NE(all.find("class=\"curve-visible\""), std::string::npos);
+    ASSERT_EQ(rig.boxes.shown.size(), 1u);
+    EXPECT_EQ(rig.boxes.shown[0].title, "Information");
+
+    window.chkWorksheet->setChecked(true);
+    window.spnWorksheetSteps->setValue(4);
+    dialogs.savePath = file("sheet.svg");
+    window.cmdSvg->click();
+    const std::string sheet = fileBytes(dialogs.savePath);
+    EXPECT_EQ(sheet.find("curve-"), std::string::npos);
+    EXPECT_NE(sheet.find("class=\"point\""), std::string::npos);
+
+    dialogs.savePath = file("sheet.pdf");
+    window.cmdPdf->click();
+    EXPECT_EQ(net_test::pdfPageCount(fileBytes(dialogs.savePath)), 1);
+
+    dialogs.savePath = file("missing/c.pdf");
+    window.cmdPdf->click();
+    EXPECT_EQ(rig.boxes.shown.back().title, "error");
+    EXPECT_FALSE(QFile::exists(dialogs.savePath));
+
+    dialogs.printTo = file("printed.pdf");
+    window.cmdPrint->click();
+    EXPECT_EQ(dialogs.printsAsked, 1);
+    EXPECT_EQ(net_test::pdfPageCount(fileBytes(dialogs.printTo)), 1);
+}
+
+TEST(ConstructionWindowOpener, OneWindowThatFollowsTheParameters) {
+    TestPlatform rig;
+    ConstructionWindow opener(rig.platform);
+    EXPECT_EQ(opener.window(), nullptr);
+    opener.open(startup);
+    frmConstruction *first = opener.window();
+    ASSERT_NE(first, nullptr);
+    opener.open({130, 260, 115, 40});
+    EXPECT_EQ(opener.window(), first);
+    opener.setDimensions({130, 260, 115, 30});
+    EXPECT_EQ(first->construction().dimensions.cylRadius, 30);
+    opener.close();
+    EXPECT_EQ(opener.window(), nullptr);
+}
