@@ -16,6 +16,7 @@ packages=(
   e2fsprogs util-linux xdg-utils
   clang-format
   desktop-file-utils appstream dpkg-dev
+  lib3mf-dev admesh
 )
 
 missing=()
