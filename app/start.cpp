@@ -3,6 +3,7 @@
 #include "model/CommandLine.h"
 #include "model/InterfaceChoice.h"
 #include "net/NetCommand.h"
+#include "solid/SolidCommand.h"
 #include "ui/Appearance.h"
 #include "ui/DisplayScale.h"
 #include "ui/HelpFile.h"
@@ -75,6 +76,8 @@ int main(int argc, char **argv) {
         return runNetCommand(command);
     case CommandAction::Picture:
         return runPictureCommand(command);
+    case CommandAction::Solid:
+        return runSolidCommand(command);
     case CommandAction::Window:
     case CommandAction::Help:
     case CommandAction::HelpPath:

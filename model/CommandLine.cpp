@@ -110,6 +110,12 @@ private:
         } else if (name == "--net" || name == "--picture") {
             if (const auto file = value(name, joined))
                 outputFile(name, *file);
+        } else if (name == "--solid") {
+            if (const auto file = value(name, joined))
+                solidFile(*file);
+        } else if (name == "--part") {
+            if (const auto v = value(name, joined))
+                part(*v);
         } else if (name == "--params") {
             if (const auto v = value(name, joined))
                 params(*v);
@@ -150,6 +156,35 @@ private:
                                              "%1 のファイル名は .png か .svg で終わります: %2")),
                 {name, file}));
         m_result.command.file = file;
+    }
+
+    void solidFile(const std::string &file) {
+        action(CommandAction::Solid, "--solid");
+        if (!m_result.ok())
+            return;
+        const std::string ext = lowerExtension(file);
+        if (ext != "stl" && ext != "3mf")
+            return fail(
+                withArgs(text(QT_TRANSLATE_NOOP("CommandLine",
+                                                "%1 のファイル名は .stl か .3mf で終わります: %2")),
+                         {"--solid", file}));
+        m_result.command.file = file;
+    }
+
+    void part(const std::string &v) {
+        static const std::pair<const char *, SolidPart> parts[] = {
+            {"cone", SolidPart::Cone},
+            {"cylinder", SolidPart::Cylinder},
+            {"both", SolidPart::Both}};
+        for (const auto &[word, p] : parts)
+            if (v == word) {
+                m_result.command.part = p;
+                m_result.command.partGiven = true;
+                return;
+            }
+        fail(withArgs(
+            text(QT_TRANSLATE_NOOP("CommandLine", "--part は cone、cylinder か both です: %1")),
+            {v}));
     }
 
     void params(const std::string &v) {
@@ -213,9 +248,12 @@ private:
 
     void finish() {
         const CommandLine &c = m_result.command;
-        if (c.paramsGiven && c.action != CommandAction::Net && c.action != CommandAction::Picture)
-            fail(text(QT_TRANSLATE_NOOP("CommandLine",
-                                        "--params は --net か --picture と一緒に使います。")));
+        if (c.paramsGiven && c.action != CommandAction::Net && c.action != CommandAction::Picture &&
+            c.action != CommandAction::Solid)
+            fail(text(QT_TRANSLATE_NOOP(
+                "CommandLine", "--params は --net、--picture か --solid と一緒に使います。")));
+        if (c.partGiven && c.action != CommandAction::Solid)
+            fail(text(QT_TRANSLATE_NOOP("CommandLine", "--part は --solid と一緒に使います。")));
     }
 
     const std::vector<std::string> &m_args;
@@ -236,17 +274,20 @@ std::string commandLineHelp(const Translator &tr) {
     const std::string defaults = plainText(d.coneRadius) + "," + plainText(d.coneHeight) + "," +
                                  plainText(d.cylHeight) + "," + plainText(d.cylRadius);
     return withArgs(
-        tr.text(context, QT_TRANSLATE_NOOP(
-                             "CommandLine",
-                             "使い方: tobrane [オプション]\n"
-                             "オプションがなければウィンドウを開きます。\n"
-                             "  --net FILE.svg|FILE.pdf      穴のあいた円錐の展開図を書き出す\n"
-                             "  --picture FILE.png|FILE.svg  三つの図を画像で書き出す\n"
-                             "  --params R,H,h,r             --net と --picture のパラメーター\n"
-                             "                               (既定は %1)\n"
-                             "  --scale F                    表示倍率 (1 から 3、0.25 刻み)\n"
-                             "  --lang ja|en                 表示の言語\n"
-                             "  --help-path                  ヘルプファイルのパスを表示する\n"
-                             "  --help                       この説明を表示する\n")),
+        tr.text(context,
+                QT_TRANSLATE_NOOP(
+                    "CommandLine",
+                    "使い方: tobrane [オプション]\n"
+                    "オプションがなければウィンドウを開きます。\n"
+                    "  --net FILE.svg|FILE.pdf      穴のあいた円錐の展開図を書き出す\n"
+                    "  --picture FILE.png|FILE.svg  三つの図を画像で書き出す\n"
+                    "  --solid FILE.stl|FILE.3mf    立体を 3D プリンター用に書き出す\n"
+                    "  --part cone|cylinder|both    --solid で書き出す立体 (既定は both)\n"
+                    "  --params R,H,h,r             --net、--picture、--solid のパラメーター\n"
+                    "                               (既定は %1)\n"
+                    "  --scale F                    表示倍率 (1 から 3、0.25 刻み)\n"
+                    "  --lang ja|en                 表示の言語\n"
+                    "  --help-path                  ヘルプファイルのパスを表示する\n"
+                    "  --help                       この説明を表示する\n")),
         {defaults});
 }
