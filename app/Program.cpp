@@ -26,7 +26,7 @@ Program::Program(Platform &seams)
                                                       graph.close();
                                                   }),
       scene(model, seams, reset, config, draw, draw2),
-      pictures(seams, [this] { return model.parameters.dimensions(); }) {
+      pictures(seams, [this] { return model.parameters.dimensions(); }), solidSaving(seams) {
     wire();
 }
 
@@ -42,6 +42,8 @@ void Program::wire() {
     QObject::connect(draw.cmdQuestion, &QPushButton::clicked, [this] { quiz.openMenu(); });
     QObject::connect(config.mnuNet, &QAction::triggered,
                      [this] { net.open(model.parameters.dimensions()); });
+    QObject::connect(config.mnuSolid, &QAction::triggered,
+                     [this] { solidSaving.save(&config, model.parameters.dimensions()); });
     connectRun(scene);
     wireMenu();
     // V and S come from the model: their tool tips are written again in the

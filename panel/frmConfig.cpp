@@ -144,6 +144,7 @@ void frmConfig::retranslate() {
     m_fileMenu->setTitle(tr("ファイル(&F)"));
     mnuNet->setText(tr("展開図(&N)…"));
     mnuPicture->setText(tr("図を画像で保存(&P)…"));
+    mnuSolid->setText(tr("立体を書き出す(&S)…"));
     mnuQuit->setText(tr("終了(&X)"));
     m_viewMenu->setTitle(tr("表示(&V)"));
     mnuScale->setTitle(tr("表示倍率(&S)"));
@@ -197,6 +198,7 @@ void frmConfig::buildMenus() {
     m_fileMenu = mnuBar->addMenu(QString());
     mnuNet = m_fileMenu->addAction(QString());
     mnuPicture = m_fileMenu->addAction(QString());
+    mnuSolid = m_fileMenu->addAction(QString());
     m_fileMenu->addSeparator();
     mnuQuit = m_fileMenu->addAction(QString());
     connect(mnuQuit, &QAction::triggered, this, [this] { quitClick(); });

@@ -42,6 +42,7 @@ public:
     QMenuBar *mnuBar;
     QAction *mnuNet;
     QAction *mnuPicture;
+    QAction *mnuSolid;
     QAction *mnuQuit;
     QMenu *mnuScale;
     QActionGroup *mnuScaleChoices;

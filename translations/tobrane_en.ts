@@ -48,15 +48,29 @@
         <translation>--lang takes ja or en: %1</translation>
     </message>
     <message>
-        <source>--params は --net か --picture と一緒に使います。</source>
-        <translation>--params goes together with --net or --picture.</translation>
+        <source>%1 のファイル名は .stl か .3mf で終わります: %2</source>
+        <translation>The file name of %1 ends in .stl or .3mf: %2</translation>
+    </message>
+    <message>
+        <source>--part は cone、cylinder か both です: %1</source>
+        <translation>--part is cone, cylinder or both: %1</translation>
+    </message>
+    <message>
+        <source>--params は --net、--picture か --solid と一緒に使います。</source>
+        <translation>--params goes together with --net, --picture or --solid.</translation>
+    </message>
+    <message>
+        <source>--part は --solid と一緒に使います。</source>
+        <translation>--part goes together with --solid.</translation>
     </message>
     <message>
         <source>使い方: tobrane [オプション]
 オプションがなければウィンドウを開きます。
   --net FILE.svg|FILE.pdf      穴のあいた円錐の展開図を書き出す
   --picture FILE.png|FILE.svg  三つの図を画像で書き出す
-  --params R,H,h,r             --net と --picture のパラメーター
+  --solid FILE.stl|FILE.3mf    立体を 3D プリンター用に書き出す
+  --part cone|cylinder|both    --solid で書き出す立体 (既定は both)
+  --params R,H,h,r             --net、--picture、--solid のパラメーター
                                (既定は %1)
   --scale F                    表示倍率 (1 から 3、0.25 刻み)
   --lang ja|en                 表示の言語
@@ -67,7 +81,9 @@
 Without options the program opens its windows.
   --net FILE.svg|FILE.pdf      write the net of the pierced cone
   --picture FILE.png|FILE.svg  write the three views as a picture
-  --params R,H,h,r             the parameters for --net and --picture
+  --solid FILE.stl|FILE.3mf    write the solids for a 3D printer
+  --part cone|cylinder|both    the solids --solid writes (default both)
+  --params R,H,h,r             the parameters for --net, --picture, --solid
                                (default %1)
   --scale F                    display scale (1 to 3, in steps of 0.25)
   --lang ja|en                 language of the interface
@@ -448,6 +464,33 @@ The points where it comes out are shown as well.</translation>
     </message>
 </context>
 <context>
+    <name>SolidSaving</name>
+    <message>
+        <source>立体を書き出す</source>
+        <translation>Export the Solid</translation>
+    </message>
+    <message>
+        <source>立体</source>
+        <translation>solid</translation>
+    </message>
+    <message>
+        <source>STL ファイル (*.stl);;3MF ファイル (*.3mf)</source>
+        <translation>STL files (*.stl);;3MF files (*.3mf)</translation>
+    </message>
+    <message>
+        <source>立体は .stl か .3mf のファイルに書き出します。<byte value="xd"/>
+%1</source>
+        <translation>The solid is exported to a .stl or .3mf file.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>立体を書き出しました (単位は mm)。<byte value="xd"/>
+%1</source>
+        <translation>The solid was exported (lengths in mm).<byte value="xd"/>
+%1</translation>
+    </message>
+</context>
+<context>
     <name>SolidView</name>
     <message>
         <source>左ドラッグで回転、ホイールまたは＋／－で拡大・縮小、矢印キーで回転、ダブルクリックまたはHomeで初期の向き、Tで円錐の透視</source>
@@ -633,6 +676,10 @@ The program that shows text files (xdg-open) could not be started.<byte value="x
     <message>
         <source>%1の線</source>
         <translation>%1 line</translation>
+    </message>
+    <message>
+        <source>立体を書き出す(&amp;S)…</source>
+        <translation>Export the &amp;Solid…</translation>
     </message>
 </context>
 <context>
