@@ -3,6 +3,7 @@
 #include "graph/frmGraph.h"
 #include "model/Judge.h"
 #include "model/Startup.h"
+#include "pictures/PictureMenu.h"
 #include "pictures/RenderedPicture.h"
 #include "solid/SolidView.h"
 #include "ui/DisplayScale.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 
@@ -69,10 +71,14 @@ void Program::attachPictures() {
             window.picGraph, [] { return QCoreApplication::translate("Program", "解析グラフ"); },
             legend);
     });
-    pictures.attach(&solid, std::make_unique<RenderedPicture>(
-                                [] { return QCoreApplication::translate("Program", "立体図"); },
-                                [this] { return QSizeF(solid.size()); },
-                                [this](const QSize &pixels) { return solidImage(pixels); }));
+    PictureMenu *solidMenu =
+        pictures.attach(&solid, std::make_unique<RenderedPicture>(
+                                    [] { return QCoreApplication::translate("Program", "立体図"); },
+                                    [this] { return QSizeF(solid.size()); },
+                                    [this](const QSize &pixels) { return solidImage(pixels); }));
+    solidMenu->mnuContext->addSeparator();
+    solidMenu->mnuContext->addAction(solid.mnuHideCylinder);
+    solidMenu->mnuContext->addAction(solid.mnuHideCone);
     QObject::connect(config.mnuPicture, &QAction::triggered,
                      [this] { pictures.saveAllViews(&config); });
 }

@@ -382,16 +382,22 @@ std::vector<std::vector<Point3>> meetingCurves(const Dimensions &d) {
         for (const Stretch &s : stretches(d)) {
             std::vector<double> angles;
             appendAngles(d, s, angles);
+            // Through the stretch's end on x = 0 (t = 0 below the band, t = pi
+            // above it): along the mirrored half towards it, then back along
+            // the right half.
+            if (s.from != 0)
+                std::reverse(angles.begin(), angles.end());
+            // At the band's ends the curves meet in the plane z = 0, as in the meshes.
+            const auto at = [&](double t, double side) {
+                const SpacePoint p = meetingPoint(d, t, front);
+                const bool bandEnd = (s.bandAtEnd && t == s.to) || (s.bandAtStart && t == s.from);
+                return Point3{side * p.x, p.y, bandEnd ? 0.0 : p.z};
+            };
             std::vector<Point3> curve;
-            // Along the mirrored half backwards, then along the right half.
-            for (auto t = angles.rbegin(); t != angles.rend(); ++t) {
-                const SpacePoint p = meetingPoint(d, *t, front);
-                curve.push_back({-p.x, p.y, p.z});
-            }
-            for (std::size_t k = 1; k < angles.size(); ++k) {
-                const SpacePoint p = meetingPoint(d, angles[k], front);
-                curve.push_back({p.x, p.y, p.z});
-            }
+            for (auto t = angles.rbegin(); t != angles.rend(); ++t)
+                curve.push_back(at(*t, -1));
+            for (std::size_t k = 1; k < angles.size(); ++k)
+                curve.push_back(at(angles[k], 1));
             curves.push_back(std::move(curve));
         }
     }

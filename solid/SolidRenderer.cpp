@@ -107,6 +107,12 @@ void SolidRenderer::setScene(const SolidScene &scene) {
     load(Edges, meshes.edges.vertices, meshes.edges.vertexCount());
     load(Curve, meshes.curve.vertices, meshes.curve.vertexCount());
     load(Piercings, meshes.piercings.vertices, meshes.piercings.vertexCount());
+    load(MeetingCurves, meshes.meetingCurves.vertices, meshes.meetingCurves.vertexCount());
+}
+
+void SolidRenderer::setHidden(bool cylinder, bool cone) {
+    m_hideCylinder = cylinder;
+    m_hideCone = cone;
 }
 
 void SolidRenderer::drawSurface(const Frame &f, Buffer buffer, const QVector3D &colour, float alpha,
@@ -138,6 +144,8 @@ void SolidRenderer::drawSurface(const Frame &f, Buffer buffer, const QVector3D &
 }
 
 void SolidRenderer::drawCone(const Frame &f, float alpha) {
+    if (m_hideCone)
+        return;
     drawSurface(f, ConeSide, coneColour, alpha, true);
     drawSurface(f, ConeBase, coneBaseColour, alpha, true);
 }
@@ -236,12 +244,17 @@ void SolidRenderer::render(const Camera &camera, bool seeThrough, int width, int
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    drawSurface(f, CylinderSide, cylinderColour, 1, false);
-    drawSurface(f, CylinderFace, cylinderFaceColour, 1, false);
-    drawSurface(f, CylinderEnd, cylinderFaceColour, 1, false);
+    if (!m_hideCylinder) {
+        drawSurface(f, CylinderSide, cylinderColour, 1, false);
+        drawSurface(f, CylinderFace, cylinderFaceColour, 1, false);
+        drawSurface(f, CylinderEnd, cylinderFaceColour, 1, false);
+    }
     if (!seeThrough)
         drawCone(f, 1);
-    drawLines(f, Edges, edgeColour, edgeWidth);
+    // The cylinder's rims go with it.
+    if (!m_hideCylinder)
+        drawLines(f, Edges, edgeColour, edgeWidth);
+    drawLines(f, MeetingCurves, edgeColour, edgeWidth);
     drawLines(f, Curve, curveColour, curveWidth);
     drawMarkers(f);
     if (seeThrough) {

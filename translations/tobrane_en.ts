@@ -504,6 +504,10 @@ The points where it comes out are shown as well.</translation>
         <source>円錐と円柱と接点の描く曲線を立体で見た図。</source>
         <translation>The cone, the cylinder and the curve the contact point traces, seen in three dimensions. </translation>
     </message>
+    <message>
+        <source>、Cで円柱を隠す、Kで円錐を隠す</source>
+        <translation>; C hides the cylinder, K hides the cone</translation>
+    </message>
 </context>
 <context>
     <name>Validation</name>
@@ -980,6 +984,14 @@ The program that shows text files (xdg-open) could not be started.<byte value="x
     <message>
         <source>立体図</source>
         <translation>Solid view</translation>
+    </message>
+    <message>
+        <source>円柱を隠す(&amp;C)</source>
+        <translation>Hide the &amp;Cylinder</translation>
+    </message>
+    <message>
+        <source>円錐を隠す(&amp;K)</source>
+        <translation>Hide the Cone (&amp;K)</translation>
     </message>
 </context>
 <context>

@@ -173,6 +173,28 @@ TEST_P(SolidExport, MeetingCurvesKeepToTheChordTolerance) {
     }
 }
 
+// The lines the solid view draws: on the cone's side and on the cylinder's
+// at once, one closed line a curve, or two open ones where the cylinder
+// sticks out.
+TEST_P(SolidExport, MeetingCurvesLieOnBothSurfaces) {
+    const Dimensions &d = GetParam().d;
+    const std::vector<std::vector<Point3>> lines = meetingCurves(d);
+    const bool band = sideBand(d).present;
+    ASSERT_EQ(lines.size(), band ? (GetParam().conePieces == 2 ? 4u : 2u) : 2u);
+    for (const std::vector<Point3> &line : lines) {
+        for (const Point3 &p : line) {
+            const double rho = (d.coneHeight - p.y) * d.coneRadius / d.coneHeight;
+            ASSERT_NEAR(std::hypot(p.x, p.z), rho, 1e-9);
+            ASSERT_NEAR(std::hypot(p.x, p.y - d.cylHeight), d.cylRadius, 1e-9);
+        }
+        const Point3 gap = minus(line.front(), line.back());
+        if (band)
+            EXPECT_NEAR(line.front().z, 0, 1e-6); // where it meets the other curve
+        else
+            EXPECT_LT(std::sqrt(dot(gap, gap)), 1e-9);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sets, SolidExport, testing::ValuesIn(cases),
                          [](const testing::TestParamInfo<SolidCase> &param) {
                              std::string name = param.param.name;

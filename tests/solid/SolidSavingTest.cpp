@@ -1,12 +1,16 @@
 // ファイル → 立体を書き出す…: the file dialog's outcomes, the boxes that tell
-// of them and the file left behind.
+// of them and the file left behind; 円柱を隠す and 円錐を隠す in the solid
+// view's context menu and on the keys C and K.
 #include "app/Program.h"
 #include "model/SolidExport.h"
+#include "pictures/PictureMenu.h"
 #include "tests/support/TestPlatform.h"
 
 #include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -71,6 +75,26 @@ TEST(SolidSaving, CancelledWrongTypeOrUnwritable) {
     EXPECT_EQ(rig.test.boxes.shown[1].icon, MessageIcon::Error);
     EXPECT_TRUE(rig.test.boxes.shown[1].text.contains(QStringLiteral("76")));
     EXPECT_FALSE(QFile::exists(rig.file("solid.obj")));
+}
+
+TEST(SolidHiding, ContextMenuAndKeysHideTheCylinderAndTheCone) {
+    SavingRig rig;
+    frmSolid &solid = rig.program.solid;
+    const PictureMenu *menu = solid.findChild<PictureMenu *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction *> actions = menu->mnuContext->actions();
+    EXPECT_TRUE(actions.contains(solid.mnuHideCylinder));
+    EXPECT_TRUE(actions.contains(solid.mnuHideCone));
+    EXPECT_EQ(solid.mnuHideCylinder->text(), QStringLiteral("円柱を隠す(&C)"));
+    EXPECT_EQ(solid.mnuHideCone->text(), QStringLiteral("円錐を隠す(&K)"));
+    EXPECT_FALSE(solid.mnuHideCylinder->isChecked());
+    QTest::keyClick(&solid, Qt::Key_C);
+    EXPECT_TRUE(solid.mnuHideCylinder->isChecked());
+    QTest::keyClick(&solid, Qt::Key_K);
+    EXPECT_TRUE(solid.mnuHideCone->isChecked());
+    QTest::keyClick(&solid, Qt::Key_C);
+    EXPECT_FALSE(solid.mnuHideCylinder->isChecked());
+    EXPECT_TRUE(solid.mnuHideCone->isChecked());
 }
 
 } // namespace
