@@ -47,7 +47,8 @@ void BM_SceneAndMeshesLargest(benchmark::State &state) {
 BENCHMARK(BM_SceneAndMeshesLargest)->Unit(benchmark::kMicrosecond);
 
 // The cone with its bore and the tube as closed meshes, for the largest
-// parameters, and the STL file of them.
+// parameters, and the STL file of them; and for the largest cone with the
+// widest cylinder that does not stick out, whose holes are the longest.
 void BM_SolidBodiesLargest(benchmark::State &state) {
     for (auto _ : state) {
         const std::vector<ClosedMesh> bodies = solidBodies({150, 300, 100, 100}, SolidPart::Both);
@@ -55,6 +56,14 @@ void BM_SolidBodiesLargest(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_SolidBodiesLargest)->Unit(benchmark::kMillisecond);
+
+void BM_SolidBodiesLargestWhole(benchmark::State &state) {
+    for (auto _ : state) {
+        const std::vector<ClosedMesh> bodies = solidBodies({150, 300, 110, 84}, SolidPart::Both);
+        benchmark::DoNotOptimize(bodies.data());
+    }
+}
+BENCHMARK(BM_SolidBodiesLargestWhole)->Unit(benchmark::kMillisecond);
 
 void BM_SolidStlLargest(benchmark::State &state) {
     const std::vector<ClosedMesh> bodies = solidBodies({150, 300, 100, 100}, SolidPart::Both);
