@@ -5,6 +5,7 @@
 #include "model/Judge.h"
 #include "model/RunSpeed.h"
 #include "model/Startup.h"
+#include "pictures/PictureMenu.h"
 #include "pictures/RenderedPicture.h"
 #include "solid/SolidView.h"
 #include "ui/DisplayScale.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 
@@ -28,7 +30,7 @@ Program::Program(Platform &seams)
                                                                    graph.close();
                                                                }),
       scene(model, seams, reset, config, draw, draw2),
-      pictures(seams, [this] { return model.parameters.dimensions(); }) {
+      pictures(seams, [this] { return model.parameters.dimensions(); }), solidSaving(seams) {
     wire();
 }
 
@@ -48,6 +50,8 @@ void Program::wire() {
     QObject::connect(&config, &frmConfig::helpRequested, [this] { help.open(); });
     QObject::connect(config.mnuConstruction, &QAction::triggered,
                      [this] { construction.open(model.parameters.dimensions()); });
+    QObject::connect(config.mnuSolid, &QAction::triggered,
+                     [this] { solidSaving.save(&config, model.parameters.dimensions()); });
     connectRun(scene);
     wireMenu();
     // V and S come from the model: their tool tips are written again in the
@@ -73,10 +77,14 @@ void Program::attachPictures() {
             window.picGraph, [] { return QCoreApplication::translate("Program", "解析グラフ"); },
             legend);
     });
-    pictures.attach(&solid, std::make_unique<RenderedPicture>(
-                                [] { return QCoreApplication::translate("Program", "立体図"); },
-                                [this] { return QSizeF(solid.size()); },
-                                [this](const QSize &pixels) { return solidImage(pixels); }));
+    PictureMenu *solidMenu =
+        pictures.attach(&solid, std::make_unique<RenderedPicture>(
+                                    [] { return QCoreApplication::translate("Program", "立体図"); },
+                                    [this] { return QSizeF(solid.size()); },
+                                    [this](const QSize &pixels) { return solidImage(pixels); }));
+    solidMenu->mnuContext->addSeparator();
+    solidMenu->mnuContext->addAction(solid.mnuHideCylinder);
+    solidMenu->mnuContext->addAction(solid.mnuHideCone);
     QObject::connect(config.mnuPicture, &QAction::triggered,
                      [this] { pictures.saveAllViews(&config); });
 }

@@ -9,6 +9,7 @@
 #include "panel/frmConfig.h"
 #include "pictures/Pictures.h"
 #include "quiz/Quiz.h"
+#include "solid/SolidSaving.h"
 #include "solid/frmSolid.h"
 #include "ui/Platform.h"
 #include "views/Scene.h"
@@ -56,6 +57,8 @@ public:
     Scene scene;
     // The views' context menus and the picture of all views.
     Pictures pictures;
+    // The solids saved for 3D printing.
+    SolidSaving solidSaving;
 
 private:
     void wire();

@@ -4,6 +4,7 @@
 #include "model/CommandLine.h"
 #include "model/InterfaceChoice.h"
 #include "net/NetCommand.h"
+#include "solid/SolidCommand.h"
 #include "ui/Appearance.h"
 #include "ui/CommandApplication.h"
 #include "ui/DisplayScale.h"
@@ -49,14 +50,14 @@ static void chooseProgramLanguage(const std::string &commandLine) {
 }
 
 // A command without a window: its errors, --help, --help-path, --net,
-// --picture and --construction, in the interface's language, chosen before anything is written.
+// --picture, --construction and --solid, in the interface's language, chosen before anything is written.
 // Only the commands that write a file take Qt's options; none needs a display.
 static int runCommand(int argc, char **argv, const std::vector<std::string> &args,
                       const CommandLineResult &parsed) {
     const CommandAction action = parsed.command.action;
     const bool writesFile =
         parsed.ok() && (action == CommandAction::Net || action == CommandAction::Picture ||
-                        action == CommandAction::Construction);
+                        action == CommandAction::Construction || action == CommandAction::Solid);
     std::unique_ptr<QCoreApplication> core;
     std::unique_ptr<CommandApplication> gui;
     if (writesFile)
@@ -81,6 +82,8 @@ static int runCommand(int argc, char **argv, const std::vector<std::string> &arg
         return runPictureCommand(translated.command);
     case CommandAction::Construction:
         return runConstructionCommand(translated.command);
+    case CommandAction::Solid:
+        return runSolidCommand(translated.command);
     case CommandAction::Window:
         break;
     }

@@ -1,5 +1,6 @@
 // The solid view on Mesa's software renderer: run it under Xvfb,
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/solid_bench
+#include "model/SolidExport.h"
 #include "model/SolidMesh.h"
 #include "solid/SolidView.h"
 #include "solid/frmSolid.h"
@@ -44,6 +45,34 @@ void BM_SceneAndMeshesLargest(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_SceneAndMeshesLargest)->Unit(benchmark::kMicrosecond);
+
+// The cone with its bore and the tube as closed meshes, for the largest
+// parameters, and the STL file of them; and for the largest cone with the
+// widest cylinder that does not stick out, whose holes are the longest.
+void BM_SolidBodiesLargest(benchmark::State &state) {
+    for (auto _ : state) {
+        const std::vector<ClosedMesh> bodies = solidBodies({150, 300, 100, 100}, SolidPart::Both);
+        benchmark::DoNotOptimize(bodies.data());
+    }
+}
+BENCHMARK(BM_SolidBodiesLargest)->Unit(benchmark::kMillisecond);
+
+void BM_SolidBodiesLargestWhole(benchmark::State &state) {
+    for (auto _ : state) {
+        const std::vector<ClosedMesh> bodies = solidBodies({150, 300, 110, 84}, SolidPart::Both);
+        benchmark::DoNotOptimize(bodies.data());
+    }
+}
+BENCHMARK(BM_SolidBodiesLargestWhole)->Unit(benchmark::kMillisecond);
+
+void BM_SolidStlLargest(benchmark::State &state) {
+    const std::vector<ClosedMesh> bodies = solidBodies({150, 300, 100, 100}, SolidPart::Both);
+    for (auto _ : state) {
+        const std::string stl = binaryStl(bodies);
+        benchmark::DoNotOptimize(stl.data());
+    }
+}
+BENCHMARK(BM_SolidStlLargest)->Unit(benchmark::kMillisecond);
 
 // One frame at 420 x 420 with four samples a pixel, into a framebuffer
 // object, waited for until the renderer has finished it.

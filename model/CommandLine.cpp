@@ -128,6 +128,12 @@ private:
         } else if (name == "--planes" || name == "--steps") {
             if (const auto v = value(name, joined))
                 count(name, *v);
+        } else if (name == "--solid") {
+            if (const auto file = value(name, joined))
+                solidFile(*file);
+        } else if (name == "--part") {
+            if (const auto v = value(name, joined))
+                part(*v);
         } else if (name == "--params") {
             if (const auto v = value(name, joined))
                 params(*v);
@@ -213,6 +219,35 @@ private:
         (planes ? m_planesGiven : m_stepsGiven) = true;
     }
 
+    void solidFile(const std::string &file) {
+        action(CommandAction::Solid, "--solid");
+        if (!m_result.ok())
+            return;
+        const std::string ext = lowerExtension(file);
+        if (ext != "stl" && ext != "3mf")
+            return fail(
+                withArgs(text(QT_TRANSLATE_NOOP("CommandLine",
+                                                "%1 のファイル名は .stl か .3mf で終わります: %2")),
+                         {"--solid", file}));
+        m_result.command.file = file;
+    }
+
+    void part(const std::string &v) {
+        static const std::pair<const char *, SolidPart> parts[] = {
+            {"cone", SolidPart::Cone},
+            {"cylinder", SolidPart::Cylinder},
+            {"both", SolidPart::Both}};
+        for (const auto &[word, p] : parts)
+            if (v == word) {
+                m_result.command.part = p;
+                m_result.command.partGiven = true;
+                return;
+            }
+        fail(withArgs(
+            text(QT_TRANSLATE_NOOP("CommandLine", "--part は cone、cylinder か both です: %1")),
+            {v}));
+    }
+
     void params(const std::string &v) {
         std::array<double, 4> values{};
         std::size_t start = 0;
@@ -277,13 +312,16 @@ private:
     void finish() {
         const CommandLine &c = m_result.command;
         if (c.paramsGiven && c.action != CommandAction::Net && c.action != CommandAction::Picture &&
-            c.action != CommandAction::Construction)
-            fail(text(QT_TRANSLATE_NOOP("CommandLine",
-                                        "--params は --net か --picture と一緒に使います。")));
+            c.action != CommandAction::Construction && c.action != CommandAction::Solid)
+            fail(text(QT_TRANSLATE_NOOP(
+                "CommandLine",
+                "--params は --net、--picture、--construction か --solid と一緒に使います。")));
         if ((m_planesGiven || m_stepsGiven) && c.action != CommandAction::Construction)
             fail(withArgs(
                 text(QT_TRANSLATE_NOOP("CommandLine", "%1 は --construction と一緒に使います。")),
                 {m_planesGiven ? "--planes" : "--steps"}));
+        if (c.partGiven && c.action != CommandAction::Solid)
+            fail(text(QT_TRANSLATE_NOOP("CommandLine", "--part は --solid と一緒に使います。")));
     }
 
     const std::vector<std::string> &m_args;
@@ -351,12 +389,14 @@ std::string commandLineHelp(const Translator &tr) {
                     "オプションがなければウィンドウを開きます。\n"
                     "  --net FILE.svg|FILE.pdf      穴のあいた円錐の展開図を書き出す\n"
                     "  --picture FILE.png|FILE.svg  三つの図を画像で書き出す\n"
-                    "  --params R,H,h,r             --net と --picture のパラメーター\n"
+                    "  --params R,H,h,r             書き出す図や立体のパラメーター\n"
                     "                               (既定は %1)\n"
                     "  --construction FILE.svg|FILE.pdf\n"
                     "                               切断平面による交線の作図を書き出す\n"
                     "  --planes N                   作図の等間隔の平面の数 (3 から 24、既定 8)\n"
                     "  --steps K                    作図の最初の K 段階だけの作業用紙\n"
+                    "  --solid FILE.stl|FILE.3mf    立体を 3D プリンター用に書き出す\n"
+                    "  --part cone|cylinder|both    --solid で書き出す立体 (既定は both)\n"
                     "  --scale F                    表示倍率 (1 から 3、0.25 刻み)\n"
                     "  --lang ja|en                 表示の言語\n"
                     "  --help-path                  ヘルプファイルのパスを表示する\n"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Dimensions.h"
+#include "model/SolidExport.h"
 #include "model/Text.h"
 
 #include <optional>
@@ -12,10 +13,12 @@
 //
 //   --net FILE.svg|FILE.pdf     the net of the pierced cone
 //   --picture FILE.png|FILE.svg the three views of the static scene
-//   --params R,H,h,r            the parameters for --net and --picture
 //   --construction FILE.svg|FILE.pdf  the meeting curve constructed by planes
 //   --planes N                  the construction's evenly spaced planes, 3 to 24
 //   --steps K                   a worksheet of the construction's first K steps
+//   --solid FILE.stl|FILE.3mf   the solids as closed meshes for 3D printing
+//   --part cone|cylinder|both   which solids --solid writes (both unless given)
+//   --params R,H,h,r            the parameters of the file written
 //   --scale F                   the display scale, 1 to 3 in steps of 0.25
 //   --lang ja|en                the interface's language
 //   --help-path                 print the path of the help file
@@ -26,13 +29,15 @@
 // -style, -reverse, -display …) are passed on with their values; any other
 // is refused.
 
-enum class CommandAction { Window, Net, Picture, Help, HelpPath, Construction };
+enum class CommandAction { Window, Net, Picture, Solid, Help, HelpPath, Construction };
 
 struct CommandLine {
     CommandAction action = CommandAction::Window;
-    std::string file;         // the file of --net or --picture
-    bool paramsGiven = false; // --params was given
-    Dimensions params;        // the start-up values unless --params
+    std::string file;                 // the file of --net, --picture or --solid
+    SolidPart part = SolidPart::Both; // the solids of --solid
+    bool partGiven = false;           // --part was given
+    bool paramsGiven = false;         // --params was given
+    Dimensions params;                // the start-up values unless --params
     std::optional<double> scale;
     std::string language;                 // "ja", "en" or empty: not chosen
     std::vector<std::string> qtArguments; // for QApplication, in order

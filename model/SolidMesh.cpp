@@ -1,6 +1,8 @@
 // The meshes of the solid view: cone, cylinder, edges, curve and marks.
 #include "model/SolidMesh.h"
 
+#include "model/SolidExport.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -211,5 +213,8 @@ SolidMeshes solidMeshes(const SolidScene &scene) {
     if (scene.cuttingPlaneShown)
         addCuttingPlane(m, scene);
     m.constructedPoints = markers(scene.constructedPoints);
+    for (const std::vector<Point3> &line : meetingCurves(d))
+        for (std::size_t i = 1; i < line.size(); ++i)
+            addSegment(m.meetingCurves, {line[i - 1], line[i]});
     return m;
 }

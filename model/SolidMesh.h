@@ -41,6 +41,7 @@ struct SolidMeshes {
     SurfaceMesh cylinderEnd;  // the other end, at endDepth, facing the viewer
     LineMesh edges;           // the cone's base circle and the cylinder's two rims
     LineMesh curve;           // the traced contact curve, both sides of the cone
+    LineMesh meetingCurves;   // where the whole cylinder's side meets the cone's
     MarkerMesh piercings;
     SurfaceMesh cuttingDisc; // the cutting plane, facing up
     LineMesh cuttingLines;   // the cone's circle and the generators on it

@@ -160,6 +160,7 @@ void frmConfig::retranslate() {
     mnuNet->setText(tr("展開図(&N)…"));
     mnuConstruction->setText(tr("作図(&C)…"));
     mnuPicture->setText(tr("図を画像で保存(&P)…"));
+    mnuSolid->setText(tr("立体を書き出す(&S)…"));
     mnuQuit->setText(tr("終了(&X)"));
     m_viewMenu->setTitle(tr("表示(&V)"));
     mnuScale->setTitle(tr("表示倍率(&S)"));
@@ -215,6 +216,7 @@ void frmConfig::buildMenus() {
     mnuNet = m_fileMenu->addAction(QString());
     mnuConstruction = m_fileMenu->addAction(QString());
     mnuPicture = m_fileMenu->addAction(QString());
+    mnuSolid = m_fileMenu->addAction(QString());
     m_fileMenu->addSeparator();
     mnuQuit = m_fileMenu->addAction(QString());
     connect(mnuQuit, &QAction::triggered, this, [this] { quitClick(); });

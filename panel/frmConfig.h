@@ -47,6 +47,7 @@ public:
     QAction *mnuNet;
     QAction *mnuConstruction; // 作図…
     QAction *mnuPicture;
+    QAction *mnuSolid;
     QAction *mnuQuit;
     QMenu *mnuScale;
     QActionGroup *mnuScaleChoices;

@@ -17,6 +17,7 @@ packages=(
   clang-format
   desktop-file-utils appstream dpkg-dev
   fonts-ipafont-gothic qt6-translations-l10n poppler-utils
+  lib3mf-dev admesh
 )
 
 missing=()

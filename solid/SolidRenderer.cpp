@@ -115,6 +115,12 @@ void SolidRenderer::setScene(const SolidScene &scene) {
     load(CuttingLines, meshes.cuttingLines.vertices, meshes.cuttingLines.vertexCount());
     load(ConstructedPoints, meshes.constructedPoints.vertices,
          meshes.constructedPoints.vertexCount());
+    load(MeetingCurves, meshes.meetingCurves.vertices, meshes.meetingCurves.vertexCount());
+}
+
+void SolidRenderer::setHidden(bool cylinder, bool cone) {
+    m_hideCylinder = cylinder;
+    m_hideCone = cone;
 }
 
 void SolidRenderer::drawSurface(const Frame &f, Buffer buffer, const QVector3D &colour, float alpha,
@@ -146,6 +152,8 @@ void SolidRenderer::drawSurface(const Frame &f, Buffer buffer, const QVector3D &
 }
 
 void SolidRenderer::drawCone(const Frame &f, float alpha) {
+    if (m_hideCone)
+        return;
     drawSurface(f, ConeSide, coneColour, alpha, true);
     drawSurface(f, ConeBase, coneBaseColour, alpha, true);
 }
@@ -258,12 +266,17 @@ void SolidRenderer::render(const Camera &camera, bool seeThrough, int width, int
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    drawSurface(f, CylinderSide, cylinderColour, 1, false);
-    drawSurface(f, CylinderFace, cylinderFaceColour, 1, false);
-    drawSurface(f, CylinderEnd, cylinderFaceColour, 1, false);
+    if (!m_hideCylinder) {
+        drawSurface(f, CylinderSide, cylinderColour, 1, false);
+        drawSurface(f, CylinderFace, cylinderFaceColour, 1, false);
+        drawSurface(f, CylinderEnd, cylinderFaceColour, 1, false);
+    }
     if (!seeThrough)
         drawCone(f, 1);
-    drawLines(f, Edges, edgeColour, edgeWidth);
+    // The cylinder's rims go with it.
+    if (!m_hideCylinder)
+        drawLines(f, Edges, edgeColour, edgeWidth);
+    drawLines(f, MeetingCurves, edgeColour, edgeWidth);
     drawLines(f, Curve, curveColour, curveWidth);
     drawMarkers(f);
     if (seeThrough) {

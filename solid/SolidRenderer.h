@@ -33,6 +33,9 @@ public:
     // no such framebuffer can be had.
     QImage renderImage(const Camera &camera, bool seeThrough, const QSize &pixels,
                        double devicePixelRatio);
+    // Leave the cylinder, or the cone, out of the frames from now on. The
+    // cone is cut by the cylinder all the same, so that its holes show.
+    void setHidden(bool cylinder, bool cone);
     // Give back the buffers and shaders; the context must be current.
     void release();
 
@@ -49,6 +52,7 @@ private:
         CuttingDisc,
         CuttingLines,
         ConstructedPoints,
+        MeetingCurves,
         BufferCount
     };
     struct Frame;
@@ -63,6 +67,8 @@ private:
     void drawCuttingPlane(const Frame &f);
 
     bool m_initialized = false;
+    bool m_hideCylinder = false;
+    bool m_hideCone = false;
     SolidScene m_scene;
     QOpenGLShaderProgram m_surface;
     QOpenGLShaderProgram m_line;

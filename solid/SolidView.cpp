@@ -34,7 +34,8 @@ SolidView::SolidView(QWidget *parent) : QOpenGLWidget(parent) {
 void SolidView::retranslate() {
     setAccessibleName(tr("立体図"));
     setToolTip(tr("左ドラッグで回転、ホイールまたは＋／－で拡大・縮小、矢印キーで回転、"
-                  "ダブルクリックまたはHomeで初期の向き、Tで円錐の透視"));
+                  "ダブルクリックまたはHomeで初期の向き、Tで円錐の透視") +
+               tr("、Cで円柱を隠す、Kで円錐を隠す"));
     setAccessibleDescription(tr("円錐と円柱と接点の描く曲線を立体で見た図。") + toolTip());
 }
 
@@ -73,6 +74,12 @@ void SolidView::showScene(const SolidScene &scene) {
     update();
 }
 
+void SolidView::setHidden(bool cylinder, bool cone) {
+    m_hideCylinder = cylinder;
+    m_hideCone = cone;
+    update();
+}
+
 void SolidView::setCamera(const Camera &camera) {
     m_camera = camera;
     update();
@@ -99,6 +106,7 @@ void SolidView::paintGL() {
         m_sceneLoaded = true;
     }
     const double ratio = devicePixelRatioF();
+    m_renderer->setHidden(m_hideCylinder, m_hideCone);
     m_renderer->render(m_camera, m_seeThrough, static_cast<int>(std::lround(width() * ratio)),
                        static_cast<int>(std::lround(height() * ratio)), ratio);
     ++m_frames;
@@ -112,6 +120,7 @@ QImage SolidView::renderedImage(const QSize &pixels) {
         m_renderer->setScene(m_scene);
         m_sceneLoaded = true;
     }
+    m_renderer->setHidden(m_hideCylinder, m_hideCone);
     const QImage image =
         m_renderer->renderImage(m_camera, m_seeThrough, pixels, double(pixels.width()) / width());
     doneCurrent();

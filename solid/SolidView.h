@@ -27,6 +27,8 @@ public:
 
     const Camera &camera() const { return m_camera; }
     bool seeThrough() const { return m_seeThrough; }
+    // Leave the cylinder, or the cone, out of the drawing from now on.
+    void setHidden(bool cylinder, bool cone);
     // Frames drawn so far.
     int framesDrawn() const { return m_frames; }
     // The view as it stands rendered anew at `pixels` device pixels, lines
@@ -64,6 +66,8 @@ private:
     bool m_sceneLoaded = false;
     Camera m_camera = startupCamera();
     bool m_seeThrough = false;
+    bool m_hideCylinder = false;
+    bool m_hideCone = false;
     bool m_dragging = false;
     QPoint m_dragFrom;
     int m_frames = 0;

@@ -4,6 +4,8 @@
 #include "solid/SolidView.h"
 #include "ui/Layout.h"
 
+#include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QOpenGLContext>
 #include <QScreen>
@@ -40,11 +42,38 @@ frmSolid::frmSolid(QWidget *parent, std::function<bool()> openGLCheck)
     resize(toPixels(clientSize * layoutUnitsPerPixel), toPixels(clientSize * layoutUnitsPerPixel));
     // The program draws into this window at any time.
     setKeptOpenOnTitleBarClose(true);
+    mnuHideCylinder = new QAction(this);
+    mnuHideCone = new QAction(this);
+    for (QAction *hide : {mnuHideCylinder, mnuHideCone}) {
+        hide->setCheckable(true);
+        connect(hide, &QAction::toggled, this, &frmSolid::showHidden);
+    }
     retranslate();
+}
+
+void frmSolid::showHidden() {
+    if (picSolid)
+        picSolid->setHidden(mnuHideCylinder->isChecked(), mnuHideCone->isChecked());
+}
+
+void frmSolid::keyPressEvent(QKeyEvent *event) {
+    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_C) {
+        mnuHideCylinder->toggle();
+        event->accept();
+        return;
+    }
+    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_K) {
+        mnuHideCone->toggle();
+        event->accept();
+        return;
+    }
+    Form::keyPressEvent(event);
 }
 
 void frmSolid::retranslate() {
     setAccessibleName(tr("立体図"));
+    mnuHideCylinder->setText(tr("円柱を隠す(&C)"));
+    mnuHideCone->setText(tr("円錐を隠す(&K)"));
     if (lblNoOpenGL)
         lblNoOpenGL->setText(tr("立体図を表示するにはOpenGLが必要です"));
 }
@@ -86,6 +115,7 @@ void frmSolid::makeDrawing() {
     }
     picSolid = new SolidView(this);
     picSolid->showScene(m_scene);
+    showHidden();
     connect(picSolid, &SolidView::openGLFailed, this, &frmSolid::showNotice, Qt::QueuedConnection);
     m_layout->addWidget(picSolid);
     picSolid->show();

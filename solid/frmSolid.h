@@ -6,6 +6,7 @@
 #include <functional>
 #include <future>
 
+class QAction;
 class QLabel;
 class QVBoxLayout;
 class SolidView;
@@ -33,14 +34,20 @@ public:
     SolidView *picSolid = nullptr;
     // The notice shown instead of the drawing without OpenGL; null otherwise.
     QLabel *lblNoOpenGL = nullptr;
+    // 円柱を隠す and 円錐を隠す, checked while hidden; the keys C and K toggle
+    // them. For the view's context menu.
+    QAction *mnuHideCylinder;
+    QAction *mnuHideCone;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void retranslate() override;
 
 private:
     void makeDrawing();
     void showNotice();
+    void showHidden();
 
     std::future<bool> m_openGLProbe;
     QVBoxLayout *m_layout;

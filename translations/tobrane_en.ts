@@ -119,6 +119,50 @@ Without options the program opens its windows.
   --help                       show this help
 </translation>
         </message>
+        <message>
+            <source>%1 のファイル名は .stl か .3mf で終わります: %2</source>
+            <translation>The file name of %1 ends in .stl or .3mf: %2</translation>
+        </message>
+        <message>
+            <source>--part は cone、cylinder か both です: %1</source>
+            <translation>--part is cone, cylinder or both: %1</translation>
+        </message>
+        <message>
+            <source>--params は --net、--picture か --solid と一緒に使います。</source>
+            <translation>--params goes together with --net, --picture or --solid.</translation>
+        </message>
+        <message>
+            <source>--part は --solid と一緒に使います。</source>
+            <translation>--part goes together with --solid.</translation>
+        </message>
+        <message>
+            <source>使い方: tobrane [オプション]
+オプションがなければウィンドウを開きます。
+  --net FILE.svg|FILE.pdf      穴のあいた円錐の展開図を書き出す
+  --picture FILE.png|FILE.svg  三つの図を画像で書き出す
+  --solid FILE.stl|FILE.3mf    立体を 3D プリンター用に書き出す
+  --part cone|cylinder|both    --solid で書き出す立体 (既定は both)
+  --params R,H,h,r             --net、--picture、--solid のパラメーター
+                               (既定は %1)
+  --scale F                    表示倍率 (1 から 3、0.25 刻み)
+  --lang ja|en                 表示の言語
+  --help-path                  ヘルプファイルのパスを表示する
+  --help                       この説明を表示する
+</source>
+            <translation>Usage: tobrane [options]
+Without options the program opens its windows.
+  --net FILE.svg|FILE.pdf      write the net of the pierced cone
+  --picture FILE.png|FILE.svg  write the three views as a picture
+  --solid FILE.stl|FILE.3mf    write the solids for a 3D printer
+  --part cone|cylinder|both    the solids --solid writes (default both)
+  --params R,H,h,r             the parameters for --net, --picture, --solid
+                               (default %1)
+  --scale F                    display scale (1 to 3, in steps of 0.25)
+  --lang ja|en                 language of the interface
+  --help-path                  print the path of the help file
+  --help                       show this help
+</translation>
+        </message>
     </context>
     <context>
         <name>Crossings</name>
@@ -533,6 +577,10 @@ Put it in the same folder as the program.</translation>
             <source>円錐と円柱と接点の描く曲線を立体で見た図。</source>
             <translation>The cone, the cylinder and the curve the contact point traces, seen in three dimensions. </translation>
         </message>
+        <message>
+            <source>、Cで円柱を隠す、Kで円錐を隠す</source>
+            <translation>; C hides the cylinder, K hides the cone</translation>
+        </message>
     </context>
     <context>
         <name>Validation</name>
@@ -717,6 +765,10 @@ The program that shows text files (xdg-open) could not be started.<byte value="x
         <message>
             <source>作図(&amp;C)…</source>
             <translation>&amp;Construction…</translation>
+        </message>
+        <message>
+            <source>立体を書き出す(&amp;S)…</source>
+            <translation>Export the &amp;Solid…</translation>
         </message>
     </context>
     <context>
@@ -1045,6 +1097,14 @@ The program that shows text files (xdg-open) could not be started.<byte value="x
             <source>立体図</source>
             <translation>Solid view</translation>
         </message>
+        <message>
+            <source>円柱を隠す(&amp;C)</source>
+            <translation>Hide the &amp;Cylinder</translation>
+        </message>
+        <message>
+            <source>円錐を隠す(&amp;K)</source>
+            <translation>Hide the Cone (&amp;K)</translation>
+        </message>
     </context>
     <context>
         <name>start</name>
@@ -1209,6 +1269,33 @@ The program that shows text files (xdg-open) could not be started.<byte value="x
         <message>
             <source> 段階まで</source>
             <translation> steps</translation>
+        </message>
+    </context>
+    <context>
+        <name>SolidSaving</name>
+        <message>
+            <source>立体を書き出す</source>
+            <translation>Export the Solid</translation>
+        </message>
+        <message>
+            <source>立体</source>
+            <translation>solid</translation>
+        </message>
+        <message>
+            <source>STL ファイル (*.stl);;3MF ファイル (*.3mf)</source>
+            <translation>STL files (*.stl);;3MF files (*.3mf)</translation>
+        </message>
+        <message>
+            <source>立体は .stl か .3mf のファイルに書き出します。<byte value="xd" />
+%1</source>
+            <translation>The solid is exported to a .stl or .3mf file.<byte value="xd" />
+%1</translation>
+        </message>
+        <message>
+            <source>立体を書き出しました (単位は mm)。<byte value="xd" />
+%1</source>
+            <translation>The solid was exported (lengths in mm).<byte value="xd" />
+%1</translation>
         </message>
     </context>
 </TS>

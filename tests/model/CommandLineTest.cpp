@@ -83,7 +83,32 @@ const CommandCase commandCases[] = {
      CommandAction::Window,
      "",
      {130, 260, 115, 55},
-     "--params は --net か --picture と一緒に使います。"},
+     "--params は --net、--picture か --solid と一緒に使います。"},
+    {"solid as STL with params",
+     {"--solid", "s.STL", "--params", "130,260,115,70"},
+     CommandAction::Solid,
+     "s.STL",
+     {130, 260, 115, 70},
+     ""},
+    {"solid as 3MF", {"--solid=s.3mf"}, CommandAction::Solid, "s.3mf", startup, ""},
+    {"solid as OBJ",
+     {"--solid", "s.obj"},
+     CommandAction::Solid,
+     "",
+     startup,
+     "--solid のファイル名は .stl か .3mf で終わります: s.obj"},
+    {"part of no solid",
+     {"--solid", "s.stl", "--part", "sphere"},
+     CommandAction::Solid,
+     "",
+     startup,
+     "--part は cone、cylinder か both です: sphere"},
+    {"part without a solid",
+     {"--net", "n.svg", "--part", "cone"},
+     CommandAction::Net,
+     "",
+     startup,
+     "--part は --solid と一緒に使います。"},
     {"unknown option",
      {"--nett", "n.svg"},
      CommandAction::Window,
@@ -138,6 +163,14 @@ TEST(CommandLine, ScaleInQuarterStepsFromOneToThree) {
             EXPECT_EQ(r.error,
                       std::string("--scale は 1 から 3 までの 0.25 刻みの数です: ") + c.value);
     }
+}
+
+TEST(CommandLine, SolidPartIsBothUnlessGiven) {
+    EXPECT_EQ(parseCommandLine({"--solid", "s.stl"}).command.part, SolidPart::Both);
+    EXPECT_EQ(parseCommandLine({"--part", "cone", "--solid", "s.stl"}).command.part,
+              SolidPart::Cone);
+    EXPECT_EQ(parseCommandLine({"--solid", "s.stl", "--part=cylinder"}).command.part,
+              SolidPart::Cylinder);
 }
 
 TEST(CommandLine, LanguageIsJapaneseOrEnglish) {
@@ -220,8 +253,9 @@ TEST(CommandLine, LanguageOptionOfAnyCommandLine) {
 
 TEST(CommandLine, HelpListsEveryOptionWithTheStartupParameters) {
     const std::string help = commandLineHelp();
-    for (const char *option : {"--net", "--picture", "--params", "--scale", "--lang", "--help-path",
-                               "--help", "--construction", "--planes", "--steps"})
+    for (const char *option : {"--net", "--picture", "--solid", "--part", "--params", "--scale",
+                               "--lang", "--help-path", "--help", "--construction", "--planes",
+                               "--steps"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_NE(help.find("130,260,115,55"), std::string::npos);
 }

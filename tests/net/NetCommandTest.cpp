@@ -60,7 +60,7 @@ const Invocation invocations[] = {
     {"parameters without a file",
      {"--params", "130,260,115,55"},
      2,
-     "tobrane: --params は --net か --picture と一緒に使います。\n",
+     "tobrane: --params は --net、--picture か --solid と一緒に使います。\n",
      nullptr,
      ""},
     {"svg into a missing directory",

@@ -27,7 +27,7 @@ deb=${debs[0]}
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version, not $version"
 [ -n "$(dpkg-deb -f "$deb" Description)" ] || fail "no description"
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libc6 fonts-noto-cjk; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libc6 fonts-noto-cjk lib3mf1; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 # No program outside is started: the help has a window of its own.

@@ -42,6 +42,27 @@ sleep 1
 shot solid_home
 [ "$(solid_of solid_startup)" = "$(solid_of solid_home)" ] || fail "the double click did not bring back the start-up view"
 
+# C hides the cylinder: the cone with its two holes, the navy meeting curves
+# round them; C again brings it back. K does the same with the cone, and the
+# meeting curves stay on the cylinder.
+solid_id=""
+for id in $(windows_named '^Tobrane$'); do
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  [ "$WIDTH" -eq 420 ] && [ "$HEIGHT" -eq 420 ] && solid_id=$id
+done
+for key in c k; do
+  key_in "$solid_id" "$key"
+  sleep 1
+  shot "solid_hidden_$key"
+  [ "$(solid_of solid_startup)" != "$(solid_of "solid_hidden_$key")" ] || fail "$key hid nothing"
+  [ "$(pixels_of "solid_hidden_$key" '#000080' "420x420+$sx+$sy")" -gt 40 ] ||
+    fail "no meeting curves with $key pressed"
+  key_in "$solid_id" "$key"
+  sleep 1
+  shot "solid_shown_$key"
+  [ "$(solid_of solid_startup)" = "$(solid_of "solid_shown_$key")" ] || fail "$key again did not bring it back"
+done
+
 # A run traces the magenta contact curve on the cone.
 press_draw
 sleep 6

@@ -9,6 +9,9 @@ namespace solid_test {
 inline bool isMagenta(QRgb c) {
     return qRed(c) == 255 && qGreen(c) == 0 && qBlue(c) == 255;
 }
+inline bool isNavy(QRgb c) {
+    return qRed(c) < 40 && qGreen(c) < 40 && qBlue(c) > 100 && qBlue(c) < 160;
+}
 inline bool isRed(QRgb c) {
     return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60;
 }

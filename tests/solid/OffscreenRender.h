@@ -52,6 +52,8 @@ public:
     // Wait until the frames asked for are drawn.
     void finish() { m_context.functions()->glFinish(); }
 
+    void setHidden(bool cylinder, bool cone) { m_renderer.setHidden(cylinder, cone); }
+
     QImage render(const SolidScene &scene, const Camera &camera, bool seeThrough = false,
                   double devicePixelRatio = 1) {
         load(scene);

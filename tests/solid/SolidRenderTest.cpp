@@ -127,3 +127,25 @@ TEST_F(SolidRender, SameSceneAndCameraGiveTheSamePixels) {
     offscreen.render(solidScene(resetState()), startupCamera());
     EXPECT_EQ(offscreen.render(s, camera, true), first);
 }
+
+// Either solid left out: the other stays, and the meeting curves in navy
+// with it, before any run.
+TEST_F(SolidRender, HidingTheCylinderOrTheConeKeepsTheMeetingCurves) {
+    const SolidScene s = solidScene(resetState());
+    const Camera camera = startupCamera();
+    const QImage whole = offscreen.render(s, camera);
+    EXPECT_TRUE(anyPixel(whole, isCylinder));
+    EXPECT_TRUE(anyPixel(whole, isCone));
+    offscreen.setHidden(true, false);
+    const QImage noCylinder = offscreen.render(s, camera);
+    EXPECT_FALSE(anyPixel(noCylinder, isCylinder));
+    EXPECT_TRUE(anyPixel(noCylinder, isCone));
+    EXPECT_TRUE(anyPixel(noCylinder, isNavy));
+    offscreen.setHidden(false, true);
+    const QImage noCone = offscreen.render(s, camera);
+    EXPECT_TRUE(anyPixel(noCone, isCylinder));
+    EXPECT_FALSE(anyPixel(noCone, isCone));
+    EXPECT_TRUE(anyPixel(noCone, isNavy));
+    offscreen.setHidden(false, false);
+    EXPECT_EQ(offscreen.render(s, camera), whole);
+}

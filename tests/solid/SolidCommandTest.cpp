@@ -1,0 +1,145 @@
+// `tobrane --solid`: the real program run with no display, good and bad
+// invocations with their exit status, their message and the file they leave;
+// the 3MF read back with lib3mf holds the very meshes of the core, closed.
+#include "model/SolidExport.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/ProgramRun.h"
+
+#include <Model/COM/NMR_DLLInterfaces.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace program_run;
+
+namespace {
+
+const Invocation invocations[] = {
+    {"stl at the start-up values", {"--solid", "DIR/solid.stl"}, 0, "", "solid.stl", "Tobrane"},
+    {"3mf of the cone in pieces",
+     {"--solid=DIR/pieces.3MF", "--part", "cone", "--params", "130,260,115,70"},
+     0,
+     "",
+     "pieces.3MF",
+     "PK"},
+    {"not an stl or a 3mf",
+     {"--solid", "DIR/solid.obj"},
+     2,
+     "tobrane: --solid のファイル名は .stl か .3mf で終わります: DIR/solid.obj\n",
+     nullptr,
+     ""},
+    {"no such part",
+     {"--solid", "DIR/solid.stl", "--part", "tube"},
+     2,
+     "tobrane: --part は cone、cylinder か both です: tube\n",
+     nullptr,
+     ""},
+    {"refused parameters",
+     {"--solid", "DIR/solid.stl", "--params", "130,260,115,80"},
+     2,
+     "tobrane: --params: 円柱の太さが不正です！ （72.500以下）\n",
+     nullptr,
+     ""},
+    {"3mf into a missing directory",
+     {"--solid", "DIR/missing/solid.3mf"},
+     2,
+     "tobrane: DIR/missing/solid.3mf: ﾊﾟｽが見つかりません。(ｺｰﾄﾞ 76)\n",
+     nullptr,
+     ""},
+    {"stl over a directory",
+     {"--solid", "DIR/folder.stl"},
+     2,
+     "tobrane: DIR/folder.stl: ﾊﾟｽが無効です。(ｺｰﾄﾞ 75)\n",
+     nullptr,
+     ""},
+};
+
+class SolidCommand : public testing::TestWithParam<Invocation> {};
+
+TEST_P(SolidCommand, ExitStatusMessageAndFile) {
+    checkInvocation(TOBRANE_EXECUTABLE, GetParam(), "solid", "folder.stl");
+}
+
+INSTANTIATE_TEST_SUITE_P(Invocations, SolidCommand, testing::ValuesIn(invocations),
+                         [](const auto &p) { return caseName(p); });
+
+// The mesh objects of a 3MF package, read with lib3mf.
+std::vector<ClosedMesh> read3mf(std::string bytes) {
+    std::vector<ClosedMesh> meshes;
+    NMR::PLib3MFModel *model = nullptr;
+    NMR::PLib3MFModelReader *reader = nullptr;
+    NMR::PLib3MFModelResourceIterator *objects = nullptr;
+    EXPECT_EQ(NMR::lib3mf_createmodel(&model), LIB3MF_OK);
+    EXPECT_EQ(NMR::lib3mf_model_queryreader(model, "3mf", &reader), LIB3MF_OK);
+    EXPECT_EQ(NMR::lib3mf_reader_readfrombuffer(reader, reinterpret_cast<BYTE *>(bytes.data()),
+                                                bytes.size()),
+              LIB3MF_OK);
+    EXPECT_EQ(NMR::lib3mf_model_getmeshobjects(model, &objects), LIB3MF_OK);
+    BOOL more = false;
+    while (NMR::lib3mf_resourceiterator_movenext(objects, &more) == LIB3MF_OK && more) {
+        NMR::PLib3MFModelResource *object = nullptr;
+        NMR::lib3mf_resourceiterator_getcurrent(objects, &object);
+        DWORD vertexCount = 0, triangleCount = 0;
+        NMR::lib3mf_meshobject_getvertexcount(object, &vertexCount);
+        NMR::lib3mf_meshobject_gettrianglecount(object, &triangleCount);
+        std::vector<NMR::MODELMESHVERTEX> vertices(vertexCount);
+        std::vector<NMR::MODELMESHTRIANGLE> triangles(triangleCount);
+        NMR::lib3mf_meshobject_getvertices(object, vertices.data(), vertexCount, nullptr);
+        NMR::lib3mf_meshobject_gettriangleindices(object, triangles.data(), triangleCount, nullptr);
+        ClosedMesh mesh;
+        for (const auto &v : vertices)
+            mesh.vertices.push_back({v.m_fPosition[0], v.m_fPosition[1], v.m_fPosition[2]});
+        for (const auto &t : triangles)
+            mesh.triangles.push_back({static_cast<int>(t.m_nIndices[0]),
+                                      static_cast<int>(t.m_nIndices[1]),
+                                      static_cast<int>(t.m_nIndices[2])});
+        meshes.push_back(std::move(mesh));
+        NMR::lib3mf_release(object);
+    }
+    NMR::lib3mf_release(objects);
+    NMR::lib3mf_release(reader);
+    NMR::lib3mf_release(model);
+    return meshes;
+}
+
+// Every edge run through once each way.
+bool closedAndOriented(const ClosedMesh &m) {
+    std::map<std::pair<int, int>, int> runs;
+    for (const auto &t : m.triangles)
+        for (int i = 0; i < 3; ++i)
+            ++runs[{t[i], t[(i + 1) % 3]}];
+    for (const auto &[edge, count] : runs)
+        if (count != 1 || !runs.count({edge.second, edge.first}))
+            return false;
+    return true;
+}
+
+TEST(SolidCommand, ThreeMfReadsBackAsTheCoresClosedBodies) {
+    const struct {
+        const char *part;
+        SolidPart solid;
+    } parts[] = {{"both", SolidPart::Both}, {"cone", SolidPart::Cone}};
+    for (const auto &p : parts) {
+        SCOPED_TRACE(p.part);
+        const Invocation c{
+            "3mf",   {"--solid", "DIR/s.3mf", "--part", p.part, "--params", "130,260,115,70"},
+            0,       "",
+            "s.3mf", "PK"};
+        const std::vector<ClosedMesh> read =
+            read3mf(checkInvocation(TOBRANE_EXECUTABLE, c, "solid", "folder"));
+        const std::vector<ClosedMesh> made = solidBodies({130, 260, 115, 70}, p.solid);
+        ASSERT_EQ(read.size(), made.size());
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            EXPECT_EQ(read[i].vertices.size(), made[i].vertices.size());
+            EXPECT_EQ(read[i].triangles, made[i].triangles);
+            EXPECT_TRUE(closedAndOriented(read[i]));
+            // Upright: the model's height is the file's z.
+            EXPECT_FLOAT_EQ(read[i].vertices[5].z, made[i].vertices[5].y);
+        }
+    }
+}
+
+} // namespace
