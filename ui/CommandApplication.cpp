@@ -18,8 +18,13 @@ CommandApplication::CommandApplication(const std::vector<std::string> &qtArgumen
     const bool platformChosen =
         qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
         std::find(m_args.begin(), m_args.end(), "-platform") != m_args.end();
-    if (!platformChosen)
+    // Offscreen, a command also keeps away from the display: the platform would
+    // still connect to it for OpenGL, which no file of a command needs, and
+    // load and unload the GL driver for nothing.
+    if (!platformChosen) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        qunsetenv("DISPLAY");
+    }
     qInstallMessageHandler(criticalOnly);
     for (std::string &a : m_args)
         m_argv.push_back(a.data());

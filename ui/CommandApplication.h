@@ -7,8 +7,8 @@
 
 // The application object of a command that writes a file without a window
 // (--net, --picture): on the offscreen platform unless one was chosen (in the
-// environment or with -platform), so that no display is needed, and with only
-// Qt's critical errors on standard error, not its notes on its set-up.
+// environment or with -platform), so that no display is needed nor used, and
+// with only Qt's critical errors on standard error, not its notes on its set-up.
 class CommandApplication {
 public:
     // `qtArguments`: Qt's own options from the command line.

@@ -7,7 +7,13 @@
 # 図を画像で保存… (Alt+F, P) saves all views as an SVG.
 . "$(dirname "$0")/smoke_lib.sh"
 
-rm -f "$outdir/plan.png" "$outdir/views.svg"
+rm -f "$outdir/plan.png" "$outdir/views.svg" "$outdir/command.png"
+
+# The command on a desktop with a display leaves the display alone, and ends
+# cleanly (built with the sanitizers: without a leak in the GL driver).
+env -u QT_QPA_PLATFORM "$program" --picture "$outdir/command.png" ||
+  fail "--picture on a desktop with a display"
+[ -s "$outdir/command.png" ] || fail "--picture wrote no file"
 
 # Answer the file dialog titled 画像として保存 with the path $1.
 answer_save_dialog() {
