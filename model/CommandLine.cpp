@@ -119,6 +119,14 @@ private:
         } else if (name == "--lang") {
             if (const auto v = value(name, joined))
                 language(*v);
+        } else if (name == "--cutter") {
+            if (joined)
+                return fail(withArgs(
+                    text(QT_TRANSLATE_NOOP("CommandLine", "%1 は値をとりません。")), {name}));
+            m_result.command.cutter = true;
+        } else if (name == "--thickness") {
+            if (const auto v = value(name, joined))
+                thickness(*v);
         } else {
             fail(withArgs(text(QT_TRANSLATE_NOOP("CommandLine", "不明なオプションです: %1")),
                           {name}));
@@ -140,12 +148,13 @@ private:
         if (!m_result.ok())
             return;
         const std::string ext = lowerExtension(file);
-        const bool known =
-            net ? (ext == "svg" || ext == "pdf") : pictureFormat(file) != PictureFormat::None;
+        const bool known = net ? (ext == "svg" || ext == "pdf" || ext == "dxf")
+                               : pictureFormat(file) != PictureFormat::None;
         if (file.empty() || !known)
             return fail(withArgs(
-                text(net ? QT_TRANSLATE_NOOP("CommandLine",
-                                             "%1 のファイル名は .svg か .pdf で終わります: %2")
+                text(net ? QT_TRANSLATE_NOOP(
+                               "CommandLine",
+                               "%1 のファイル名は .svg か .pdf か .dxf で終わります: %2")
                          : QT_TRANSLATE_NOOP("CommandLine",
                                              "%1 のファイル名は .png か .svg で終わります: %2")),
                 {name, file}));
@@ -204,6 +213,15 @@ private:
         m_result.command.scale = *f;
     }
 
+    void thickness(const std::string &v) {
+        const auto t = number(v);
+        if (!t || !(*t >= 0 && *t <= 3))
+            return fail(withArgs(
+                text(QT_TRANSLATE_NOOP("CommandLine", "--thickness は 0 から 3 までの数です: %1")),
+                {v}));
+        m_result.command.thickness = *t;
+    }
+
     void language(const std::string &v) {
         if (v != "ja" && v != "en")
             return fail(withArgs(
@@ -216,6 +234,11 @@ private:
         if (c.paramsGiven && c.action != CommandAction::Net && c.action != CommandAction::Picture)
             fail(text(QT_TRANSLATE_NOOP("CommandLine",
                                         "--params は --net か --picture と一緒に使います。")));
+        if ((c.cutter && (c.action != CommandAction::Net || lowerExtension(c.file) != "svg")) ||
+            (c.thickness > 0 && c.action != CommandAction::Net))
+            fail(text(QT_TRANSLATE_NOOP(
+                "CommandLine",
+                "--cutter は --net FILE.svg と、--thickness は --net と一緒に使います。")));
     }
 
     const std::vector<std::string> &m_args;
@@ -235,18 +258,24 @@ std::string commandLineHelp(const Translator &tr) {
     const Dimensions d = startupDimensions();
     const std::string defaults = plainText(d.coneRadius) + "," + plainText(d.coneHeight) + "," +
                                  plainText(d.cylHeight) + "," + plainText(d.cylRadius);
-    return withArgs(
-        tr.text(context, QT_TRANSLATE_NOOP(
-                             "CommandLine",
-                             "使い方: tobrane [オプション]\n"
-                             "オプションがなければウィンドウを開きます。\n"
-                             "  --net FILE.svg|FILE.pdf      穴のあいた円錐の展開図を書き出す\n"
-                             "  --picture FILE.png|FILE.svg  三つの図を画像で書き出す\n"
-                             "  --params R,H,h,r             --net と --picture のパラメーター\n"
-                             "                               (既定は %1)\n"
-                             "  --scale F                    表示倍率 (1 から 3、0.25 刻み)\n"
-                             "  --lang ja|en                 表示の言語\n"
-                             "  --help-path                  ヘルプファイルのパスを表示する\n"
-                             "  --help                       この説明を表示する\n")),
-        {defaults});
+    return withArgs(tr.text(context,
+                            QT_TRANSLATE_NOOP(
+                                "CommandLine",
+                                "使い方: tobrane [オプション]\n"
+                                "オプションがなければウィンドウを開きます。\n"
+                                "  --net FILE.svg|FILE.pdf      穴のあいた円錐の展開図を書き出す\n"
+                                "  --picture FILE.png|FILE.svg  三つの図を画像で書き出す\n"
+                                "  --params R,H,h,r             --net と --picture のパラメーター\n"
+                                "                               (既定は %1)\n"
+                                "  --scale F                    表示倍率 (1 から 3、0.25 刻み)\n"
+                                "  --lang ja|en                 表示の言語\n"
+                                "  --help-path                  ヘルプファイルのパスを表示する\n"
+                                "  --help                       この説明を表示する\n")),
+                    {defaults}) +
+           tr.text(context,
+                   QT_TRANSLATE_NOOP(
+                       "CommandLine",
+                       "  --net FILE.dxf               展開図を切断機用の DXF で書き出す\n"
+                       "  --cutter                     --net FILE.svg を切断プロッター用に\n"
+                       "  --thickness MM               板厚 (0 から 3 mm) の中央の面で展開\n"));
 }

@@ -11,6 +11,9 @@
 // windows; the options that write a file work without a window or display.
 //
 //   --net FILE.svg|FILE.pdf     the net of the pierced cone
+//         |FILE.dxf             (a DXF drawing for cutting machines)
+//   --cutter                    with --net FILE.svg: for a cutting plotter
+//   --thickness MM              with --net: material 0 to 3 mm thick
 //   --picture FILE.png|FILE.svg the three views of the static scene
 //   --params R,H,h,r            the parameters for --net and --picture
 //   --scale F                   the display scale, 1 to 3 in steps of 0.25
@@ -30,6 +33,8 @@ struct CommandLine {
     bool paramsGiven = false; // --params was given
     Dimensions params;        // the start-up values unless --params
     std::optional<double> scale;
+    bool cutter = false;                  // --cutter
+    double thickness = 0;                 // --thickness, mm
     std::string language;                 // "ja", "en" or empty: not chosen
     std::vector<std::string> qtArguments; // for QApplication, in order
 };

@@ -86,7 +86,7 @@ void frmNet::retranslate() {
 
 void frmNet::setDimensions(const Dimensions &d) {
     m_dimensions = d;
-    m_net = buildNet(d, m_tr);
+    m_net = buildNet(d, m_options, m_tr);
     picNet->setNet(m_net);
     showPages();
 }

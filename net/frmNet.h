@@ -49,5 +49,6 @@ private:
     Platform &m_platform;
     QtTranslator m_tr;
     Dimensions m_dimensions;
+    NetOptions m_options = paperModelOptions();
     Net m_net;
 };

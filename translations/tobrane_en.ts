@@ -24,10 +24,6 @@
         <translation>%1 cannot be used together with %2.</translation>
     </message>
     <message>
-        <source>%1 のファイル名は .svg か .pdf で終わります: %2</source>
-        <translation>The file name for %1 must end in .svg or .pdf: %2</translation>
-    </message>
-    <message>
         <source>%1 のファイル名は .png か .svg で終わります: %2</source>
         <translation>The file name for %1 must end in .png or .svg: %2</translation>
     </message>
@@ -73,6 +69,28 @@ Without options the program opens its windows.
   --lang ja|en                 language of the interface
   --help-path                  print the path of the help file
   --help                       show this help
+</translation>
+    </message>
+    <message>
+        <source>%1 のファイル名は .svg か .pdf か .dxf で終わります: %2</source>
+        <translation>The file name for %1 must end in .svg, .pdf or .dxf: %2</translation>
+    </message>
+    <message>
+        <source>--thickness は 0 から 3 までの数です: %1</source>
+        <translation>--thickness is a number from 0 to 3: %1</translation>
+    </message>
+    <message>
+        <source>--cutter は --net FILE.svg と、--thickness は --net と一緒に使います。</source>
+        <translation>--cutter goes with --net FILE.svg, and --thickness with --net.</translation>
+    </message>
+    <message>
+        <source>  --net FILE.dxf               展開図を切断機用の DXF で書き出す
+  --cutter                     --net FILE.svg を切断プロッター用に
+  --thickness MM               板厚 (0 から 3 mm) の中央の面で展開
+</source>
+        <translation>  --net FILE.dxf               write the net as DXF for cutting machines
+  --cutter                     with --net FILE.svg: for a cutting plotter
+  --thickness MM               develop on the mid-surface of material 0 to 3 mm thick
 </translation>
     </message>
 </context>
@@ -258,6 +276,86 @@ The points where it comes out are shown as well.</translation>
     <message>
         <source>展開図</source>
         <translation>Net</translation>
+    </message>
+    <message>
+        <source>板厚 %1 mm: 板の厚さの中央の面で展開</source>
+        <translation>Thickness %1 mm: developed on the mid-surface of the material</translation>
+    </message>
+    <message>
+        <source>紙が 2 mm より細くなる部分があります（赤い丸）</source>
+        <translation>The paper is narrower than 2 mm in places (red circles)</translation>
+    </message>
+    <message>
+        <source>赤い点線は円錐の側面と交わる線（上が前）</source>
+        <translation>Red dotted lines: where the tube meets the cone&apos;s side (front at the top)</translation>
+    </message>
+    <message>
+        <source>組み立て方</source>
+        <translation>Assembly</translation>
+    </message>
+    <message>
+        <source>底面</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>前のふた</source>
+        <translation>Front cap</translation>
+    </message>
+    <message>
+        <source>後のふた</source>
+        <translation>Back cap</translation>
+    </message>
+    <message>
+        <source>円柱のふた</source>
+        <translation>Tube caps</translation>
+    </message>
+    <message>
+        <source>紙が 2 mm より細くなる部分があります</source>
+        <translation>The paper is narrower than 2 mm in places</translation>
+    </message>
+    <message>
+        <source>前</source>
+        <translation>front</translation>
+    </message>
+    <message>
+        <source>後</source>
+        <translation>back</translation>
+    </message>
+    <message>
+        <source>この四角が 50 mm になるように印刷する</source>
+        <translation>print so that this square measures 50 mm</translation>
+    </message>
+    <message>
+        <source>実線で切る・破線で折る・点線は合わせ線</source>
+        <translation>cut along solid lines, fold along dashed lines, dotted lines are matching lines</translation>
+    </message>
+    <message>
+        <source>1. 実線に沿って円錐の側面と円柱を切り抜き、穴を切り取る</source>
+        <translation>1. Cut out the cone&apos;s side and the tube along the solid lines, and cut out the holes</translation>
+    </message>
+    <message>
+        <source>2. 円柱の合わせ線にあるのりしろの三辺を切り、破線で折る</source>
+        <translation>2. Cut the three outer sides of the tabs on the tube&apos;s matching lines, and fold them along the dashed lines</translation>
+    </message>
+    <message>
+        <source>3. 円柱を丸め、端ののりしろで貼る</source>
+        <translation>3. Roll the tube and glue it with the tab at its edge</translation>
+    </message>
+    <message>
+        <source>4. 円錐の側面を丸め、のりしろで貼る</source>
+        <translation>4. Roll the cone&apos;s side and glue it with its tab</translation>
+    </message>
+    <message>
+        <source>5. 円柱を前の穴から後の穴へ通し、同じ番号の印を合わせる</source>
+        <translation>5. Push the tube through the front hole and out of the back hole; match the marks of the same number</translation>
+    </message>
+    <message>
+        <source>6. 円柱ののりしろを円錐の内側に貼る</source>
+        <translation>6. Glue the tube&apos;s tabs to the inside of the cone</translation>
+    </message>
+    <message>
+        <source>7. 底面と円柱のふたをのりしろで貼る</source>
+        <translation>7. Glue on the base and the tube&apos;s caps with their tabs</translation>
     </message>
 </context>
 <context>

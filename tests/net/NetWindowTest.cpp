@@ -64,9 +64,11 @@ TEST_F(NetWindowTest, ControlsAsLaidOut) {
     }
     EXPECT_EQ(window.defaultButton(), window.cmdClose);
     EXPECT_EQ(window.chkFit->text(), "用紙に合わせる");
-    EXPECT_EQ(window.lblPages->text(), "PDF・印刷: A4 9枚");
+    // The paper model: the instructions' sheet first, and every sheet keeps
+    // a strip for the calibration square.
+    EXPECT_EQ(window.lblPages->text(), "PDF・印刷: A4 11枚");
     window.chkFit->setChecked(true);
-    EXPECT_EQ(window.lblPages->text(), "PDF・印刷: A4 2枚（縮尺 1:2.08）");
+    EXPECT_EQ(window.lblPages->text(), "PDF・印刷: A4 3枚（縮尺 1:2.71）");
     window.cmdClose->click();
     EXPECT_FALSE(window.isVisible());
 }
@@ -93,7 +95,7 @@ TEST_F(NetWindowTest, RedrawsOnResizeAndOnNewParameters) {
     EXPECT_EQ(window.net().dimensions.cylRadius, 70);
     EXPECT_TRUE(window.net().inPieces);
     EXPECT_NE(window.picNet->image(), large);
-    EXPECT_EQ(window.lblPages->text(), "PDF・印刷: A4 11枚");
+    EXPECT_EQ(window.lblPages->text(), "PDF・印刷: A4 13枚");
 }
 
 TEST_F(NetWindowTest, SavesTheSvgAndReportsFailures) {
@@ -126,14 +128,15 @@ TEST_F(NetWindowTest, SavesThePdfInTilesOrFitted) {
     dialogs.savePath = file("tiles.pdf");
     window.cmdPdf->click();
     EXPECT_EQ(dialogs.saves.back().suffix, "pdf");
-    EXPECT_EQ(pdfPageCount(fileBytes(dialogs.savePath)), 9);
+    EXPECT_EQ(pdfPageCount(fileBytes(dialogs.savePath)), 11);
 
     window.chkFit->setChecked(true);
     dialogs.savePath = file("fitted.pdf");
     window.cmdPdf->click();
     const auto sizes = pdfPageSizes(fileBytes(dialogs.savePath));
-    ASSERT_EQ(sizes.size(), 2u);
-    EXPECT_GT(sizes[0].first, sizes[0].second); // both parts lie on landscape sheets
+    ASSERT_EQ(sizes.size(), 3u);
+    EXPECT_GT(sizes[1].first, sizes[1].second); // both parts lie on landscape sheets
+    EXPECT_GT(sizes[2].first, sizes[2].second);
     EXPECT_EQ(rig.boxes.shown.size(), 2u);
 }
 
