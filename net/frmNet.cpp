@@ -9,6 +9,7 @@
 #include "ui/error_disp.h"
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPageSize>
@@ -47,25 +48,54 @@ void frmNet::buildLayout() {
     chkFit->setObjectName(QStringLiteral("chkFit"));
     lblPages = new QLabel(this);
     lblPages->setObjectName(QStringLiteral("lblPages"));
+    chkBase = new QCheckBox(this);
+    chkBase->setObjectName(QStringLiteral("chkBase"));
+    chkCaps = new QCheckBox(this);
+    chkCaps->setObjectName(QStringLiteral("chkCaps"));
+    lblThickness = new QLabel(this);
+    lblThickness->setObjectName(QStringLiteral("lblThickness"));
+    spnThickness = new QDoubleSpinBox(this);
+    spnThickness->setObjectName(QStringLiteral("spnThickness"));
+    spnThickness->setRange(0, thicknessMax);
+    spnThickness->setSingleStep(0.1);
+    spnThickness->setDecimals(1);
+    spnThickness->setSuffix(QStringLiteral(" mm"));
+    lblThickness->setBuddy(spnThickness);
+    chkCutter = new QCheckBox(this);
+    chkCutter->setObjectName(QStringLiteral("chkCutter"));
+    lblWarning = new QLabel(this);
+    lblWarning->setObjectName(QStringLiteral("lblWarning"));
+    lblWarning->setStyleSheet(QStringLiteral("color: #d00000"));
     cmdSvg = rowButton(this, "cmdSvg");
+    cmdDxf = rowButton(this, "cmdDxf");
     cmdPdf = rowButton(this, "cmdPdf");
     cmdPrint = rowButton(this, "cmdPrint");
     cmdClose = rowButton(this, "cmdClose");
     setDefaultButton(cmdClose);
     setEscapeButton(cmdClose);
 
+    auto *choices = new QHBoxLayout;
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{chkBase, chkCaps, lblThickness, spnThickness, chkCutter})
+        choices->addWidget(w);
+    choices->addWidget(lblWarning, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(chkFit);
     buttons->addWidget(lblPages, 1);
-    for (QPushButton *b : {cmdSvg, cmdPdf, cmdPrint, cmdClose})
+    for (QPushButton *b : {cmdSvg, cmdDxf, cmdPdf, cmdPrint, cmdClose})
         buttons->addWidget(b);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(toPixels(120), toPixels(120), toPixels(120), toPixels(120));
     layout->addWidget(picNet, 1);
+    layout->addLayout(choices);
     layout->addLayout(buttons);
 
     connect(chkFit, &QCheckBox::toggled, this, [this] { showPages(); });
+    for (QCheckBox *c : {chkBase, chkCaps})
+        connect(c, &QCheckBox::toggled, this, [this] { optionsChanged(); });
+    connect(spnThickness, &QDoubleSpinBox::valueChanged, this, [this] { optionsChanged(); });
     connect(cmdSvg, &QPushButton::clicked, this, [this] { saveSvg(); });
+    connect(cmdDxf, &QPushButton::clicked, this, [this] { saveDxf(); });
     connect(cmdPdf, &QPushButton::clicked, this, [this] { savePdf(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { print(); });
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
@@ -78,7 +108,20 @@ void frmNet::retranslate() {
         tr("穴のあいた円錐の側面と円柱を切り開いた図。実線で切り、破線で折る"));
     chkFit->setText(tr("用紙に合わせる"));
     chkFit->setToolTip(tr("PDFと印刷で、大きな部品を何枚にも分けずに縮小して1枚に収める"));
+    chkBase->setText(tr("底面をつける"));
+    chkBase->setToolTip(tr("円錐の底面の円を、のりしろをつけて加える"));
+    chkCaps->setText(tr("円柱のふたをつける"));
+    chkCaps->setToolTip(tr("円柱の両端をふさぐ二つの円を、のりしろをつけて加える"));
+    lblThickness->setText(tr("板厚(&T):"));
+    spnThickness->setToolTip(
+        tr("板金などの厚い材料のとき、板の厚さの中央の面で展開する（0 で紙の展開図）"));
+    chkCutter->setText(tr("SVGを切断プロッター用に"));
+    chkCutter->setToolTip(
+        tr("切る線を純粋な赤、折る線を純粋な青、線の太さ 0.1 mm、文字なしで保存する"));
     cmdSvg->setText(tr("SVG保存…"));
+    cmdDxf->setText(tr("DXF保存…"));
+    cmdDxf->setToolTip(
+        tr("切断機用の DXF (R12)。長さは mm なので、読み込むプログラムの単位を mm にする"));
     cmdPdf->setText(tr("PDF保存…"));
     cmdPrint->setText(tr("印刷…"));
     cmdClose->setText(tr("閉じる"));
@@ -88,7 +131,19 @@ void frmNet::setDimensions(const Dimensions &d) {
     m_dimensions = d;
     m_net = buildNet(d, m_options, m_tr);
     picNet->setNet(m_net);
+    lblWarning->setText(QString::fromStdString(thinWarning(m_net, m_tr)));
     showPages();
+}
+
+NetOptions frmNet::options() const {
+    return m_options;
+}
+
+void frmNet::optionsChanged() {
+    m_options.baseDisc = chkBase->isChecked();
+    m_options.endCaps = chkCaps->isChecked();
+    m_options.thickness = spnThickness->value();
+    setDimensions(m_dimensions);
 }
 
 PageFit frmNet::pageFit() const {
@@ -118,7 +173,23 @@ void frmNet::saveSvg() {
     const QString path =
         chooseFile(tr("SVG保存"), tr("SVG ファイル (*.svg)"), QStringLiteral("svg"));
     if (!path.isEmpty())
-        saved(saveNetSvg(path, m_net));
+        saved(saveNetSvg(path, m_net, chkCutter->isChecked()));
+}
+
+void frmNet::saveDxf() {
+    const QString path =
+        chooseFile(tr("DXF保存"), tr("DXF ファイル (*.dxf)"), QStringLiteral("dxf"));
+    if (path.isEmpty())
+        return;
+    const int code = saveNetDxf(path, m_net);
+    if (code != 0) {
+        error_disp(m_platform, code);
+        return;
+    }
+    m_platform.boxes.show(QStringLiteral("Information"),
+                          tr("展開図を DXF で保存しました。長さは mm です。読み込むプログラムの"
+                             "単位を mm にしてください。"),
+                          MessageIcon::Information);
 }
 
 void frmNet::savePdf() {

@@ -8,12 +8,14 @@
 
 class NetView;
 class QCheckBox;
+class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 struct Platform;
 
-// "展開図": the net of the pierced cone for the current parameters, scaled to
-// fit the window, saved as SVG or PDF at true scale, or printed.
+// "展開図": the paper model's net of the pierced cone for the current
+// parameters, scaled to fit the window, saved as SVG, DXF or PDF at true
+// scale, or printed.
 class frmNet : public Form {
     Q_OBJECT
 public:
@@ -25,10 +27,21 @@ public:
     // Tiles at true scale, or smaller to fit the paper ("用紙に合わせる").
     PageFit pageFit() const;
 
+    // The paper model's choices as the window has them: the optional parts
+    // and the material's thickness.
+    NetOptions options() const;
+
     NetView *picNet;
     QCheckBox *chkFit;
     QLabel *lblPages;
+    QCheckBox *chkBase;
+    QCheckBox *chkCaps;
+    QLabel *lblThickness;
+    QDoubleSpinBox *spnThickness;
+    QCheckBox *chkCutter;
+    QLabel *lblWarning;
     QPushButton *cmdSvg;
+    QPushButton *cmdDxf;
     QPushButton *cmdPdf;
     QPushButton *cmdPrint;
     QPushButton *cmdClose;
@@ -43,6 +56,8 @@ private:
     QString chooseFile(const QString &title, const QString &filter, const QString &suffix);
     void saved(int code);
     void saveSvg();
+    void saveDxf();
+    void optionsChanged();
     void savePdf();
     void print();
 

@@ -963,6 +963,58 @@ The program that shows text files (xdg-open) could not be started.<byte value="x
         <source>穴のあいた円錐の側面と円柱を切り開いた図。実線で切り、破線で折る</source>
         <translation>The side of the cone with its holes and the cylinder, cut open and laid flat. Cut along the solid lines, fold along the dashed lines</translation>
     </message>
+    <message>
+        <source>底面をつける</source>
+        <translation>Add the base</translation>
+    </message>
+    <message>
+        <source>円錐の底面の円を、のりしろをつけて加える</source>
+        <translation>Add the cone's base as a disc with glue tabs</translation>
+    </message>
+    <message>
+        <source>円柱のふたをつける</source>
+        <translation>Add the tube's caps</translation>
+    </message>
+    <message>
+        <source>円柱の両端をふさぐ二つの円を、のりしろをつけて加える</source>
+        <translation>Add two discs with glue tabs that close the tube's ends</translation>
+    </message>
+    <message>
+        <source>板厚(&amp;T):</source>
+        <translation>&amp;Thickness:</translation>
+    </message>
+    <message>
+        <source>板金などの厚い材料のとき、板の厚さの中央の面で展開する（0 で紙の展開図）</source>
+        <translation>For thick material such as sheet metal: develop on the mid-surface of the material (0 for paper)</translation>
+    </message>
+    <message>
+        <source>SVGを切断プロッター用に</source>
+        <translation>SVG for a cutting plotter</translation>
+    </message>
+    <message>
+        <source>切る線を純粋な赤、折る線を純粋な青、線の太さ 0.1 mm、文字なしで保存する</source>
+        <translation>Save cut lines pure red, fold lines pure blue, 0.1 mm strokes, no text</translation>
+    </message>
+    <message>
+        <source>DXF保存…</source>
+        <translation>Save DXF…</translation>
+    </message>
+    <message>
+        <source>切断機用の DXF (R12)。長さは mm なので、読み込むプログラムの単位を mm にする</source>
+        <translation>DXF (R12) for cutting machines. Lengths are in mm: set the importing program to mm</translation>
+    </message>
+    <message>
+        <source>DXF保存</source>
+        <translation>Save DXF</translation>
+    </message>
+    <message>
+        <source>DXF ファイル (*.dxf)</source>
+        <translation>DXF files (*.dxf)</translation>
+    </message>
+    <message>
+        <source>展開図を DXF で保存しました。長さは mm です。読み込むプログラムの単位を mm にしてください。</source>
+        <translation>The net has been saved as DXF. Its lengths are in mm: set the importing program to mm.</translation>
+    </message>
 </context>
 <context>
     <name>frmQuestion</name>

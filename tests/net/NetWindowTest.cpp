@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
@@ -138,6 +139,36 @@ TEST_F(NetWindowTest, SavesThePdfInTilesOrFitted) {
     EXPECT_GT(sizes[1].first, sizes[1].second); // both parts lie on landscape sheets
     EXPECT_GT(sizes[2].first, sizes[2].second);
     EXPECT_EQ(rig.boxes.shown.size(), 2u);
+}
+
+// The paper model's choices redraw the net; the DXF and the cutter SVG are
+// saved from the window, the DXF with the note that its lengths are mm.
+TEST_F(NetWindowTest, PaperModelChoicesAndMachineFiles) {
+    EXPECT_TRUE(window.net().options.paperModel);
+    EXPECT_EQ(window.lblWarning->text(), "");
+    window.chkBase->setChecked(true);
+    window.chkCaps->setChecked(true);
+    window.spnThickness->setValue(1.5);
+    EXPECT_TRUE(findOutline(window.net(), "base"));
+    EXPECT_TRUE(findOutline(window.net(), "cap-back"));
+    EXPECT_EQ(window.net().options.thickness, 1.5);
+    EXPECT_EQ(window.options().thickness, 1.5);
+    window.setDimensions({150, 200, 100, 59.995});
+    EXPECT_EQ(window.lblWarning->text(), "紙が 2 mm より細くなる部分があります");
+
+    dialogs.savePath = file("net.dxf");
+    window.cmdDxf->click();
+    EXPECT_EQ(dialogs.saves.back().suffix, "dxf");
+    EXPECT_EQ(fileBytes(dialogs.savePath).rfind("999\n", 0), 0u);
+    ASSERT_EQ(rig.boxes.shown.size(), 1u);
+    EXPECT_TRUE(rig.boxes.shown[0].text.contains(QStringLiteral("mm")));
+
+    window.chkCutter->setChecked(true);
+    dialogs.savePath = file("cut.svg");
+    window.cmdSvg->click();
+    const std::string svg = fileBytes(dialogs.savePath);
+    EXPECT_NE(svg.find("#FF0000"), std::string::npos);
+    EXPECT_EQ(svg.find("<text"), std::string::npos);
 }
 
 TEST_F(NetWindowTest, PrintsThePlannedSheets) {
