@@ -969,15 +969,15 @@ The program that shows text files (xdg-open) could not be started.<byte value="x
     </message>
     <message>
         <source>円錐の底面の円を、のりしろをつけて加える</source>
-        <translation>Add the cone's base as a disc with glue tabs</translation>
+        <translation>Add the cone&apos;s base as a disc with glue tabs</translation>
     </message>
     <message>
         <source>円柱のふたをつける</source>
-        <translation>Add the tube's caps</translation>
+        <translation>Add the tube&apos;s caps</translation>
     </message>
     <message>
         <source>円柱の両端をふさぐ二つの円を、のりしろをつけて加える</source>
-        <translation>Add two discs with glue tabs that close the tube's ends</translation>
+        <translation>Add two discs with glue tabs that close the tube&apos;s ends</translation>
     </message>
     <message>
         <source>板厚(&amp;T):</source>
