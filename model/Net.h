@@ -65,6 +65,9 @@ struct NetOptions {
     // Material thickness (mm, 0 to 3): the development is made on the mean
     // surface, half the thickness out from the drawn solid.
     double thickness = 0;
+    // The ordinate table's equal divisions of the tube's circumference (12,
+    // 16 or 24), printed on a sheet of its own; 0 for none.
+    int ordinateDivisions = 0;
 };
 
 // The options of the paper model with everything else as chosen.

@@ -1,6 +1,7 @@
 // The sheets of paper the net is printed on.
 #include "model/NetPages.h"
 
+#include "model/NetOrdinates.h"
 #include "model/NetPaperModel.h"
 #include "model/NumberText.h"
 
@@ -247,7 +248,9 @@ void addCalibration(NetPage &p, const Translator &tr) {
                           ? Point2{p.width - pageMargin - calibrationStrip + 4, pageMargin + 2}
                           : Point2{pageMargin, p.height - pageMargin - calibrationStrip + 4};
     InstructionsDrawing c = calibration(at, tr);
-    p.sheetLines.push_back(c.square);
+    Polyline square = c.square;
+    square.push_back(square.front());
+    p.sheetLines.push_back(std::move(square));
     if (p.landscape) {
         // The bar from the square's right, turned upright, 100 mm down.
         const double x = at.x + side + 6;
@@ -278,7 +281,7 @@ void addCalibration(NetPage &p, const Translator &tr) {
         c.texts[0].at = {at.x + side + 8, at.y + 8};
         c.texts[1].at = {at.x + side + 8, at.y + 38};
     }
-    p.sheetTexts = std::move(c.texts);
+    p.sheetTexts.insert(p.sheetTexts.end(), c.texts.begin(), c.texts.end());
 }
 
 // Whether the sheet shows the instructions' own calibration square at true
@@ -311,6 +314,9 @@ std::vector<NetPage> planWithoutCalibration(const Net &net, PageFit fit, const T
 std::vector<NetPage> planPages(const Net &net, PageFit fit, const Translator &tr, Paper paper) {
     const bool calibrated = net.options.paperModel;
     std::vector<NetPage> pages = planWithoutCalibration(net, fit, tr, {paper, calibrated});
+    if (net.options.ordinateDivisions > 0)
+        pages.push_back(ordinatePage(meanSurface(net.dimensions, net.options.thickness),
+                                     net.options.ordinateDivisions, tr));
     if (calibrated)
         for (NetPage &p : pages)
             if (!showsCalibration(net, p))

@@ -152,19 +152,19 @@ void paintSheet(QPainter &painter, const Net &net, const NetPage &page) {
     painter.translate(page.origin.x, page.origin.y);
     painter.scale(page.scale, page.scale);
     painter.translate(-page.source.left, -page.source.top);
-    painter.setClipRect(
-        QRectF(page.clip.left, page.clip.top, page.clip.width(), page.clip.height()));
-    paintNet(painter, net, QString::fromStdString(page.scaleText));
-    painter.setClipping(false);
+    // A sheet of text alone, the ordinate table, shows nothing of the net.
+    if (!page.clip.empty()) {
+        painter.setClipRect(
+            QRectF(page.clip.left, page.clip.top, page.clip.width(), page.clip.height()));
+        paintNet(painter, net, QString::fromStdString(page.scaleText));
+        painter.setClipping(false);
+    }
     for (const Point2 &m : page.marks)
         paintMark(painter, m);
     painter.restore();
     painter.setPen(strokePen(painter, Qt::black, 0.2));
     for (const Polyline &line : page.sheetLines)
         painter.drawPolyline(polygonOf(line));
-    if (!page.sheetLines.empty())
-        painter.drawLine(QPointF(page.sheetLines[0].back().x, page.sheetLines[0].back().y),
-                         QPointF(page.sheetLines[0].front().x, page.sheetLines[0].front().y));
     for (const NetText &t : page.sheetTexts)
         paintText(painter, QString::fromStdString(t.text), t.at, t.size, t.bold);
     paintText(painter, QString::fromStdString(page.heading), {pageMargin, pageMargin - 3}, 3.5,

@@ -1,5 +1,6 @@
 #include "net/frmNet.h"
 
+#include "model/NetOrdinates.h"
 #include "net/NetFiles.h"
 #include "net/NetPainter.h"
 #include "net/NetView.h"
@@ -9,6 +10,7 @@
 #include "ui/error_disp.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,6 +65,14 @@ void frmNet::buildLayout() {
     lblThickness->setBuddy(spnThickness);
     chkCutter = new QCheckBox(this);
     chkCutter->setObjectName(QStringLiteral("chkCutter"));
+    lblOrdinates = new QLabel(this);
+    lblOrdinates->setObjectName(QStringLiteral("lblOrdinates"));
+    cboOrdinates = new QComboBox(this);
+    cboOrdinates->setObjectName(QStringLiteral("cboOrdinates"));
+    cboOrdinates->addItem(QString(), 0);
+    for (int n : ordinateChoices)
+        cboOrdinates->addItem(QString::number(n), n);
+    lblOrdinates->setBuddy(cboOrdinates);
     lblWarning = new QLabel(this);
     lblWarning->setObjectName(QStringLiteral("lblWarning"));
     lblWarning->setStyleSheet(QStringLiteral("color: #d00000"));
@@ -75,8 +85,8 @@ void frmNet::buildLayout() {
     setEscapeButton(cmdClose);
 
     auto *choices = new QHBoxLayout;
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{chkBase, chkCaps, lblThickness, spnThickness, chkCutter})
+    for (QWidget *w : std::initializer_list<QWidget *>{chkBase, chkCaps, lblThickness, spnThickness,
+                                                       chkCutter, lblOrdinates, cboOrdinates})
         choices->addWidget(w);
     choices->addWidget(lblWarning, 1);
     auto *buttons = new QHBoxLayout;
@@ -94,6 +104,7 @@ void frmNet::buildLayout() {
     for (QCheckBox *c : {chkBase, chkCaps})
         connect(c, &QCheckBox::toggled, this, [this] { optionsChanged(); });
     connect(spnThickness, &QDoubleSpinBox::valueChanged, this, [this] { optionsChanged(); });
+    connect(cboOrdinates, &QComboBox::currentIndexChanged, this, [this] { optionsChanged(); });
     connect(cmdSvg, &QPushButton::clicked, this, [this] { saveSvg(); });
     connect(cmdDxf, &QPushButton::clicked, this, [this] { saveDxf(); });
     connect(cmdPdf, &QPushButton::clicked, this, [this] { savePdf(); });
@@ -118,6 +129,9 @@ void frmNet::retranslate() {
     chkCutter->setText(tr("SVGを切断プロッター用に"));
     chkCutter->setToolTip(
         tr("切る線を純粋な赤、折る線を純粋な青、線の太さ 0.1 mm、文字なしで保存する"));
+    lblOrdinates->setText(tr("座標表(&O):"));
+    cboOrdinates->setItemText(0, tr("なし"));
+    cboOrdinates->setToolTip(tr("PDFと印刷に、手で写すための座標表を円柱の周の等分ごとに加える"));
     cmdSvg->setText(tr("SVG保存…"));
     cmdDxf->setText(tr("DXF保存…"));
     cmdDxf->setToolTip(
@@ -143,6 +157,7 @@ void frmNet::optionsChanged() {
     m_options.baseDisc = chkBase->isChecked();
     m_options.endCaps = chkCaps->isChecked();
     m_options.thickness = spnThickness->value();
+    m_options.ordinateDivisions = cboOrdinates->currentData().toInt();
     setDimensions(m_dimensions);
 }
 

@@ -8,6 +8,7 @@
 
 class NetView;
 class QCheckBox;
+class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
@@ -39,6 +40,8 @@ public:
     QLabel *lblThickness;
     QDoubleSpinBox *spnThickness;
     QCheckBox *chkCutter;
+    QLabel *lblOrdinates;
+    QComboBox *cboOrdinates; // none, or the divisions of the ordinate table
     QLabel *lblWarning;
     QPushButton *cmdSvg;
     QPushButton *cmdDxf;

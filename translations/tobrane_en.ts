@@ -357,6 +357,58 @@ The points where it comes out are shown as well.</translation>
         <source>7. 底面と円柱のふたをのりしろで貼る</source>
         <translation>7. Glue on the base and the tube&apos;s caps with their tabs</translation>
     </message>
+    <message>
+        <source>座標表（円柱の周を %1 等分、単位 mm）</source>
+        <translation>Ordinate table (the tube&apos;s circumference in %1 equal parts, in mm)</translation>
+    </message>
+    <message>
+        <source>円柱: 継ぎ目から周に沿って測った位置で、前の端からの距離</source>
+        <translation>Tube: at the place measured round the circumference from the seam, the distance from the front end</translation>
+    </message>
+    <message>
+        <source>円錐: 第一の切り口から底の弧に沿って測った位置で、その母線の上の底からの距離</source>
+        <translation>Cone: at the place measured along the base&apos;s arc from the first cut edge, the distance from the base along that generator</translation>
+    </message>
+    <message>
+        <source>— は円柱が円錐の外を通るところ</source>
+        <translation>— where the tube passes outside the cone</translation>
+    </message>
+    <message>
+        <source>番号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>円柱の周</source>
+        <translation>Circumf.</translation>
+    </message>
+    <message>
+        <source>円柱・前</source>
+        <translation>Tube front</translation>
+    </message>
+    <message>
+        <source>円柱・後</source>
+        <translation>Tube back</translation>
+    </message>
+    <message>
+        <source>前の穴・弧</source>
+        <translation>Front arc</translation>
+    </message>
+    <message>
+        <source>前の穴・母線</source>
+        <translation>Front gen.</translation>
+    </message>
+    <message>
+        <source>後の穴・弧</source>
+        <translation>Back arc</translation>
+    </message>
+    <message>
+        <source>後の穴・母線</source>
+        <translation>Back gen.</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -1014,6 +1066,18 @@ The program that shows text files (xdg-open) could not be started.<byte value="x
     <message>
         <source>展開図を DXF で保存しました。長さは mm です。読み込むプログラムの単位を mm にしてください。</source>
         <translation>The net has been saved as DXF. Its lengths are in mm: set the importing program to mm.</translation>
+    </message>
+    <message>
+        <source>座標表(&amp;O):</source>
+        <translation>&amp;Ordinates:</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>PDFと印刷に、手で写すための座標表を円柱の周の等分ごとに加える</source>
+        <translation>Add to the PDF and the printout a table of ordinates, at equal divisions of the tube&apos;s circumference, for marking out by hand</translation>
     </message>
 </context>
 <context>

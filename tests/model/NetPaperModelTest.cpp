@@ -2,15 +2,19 @@
 // Every edge that is glued has one tab, every hole its numbered marks at the
 // same places as the tube's meeting line, and every sheet its calibration.
 #include "model/NetPaperModel.h"
+#include "model/ConeDevelopment.h"
 #include "model/Net.h"
+#include "model/NetOrdinates.h"
 #include "model/NetPages.h"
 #include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -239,6 +243,7 @@ TEST_P(PaperModel, SheetsCarryCalibrationAndMarksInPairs) {
             // On its own sheet the square is drawn at 1:1 with the
             // instructions; elsewhere in the sheet's strip.
             if (own) {
+                ASSERT_EQ(p.sheetLines[0].size(), 5u);
                 const Box b = boundsOf(p.sheetLines[0]);
                 EXPECT_NEAR(b.width(), 50, 1e-9);
                 EXPECT_NEAR(b.height(), 50, 1e-9);
@@ -328,4 +333,59 @@ TEST(PaperModel, OptionalDiscs) {
     EXPECT_EQ(net.parts.size(), 5u);
     for (std::size_t i = 1; i < net.parts.size(); ++i)
         EXPECT_GE(net.parts[i].bounds.left, net.parts[i - 1].bounds.right);
+}
+
+// The ordinate table: every entry is a point of the net's meeting lines and
+// holes, measured as the table says; beside the cone there is none.
+TEST(PaperModel, OrdinatesMeasureTheNet) {
+    for (const Dimensions &d : {Dimensions{130, 260, 115, 55}, Dimensions{130, 260, 115, 70}}) {
+        SCOPED_TRACE(d.cylRadius);
+        const Net net = buildNet(d);
+        const Polyline &sector = findOutline(net, d.cylRadius == 55 ? "cone" : "cone-1")->paths[0];
+        const Polyline &tube = findOutline(net, "cylinder")->paths[0];
+        const double L = std::hypot(d.coneRadius, d.coneHeight);
+        const Sector s = sectorOf(d);
+        // The sector's apex on the net.
+        const Point2 apex = d.cylRadius == 55 ? sector[0] : Point2{};
+        for (int divisions : ordinateChoices) {
+            const auto rows = ordinateRows(d, divisions);
+            ASSERT_EQ(rows.size(), static_cast<std::size_t>(divisions));
+            int empty = 0;
+            for (const OrdinateRow &r : rows) {
+                EXPECT_NEAR(r.along, d.cylRadius * r.degrees * pi / 180, 1e-9);
+                if (!r.tubeFront) {
+                    ++empty;
+                    continue;
+                }
+                const auto near = [&](const char *id, Point2 p) {
+                    double least = INFINITY;
+                    for (const Polyline &l : findOutline(net, id)->paths)
+                        least = std::min(least, distanceToLine(p, l, false));
+                    return least;
+                };
+                EXPECT_LT(near("cut-front", {tube[0].x + r.along, tube[0].y + *r.tubeFront}), 0.01);
+                EXPECT_LT(near("cut-back", {tube[0].x + r.along, tube[0].y + *r.tubeBack}), 0.01);
+                if (d.cylRadius != 55)
+                    continue; // the cone in pieces has its apex off the net
+                for (const auto &[id, arc, up] :
+                     {std::tuple{"hole-front", *r.coneFrontArc, *r.coneFrontUp},
+                      std::tuple{"hole-back", *r.coneBackArc, *r.coneBackUp}}) {
+                    const Point2 q = onPaper(s, {L - up, arc / L});
+                    EXPECT_LT(near(id, {apex.x + q.x, apex.y + q.y}), 0.01) << id;
+                }
+            }
+            EXPECT_EQ(empty > 0, d.cylRadius == 70);
+        }
+    }
+    NetOptions o = paperModelOptions();
+    o.ordinateDivisions = 16;
+    const auto pages = planPages(buildNet({130, 260, 115, 55}, o), PageFit::TrueScale);
+    const NetPage &table = pages.back();
+    EXPECT_TRUE(table.clip.empty());
+    EXPECT_EQ(table.heading, "座標表（円柱の周を 16 等分、単位 mm）");
+    // A header, 16 rows of 9 cells and the calibration's captions.
+    int cells = 0;
+    for (const NetText &t : table.sheetTexts)
+        cells += t.text == "—" || std::isdigit(static_cast<unsigned char>(t.text[0])) ? 1 : 0;
+    EXPECT_GE(cells, 16 * 9);
 }

@@ -9,6 +9,7 @@
 #include "tests/support/TestPlatform.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -153,6 +154,10 @@ TEST_F(NetWindowTest, PaperModelChoicesAndMachineFiles) {
     EXPECT_TRUE(findOutline(window.net(), "cap-back"));
     EXPECT_EQ(window.net().options.thickness, 1.5);
     EXPECT_EQ(window.options().thickness, 1.5);
+    const QString before = window.lblPages->text();
+    window.cboOrdinates->setCurrentIndex(3);
+    EXPECT_EQ(window.net().options.ordinateDivisions, 24);
+    EXPECT_NE(window.lblPages->text(), before); // the table's sheet
     window.setDimensions({150, 200, 100, 59.995});
     EXPECT_EQ(window.lblWarning->text(), "紙が 2 mm より細くなる部分があります");
 
