@@ -8,16 +8,24 @@
 
 namespace {
 
-void group(std::string &out, int code, const std::string &value) {
-    out += std::to_string(code);
+// A group: its code on one line, its value on the next.
+void group(std::string &out, const char *code, const std::string &value) {
+    out += code;
     out += '\n';
     out += value;
     out += '\n';
 }
 
 // A length to the micrometre, as the SVG writes it.
-void coordinate(std::string &out, int code, double v) {
+void coordinate(std::string &out, const char *code, double v) {
     group(out, code, svgNumber(v));
+}
+
+// A vertex or a point: x, y flipped upward within `height`, z 0.
+void point(std::string &out, const char *x, const char *y, const char *z, Point2 p, double height) {
+    coordinate(out, x, p.x);
+    coordinate(out, y, height - p.y);
+    group(out, z, "0");
 }
 
 // UTF-8 to ASCII with \U+XXXX for every other character, as R12 reads it.
@@ -43,70 +51,68 @@ std::string dxfText(const std::string &utf8) {
 }
 
 void layerTable(std::string &out) {
-    group(out, 0, "TABLE");
-    group(out, 2, "LTYPE");
-    group(out, 70, "2");
+    group(out, "0", "TABLE");
+    group(out, "2", "LTYPE");
+    group(out, "70", "2");
     const auto ltype = [&](const char *name, const char *text, int count, double length,
                            std::initializer_list<double> dashes) {
-        group(out, 0, "LTYPE");
-        group(out, 2, name);
-        group(out, 70, "0");
-        group(out, 3, text);
-        group(out, 72, "65");
-        group(out, 73, std::to_string(count));
-        coordinate(out, 40, length);
+        group(out, "0", "LTYPE");
+        group(out, "2", name);
+        group(out, "70", "0");
+        group(out, "3", text);
+        group(out, "72", "65");
+        group(out, "73", std::to_string(count));
+        coordinate(out, "40", length);
         for (double d : dashes)
-            coordinate(out, 49, d);
+            coordinate(out, "49", d);
     };
     ltype("CONTINUOUS", "Solid line", 0, 0, {});
     ltype("DASHED", "__ __ __", 2, 3.5, {2, -1.5});
-    group(out, 0, "ENDTAB");
+    group(out, "0", "ENDTAB");
 
-    group(out, 0, "TABLE");
-    group(out, 2, "LAYER");
-    group(out, 70, "4");
+    group(out, "0", "TABLE");
+    group(out, "2", "LAYER");
+    group(out, "70", "4");
     const auto layer = [&](const char *name, int colour, const char *type) {
-        group(out, 0, "LAYER");
-        group(out, 2, name);
-        group(out, 70, "0");
-        group(out, 62, std::to_string(colour));
-        group(out, 6, type);
+        group(out, "0", "LAYER");
+        group(out, "2", name);
+        group(out, "70", "0");
+        group(out, "62", std::to_string(colour));
+        group(out, "6", type);
     };
     layer("CUT", 1, "CONTINUOUS");  // red
     layer("FOLD", 5, "DASHED");     // blue
     layer("MARK", 3, "CONTINUOUS"); // green
     layer("TEXT", 7, "CONTINUOUS"); // black or white
-    group(out, 0, "ENDTAB");
+    group(out, "0", "ENDTAB");
 }
 
 void polyline(std::string &out, const Polyline &line, const char *layer, double height) {
     if (line.size() == 2) {
-        group(out, 0, "LINE");
-        group(out, 8, layer);
-        coordinate(out, 10, line[0].x);
-        coordinate(out, 20, height - line[0].y);
-        coordinate(out, 30, 0);
-        coordinate(out, 11, line[1].x);
-        coordinate(out, 21, height - line[1].y);
-        coordinate(out, 31, 0);
+        group(out, "0", "LINE");
+        group(out, "8", layer);
+        coordinate(out, "10", line[0].x);
+        coordinate(out, "20", height - line[0].y);
+        coordinate(out, "30", 0);
+        coordinate(out, "11", line[1].x);
+        coordinate(out, "21", height - line[1].y);
+        coordinate(out, "31", 0);
         return;
     }
-    group(out, 0, "POLYLINE");
-    group(out, 8, layer);
-    group(out, 66, "1");
-    coordinate(out, 10, 0);
-    coordinate(out, 20, 0);
-    coordinate(out, 30, 0);
-    group(out, 70, "0");
+    group(out, "0", "POLYLINE");
+    group(out, "8", layer);
+    group(out, "66", "1");
+    coordinate(out, "10", 0);
+    coordinate(out, "20", 0);
+    coordinate(out, "30", 0);
+    group(out, "70", "0");
+    const std::string vertexHead = std::string("0\nVERTEX\n8\n") + layer + "\n";
     for (const Point2 &p : line) {
-        group(out, 0, "VERTEX");
-        group(out, 8, layer);
-        coordinate(out, 10, p.x);
-        coordinate(out, 20, height - p.y);
-        coordinate(out, 30, 0);
+        out += vertexHead;
+        point(out, "10", "20", "30", p, height);
     }
-    group(out, 0, "SEQEND");
-    group(out, 8, layer);
+    group(out, "0", "SEQEND");
+    group(out, "8", layer);
 }
 
 } // namespace
@@ -169,39 +175,39 @@ const char *dxfLayer(const NetOutline &o) {
 std::string netDxf(const Net &net) {
     std::string out;
     out.reserve(1 << 20);
-    group(out, 999, "Tobrane net: lengths in millimetres; set the importing program to mm");
-    group(out, 0, "SECTION");
-    group(out, 2, "HEADER");
-    group(out, 9, "$ACADVER");
-    group(out, 1, "AC1009");
-    group(out, 9, "$EXTMIN");
-    coordinate(out, 10, 0);
-    coordinate(out, 20, 0);
-    coordinate(out, 30, 0);
-    group(out, 9, "$EXTMAX");
-    coordinate(out, 10, net.width);
-    coordinate(out, 20, net.height);
-    coordinate(out, 30, 0);
-    group(out, 0, "ENDSEC");
-    group(out, 0, "SECTION");
-    group(out, 2, "TABLES");
+    group(out, "999", "Tobrane net: lengths in millimetres; set the importing program to mm");
+    group(out, "0", "SECTION");
+    group(out, "2", "HEADER");
+    group(out, "9", "$ACADVER");
+    group(out, "1", "AC1009");
+    group(out, "9", "$EXTMIN");
+    coordinate(out, "10", 0);
+    coordinate(out, "20", 0);
+    coordinate(out, "30", 0);
+    group(out, "9", "$EXTMAX");
+    coordinate(out, "10", net.width);
+    coordinate(out, "20", net.height);
+    coordinate(out, "30", 0);
+    group(out, "0", "ENDSEC");
+    group(out, "0", "SECTION");
+    group(out, "2", "TABLES");
     layerTable(out);
-    group(out, 0, "ENDSEC");
-    group(out, 0, "SECTION");
-    group(out, 2, "ENTITIES");
+    group(out, "0", "ENDSEC");
+    group(out, "0", "SECTION");
+    group(out, "2", "ENTITIES");
     for (const NetOutline &o : net.outlines)
         for (const Polyline &run : strokedRuns(o))
             polyline(out, run, dxfLayer(o), net.height);
     for (const NetText &t : net.texts) {
-        group(out, 0, "TEXT");
-        group(out, 8, "TEXT");
-        coordinate(out, 10, t.at.x);
-        coordinate(out, 20, net.height - t.at.y);
-        coordinate(out, 30, 0);
-        coordinate(out, 40, t.size);
-        group(out, 1, dxfText(t.text));
+        group(out, "0", "TEXT");
+        group(out, "8", "TEXT");
+        coordinate(out, "10", t.at.x);
+        coordinate(out, "20", net.height - t.at.y);
+        coordinate(out, "30", 0);
+        coordinate(out, "40", t.size);
+        group(out, "1", dxfText(t.text));
     }
-    group(out, 0, "ENDSEC");
-    group(out, 0, "EOF");
+    group(out, "0", "ENDSEC");
+    group(out, "0", "EOF");
     return out;
 }
