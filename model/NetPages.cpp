@@ -261,22 +261,26 @@ void addCalibration(NetPage &p, const Translator &tr) {
         }
         c.texts[0].at = {at.x, at.y + side + 6};
         c.texts[1].at = {at.x, at.y + scaleBarLength + 6};
-        // The caption in two lines to keep within the strip.
+        // The caption in two lines, to keep clear of the bar: broken at
+        // the last space that lets the first line fit beside it.
         const std::string whole = c.texts[0].text;
-        if (textWidth(whole, c.texts[0].size) > calibrationStrip - 6) {
-            const std::size_t cut = whole.find(" mm ");
-            if (cut != std::string::npos) {
-                NetText rest = c.texts[0];
-                rest.text = whole.substr(cut + 4);
-                rest.at.y += rest.size * 1.5;
-                c.texts[0].text = whole.substr(0, cut + 3);
-                c.texts.push_back(rest);
-            }
+        const double size = c.texts[0].size;
+        for (std::size_t cut = whole.rfind(' ');
+             textWidth(whole, size) > side && cut != std::string::npos && cut > 0;
+             cut = whole.rfind(' ', cut - 1)) {
+            if (textWidth(whole.substr(0, cut), size) > side)
+                continue;
+            NetText rest = c.texts[0];
+            rest.text = whole.substr(cut + 1);
+            rest.at.y += size * 1.5;
+            c.texts[0].text = whole.substr(0, cut);
+            c.texts.push_back(rest);
+            break;
         }
     } else {
-        for (std::size_t i = 1; i < c.bar.size(); ++i)
-            c.bar[i] = shifted(c.bar[i], side + 8, -(side + 8) + 30);
-        c.bar[0] = shifted(c.bar[0], side + 8, -(side + 8) + 30);
+        // The bar moved from under the square to beside it.
+        for (Polyline &line : c.bar)
+            line = shifted(std::move(line), side + 8, 30 - (side + 8));
         p.sheetLines.insert(p.sheetLines.end(), c.bar.begin(), c.bar.end());
         c.texts[0].at = {at.x + side + 8, at.y + 8};
         c.texts[1].at = {at.x + side + 8, at.y + 38};

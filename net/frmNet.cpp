@@ -145,7 +145,9 @@ void frmNet::setDimensions(const Dimensions &d) {
     m_dimensions = d;
     m_net = buildNet(d, m_options, m_tr);
     picNet->setNet(m_net);
+    // The warning shows only where the paper gets thin.
     lblWarning->setText(QString::fromStdString(thinWarning(m_net, m_tr)));
+    lblWarning->setVisible(!lblWarning->text().isEmpty());
     showPages();
 }
 
