@@ -2,6 +2,7 @@
 #include "model/CommandLine.h"
 
 #include "model/InterfaceChoice.h"
+#include "model/NetPaperModel.h"
 #include "model/NumberText.h"
 #include "model/Picture.h"
 #include "model/Startup.h"
@@ -127,6 +128,9 @@ private:
         } else if (name == "--thickness") {
             if (const auto v = value(name, joined))
                 thickness(*v);
+        } else if (name == "--seam") {
+            if (const auto v = value(name, joined))
+                seam(*v);
         } else {
             fail(withArgs(text(QT_TRANSLATE_NOOP("CommandLine", "不明なオプションです: %1")),
                           {name}));
@@ -213,6 +217,14 @@ private:
         m_result.command.scale = *f;
     }
 
+    void seam(const std::string &v) {
+        const auto a = number(v);
+        if (!a)
+            return fail(withArgs(
+                text(QT_TRANSLATE_NOOP("CommandLine", "--seam は角度（度）の数です: %1")), {v}));
+        m_result.command.seam = *a;
+    }
+
     void thickness(const std::string &v) {
         const auto t = number(v);
         if (!t || !(*t >= 0 && *t <= 3))
@@ -235,10 +247,15 @@ private:
             fail(text(QT_TRANSLATE_NOOP("CommandLine",
                                         "--params は --net か --picture と一緒に使います。")));
         if ((c.cutter && (c.action != CommandAction::Net || lowerExtension(c.file) != "svg")) ||
-            (c.thickness > 0 && c.action != CommandAction::Net))
-            fail(text(QT_TRANSLATE_NOOP(
-                "CommandLine",
-                "--cutter は --net FILE.svg と、--thickness は --net と一緒に使います。")));
+            ((c.thickness > 0 || c.seam != 0) && c.action != CommandAction::Net))
+            fail(text(QT_TRANSLATE_NOOP("CommandLine", "--cutter は --net FILE.svg と、--thickness "
+                                                       "と --seam は --net と一緒に使います。")));
+        const SeamRange seams = seamRange(c.params);
+        if (m_result.ok() && (c.seam < seams.from || c.seam > seams.to))
+            fail(withArgs(
+                text(QT_TRANSLATE_NOOP("CommandLine",
+                                       "--seam: この寸法では継ぎ目は %1° から %2° の範囲です。")),
+                {plainText(seams.from), plainText(seams.to)}));
     }
 
     const std::vector<std::string> &m_args;
@@ -277,5 +294,6 @@ std::string commandLineHelp(const Translator &tr) {
                        "CommandLine",
                        "  --net FILE.dxf               展開図を切断機用の DXF で書き出す\n"
                        "  --cutter                     --net FILE.svg を切断プロッター用に\n"
-                       "  --thickness MM               板厚 (0 から 3 mm) の中央の面で展開\n"));
+                       "  --thickness MM               板厚 (0 から 3 mm) の中央の面で展開\n"
+                       "  --seam DEG                   円錐の継ぎ目を穴の間で動かす (度)\n"));
 }

@@ -14,6 +14,7 @@
 //         |FILE.dxf             (a DXF drawing for cutting machines)
 //   --cutter                    with --net FILE.svg: for a cutting plotter
 //   --thickness MM              with --net: material 0 to 3 mm thick
+//   --seam DEG                  with --net: the cone's seam moved round
 //   --picture FILE.png|FILE.svg the three views of the static scene
 //   --params R,H,h,r            the parameters for --net and --picture
 //   --scale F                   the display scale, 1 to 3 in steps of 0.25
@@ -35,6 +36,7 @@ struct CommandLine {
     std::optional<double> scale;
     bool cutter = false;                  // --cutter
     double thickness = 0;                 // --thickness, mm
+    double seam = 0;                      // --seam, degrees
     std::string language;                 // "ja", "en" or empty: not chosen
     std::vector<std::string> qtArguments; // for QApplication, in order
 };

@@ -190,7 +190,22 @@ PartDrawing coneSide(const Dimensions &d, const NetOptions &options, const Trans
     MarkDrawing marks;
     if (options.paperModel) {
         marks = holeMarks(g, c, tr);
-        part.thin = thinPlaces(c);
+        part.thin = thinPlaces(g, c, options.seam);
+    }
+    if (options.seam != 0) {
+        for (Polyline *hole : {&c.holeFront, &c.holeBack})
+            for (Point2 &p : *hole)
+                p = turnedBySeam(g, p, options.seam);
+        for (Polyline &tick : marks.ticks)
+            for (Point2 &p : tick)
+                p = turnedBySeam(g, p, options.seam);
+        for (NetText &t : marks.labels) {
+            // The label's middle turns; the text stays upright.
+            const double w = textWidth(t.text, t.size);
+            const Point2 c0 =
+                turnedBySeam(g, {t.at.x + w / 2, t.at.y - t.size * 0.35}, options.seam);
+            t.at = {c0.x - w / 2, c0.y + t.size * 0.35};
+        }
     }
     part.inPieces = c.band.present;
     // The holes first, so that the pieces' cut lines lie over what they share.

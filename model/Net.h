@@ -68,6 +68,10 @@ struct NetOptions {
     // The ordinate table's equal divisions of the tube's circumference (12,
     // 16 or 24), printed on a sheet of its own; 0 for none.
     int ordinateDivisions = 0;
+    // The seam, the cut of the cone's side, moved round the cone by this
+    // azimuth (degrees, towards the back) within seamRange; the holes turn
+    // on the sector with it.
+    double seam = 0;
 };
 
 // The options of the paper model with everything else as chosen.

@@ -36,12 +36,12 @@ NetText textAt(const std::string &text, double x, double y, double size, bool bo
 
 } // namespace
 
-std::vector<OrdinateRow> ordinateRows(const Dimensions &d, int divisions) {
+std::vector<OrdinateRow> ordinateRows(const Dimensions &d, int divisions, double seam) {
     std::vector<OrdinateRow> rows;
     const TubeDevelopment tube = developTube(d);
     const SideBand band = sideBand(d);
     const double L = std::hypot(d.coneRadius, d.coneHeight);
-    const double arc = 2 * pi * d.coneRadius; // the sector's arc
+    const double first = pi / 2 + seam * pi / 180; // the seam's azimuth
     for (int k = 0; k < divisions; ++k) {
         OrdinateRow row;
         const double t = 2 * pi * k / divisions;
@@ -53,11 +53,11 @@ std::vector<OrdinateRow> ordinateRows(const Dimensions &d, int divisions) {
             row.tubeFront = tube.length / 2 - p.z;
             row.tubeBack = tube.length / 2 + p.z;
             // The front branch's azimuth, a full turn on, measured round the
-            // base from the first straight edge (azimuth pi/2); the back hole
-            // is its mirror in the sector's middle.
+            // base from the first straight edge, the seam; the back branch
+            // (x, -z) has the azimuth 3 pi less it.
             const double azimuth = std::atan2(p.x, p.z) + 2 * pi;
-            row.coneFrontArc = (azimuth - pi / 2) * d.coneRadius;
-            row.coneBackArc = arc - *row.coneFrontArc;
+            row.coneFrontArc = (azimuth - first) * d.coneRadius;
+            row.coneBackArc = (3 * pi - azimuth - first) * d.coneRadius;
             row.coneFrontUp = row.coneBackUp = L * p.y / d.coneHeight;
         }
         rows.push_back(row);
@@ -65,7 +65,7 @@ std::vector<OrdinateRow> ordinateRows(const Dimensions &d, int divisions) {
     return rows;
 }
 
-NetPage ordinatePage(const Dimensions &d, int divisions, const Translator &tr) {
+NetPage ordinatePage(const Dimensions &d, int divisions, double seam, const Translator &tr) {
     NetPage p;
     p.width = 210;
     p.height = 297;
@@ -101,7 +101,7 @@ NetPage ordinatePage(const Dimensions &d, int divisions, const Translator &tr) {
         p.sheetTexts.push_back(
             textAt(heads[c], pageMargin + columnPitch * static_cast<double>(c), y, 2.6, true));
     p.sheetLines.push_back({{pageMargin, y + 1.5}, {p.width - pageMargin, y + 1.5}});
-    for (const OrdinateRow &r : ordinateRows(d, divisions)) {
+    for (const OrdinateRow &r : ordinateRows(d, divisions, seam)) {
         y += rowPitch;
         const std::vector<std::string> cells{
             plainText(r.number), fixedText(r.degrees, 1), fixedText(r.along, 1),

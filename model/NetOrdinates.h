@@ -30,8 +30,10 @@ struct OrdinateRow {
 // The divisions the table offers.
 constexpr int ordinateChoices[] = {12, 16, 24};
 
-// The rows for `divisions` equal divisions (mm).
-std::vector<OrdinateRow> ordinateRows(const Dimensions &d, int divisions);
+// The rows for `divisions` equal divisions (mm), the cone's seam moved by
+// `seam` degrees.
+std::vector<OrdinateRow> ordinateRows(const Dimensions &d, int divisions, double seam = 0);
 
 // The table as an A4 sheet of its own, upright, in mm to 0.1.
-NetPage ordinatePage(const Dimensions &d, int divisions, const Translator &tr = untranslated());
+NetPage ordinatePage(const Dimensions &d, int divisions, double seam,
+                     const Translator &tr = untranslated());

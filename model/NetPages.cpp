@@ -320,7 +320,7 @@ std::vector<NetPage> planPages(const Net &net, PageFit fit, const Translator &tr
     std::vector<NetPage> pages = planWithoutCalibration(net, fit, tr, {paper, calibrated});
     if (net.options.ordinateDivisions > 0)
         pages.push_back(ordinatePage(meanSurface(net.dimensions, net.options.thickness),
-                                     net.options.ordinateDivisions, tr));
+                                     net.options.ordinateDivisions, net.options.seam, tr));
     if (calibrated)
         for (NetPage &p : pages)
             if (!showsCalibration(net, p))

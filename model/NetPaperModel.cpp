@@ -222,7 +222,35 @@ MarkDrawing tubeMarks(const Dimensions &d, const TubeDevelopment &tube, const Tr
     return m;
 }
 
-std::vector<Point2> thinPlaces(const ConeDevelopment &cone) {
+SeamRange seamRange(const Dimensions &d) {
+    if (sideBand(d).present)
+        return {};
+    // The holes reach round to the azimuths +-widest about the front and
+    // the back; between them, round the right side, the seam may go, a
+    // degree clear of either.
+    double widest = 0;
+    for (int i = 0; i < 720; ++i) {
+        const SpacePoint p = meetingPoint(d, 2 * pi * i / 720, true);
+        widest = std::max(widest, std::fabs(std::atan2(p.x, p.z)));
+    }
+    const double room = std::floor((90 - widest * 180 / pi) - 1);
+    if (room <= 0)
+        return {};
+    return {-room, room};
+}
+
+Point2 turnedBySeam(const Dimensions &d, Point2 p, double seam) {
+    if (seam == 0)
+        return p;
+    // On paper y runs downward: in (x, -y) the sector's angle grows
+    // counter-clockwise, and the seam moved on lowers every angle.
+    const double turn = -seam * pi / 180 * d.coneRadius / std::hypot(d.coneRadius, d.coneHeight);
+    const double c = std::cos(turn), s = std::sin(turn);
+    const double X = p.x, Y = -p.y;
+    return {X * c - Y * s, -(X * s + Y * c)};
+}
+
+std::vector<Point2> thinPlaces(const Dimensions &d, const ConeDevelopment &cone, double seam) {
     std::vector<Point2> places;
     if (cone.band.present)
         return places;
@@ -231,21 +259,23 @@ std::vector<Point2> thinPlaces(const ConeDevelopment &cone) {
     // angles 0 and its full angle; the back hole mirrors the front one in
     // the sector's middle, the line x = 0.
     const Point2 first = onPaper(s, {1, 0}), second = onPaper(s, {1, s.angle});
-    double middle = INFINITY, seam = INFINITY, arc = INFINITY;
+    double middle = INFINITY, toSeam = INFINITY, arc = INFINITY;
     Point2 atMiddle, atSeam, atArc;
     for (const Point2 &p : cone.holeFront) {
         if (2 * std::fabs(p.x) < middle) {
             middle = 2 * std::fabs(p.x);
             atMiddle = {0, p.y};
         }
-        for (const Point2 &e : {first, second}) {
-            const double along = p.x * e.x + p.y * e.y;
-            const double across = std::fabs(p.x * e.y - p.y * e.x);
-            if (along > 0 && across < seam) {
-                seam = across;
-                atSeam = p;
+        // The seam's edges stay; the holes turn with the seam.
+        for (const Point2 &q : {turnedBySeam(d, p, seam), turnedBySeam(d, mirrored(p), seam)})
+            for (const Point2 &e : {first, second}) {
+                const double along = q.x * e.x + q.y * e.y;
+                const double across = std::fabs(q.x * e.y - q.y * e.x);
+                if (along > 0 && across < toSeam) {
+                    toSeam = across;
+                    atSeam = q;
+                }
             }
-        }
         const double toArc = s.radius - std::hypot(p.x, p.y);
         if (toArc < arc) {
             arc = toArc;
@@ -253,14 +283,12 @@ std::vector<Point2> thinPlaces(const ConeDevelopment &cone) {
         }
     }
     if (middle < thinStrip)
-        places.push_back(atMiddle);
-    if (seam < thinStrip) {
+        places.push_back(turnedBySeam(d, atMiddle, seam));
+    if (toSeam < thinStrip)
         places.push_back(atSeam);
-        places.push_back(mirrored(atSeam));
-    }
     if (arc < thinStrip) {
-        places.push_back(atArc);
-        places.push_back(mirrored(atArc));
+        places.push_back(turnedBySeam(d, atArc, seam));
+        places.push_back(turnedBySeam(d, mirrored(atArc), seam));
     }
     return places;
 }

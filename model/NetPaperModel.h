@@ -36,9 +36,22 @@ MarkDrawing holeMarks(const Dimensions &d, const ConeDevelopment &cone, const Tr
 // The same marks on the tube's two meeting lines.
 MarkDrawing tubeMarks(const Dimensions &d, const TubeDevelopment &tube, const Translator &tr);
 
+// The seam, the cut of the cone's side, moved round the cone by an azimuth
+// (degrees, towards the back): the range it may take so that it passes
+// between the holes and cuts neither; none (0 to 0) for a cone in pieces.
+struct SeamRange {
+    double from = 0, to = 0;
+};
+SeamRange seamRange(const Dimensions &d);
+
+// Where a point of the sector drawn with the seam at its start lies with the
+// seam moved by `seam` degrees: turned about the apex by the sector's angle
+// of that azimuth.
+Point2 turnedBySeam(const Dimensions &d, Point2 p, double seam);
+
 // Points where the paper between a hole and the other hole, the seam or the
-// base's arc is narrower than thinStrip.
-std::vector<Point2> thinPlaces(const ConeDevelopment &cone);
+// base's arc is narrower than thinStrip, the seam moved by `seam` degrees.
+std::vector<Point2> thinPlaces(const Dimensions &d, const ConeDevelopment &cone, double seam);
 
 // A disc of `radius` with glue tabs all round: the cut (one closed line round
 // the tabs) and the fold (the disc's circle).

@@ -27,6 +27,7 @@ bool endsWith(const std::string &file, const char *suffix) {
 NetOptions optionsOf(const CommandLine &command) {
     NetOptions o = paperModelOptions();
     o.thickness = command.thickness;
+    o.seam = command.seam;
     return o;
 }
 

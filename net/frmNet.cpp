@@ -1,6 +1,7 @@
 #include "net/frmNet.h"
 
 #include "model/NetOrdinates.h"
+#include "model/NetPaperModel.h"
 #include "net/NetFiles.h"
 #include "net/NetPainter.h"
 #include "net/NetView.h"
@@ -17,6 +18,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -65,6 +67,13 @@ void frmNet::buildLayout() {
     lblThickness->setBuddy(spnThickness);
     chkCutter = new QCheckBox(this);
     chkCutter->setObjectName(QStringLiteral("chkCutter"));
+    lblSeam = new QLabel(this);
+    lblSeam->setObjectName(QStringLiteral("lblSeam"));
+    spnSeam = new QDoubleSpinBox(this);
+    spnSeam->setObjectName(QStringLiteral("spnSeam"));
+    spnSeam->setDecimals(0);
+    spnSeam->setSuffix(QStringLiteral("°"));
+    lblSeam->setBuddy(spnSeam);
     lblOrdinates = new QLabel(this);
     lblOrdinates->setObjectName(QStringLiteral("lblOrdinates"));
     cboOrdinates = new QComboBox(this);
@@ -85,8 +94,9 @@ void frmNet::buildLayout() {
     setEscapeButton(cmdClose);
 
     auto *choices = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{chkBase, chkCaps, lblThickness, spnThickness,
-                                                       chkCutter, lblOrdinates, cboOrdinates})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{chkBase, chkCaps, lblThickness, spnThickness, chkCutter,
+                                          lblSeam, spnSeam, lblOrdinates, cboOrdinates})
         choices->addWidget(w);
     choices->addWidget(lblWarning, 1);
     auto *buttons = new QHBoxLayout;
@@ -105,6 +115,7 @@ void frmNet::buildLayout() {
         connect(c, &QCheckBox::toggled, this, [this] { optionsChanged(); });
     connect(spnThickness, &QDoubleSpinBox::valueChanged, this, [this] { optionsChanged(); });
     connect(cboOrdinates, &QComboBox::currentIndexChanged, this, [this] { optionsChanged(); });
+    connect(spnSeam, &QDoubleSpinBox::valueChanged, this, [this] { optionsChanged(); });
     connect(cmdSvg, &QPushButton::clicked, this, [this] { saveSvg(); });
     connect(cmdDxf, &QPushButton::clicked, this, [this] { saveDxf(); });
     connect(cmdPdf, &QPushButton::clicked, this, [this] { savePdf(); });
@@ -129,6 +140,8 @@ void frmNet::retranslate() {
     chkCutter->setText(tr("SVGを切断プロッター用に"));
     chkCutter->setToolTip(
         tr("切る線を純粋な赤、折る線を純粋な青、線の太さ 0.1 mm、文字なしで保存する"));
+    lblSeam->setText(tr("継ぎ目(&S):"));
+    spnSeam->setToolTip(tr("円錐の側面を切り開く線を、穴の間で円錐のまわりに動かす（後ろへ正）"));
     lblOrdinates->setText(tr("座標表(&O):"));
     cboOrdinates->setItemText(0, tr("なし"));
     cboOrdinates->setToolTip(tr("PDFと印刷に、手で写すための座標表を円柱の周の等分ごとに加える"));
@@ -143,6 +156,15 @@ void frmNet::retranslate() {
 
 void frmNet::setDimensions(const Dimensions &d) {
     m_dimensions = d;
+    // The seam may move only as far as the holes of these parameters leave
+    // room; none for a cone in pieces.
+    const SeamRange seams = seamRange(meanSurface(d, m_options.thickness));
+    {
+        const QSignalBlocker quiet(spnSeam);
+        spnSeam->setRange(seams.from, seams.to);
+    }
+    spnSeam->setEnabled(seams.to > seams.from);
+    m_options.seam = spnSeam->value();
     m_net = buildNet(d, m_options, m_tr);
     picNet->setNet(m_net);
     // The warning shows only where the paper gets thin.
@@ -160,6 +182,7 @@ void frmNet::optionsChanged() {
     m_options.endCaps = chkCaps->isChecked();
     m_options.thickness = spnThickness->value();
     m_options.ordinateDivisions = cboOrdinates->currentData().toInt();
+    m_options.seam = spnSeam->value();
     setDimensions(m_dimensions);
 }
 

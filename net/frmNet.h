@@ -40,6 +40,8 @@ public:
     QLabel *lblThickness;
     QDoubleSpinBox *spnThickness;
     QCheckBox *chkCutter;
+    QLabel *lblSeam;
+    QDoubleSpinBox *spnSeam; // degrees, within the range the holes leave
     QLabel *lblOrdinates;
     QComboBox *cboOrdinates; // none, or the divisions of the ordinate table
     QLabel *lblWarning;

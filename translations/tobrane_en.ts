@@ -80,17 +80,27 @@ Without options the program opens its windows.
         <translation>--thickness is a number from 0 to 3: %1</translation>
     </message>
     <message>
-        <source>--cutter は --net FILE.svg と、--thickness は --net と一緒に使います。</source>
-        <translation>--cutter goes with --net FILE.svg, and --thickness with --net.</translation>
+        <source>--seam は角度（度）の数です: %1</source>
+        <translation>--seam is an angle in degrees: %1</translation>
+    </message>
+    <message>
+        <source>--cutter は --net FILE.svg と、--thickness と --seam は --net と一緒に使います。</source>
+        <translation>--cutter goes with --net FILE.svg, and --thickness and --seam with --net.</translation>
+    </message>
+    <message>
+        <source>--seam: この寸法では継ぎ目は %1° から %2° の範囲です。</source>
+        <translation>--seam: for these dimensions the seam lies from %1° to %2°.</translation>
     </message>
     <message>
         <source>  --net FILE.dxf               展開図を切断機用の DXF で書き出す
   --cutter                     --net FILE.svg を切断プロッター用に
   --thickness MM               板厚 (0 から 3 mm) の中央の面で展開
+  --seam DEG                   円錐の継ぎ目を穴の間で動かす (度)
 </source>
         <translation>  --net FILE.dxf               write the net as DXF for cutting machines
   --cutter                     with --net FILE.svg: for a cutting plotter
   --thickness MM               develop on the mid-surface of material 0 to 3 mm thick
+  --seam DEG                   move the cone&apos;s seam round between the holes (degrees)
 </translation>
     </message>
 </context>
@@ -1078,6 +1088,14 @@ The program that shows text files (xdg-open) could not be started.<byte value="x
     <message>
         <source>PDFと印刷に、手で写すための座標表を円柱の周の等分ごとに加える</source>
         <translation>Add to the PDF and the printout a table of ordinates, at equal divisions of the tube&apos;s circumference, for marking out by hand</translation>
+    </message>
+    <message>
+        <source>継ぎ目(&amp;S):</source>
+        <translation>&amp;Seam:</translation>
+    </message>
+    <message>
+        <source>円錐の側面を切り開く線を、穴の間で円錐のまわりに動かす（後ろへ正）</source>
+        <translation>Move the line along which the cone&apos;s side is cut open round the cone, between the holes (positive towards the back)</translation>
     </message>
 </context>
 <context>

@@ -25,16 +25,25 @@ struct PaperCase {
     const char *name;
     Dimensions d;
     std::size_t marks; // numbered marks on each hole
+    double seam = 0;   // degrees
 };
 
 const PaperCase paperCases[] = {
     {"start-up values", {130, 260, 115, 55}, 12},
+    {"start-up values, seam moved to the back", {130, 260, 115, 55}, 12, 25},
+    {"start-up values, seam moved to the front", {130, 260, 115, 55}, 12, -25},
     {"r = 70 sticks out", {130, 260, 115, 70}, 10},
     {"thin cylinder near the apex", {50, 300, 240, 9}, 12},
 };
 
 void PrintTo(const PaperCase &c, std::ostream *out) {
     *out << c.name;
+}
+
+NetOptions optionsFor(const PaperCase &c) {
+    NetOptions o = paperModelOptions();
+    o.seam = c.seam;
+    return o;
 }
 
 double distanceToSegment(Point2 p, Point2 a, Point2 b) {
@@ -86,7 +95,7 @@ class PaperModel : public testing::TestWithParam<PaperCase> {};
 // and cone meet is glued once.
 TEST_P(PaperModel, EveryGluedEdgeHasOneTab) {
     const PaperCase &c = GetParam();
-    const Net net = buildNet(c.d, paperModelOptions());
+    const Net net = buildNet(c.d, optionsFor(c));
     const NetOutline *tabs = findOutline(net, "tabs");
     ASSERT_TRUE(tabs);
     std::vector<const NetOutline *> pieces;
@@ -162,7 +171,7 @@ TEST_P(PaperModel, EveryGluedEdgeHasOneTab) {
 // outline from one mark to the next is the way along the tube's line.
 TEST_P(PaperModel, HolesAndTubeCarryTheSameMarks) {
     const PaperCase &c = GetParam();
-    const Net net = buildNet(c.d, paperModelOptions());
+    const Net net = buildNet(c.d, optionsFor(c));
     const NetOutline *marks = findOutline(net, "marks");
     ASSERT_TRUE(marks);
     ASSERT_EQ(marks->paths.size(), 4 * c.marks);
@@ -229,7 +238,7 @@ TEST_P(PaperModel, HolesAndTubeCarryTheSameMarks) {
 // of a tiled part lies on exactly two sheets.
 TEST_P(PaperModel, SheetsCarryCalibrationAndMarksInPairs) {
     const PaperCase &c = GetParam();
-    const Net net = buildNet(c.d, paperModelOptions());
+    const Net net = buildNet(c.d, optionsFor(c));
     const Polyline &square = findOutline(net, "calibration")->paths[0];
     EXPECT_NEAR(boundsOf(square).width(), calibrationSide, 1e-9);
     EXPECT_NEAR(boundsOf(square).height(), calibrationSide, 1e-9);
@@ -314,6 +323,35 @@ TEST(PaperModel, ThinPaperIsMarked) {
     const Net roomy = buildNet({130, 260, 115, 55}, paperModelOptions());
     EXPECT_EQ(thinWarning(roomy), "");
     EXPECT_FALSE(findOutline(roomy, "thin"));
+}
+
+// The seam moves between the holes: at the end of its range the paper
+// between the seam and a hole is thin, and the holes keep their shape.
+TEST(PaperModel, SeamMovesBetweenTheHoles) {
+    const Dimensions d{130, 260, 115, 55};
+    const SeamRange range = seamRange(d);
+    EXPECT_LT(range.from, -20);
+    EXPECT_GT(range.to, 20);
+    EXPECT_EQ(seamRange({130, 260, 115, 70}).to, 0); // a cone in pieces
+    NetOptions o = paperModelOptions();
+    const Net plain = buildNet(d, o);
+    o.seam = range.to;
+    const Net moved = buildNet(d, o);
+    const Polyline &a = findOutline(plain, "hole-back")->paths[0];
+    const Polyline &b = findOutline(moved, "hole-back")->paths[0];
+    EXPECT_NEAR(enclosedArea(a), enclosedArea(b), 1e-6 * enclosedArea(a));
+    EXPECT_NEAR(lengthOf(a, true), lengthOf(b, true), 1e-9 * lengthOf(a, true));
+    // The back hole now lies within a degree of azimuth of the seam's edge.
+    const Polyline &sector = findOutline(moved, "cone")->paths[0];
+    double least = INFINITY;
+    for (const Point2 &p : b)
+        least = std::min(least, distanceToSegment(p, sector[0], sector[1]));
+    EXPECT_LT(least, 6);
+    EXPECT_GT(least, 0);
+    const auto rows = ordinateRows(d, 12, range.to);
+    const auto straight = ordinateRows(d, 12);
+    EXPECT_NEAR(*straight[0].coneFrontArc - *rows[0].coneFrontArc,
+                range.to * pi / 180 * d.coneRadius, 1e-9);
 }
 
 // The optional discs: the cone's base and the tube's two ends, each with

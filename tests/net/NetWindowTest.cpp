@@ -158,6 +158,12 @@ TEST_F(NetWindowTest, PaperModelChoicesAndMachineFiles) {
     window.cboOrdinates->setCurrentIndex(3);
     EXPECT_EQ(window.net().options.ordinateDivisions, 24);
     EXPECT_NE(window.lblPages->text(), before); // the table's sheet
+    window.spnSeam->setValue(20);
+    EXPECT_EQ(window.net().options.seam, 20);
+    EXPECT_TRUE(window.spnSeam->isEnabled());
+    window.setDimensions({130, 260, 115, 70}); // in pieces: the seam stays
+    EXPECT_EQ(window.net().options.seam, 0);
+    EXPECT_FALSE(window.spnSeam->isEnabled());
     window.setDimensions({150, 200, 100, 59.995});
     EXPECT_EQ(window.lblWarning->text(), "紙が 2 mm より細くなる部分があります");
 
