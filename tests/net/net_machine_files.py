@@ -38,6 +38,18 @@ def length(points, closed=False):
     return sum(math.dist(a, b) for a, b in zip(pts, pts[1:]))
 
 
+def check_calibration(path):
+    """The calibration square as written: 50 x 50 mm to the micrometre."""
+    for p in ET.parse(path).iter(SVG + "path"):
+        if p.get("id") == "calibration":
+            (points, closed), = subpaths(p.get("d"))
+            xs, ys = [x for x, _ in points], [y for _, y in points]
+            check(closed and max(xs) - min(xs) == 50 and max(ys) - min(ys) == 50,
+                  f"{path}: calibration {points}")
+            return
+    check(False, f"{path}: no calibration square")
+
+
 def svg_lengths(path):
     """The total length of the print SVG's cut lines and of its fold lines.
     A cut outline with fold edges strokes only the dashes its pattern
@@ -114,6 +126,7 @@ def main():
                            check=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
         dxf = dxf_lengths(files["dxf"])
         cut, fold = svg_lengths(files["svg"])
+        check_calibration(files["svg"])
         red, blue = cutter_lengths(files["cutter"])
         check(cut > 0 and abs(dxf["CUT"] - cut) < 0.01, f"{name}: CUT {dxf['CUT']} vs SVG {cut}")
         check(abs(dxf["FOLD"] - fold) < 0.01, f"{name}: FOLD {dxf['FOLD']} vs SVG {fold}")
