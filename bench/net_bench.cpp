@@ -1,8 +1,10 @@
 // The net of the pierced cone: building it (the development of the cone's
 // side and of the tube, tabs, captions, layout) and writing its SVG, for the
 // parameter sets that make the most of it. Targets: the net in under 2 ms,
-// the SVG in under 20 ms.
+// the SVG in under 20 ms; the paper model's net (tabs, marks, instructions)
+// and the DXF in under 5 ms each.
 #include "model/Net.h"
+#include "model/NetDxf.h"
 #include "model/NetPages.h"
 #include "model/NetSvg.h"
 #include "model/Validation.h"
@@ -73,6 +75,33 @@ void BM_netToSvg(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_netToSvg)->Unit(benchmark::kMillisecond);
+
+// The paper model's net, with the optional discs: what the window and
+// `tobrane --net` build.
+void BM_paperModel(benchmark::State &state) {
+    const Dimensions &d = sets[state.range(0)];
+    NetOptions o = paperModelOptions();
+    o.baseDisc = o.endCaps = true;
+    for (auto _ : state) {
+        const Net net = buildNet(d, o);
+        benchmark::DoNotOptimize(net.width);
+    }
+    state.SetLabel(names[state.range(0)]);
+}
+BENCHMARK(BM_paperModel)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+void BM_netDxf(benchmark::State &state) {
+    const Net net = buildNet(sets[state.range(0)], paperModelOptions());
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string dxf = netDxf(net);
+        bytes = dxf.size();
+        benchmark::DoNotOptimize(dxf.data());
+    }
+    state.SetLabel(names[state.range(0)]);
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_netDxf)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 void BM_planPages(benchmark::State &state) {
     const Net net = buildNet(sets[0]);

@@ -2,6 +2,7 @@
 #include "model/CommandLine.h"
 
 #include "model/InterfaceChoice.h"
+#include "model/NetPaperModel.h"
 #include "model/NumberText.h"
 #include "model/Picture.h"
 #include "model/Startup.h"
@@ -143,6 +144,17 @@ private:
         } else if (name == "--lang") {
             if (const auto v = value(name, joined))
                 language(*v);
+        } else if (name == "--cutter") {
+            if (joined)
+                return fail(withArgs(
+                    text(QT_TRANSLATE_NOOP("CommandLine", "%1 は値をとりません。")), {name}));
+            m_result.command.cutter = true;
+        } else if (name == "--thickness") {
+            if (const auto v = value(name, joined))
+                thickness(*v);
+        } else if (name == "--seam") {
+            if (const auto v = value(name, joined))
+                seam(*v);
         } else {
             fail(withArgs(text(QT_TRANSLATE_NOOP("CommandLine", "不明なオプションです: %1")),
                           {quotedArgument(name)}));
@@ -179,12 +191,13 @@ private:
         if (!m_result.ok())
             return;
         const std::string ext = lowerExtension(file);
-        const bool known =
-            net ? (ext == "svg" || ext == "pdf") : pictureFormat(file) != PictureFormat::None;
+        const bool known = net ? (ext == "svg" || ext == "pdf" || ext == "dxf")
+                               : pictureFormat(file) != PictureFormat::None;
         if (file.empty() || !known)
             return fail(withArgs(
-                text(net ? QT_TRANSLATE_NOOP("CommandLine",
-                                             "%1 のファイル名は .svg か .pdf で終わります: %2")
+                text(net ? QT_TRANSLATE_NOOP(
+                               "CommandLine",
+                               "%1 のファイル名は .svg か .pdf か .dxf で終わります: %2")
                          : QT_TRANSLATE_NOOP("CommandLine",
                                              "%1 のファイル名は .png か .svg で終わります: %2")),
                 {name, quotedArgument(file)}));
@@ -301,6 +314,23 @@ private:
         m_result.command.scale = *f;
     }
 
+    void seam(const std::string &v) {
+        const auto a = number(v);
+        if (!a)
+            return fail(withArgs(
+                text(QT_TRANSLATE_NOOP("CommandLine", "--seam は角度（度）の数です: %1")), {v}));
+        m_result.command.seam = *a;
+    }
+
+    void thickness(const std::string &v) {
+        const auto t = number(v);
+        if (!t || !(*t >= 0 && *t <= 3))
+            return fail(withArgs(
+                text(QT_TRANSLATE_NOOP("CommandLine", "--thickness は 0 から 3 までの数です: %1")),
+                {v}));
+        m_result.command.thickness = *t;
+    }
+
     void language(const std::string &v) {
         if (v != "ja" && v != "en")
             return fail(
@@ -322,6 +352,16 @@ private:
                 {m_planesGiven ? "--planes" : "--steps"}));
         if (c.partGiven && c.action != CommandAction::Solid)
             fail(text(QT_TRANSLATE_NOOP("CommandLine", "--part は --solid と一緒に使います。")));
+        if ((c.cutter && (c.action != CommandAction::Net || lowerExtension(c.file) != "svg")) ||
+            ((c.thickness > 0 || c.seam != 0) && c.action != CommandAction::Net))
+            fail(text(QT_TRANSLATE_NOOP("CommandLine", "--cutter は --net FILE.svg と、--thickness "
+                                                       "と --seam は --net と一緒に使います。")));
+        const SeamRange seams = seamRange(c.params);
+        if (m_result.ok() && (c.seam < seams.from || c.seam > seams.to))
+            fail(withArgs(
+                text(QT_TRANSLATE_NOOP("CommandLine",
+                                       "--seam: この寸法では継ぎ目は %1° から %2° の範囲です。")),
+                {plainText(seams.from), plainText(seams.to)}));
     }
 
     const std::vector<std::string> &m_args;
@@ -401,5 +441,12 @@ std::string commandLineHelp(const Translator &tr) {
                     "  --lang ja|en                 表示の言語\n"
                     "  --help-path                  ヘルプファイルのパスを表示する\n"
                     "  --help                       この説明を表示する\n")),
-        {defaults});
+        {defaults}) +
+           tr.text(context,
+                   QT_TRANSLATE_NOOP(
+                       "CommandLine",
+                       "  --net FILE.dxf               展開図を切断機用の DXF で書き出す\n"
+                       "  --cutter                     --net FILE.svg を切断プロッター用に\n"
+                       "  --thickness MM               板厚 (0 から 3 mm) の中央の面で展開\n"
+                       "  --seam DEG                   円錐の継ぎ目を穴の間で動かす (度)\n"));
 }

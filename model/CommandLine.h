@@ -12,6 +12,10 @@
 // windows; the options that write a file work without a window or display.
 //
 //   --net FILE.svg|FILE.pdf     the net of the pierced cone
+//         |FILE.dxf             (a DXF drawing for cutting machines)
+//   --cutter                    with --net FILE.svg: for a cutting plotter
+//   --thickness MM              with --net: material 0 to 3 mm thick
+//   --seam DEG                  with --net: the cone's seam moved round
 //   --picture FILE.png|FILE.svg the three views of the static scene
 //   --construction FILE.svg|FILE.pdf  the meeting curve constructed by planes
 //   --planes N                  the construction's evenly spaced planes, 3 to 24
@@ -39,6 +43,9 @@ struct CommandLine {
     bool paramsGiven = false;         // --params was given
     Dimensions params;                // the start-up values unless --params
     std::optional<double> scale;
+    bool cutter = false;                  // --cutter
+    double thickness = 0;                 // --thickness, mm
+    double seam = 0;                      // --seam, degrees
     std::string language;                 // "ja", "en" or empty: not chosen
     std::vector<std::string> qtArguments; // for QApplication, in order
     int planes = 8;                       // --planes: the construction's evenly spaced planes

@@ -2,6 +2,7 @@
 #include "model/Net.h"
 
 #include "model/ConeDevelopment.h"
+#include "model/NetPaperModel.h"
 #include "model/NumberText.h"
 
 #include <algorithm>
@@ -88,9 +89,46 @@ struct PartDrawing {
     std::vector<Polyline> tabs;
     std::vector<Polyline> folds;
     std::vector<NetText> texts;
+    std::vector<Polyline> marks;
+    std::vector<Point2> thin;
     Box bounds;
     bool inPieces = false;
 };
+
+void addCaption(PartDrawing &part, const Box &shape, const std::vector<std::string> &lines,
+                std::size_t scaleLine);
+
+NetOutline outlineOf(const std::string &id, std::vector<Polyline> paths, NetStroke stroke,
+                     bool closed) {
+    NetOutline o;
+    o.id = id;
+    o.paths = std::move(paths);
+    o.stroke = stroke;
+    o.closed = closed;
+    return o;
+}
+
+// The marks' labels join the part's texts, the ticks its marks, and both its
+// shape.
+void addMarks(PartDrawing &part, MarkDrawing m, Box &shape) {
+    for (Polyline &t : m.ticks) {
+        shape.add(boundsOf(t));
+        part.marks.push_back(std::move(t));
+    }
+    for (NetText &t : m.labels) {
+        shape.add(Point2{t.at.x, t.at.y - t.size});
+        shape.add(Point2{t.at.x + textWidth(t.text, t.size), t.at.y});
+        part.texts.push_back(std::move(t));
+    }
+}
+
+// Texts set after the caption keep their place among the part's texts.
+void addCaptionKeeping(PartDrawing &part, const Box &shape, const std::vector<std::string> &lines,
+                       std::size_t scaleLine) {
+    std::vector<NetText> kept = std::move(part.texts);
+    addCaption(part, shape, lines, scaleLine);
+    part.texts.insert(part.texts.end(), kept.begin(), kept.end());
+}
 
 void addCaption(PartDrawing &part, const Box &shape, const std::vector<std::string> &lines,
                 std::size_t scaleLine) {
@@ -127,6 +165,12 @@ void addPieces(PartDrawing &part, ConeDevelopment &c) {
     }
 }
 
+std::string thicknessLine(double thickness, const Translator &tr) {
+    return withArgs(
+        tr.text(context, QT_TRANSLATE_NOOP("Net", "板厚 %1 mm: 板の厚さの中央の面で展開")),
+        {plainText(thickness)});
+}
+
 std::vector<std::string> coneCaption(const Dimensions &d, const ConeDevelopment &c,
                                      const Translator &tr) {
     std::vector<std::string> lines{
@@ -139,9 +183,30 @@ std::vector<std::string> coneCaption(const Dimensions &d, const ConeDevelopment 
     return lines;
 }
 
-PartDrawing coneSide(const Dimensions &d, const Translator &tr) {
+PartDrawing coneSide(const Dimensions &d, const NetOptions &options, const Translator &tr) {
     PartDrawing part;
-    ConeDevelopment c = developCone(d);
+    const Dimensions g = meanSurface(d, options.thickness);
+    ConeDevelopment c = developCone(g);
+    MarkDrawing marks;
+    if (options.paperModel) {
+        marks = holeMarks(g, c, tr);
+        part.thin = thinPlaces(g, c, options.seam);
+    }
+    if (options.seam != 0) {
+        for (Polyline *hole : {&c.holeFront, &c.holeBack})
+            for (Point2 &p : *hole)
+                p = turnedBySeam(g, p, options.seam);
+        for (Polyline &tick : marks.ticks)
+            for (Point2 &p : tick)
+                p = turnedBySeam(g, p, options.seam);
+        for (NetText &t : marks.labels) {
+            // The label's middle turns; the text stays upright.
+            const double w = textWidth(t.text, t.size);
+            const Point2 c0 =
+                turnedBySeam(g, {t.at.x + w / 2, t.at.y - t.size * 0.35}, options.seam);
+            t.at = {c0.x - w / 2, c0.y + t.size * 0.35};
+        }
+    }
     part.inPieces = c.band.present;
     // The holes first, so that the pieces' cut lines lie over what they share.
     for (Polyline *hole : {&c.holeFront, &c.holeBack}) {
@@ -152,20 +217,34 @@ PartDrawing coneSide(const Dimensions &d, const Translator &tr) {
         o.paths.push_back(std::move(*hole));
         part.outlines.push_back(std::move(o));
     }
-    const std::vector<std::string> caption = coneCaption(d, c, tr);
+    std::vector<std::string> caption = coneCaption(d, c, tr);
+    if (options.thickness > 0)
+        caption.push_back(thicknessLine(options.thickness, tr));
+    if (!part.thin.empty())
+        caption.push_back(tr.text(
+            context, QT_TRANSLATE_NOOP("Net", "紙が 2 mm より細くなる部分があります（赤い丸）")));
     addPieces(part, c);
     Box shape;
     for (const NetOutline &o : part.outlines)
         shape.add(boundsOf(o.paths.front()));
     for (const Polyline &t : part.tabs)
         shape.add(boundsOf(t));
-    addCaption(part, shape, caption, 4);
+    addMarks(part, std::move(marks), shape);
+    addCaptionKeeping(part, shape, caption, 4);
     return part;
 }
 
-PartDrawing tube(const Dimensions &d, const Translator &tr) {
+PartDrawing tube(const Dimensions &d, const NetOptions &options, const Translator &tr) {
     PartDrawing part;
-    TubeDevelopment t = developTube(d);
+    const Dimensions g = meanSurface(d, options.thickness);
+    TubeDevelopment t = developTube(g);
+    MarkDrawing marks;
+    TabDrawing front, back;
+    if (options.paperModel) {
+        marks = tubeMarks(g, t, tr);
+        front = meetingTabs(t, true);
+        back = meetingTabs(t, false);
+    }
     const Point2 a = t.outline[1], b = t.outline[2];
     part.tabs = tabAlong(a, b, {1, 0}, tabWidth, tabWidth);
     part.folds.push_back({a, b});
@@ -182,24 +261,80 @@ PartDrawing tube(const Dimensions &d, const Translator &tr) {
         NetOutline o;
         o.id = cut == &t.cutFront ? "cut-front" : "cut-back";
         o.closed = false;
-        o.stroke = NetStroke::Meeting;
+        o.stroke = options.paperModel ? NetStroke::Matching : NetStroke::Meeting;
         o.paths = std::move(*cut);
         part.outlines.push_back(std::move(o));
     }
+    if (options.paperModel) {
+        for (Polyline &f : front.folds)
+            part.folds.push_back(std::move(f));
+        for (Polyline &f : back.folds)
+            part.folds.push_back(std::move(f));
+        part.outlines.push_back(
+            outlineOf("tabs-front", std::move(front.cuts), NetStroke::Cut, false));
+        part.outlines.push_back(
+            outlineOf("tabs-back", std::move(back.cuts), NetStroke::Cut, false));
+        addMarks(part, std::move(marks), shape);
+    }
 
-    const std::vector<std::string> lines{
+    std::vector<std::string> lines{
         tr.text(context, QT_TRANSLATE_NOOP("Net", "円柱")), parameterLine(d, tr),
         withArgs(tr.text(context, QT_TRANSLATE_NOOP("Net", "周の長さ %1 mm  長さ %2 mm")),
                  {fixedText(t.width, 1), fixedText(t.length, 1)}),
-        tr.text(context, QT_TRANSLATE_NOOP("Net", "赤線は円錐の側面と交わる線（上が手前）")),
+        options.paperModel
+            ? tr.text(context, QT_TRANSLATE_NOOP("Net", "赤い点線は円錐の側面と交わる線（上が前）"))
+            : tr.text(context, QT_TRANSLATE_NOOP("Net", "赤線は円錐の側面と交わる線（上が手前）")),
         scaleText(1, tr)};
-    addCaption(part, shape, lines, 4);
+    if (options.thickness > 0)
+        lines.push_back(thicknessLine(options.thickness, tr));
+    addCaptionKeeping(part, shape, lines, 4);
+    return part;
+}
+
+// The instructions with the calibration square, drawn from the origin.
+PartDrawing instructionsPart(const NetOptions &options, const Translator &tr) {
+    PartDrawing part;
+    InstructionsDrawing in = instructions(options, tr);
+    part.outlines.push_back(outlineOf("calibration", {in.square}, NetStroke::Mark, true));
+    part.outlines.push_back(outlineOf("scale-bar", std::move(in.bar), NetStroke::Mark, false));
+    part.texts = std::move(in.texts);
+    part.bounds = in.bounds;
+    return part;
+}
+
+// Discs with tabs all round: the cone's base, or the tube's two ends.
+PartDrawing discs(const std::vector<std::pair<std::string, std::string>> &names, double radius) {
+    PartDrawing part;
+    Box shape;
+    double x = 0;
+    for (const auto &[id, title] : names) {
+        DiscDrawing disc = discWithTabs(radius);
+        const double dx = x + radius + tabWidth;
+        const double dy = radius + tabWidth;
+        part.outlines.push_back(
+            outlineOf(id, {shifted(std::move(disc.cut), dx, dy)}, NetStroke::Cut, true));
+        part.folds.push_back(shifted(std::move(disc.fold), dx, dy));
+        part.folds.back().push_back(part.folds.back().front());
+        part.texts.push_back(centredText(title, {dx, dy}, lineSize));
+        x += 2 * (radius + tabWidth) + partGap;
+        shape.add(boundsOf(part.outlines.back().paths.front()));
+    }
+    part.bounds = shape;
     return part;
 }
 
 // Moves everything of `part` by (dx, dy) into the net.
+struct Gathered {
+    NetOutline tabs, folds, marks;
+};
+
 void place(Net &net, PartDrawing &part, const std::string &name, double dx, double dy,
-           NetOutline &tabs, NetOutline &folds) {
+           Gathered &g) {
+    NetOutline &tabs = g.tabs, &folds = g.folds;
+    for (Polyline &m : part.marks)
+        g.marks.paths.push_back(shifted(std::move(m), dx, dy));
+    for (const Point2 &p : part.thin)
+        net.thinPlaces.push_back({p.x + dx, p.y + dy});
     for (NetOutline &o : part.outlines) {
         for (Polyline &p : o.paths)
             p = shifted(std::move(p), dx, dy);
@@ -223,36 +358,94 @@ void place(Net &net, PartDrawing &part, const std::string &name, double dx, doub
 
 } // namespace
 
+NetOptions paperModelOptions() {
+    NetOptions o;
+    o.paperModel = true;
+    return o;
+}
+
+Dimensions meanSurface(const Dimensions &d, double thickness) {
+    if (thickness <= 0)
+        return d;
+    // The cone's side moved out along its normal by half the thickness keeps
+    // its half apex angle a: its apex rises by t/2 / sin a, and at the base
+    // it is t/2 / cos a wider.
+    const double half = thickness / 2;
+    const double L = std::hypot(d.coneRadius, d.coneHeight);
+    Dimensions m = d;
+    m.coneHeight = d.coneHeight + half * L / d.coneRadius;
+    m.coneRadius = d.coneRadius + half * L / d.coneHeight;
+    m.cylRadius = d.cylRadius + half;
+    return m;
+}
+
 Net buildNet(const Dimensions &d, const Translator &tr) {
+    return buildNet(d, NetOptions{}, tr);
+}
+
+Net buildNet(const Dimensions &d, const NetOptions &options, const Translator &tr) {
     Net net;
     net.dimensions = d;
-    PartDrawing cone = coneSide(d, tr);
-    PartDrawing cylinder = tube(d, tr);
-    net.inPieces = cone.inPieces;
+    net.options = options;
+    std::vector<std::pair<PartDrawing, std::string>> parts;
+    if (options.paperModel)
+        parts.push_back({instructionsPart(options, tr),
+                         tr.text(context, QT_TRANSLATE_NOOP("Net", "組み立て方"))});
+    parts.push_back(
+        {coneSide(d, options, tr), tr.text(context, QT_TRANSLATE_NOOP("Net", "円錐の側面"))});
+    parts.push_back({tube(d, options, tr), tr.text(context, QT_TRANSLATE_NOOP("Net", "円柱"))});
+    const Dimensions g = meanSurface(d, options.thickness);
+    if (options.baseDisc)
+        parts.push_back(
+            {discs({{"base", tr.text(context, QT_TRANSLATE_NOOP("Net", "底面"))}}, g.coneRadius),
+             tr.text(context, QT_TRANSLATE_NOOP("Net", "底面"))});
+    if (options.endCaps)
+        parts.push_back(
+            {discs({{"cap-front", tr.text(context, QT_TRANSLATE_NOOP("Net", "前のふた"))},
+                    {"cap-back", tr.text(context, QT_TRANSLATE_NOOP("Net", "後のふた"))}},
+                   g.cylRadius),
+             tr.text(context, QT_TRANSLATE_NOOP("Net", "円柱のふた"))});
+    net.inPieces = parts[options.paperModel ? 1 : 0].first.inPieces;
 
-    NetOutline tabs;
-    tabs.id = "tabs";
-    tabs.closed = false;
-    NetOutline folds;
-    folds.id = "folds";
-    folds.closed = false;
-    folds.stroke = NetStroke::Fold;
+    Gathered g2;
+    g2.tabs = outlineOf("tabs", {}, NetStroke::Cut, false);
+    g2.folds = outlineOf("folds", {}, NetStroke::Fold, false);
+    g2.marks = outlineOf("marks", {}, NetStroke::Mark, false);
 
-    // The two parts side by side, their tops level.
-    const double coneLeft = sheetMargin - cone.bounds.left;
-    const double coneTop = sheetMargin - cone.bounds.top;
-    place(net, cone, tr.text(context, QT_TRANSLATE_NOOP("Net", "円錐の側面")), coneLeft, coneTop,
-          tabs, folds);
-    const double tubeLeft = net.parts[0].bounds.right + partGap - cylinder.bounds.left;
-    const double tubeTop = sheetMargin - cylinder.bounds.top;
-    place(net, cylinder, tr.text(context, QT_TRANSLATE_NOOP("Net", "円柱")), tubeLeft, tubeTop,
-          tabs, folds);
-    net.outlines.push_back(std::move(tabs));
-    net.outlines.push_back(std::move(folds));
+    // The parts side by side, their tops level.
+    double left = sheetMargin;
+    for (auto &[part, name] : parts) {
+        place(net, part, name, left - part.bounds.left, sheetMargin - part.bounds.top, g2);
+        left = net.parts.back().bounds.right + partGap;
+    }
+    net.outlines.push_back(std::move(g2.tabs));
+    net.outlines.push_back(std::move(g2.folds));
+    if (options.paperModel) {
+        net.outlines.push_back(std::move(g2.marks));
+        net.calibration = boundsOf(findOutline(net, "calibration")->paths.front());
+        if (!net.thinPlaces.empty()) {
+            std::vector<Polyline> rings;
+            for (const Point2 &p : net.thinPlaces) {
+                Polyline ring;
+                for (int i = 0; i < 24; ++i)
+                    ring.push_back(
+                        {p.x + 4 * std::cos(i * pi / 12), p.y + 4 * std::sin(i * pi / 12)});
+                rings.push_back(std::move(ring));
+            }
+            net.outlines.push_back(outlineOf("thin", std::move(rings), NetStroke::Meeting, true));
+        }
+    }
 
-    net.width = net.parts[1].bounds.right + sheetMargin;
-    net.height = std::max(net.parts[0].bounds.bottom, net.parts[1].bounds.bottom) + sheetMargin;
+    net.width = net.parts.back().bounds.right + sheetMargin;
+    for (const NetPart &p : net.parts)
+        net.height = std::max(net.height, p.bounds.bottom + sheetMargin);
     return net;
+}
+
+std::string thinWarning(const Net &net, const Translator &tr) {
+    if (net.thinPlaces.empty())
+        return {};
+    return tr.text(context, QT_TRANSLATE_NOOP("Net", "紙が 2 mm より細くなる部分があります"));
 }
 
 const NetOutline *findOutline(const Net &net, const std::string &id) {

@@ -15,10 +15,12 @@
 
 // How an outline is drawn.
 enum class NetStroke {
-    Cut,     // solid: cut along it
-    Removed, // thin, filled: a part of the cone's side that is cut away
-    Meeting, // solid red: where the tube passes through the cone's side
-    Fold,    // dashed: fold along it
+    Cut,      // solid: cut along it
+    Removed,  // thin, filled: a part of the cone's side that is cut away
+    Meeting,  // solid red: where the tube passes through the cone's side
+    Fold,     // dashed: fold along it
+    Matching, // dotted red: a line on the tube that meets a hole's edge; not cut
+    Mark,     // thin solid: a printed mark (match ticks, the calibration square)
 };
 
 struct NetOutline {
@@ -52,15 +54,48 @@ struct NetPart {
     Box bounds;
 };
 
+// What the net carries besides the development itself.
+struct NetOptions {
+    // The paper model: glue tabs on the tube along the meeting lines, match
+    // marks, the holes labelled front and back, the instructions with the
+    // calibration square, and the sheets' calibration.
+    bool paperModel = false;
+    bool baseDisc = false; // the cone's base as a disc, tabs on the side's arc
+    bool endCaps = false;  // the tube's two ends as discs with tabs
+    // Material thickness (mm, 0 to 3): the development is made on the mean
+    // surface, half the thickness out from the drawn solid.
+    double thickness = 0;
+    // The ordinate table's equal divisions of the tube's circumference (12,
+    // 16 or 24), printed on a sheet of its own; 0 for none.
+    int ordinateDivisions = 0;
+    // The seam, the cut of the cone's side, moved round the cone by this
+    // azimuth (degrees, towards the back) within seamRange; the holes turn
+    // on the sector with it.
+    double seam = 0;
+};
+
+// The options of the paper model with everything else as chosen.
+NetOptions paperModelOptions();
+
+// The thinnest the thickness and the thickest (mm).
+constexpr double thicknessMax = 3;
+
 struct Net {
     Dimensions dimensions;
+    NetOptions options;
     // The cylinder sticks out of the cone's side, so the side falls apart
     // into the pieces that remain.
     bool inPieces = false;
     std::vector<NetOutline> outlines;
     std::vector<NetText> texts;
-    std::vector<NetPart> parts; // the cone's side, then the tube
-    double width = 0;           // the sheet, margins included
+    // The cone's side, then the tube; in a paper model the instructions
+    // first, and the optional discs last.
+    std::vector<NetPart> parts;
+    // The paper model's calibration square (net mm), 50 mm a side.
+    Box calibration;
+    // Places where a strip of paper is narrower than thinStrip (net mm).
+    std::vector<Point2> thinPlaces;
+    double width = 0; // the sheet, margins included
     double height = 0;
 };
 
@@ -69,6 +104,21 @@ constexpr double tabWidth = 8;
 
 // The net for parameters d, its captions through `tr`.
 Net buildNet(const Dimensions &d, const Translator &tr = untranslated());
+// The net with `options`.
+Net buildNet(const Dimensions &d, const NetOptions &options, const Translator &tr = untranslated());
+
+// The solid whose development is the mean surface of material `thickness`
+// mm thick laid on the outside of the one with parameters d.
+Dimensions meanSurface(const Dimensions &d, double thickness);
+
+// The side of the calibration square (mm) and the length of the scale bar.
+constexpr double calibrationSide = 50;
+constexpr double scaleBarLength = 100;
+// A strip of paper narrower than this (mm) is warned of.
+constexpr double thinStrip = 2;
+
+// "紙が 2 mm より細くなる部分があります" when the net has thin places, else empty.
+std::string thinWarning(const Net &net, const Translator &tr = untranslated());
 
 // The outline named `id`, or null.
 const NetOutline *findOutline(const Net &net, const std::string &id);

@@ -1,6 +1,8 @@
 // The sheets of paper the net is printed on.
 #include "model/NetPages.h"
 
+#include "model/NetOrdinates.h"
+#include "model/NetPaperModel.h"
 #include "model/NumberText.h"
 
 #include <algorithm>
@@ -13,16 +15,30 @@ constexpr const char *context = "Net";
 struct Sheet {
     bool landscape;
     double width, height;
-    double areaWidth() const { return width - 2 * pageMargin; }
-    double areaHeight() const { return height - 2 * pageMargin; }
+    bool calibrated = false; // keeps the calibration strip
+    double areaWidth() const {
+        return width - 2 * pageMargin - (calibrated && landscape ? calibrationStrip : 0);
+    }
+    double areaHeight() const {
+        return height - 2 * pageMargin - (calibrated && !landscape ? calibrationStrip : 0);
+    }
     bool holds(double w, double h) const { return w <= areaWidth() && h <= areaHeight(); }
 };
 
-Sheet upright(Paper p) {
-    return {false, std::min(p.width, p.height), std::max(p.width, p.height)};
+// The paper's sheets, standing and lying; a paper model's keep the
+// calibration strip.
+struct Stock {
+    Paper paper;
+    bool calibrated;
+};
+
+Sheet upright(Stock s) {
+    const Paper p = s.paper;
+    return {false, std::min(p.width, p.height), std::max(p.width, p.height), s.calibrated};
 }
-Sheet lying(Paper p) {
-    return {true, std::max(p.width, p.height), std::min(p.width, p.height)};
+Sheet lying(Stock s) {
+    const Paper p = s.paper;
+    return {true, std::max(p.width, p.height), std::min(p.width, p.height), s.calibrated};
 }
 
 // The smallest denominator, to two decimals, that shrinks w x h into the
@@ -87,7 +103,7 @@ NetPage wholeOn(const Sheet &s, const Box &box, double denominator) {
 
 // The sheet, upright or lying, that holds w x h at the larger scale; upright
 // when both do equally.
-Sheet bestSheet(Paper paper, double w, double h) {
+Sheet bestSheet(Stock paper, double w, double h) {
     const Sheet a = upright(paper), b = lying(paper);
     return denominatorFor(b, w, h) < denominatorFor(a, w, h) ? b : a;
 }
@@ -103,17 +119,27 @@ struct TileGrid {
     Point2 corner(int row, int column) const {
         return {part.left + column * stepX(), part.top + row * stepY()};
     }
-    // A mark in the middle of each overlap, level with the middle of each
-    // tile along it.
-    std::vector<Point2> marks() const {
-        std::vector<Point2> m;
+    // Two marks in the middle of each overlap, a quarter and three quarters
+    // along it, with the two tiles they join.
+    struct Mark {
+        Point2 at;
+        int tileA, tileB; // row * columns + column
+    };
+    std::vector<Mark> marks() const {
+        std::vector<Mark> m;
         for (int i = 0; i < rows; ++i)
             for (int j = 0; j < columns; ++j) {
                 const Point2 c = corner(i, j);
-                if (j + 1 < columns)
-                    m.push_back({c.x + stepX() + tileOverlap / 2, c.y + height / 2});
-                if (i + 1 < rows)
-                    m.push_back({c.x + width / 2, c.y + stepY() + tileOverlap / 2});
+                const int here = i * columns + j;
+                for (double f : {0.25, 0.75}) {
+                    if (j + 1 < columns)
+                        m.push_back(
+                            {{c.x + stepX() + tileOverlap / 2, c.y + height * f}, here, here + 1});
+                    if (i + 1 < rows)
+                        m.push_back({{c.x + width * f, c.y + stepY() + tileOverlap / 2},
+                                     here,
+                                     here + columns});
+                }
             }
         return m;
     }
@@ -125,11 +151,11 @@ std::vector<NetPage> tiles(const Net &net, const Sheet &s, const NetPart &part,
     const double aw = s.areaWidth(), ah = s.areaHeight();
     const TileGrid grid{part.bounds, aw, ah, tilesAlong(part.bounds.height(), ah),
                         tilesAlong(part.bounds.width(), aw)};
-    const std::vector<Point2> marks = grid.marks();
     const int rows = grid.rows, columns = grid.columns;
-    // Tiles with nothing on them, beside the part's shape, are left out.
-    std::vector<NetPage> pages;
-    std::vector<std::pair<int, int>> places;
+    // Tiles with nothing on them, beside the part's shape, are left out, and
+    // with them the marks they would share.
+    std::vector<bool> kept;
+    std::vector<Box> sources, clips;
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < columns; ++j) {
             Box source;
@@ -139,14 +165,22 @@ std::vector<NetPage> tiles(const Net &net, const Sheet &s, const NetPart &part,
             clip.add(Point2{source.left, source.top});
             clip.add(Point2{std::min(source.right, part.bounds.right),
                             std::min(source.bottom, part.bounds.bottom)});
-            if (!showsAnything(net, clip))
+            kept.push_back(showsAnything(net, clip));
+            sources.push_back(source);
+            clips.push_back(clip);
+        }
+    std::vector<NetPage> pages;
+    std::vector<std::pair<int, int>> places;
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < columns; ++j) {
+            const int here = i * columns + j;
+            if (!kept[here])
                 continue;
-            NetPage p = pageOn(s, 1, source, clip);
+            NetPage p = pageOn(s, 1, sources[here], clips[here]);
             p.origin = {pageMargin, pageMargin};
-            for (const Point2 &m : marks)
-                if (m.x >= source.left && m.x <= source.right && m.y >= source.top &&
-                    m.y <= source.bottom)
-                    p.marks.push_back(m);
+            for (const TileGrid::Mark &m : grid.marks())
+                if ((m.tileA == here || m.tileB == here) && kept[m.tileA] && kept[m.tileB])
+                    p.marks.push_back(m.at);
             p.scaleText = scaleText(1, tr);
             pages.push_back(std::move(p));
             places.push_back({i + 1, j + 1});
@@ -166,7 +200,7 @@ int tileCount(const Sheet &s, const Box &b) {
 }
 
 // Every part on a sheet of its own, all at the scale the largest needs.
-std::vector<NetPage> fittedPages(const Net &net, Paper paper, const Translator &tr) {
+std::vector<NetPage> fittedPages(const Net &net, Stock paper, const Translator &tr) {
     double denominator = 1;
     for (const NetPart &part : net.parts) {
         const Sheet s = bestSheet(paper, part.bounds.width(), part.bounds.height());
@@ -186,7 +220,7 @@ std::vector<NetPage> fittedPages(const Net &net, Paper paper, const Translator &
 
 // Every part at true scale, on one sheet or in tiles, on the sheets, upright
 // or lying, that take the fewest.
-std::vector<NetPage> trueScalePages(const Net &net, Paper paper, const Translator &tr) {
+std::vector<NetPage> trueScalePages(const Net &net, Stock paper, const Translator &tr) {
     std::vector<NetPage> pages;
     for (const NetPart &part : net.parts) {
         const Sheet a = upright(paper), b = lying(paper);
@@ -204,9 +238,66 @@ std::vector<NetPage> trueScalePages(const Net &net, Paper paper, const Translato
     return pages;
 }
 
-} // namespace
+// The calibration square, the scale bar and their captions in the sheet's
+// strip: on a lying sheet down its right side, the bar upright beside the
+// square; on a standing one along its foot, the bar and the captions to the
+// right of the square.
+void addCalibration(NetPage &p, const Translator &tr) {
+    const double side = calibrationSide;
+    const Point2 at = p.landscape
+                          ? Point2{p.width - pageMargin - calibrationStrip + 4, pageMargin + 2}
+                          : Point2{pageMargin, p.height - pageMargin - calibrationStrip + 4};
+    InstructionsDrawing c = calibration(at, tr);
+    Polyline square = c.square;
+    square.push_back(square.front());
+    p.sheetLines.push_back(std::move(square));
+    if (p.landscape) {
+        // The bar from the square's right, turned upright, 100 mm down.
+        const double x = at.x + side + 6;
+        p.sheetLines.push_back({{x, at.y}, {x, at.y + scaleBarLength}});
+        for (int i = 0; i <= 10; ++i) {
+            const double y = at.y + scaleBarLength * i / 10;
+            p.sheetLines.push_back({{x - (i % 5 == 0 ? 3 : 1.5), y}, {x, y}});
+        }
+        c.texts[0].at = {at.x, at.y + side + 6};
+        c.texts[1].at = {at.x, at.y + scaleBarLength + 6};
+        // The caption in two lines, to keep clear of the bar: broken at
+        // the last space that lets the first line fit beside it.
+        const std::string whole = c.texts[0].text;
+        const double size = c.texts[0].size;
+        for (std::size_t cut = whole.rfind(' ');
+             textWidth(whole, size) > side && cut != std::string::npos && cut > 0;
+             cut = whole.rfind(' ', cut - 1)) {
+            if (textWidth(whole.substr(0, cut), size) > side)
+                continue;
+            NetText rest = c.texts[0];
+            rest.text = whole.substr(cut + 1);
+            rest.at.y += size * 1.5;
+            c.texts[0].text = whole.substr(0, cut);
+            c.texts.push_back(rest);
+            break;
+        }
+    } else {
+        // The bar moved from under the square to beside it.
+        for (Polyline &line : c.bar)
+            line = shifted(std::move(line), side + 8, 30 - (side + 8));
+        p.sheetLines.insert(p.sheetLines.end(), c.bar.begin(), c.bar.end());
+        c.texts[0].at = {at.x + side + 8, at.y + 8};
+        c.texts[1].at = {at.x + side + 8, at.y + 38};
+    }
+    p.sheetTexts.insert(p.sheetTexts.end(), c.texts.begin(), c.texts.end());
+}
 
-std::vector<NetPage> planPages(const Net &net, PageFit fit, const Translator &tr, Paper paper) {
+// Whether the sheet shows the instructions' own calibration square at true
+// size.
+bool showsCalibration(const Net &net, const NetPage &p) {
+    return p.scale == 1 && !net.calibration.empty() && p.clip.left <= net.calibration.left &&
+           p.clip.right >= net.calibration.right && p.clip.top <= net.calibration.top &&
+           p.clip.bottom >= net.calibration.bottom;
+}
+
+std::vector<NetPage> planWithoutCalibration(const Net &net, PageFit fit, const Translator &tr,
+                                            Stock paper) {
     Box all;
     for (const NetPart &part : net.parts)
         all.add(part.bounds);
@@ -220,6 +311,21 @@ std::vector<NetPage> planPages(const Net &net, PageFit fit, const Translator &tr
     }
     return fit == PageFit::FitToPaper ? fittedPages(net, paper, tr)
                                       : trueScalePages(net, paper, tr);
+}
+
+} // namespace
+
+std::vector<NetPage> planPages(const Net &net, PageFit fit, const Translator &tr, Paper paper) {
+    const bool calibrated = net.options.paperModel;
+    std::vector<NetPage> pages = planWithoutCalibration(net, fit, tr, {paper, calibrated});
+    if (net.options.ordinateDivisions > 0)
+        pages.push_back(ordinatePage(meanSurface(net.dimensions, net.options.thickness),
+                                     net.options.ordinateDivisions, net.options.seam, tr));
+    if (calibrated)
+        for (NetPage &p : pages)
+            if (!showsCalibration(net, p))
+                addCalibration(p, tr);
+    return pages;
 }
 
 std::string sheetsSummary(const std::vector<NetPage> &pages, const Translator &tr) {

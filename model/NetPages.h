@@ -29,6 +29,8 @@ enum class PageFit {
 constexpr double tileOverlap = 10;
 // Margin (mm) round the sheet's printed area; the heading sits in the top one.
 constexpr double pageMargin = 10;
+// A paper model's sheets keep a strip this wide (mm) for the calibration.
+constexpr double calibrationStrip = 64;
 
 struct NetPage {
     bool landscape = false;
@@ -40,7 +42,12 @@ struct NetPage {
     Point2 origin;             // where the source's top left lies on the sheet (mm)
     std::vector<Point2> marks; // alignment marks (net mm), within the source
     std::string heading;       // printed in the top margin
-    std::string scaleText;     // the scale the net's captions state on this sheet
+    // Drawn on the sheet itself (sheet mm): for a paper model the calibration
+    // square, the scale bar and their captions, in a strip kept free of the
+    // net along the sheet's long side.
+    std::vector<Polyline> sheetLines;
+    std::vector<NetText> sheetTexts;
+    std::string scaleText; // the scale the net's captions state on this sheet
 };
 
 // The sheets for `net`, in printing order.

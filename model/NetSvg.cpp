@@ -1,6 +1,8 @@
 // The SVG document of the net.
 #include "model/NetSvg.h"
 
+#include "model/NetDxf.h"
+
 #include <cmath>
 
 namespace {
@@ -17,6 +19,10 @@ const char *strokeAttributes(const NetOutline &o) {
         return R"( fill="none" stroke="#d00000" stroke-width="0.3")";
     case NetStroke::Fold:
         return R"( fill="none" stroke="#000" stroke-width="0.3" stroke-dasharray="2 1.5")";
+    case NetStroke::Matching:
+        return R"( fill="none" stroke="#d00000" stroke-width="0.3" stroke-dasharray="0.3 1")";
+    case NetStroke::Mark:
+        return R"( fill="none" stroke="#000" stroke-width="0.2")";
     }
     return "";
 }
@@ -109,13 +115,41 @@ std::string svgNumber(double v) {
     return negative && magnitude != 0 ? "-" + text : text;
 }
 
-std::string netSvg(const Net &net) {
+namespace {
+
+std::string svgHead(const Net &net) {
     const std::string w = svgNumber(net.width), h = svgNumber(net.height);
     std::string svg;
     svg.reserve(1 << 20);
     svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + w +
            "mm\" height=\"" + h + "mm\" viewBox=\"0 0 " + w + " " + h + "\">\n";
+    return svg;
+}
+
+} // namespace
+
+std::string netCutterSvg(const Net &net) {
+    std::string svg = svgHead(net);
+    svg += "<g fill=\"none\" stroke-width=\"0.1\">\n";
+    for (const NetOutline &o : net.outlines) {
+        if (o.stroke == NetStroke::Removed)
+            continue;
+        const char *colour = o.stroke == NetStroke::Cut    ? "#FF0000"
+                             : o.stroke == NetStroke::Fold ? "#0000FF"
+                                                           : "#000000";
+        std::string d;
+        for (const Polyline &run : strokedRuns(o))
+            for (std::size_t i = 0; i < run.size(); ++i)
+                appendPoint(d, i == 0 ? 'M' : 'L', run[i]);
+        svg += "<path id=\"" + o.id + "\" stroke=\"" + colour + "\" d=\"" + d + "\"/>\n";
+    }
+    svg += "</g>\n</svg>\n";
+    return svg;
+}
+
+std::string netSvg(const Net &net) {
+    std::string svg = svgHead(net);
     svg += "<g stroke-linejoin=\"round\" stroke-linecap=\"round\">\n";
     for (const NetOutline &o : net.outlines) {
         svg += "<path id=\"" + o.id + "\"";

@@ -2,7 +2,8 @@
 
 struct CommandLine;
 
-// `tobrane --net FILE.svg|FILE.pdf [--params R,H,h,r]`: writes the net for the
+// `tobrane --net FILE.svg|FILE.pdf|FILE.dxf [--params R,H,h,r] [--cutter]
+// [--thickness MM] [--seam DEG]`: writes the paper model's net for the
 // command line's parameters, with no window and no display, its captions and
 // messages in the interface's language in force. Returns the exit
 // status: 0 when the file is written; 2 with a one-line message on standard

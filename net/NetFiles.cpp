@@ -1,5 +1,6 @@
 #include "net/NetFiles.h"
 
+#include "model/NetDxf.h"
 #include "model/NetSvg.h"
 #include "net/NetPainter.h"
 #include "ui/FileWrite.h"
@@ -10,8 +11,12 @@
 #include <QPdfWriter>
 #include <cerrno>
 
-int saveNetSvg(const QString &path, const Net &net) {
-    return writeFile(path, netSvg(net));
+int saveNetSvg(const QString &path, const Net &net, bool cutter) {
+    return writeFile(path, cutter ? netCutterSvg(net) : netSvg(net));
+}
+
+int saveNetDxf(const QString &path, const Net &net) {
+    return writeFile(path, netDxf(net));
 }
 
 QByteArray netPdf(const Net &net, PageFit fit, const Translator &tr) {

@@ -11,8 +11,12 @@
 // that error_disp shows; a failed write leaves no file and an old file as it
 // was.
 
-// Writes the SVG of the net to `path`. Needs no application object.
-int saveNetSvg(const QString &path, const Net &net);
+// Writes the SVG of the net to `path`, for a cutting plotter when `cutter`.
+// Needs no application object.
+int saveNetSvg(const QString &path, const Net &net, bool cutter = false);
+
+// Writes the DXF drawing of the net to `path`. Needs no application object.
+int saveNetDxf(const QString &path, const Net &net);
 
 // The PDF of the net on A4 sheets as planned with `fit`; empty when it could
 // not be made. Needs a QGuiApplication for the fonts.

@@ -77,6 +77,17 @@ void paintOutline(QPainter &painter, const NetOutline &o) {
     case NetStroke::Meeting:
         painter.setPen(strokePen(painter, meetingRed, cutWidth));
         break;
+    case NetStroke::Matching: {
+        QPen pen = strokePen(painter, meetingRed, cutWidth);
+        // Dots of 0.3 mm every 1.3 mm.
+        pen.setDashPattern({0.3 / pen.widthF(), 1 / pen.widthF()});
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
+        break;
+    }
+    case NetStroke::Mark:
+        painter.setPen(strokePen(painter, Qt::black, 0.2));
+        break;
     case NetStroke::Fold: {
         QPen pen = strokePen(painter, Qt::black, cutWidth);
         // Dashes of 2 mm with gaps of 1.5 mm, in units of the pen's width.
@@ -143,13 +154,21 @@ void paintSheet(QPainter &painter, const Net &net, const NetPage &page) {
     painter.translate(page.origin.x, page.origin.y);
     painter.scale(page.scale, page.scale);
     painter.translate(-page.source.left, -page.source.top);
-    painter.setClipRect(
-        QRectF(page.clip.left, page.clip.top, page.clip.width(), page.clip.height()));
-    paintNet(painter, net, QString::fromStdString(page.scaleText));
-    painter.setClipping(false);
+    // A sheet of text alone, the ordinate table, shows nothing of the net.
+    if (!page.clip.empty()) {
+        painter.setClipRect(
+            QRectF(page.clip.left, page.clip.top, page.clip.width(), page.clip.height()));
+        paintNet(painter, net, QString::fromStdString(page.scaleText));
+        painter.setClipping(false);
+    }
     for (const Point2 &m : page.marks)
         paintMark(painter, m);
     painter.restore();
+    painter.setPen(strokePen(painter, Qt::black, 0.2));
+    for (const Polyline &line : page.sheetLines)
+        painter.drawPolyline(polygonOf(line));
+    for (const NetText &t : page.sheetTexts)
+        paintText(painter, QString::fromStdString(t.text), t.at, t.size, t.bold);
     paintText(painter, QString::fromStdString(page.heading), {pageMargin, pageMargin - 3}, 3.5,
               false);
 }

@@ -8,12 +8,15 @@
 
 class NetView;
 class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 struct Platform;
 
-// "展開図": the net of the pierced cone for the current parameters, scaled to
-// fit the window, saved as SVG or PDF at true scale, or printed.
+// "展開図": the paper model's net of the pierced cone for the current
+// parameters, scaled to fit the window, saved as SVG, DXF or PDF at true
+// scale, or printed.
 class frmNet : public Form {
     Q_OBJECT
 public:
@@ -25,10 +28,25 @@ public:
     // Tiles at true scale, or smaller to fit the paper ("用紙に合わせる").
     PageFit pageFit() const;
 
+    // The paper model's choices as the window has them: the optional parts
+    // and the material's thickness.
+    NetOptions options() const;
+
     NetView *picNet;
     QCheckBox *chkFit;
     QLabel *lblPages;
+    QCheckBox *chkBase;
+    QCheckBox *chkCaps;
+    QLabel *lblThickness;
+    QDoubleSpinBox *spnThickness;
+    QCheckBox *chkCutter;
+    QLabel *lblSeam;
+    QDoubleSpinBox *spnSeam; // degrees, within the range the holes leave
+    QLabel *lblOrdinates;
+    QComboBox *cboOrdinates; // none, or the divisions of the ordinate table
+    QLabel *lblWarning;
     QPushButton *cmdSvg;
+    QPushButton *cmdDxf;
     QPushButton *cmdPdf;
     QPushButton *cmdPrint;
     QPushButton *cmdClose;
@@ -43,11 +61,14 @@ private:
     QString chooseFile(const QString &title, const QString &filter, const QString &suffix);
     void saved(int code);
     void saveSvg();
+    void saveDxf();
+    void optionsChanged();
     void savePdf();
     void print();
 
     Platform &m_platform;
     QtTranslator m_tr;
     Dimensions m_dimensions;
+    NetOptions m_options = paperModelOptions();
     Net m_net;
 };

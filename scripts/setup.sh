@@ -15,6 +15,7 @@ packages=(
   fonts-noto-cjk locales
   e2fsprogs util-linux xdg-utils
   clang-format
+  python3-ezdxf
   desktop-file-utils appstream dpkg-dev
   fonts-ipafont-gothic qt6-translations-l10n poppler-utils
   lib3mf-dev admesh

@@ -114,7 +114,7 @@ TEST(NetPages, TilesOverlapAndShareTheirMarks) {
     EXPECT_DOUBLE_EQ(a.source.bottom - below.source.top, tileOverlap);
     EXPECT_DOUBLE_EQ(a.source.width(), 297 - 2 * pageMargin);
     EXPECT_DOUBLE_EQ(a.source.height(), 210 - 2 * pageMargin);
-    // A mark in the middle of each overlap, on both sheets it joins.
+    // Two marks in the middle of each overlap, on both sheets it joins.
     const auto shared = [](const NetPage &p, const NetPage &q) {
         int n = 0;
         for (const Point2 &m : p.marks)
@@ -122,8 +122,8 @@ TEST(NetPages, TilesOverlapAndShareTheirMarks) {
                 n += m.x == o.x && m.y == o.y ? 1 : 0;
         return n;
     };
-    EXPECT_EQ(shared(a, b), 1);
-    EXPECT_EQ(shared(a, below), 1);
+    EXPECT_EQ(shared(a, b), 2);
+    EXPECT_EQ(shared(a, below), 2);
     for (const Point2 &m : a.marks)
         EXPECT_TRUE((m.x > b.source.left && m.x < a.source.right) ||
                     (m.y > below.source.top && m.y < a.source.bottom));

@@ -36,7 +36,7 @@ const Invocation invocations[] = {
     {"not an svg or a pdf",
      {"--net", "net.png"},
      2,
-     "tobrane: --net のファイル名は .svg か .pdf で終わります: net.png\n",
+     "tobrane: --net のファイル名は .svg か .pdf か .dxf で終わります: net.png\n",
      nullptr,
      ""},
     {"refused parameters",

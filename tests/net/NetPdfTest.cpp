@@ -1,16 +1,41 @@
 // The PDF of the net: A4 sheets, turned and counted as planned; its text as
 // drawn.
+#include "model/NetOrdinates.h"
 #include "model/NetPages.h"
+#include "model/NumberText.h"
 #include "net/NetFiles.h"
 #include "tests/net/PdfPages.h"
 #include "tests/support/PdfText.h"
 #include "ui/Language.h"
 #include "ui/QtTranslator.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 using net_test::pdfPageCount;
 using net_test::pdfPageSizes;
+
+namespace {
+
+// The text pdftotext reads from the PDF at `path`.
+std::string pdfText(const std::string &path) {
+    std::string text;
+    FILE *pipe = popen(("pdftotext -enc UTF-8 '" + path + "' -").c_str(), "r");
+    if (!pipe)
+        return text;
+    std::array<char, 4096> buffer{};
+    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+        text.append(buffer.data(), n);
+    pclose(pipe);
+    return text;
+}
+
+} // namespace
 
 TEST(NetPdf, SheetsAsPlanned) {
     struct Case {
@@ -72,4 +97,33 @@ TEST(NetPdf, TextReadsBackAsDrawn) {
         EXPECT_EQ(radicalIn(text), 0u);
     }
     setProgramLanguage(QStringLiteral("ja"));
+}
+
+// The paper model's sheets read back: the instructions, the calibration's
+// caption on every sheet, the ordinate table with its numbers.
+TEST(NetPdf, PaperModelTextReadsBack) {
+    if (std::system("pdftotext -v >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdftotext is not installed";
+    NetOptions o = paperModelOptions();
+    o.ordinateDivisions = 12;
+    const Net net = buildNet({130, 260, 115, 55}, o);
+    const QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("net.pdf"));
+    ASSERT_EQ(saveNetPdf(pdf, net, PageFit::TrueScale, untranslated()), 0);
+    const std::string text = pdfText(pdf.toStdString());
+    // The Kangxi radicals (U+2F00 to U+2FDF, UTF-8 E2 BC 80 to E2 BF 9F) would
+    // stand for kanji where the PDF's font mapped its glyphs to them.
+    for (const char *radical : {"\xE2\xBC", "\xE2\xBD", "\xE2\xBE", "\xE2\xBF"})
+        EXPECT_EQ(text.find(radical), std::string::npos);
+    for (const char *line : {"組み立て方", "実線で切る・破線で折る・点線は合わせ線",
+                             "この四角が 50 mm になるように印刷する", "前の穴・母線"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    const std::size_t pages = planPages(net, PageFit::TrueScale).size();
+    std::size_t captions = 0;
+    for (std::size_t at = 0; (at = text.find("この四角が 50 mm", at)) != std::string::npos; ++at)
+        ++captions;
+    EXPECT_EQ(captions, pages);
+    // The table's first tube ordinate, to 0.1 mm.
+    const auto rows = ordinateRows(net.dimensions, 12);
+    EXPECT_NE(text.find(fixedText(*rows[0].tubeFront, 1)), std::string::npos);
 }

@@ -9,8 +9,10 @@
 #include "tests/support/TestPlatform.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
@@ -64,9 +66,11 @@ TEST_F(NetWindowTest, ControlsAsLaidOut) {
     }
     EXPECT_EQ(window.defaultButton(), window.cmdClose);
     EXPECT_EQ(window.chkFit->text(), "用紙に合わせる");
-    EXPECT_EQ(window.lblPages->text(), "PDF・印刷: A4 9枚");
+    // The paper model: the instructions' sheet first, and every sheet keeps
+    // a strip for the calibration square.
+    EXPECT_EQ(window.lblPages->text(), "PDF・印刷: A4 11枚");
     window.chkFit->setChecked(true);
-    EXPECT_EQ(window.lblPages->text(), "PDF・印刷: A4 2枚（縮尺 1:2.08）");
+    EXPECT_EQ(window.lblPages->text(), "PDF・印刷: A4 3枚（縮尺 1:2.71）");
     window.cmdClose->click();
     EXPECT_FALSE(window.isVisible());
 }
@@ -93,7 +97,7 @@ TEST_F(NetWindowTest, RedrawsOnResizeAndOnNewParameters) {
     EXPECT_EQ(window.net().dimensions.cylRadius, 70);
     EXPECT_TRUE(window.net().inPieces);
     EXPECT_NE(window.picNet->image(), large);
-    EXPECT_EQ(window.lblPages->text(), "PDF・印刷: A4 11枚");
+    EXPECT_EQ(window.lblPages->text(), "PDF・印刷: A4 13枚");
 }
 
 TEST_F(NetWindowTest, SavesTheSvgAndReportsFailures) {
@@ -126,15 +130,56 @@ TEST_F(NetWindowTest, SavesThePdfInTilesOrFitted) {
     dialogs.savePath = file("tiles.pdf");
     window.cmdPdf->click();
     EXPECT_EQ(dialogs.saves.back().suffix, "pdf");
-    EXPECT_EQ(pdfPageCount(fileBytes(dialogs.savePath)), 9);
+    EXPECT_EQ(pdfPageCount(fileBytes(dialogs.savePath)), 11);
 
     window.chkFit->setChecked(true);
     dialogs.savePath = file("fitted.pdf");
     window.cmdPdf->click();
     const auto sizes = pdfPageSizes(fileBytes(dialogs.savePath));
-    ASSERT_EQ(sizes.size(), 2u);
-    EXPECT_GT(sizes[0].first, sizes[0].second); // both parts lie on landscape sheets
+    ASSERT_EQ(sizes.size(), 3u);
+    EXPECT_GT(sizes[1].first, sizes[1].second); // both parts lie on landscape sheets
+    EXPECT_GT(sizes[2].first, sizes[2].second);
     EXPECT_EQ(rig.boxes.shown.size(), 2u);
+}
+
+// The paper model's choices redraw the net; the DXF and the cutter SVG are
+// saved from the window, the DXF with the note that its lengths are mm.
+TEST_F(NetWindowTest, PaperModelChoicesAndMachineFiles) {
+    EXPECT_TRUE(window.net().options.paperModel);
+    EXPECT_EQ(window.lblWarning->text(), "");
+    window.chkBase->setChecked(true);
+    window.chkCaps->setChecked(true);
+    window.spnThickness->setValue(1.5);
+    EXPECT_TRUE(findOutline(window.net(), "base"));
+    EXPECT_TRUE(findOutline(window.net(), "cap-back"));
+    EXPECT_EQ(window.net().options.thickness, 1.5);
+    EXPECT_EQ(window.options().thickness, 1.5);
+    const QString before = window.lblPages->text();
+    window.cboOrdinates->setCurrentIndex(3);
+    EXPECT_EQ(window.net().options.ordinateDivisions, 24);
+    EXPECT_NE(window.lblPages->text(), before); // the table's sheet
+    window.spnSeam->setValue(20);
+    EXPECT_EQ(window.net().options.seam, 20);
+    EXPECT_TRUE(window.spnSeam->isEnabled());
+    window.setDimensions({130, 260, 115, 70}); // in pieces: the seam stays
+    EXPECT_EQ(window.net().options.seam, 0);
+    EXPECT_FALSE(window.spnSeam->isEnabled());
+    window.setDimensions({150, 200, 100, 59.995});
+    EXPECT_EQ(window.lblWarning->text(), "紙が 2 mm より細くなる部分があります");
+
+    dialogs.savePath = file("net.dxf");
+    window.cmdDxf->click();
+    EXPECT_EQ(dialogs.saves.back().suffix, "dxf");
+    EXPECT_EQ(fileBytes(dialogs.savePath).rfind("999\n", 0), 0u);
+    ASSERT_EQ(rig.boxes.shown.size(), 1u);
+    EXPECT_TRUE(rig.boxes.shown[0].text.contains(QStringLiteral("mm")));
+
+    window.chkCutter->setChecked(true);
+    dialogs.savePath = file("cut.svg");
+    window.cmdSvg->click();
+    const std::string svg = fileBytes(dialogs.savePath);
+    EXPECT_NE(svg.find("#FF0000"), std::string::npos);
+    EXPECT_EQ(svg.find("<text"), std::string::npos);
 }
 
 TEST_F(NetWindowTest, PrintsThePlannedSheets) {
