@@ -2,6 +2,8 @@
 
 #include "export/FileExport.h"
 #include "graph/GraphWindow.h"
+#include "lesson/LessonFiles.h"
+#include "model/CommandLine.h"
 #include "model/ModelState.h"
 #include "net/NetWindow.h"
 #include "panel/frmConfig.h"
@@ -28,6 +30,13 @@ public:
     // knobs, view geometry, the first scene drawn into the hidden views.
     void setUp();
 
+    // After start: the parameters the windows open with, the first that is
+    // given of the command line's file, its --params and the set kept from the
+    // last run; the start-up values stay when none is or it is refused.
+    void openStartSet(const CommandLine &command);
+    // At the end: the parameters in force kept for the next start.
+    void keepLastSet();
+
     // Reset and redraw for the parameters in force; the refusal, if any.
     Refusal resetAndDraw();
 
@@ -51,6 +60,9 @@ public:
     Scene scene;
     // The views' context menus and the picture of all views.
     Pictures pictures;
+    // The parameter files of ファイル, the recent ones, and files dropped on
+    // the windows.
+    LessonFiles lessonFiles;
 
 private:
     void wire();
@@ -58,6 +70,7 @@ private:
     // The solid view's picture at `pixels` device pixels.
     QImage solidImage(const QSize &pixels);
     void wireMenu();
+    void wireLessonFiles();
     // The menu's checks on the display scale and the language in force.
     void showChoices();
 };

@@ -99,5 +99,8 @@ int main(int argc, char **argv) {
     RealPlatform real;
     Program program(real.platform);
     program.start();
-    return app.exec();
+    program.openStartSet(command);
+    const int code = app.exec();
+    program.keepLastSet();
+    return code;
 }

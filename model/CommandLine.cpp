@@ -95,6 +95,10 @@ private:
                     m_result.command.qtArguments.push_back(m_args[++m_i]);
                 return;
             }
+            if (lowerExtension(arg) == "tobrane" && m_result.command.lessonFile.empty()) {
+                m_result.command.lessonFile = arg;
+                return;
+            }
             fail(withArgs(text(QT_TRANSLATE_NOOP("CommandLine", "不明な引数です: %1")), {arg}));
             return;
         }
@@ -213,9 +217,10 @@ private:
 
     void finish() {
         const CommandLine &c = m_result.command;
-        if (c.paramsGiven && c.action != CommandAction::Net && c.action != CommandAction::Picture)
-            fail(text(QT_TRANSLATE_NOOP("CommandLine",
-                                        "--params は --net か --picture と一緒に使います。")));
+        if (!c.lessonFile.empty() && (c.action != CommandAction::Window || c.paramsGiven))
+            fail(withArgs(
+                text(QT_TRANSLATE_NOOP("CommandLine", "%1 はほかのオプションなしで開きます。")),
+                {c.lessonFile}));
     }
 
     const std::vector<std::string> &m_args;
@@ -242,8 +247,8 @@ std::string commandLineHelp(const Translator &tr) {
                              "オプションがなければウィンドウを開きます。\n"
                              "  --net FILE.svg|FILE.pdf      穴のあいた円錐の展開図を書き出す\n"
                              "  --picture FILE.png|FILE.svg  三つの図を画像で書き出す\n"
-                             "  --params R,H,h,r             --net と --picture のパラメーター\n"
-                             "                               (既定は %1)\n"
+                             "  --params R,H,h,r             パラメーター (既定は %1)\n"
+                             "  FILE.tobrane                 パラメーターのファイルを開く\n"
                              "  --scale F                    表示倍率 (1 から 3、0.25 刻み)\n"
                              "  --lang ja|en                 表示の言語\n"
                              "  --help-path                  ヘルプファイルのパスを表示する\n"

@@ -12,7 +12,9 @@
 //
 //   --net FILE.svg|FILE.pdf     the net of the pierced cone
 //   --picture FILE.png|FILE.svg the three views of the static scene
-//   --params R,H,h,r            the parameters for --net and --picture
+//   --params R,H,h,r            the parameters for --net and --picture, or
+//                               for the windows
+//   FILE.tobrane                a parameter file the windows open with
 //   --scale F                   the display scale, 1 to 3 in steps of 0.25
 //   --lang ja|en                the interface's language
 //   --help-path                 print the path of the help file
@@ -29,6 +31,7 @@ struct CommandLine {
     std::string file;         // the file of --net or --picture
     bool paramsGiven = false; // --params was given
     Dimensions params;        // the start-up values unless --params
+    std::string lessonFile;   // a .tobrane file to open the windows with
     std::optional<double> scale;
     std::string language;                 // "ja", "en" or empty: not chosen
     std::vector<std::string> qtArguments; // for QApplication, in order

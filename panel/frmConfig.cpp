@@ -3,6 +3,7 @@
 #include "generated/Version.h"
 #include "model/NumberText.h"
 #include "model/ParameterKeys.h"
+#include "model/Presets.h"
 #include "model/Startup.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
@@ -11,6 +12,7 @@
 #include "ui/Language.h"
 #include "ui/Layout.h"
 #include "ui/LineControl.h"
+#include "ui/QtTranslator.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -142,6 +144,17 @@ void frmConfig::retranslate() {
     mnuBar->setAccessibleName(tr("メニュー"));
     m_body->setAccessibleName(tr("パラメーター"));
     m_fileMenu->setTitle(tr("ファイル(&F)"));
+    mnuOpen->setText(tr("開く(&O)…"));
+    mnuSaveAs->setText(tr("名前を付けて保存(&A)…"));
+    mnuRecent->setTitle(tr("最近使ったファイル(&R)"));
+    mnuExamples->setTitle(tr("例題(&E)"));
+    for (QAction *entry : mnuExamples->actions()) {
+        const Preset &preset = presets()[static_cast<std::size_t>(entry->data().toInt())];
+        entry->setText(qtText(presetName(preset, programTranslator())));
+        entry->setToolTip(qtText(presetNote(preset, programTranslator())));
+        entry->setStatusTip(entry->toolTip());
+    }
+    mnuDefaults->setText(tr("初期値に戻す(&D)"));
     mnuNet->setText(tr("展開図(&N)…"));
     mnuPicture->setText(tr("図を画像で保存(&P)…"));
     mnuQuit->setText(tr("終了(&X)"));
@@ -195,6 +208,17 @@ void frmConfig::buildMenus() {
     placeControl(mnuBar, 0, 0, 5415, menuBarHeight);
 
     m_fileMenu = mnuBar->addMenu(QString());
+    mnuOpen = m_fileMenu->addAction(QString());
+    mnuOpen->setShortcut(QKeySequence::Open);
+    mnuSaveAs = m_fileMenu->addAction(QString());
+    mnuSaveAs->setShortcut(QKeySequence::SaveAs);
+    mnuRecent = m_fileMenu->addMenu(QString());
+    mnuExamples = m_fileMenu->addMenu(QString());
+    mnuExamples->setToolTipsVisible(true);
+    for (int i = 0; i < presetCount; ++i)
+        mnuExamples->addAction(QString())->setData(i);
+    mnuDefaults = m_fileMenu->addAction(QString());
+    m_fileMenu->addSeparator();
     mnuNet = m_fileMenu->addAction(QString());
     mnuPicture = m_fileMenu->addAction(QString());
     m_fileMenu->addSeparator();
@@ -304,6 +328,28 @@ void frmConfig::changeParameter(int k, std::optional<double> v) {
     showValue(k);
     placeKnob(k);
     redrawOrRestore(k, kept);
+}
+
+bool frmConfig::setParameters(const Dimensions &d) {
+    if (tmrDraw->isEnabled())
+        return false;
+    const std::array<double, Parameters::count> kept = keep(0).values;
+    const std::array<double, Parameters::count> knobs = m_knobLeft;
+    const double values[Parameters::count] = {d.coneRadius, d.coneHeight, d.cylHeight, d.cylRadius};
+    for (int k = 0; k < Parameters::count; ++k) {
+        m_parameters.parameter(k) = values[k];
+        showValue(k);
+        placeKnob(k);
+    }
+    if (redraw() == Refusal::None)
+        return true;
+    for (int k = 0; k < Parameters::count; ++k) {
+        m_parameters.parameter(k) = kept[k];
+        showValue(k);
+        moveKnob(k, knobs[k]);
+    }
+    redraw();
+    return false;
 }
 
 void frmConfig::knobColourTick() {

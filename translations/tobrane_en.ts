@@ -48,16 +48,16 @@
         <translation>--lang takes ja or en: %1</translation>
     </message>
     <message>
-        <source>--params は --net か --picture と一緒に使います。</source>
-        <translation>--params goes together with --net or --picture.</translation>
+        <source>%1 はほかのオプションなしで開きます。</source>
+        <translation>%1 is opened without other options.</translation>
     </message>
     <message>
         <source>使い方: tobrane [オプション]
 オプションがなければウィンドウを開きます。
   --net FILE.svg|FILE.pdf      穴のあいた円錐の展開図を書き出す
   --picture FILE.png|FILE.svg  三つの図を画像で書き出す
-  --params R,H,h,r             --net と --picture のパラメーター
-                               (既定は %1)
+  --params R,H,h,r             パラメーター (既定は %1)
+  FILE.tobrane                 パラメーターのファイルを開く
   --scale F                    表示倍率 (1 から 3、0.25 刻み)
   --lang ja|en                 表示の言語
   --help-path                  ヘルプファイルのパスを表示する
@@ -67,8 +67,8 @@
 Without options the program opens its windows.
   --net FILE.svg|FILE.pdf      write the net of the pierced cone
   --picture FILE.png|FILE.svg  write the three views as a picture
-  --params R,H,h,r             the parameters for --net and --picture
-                               (default %1)
+  --params R,H,h,r             the parameters (default %1)
+  FILE.tobrane                 open a parameter file
   --scale F                    display scale (1 to 3, in steps of 0.25)
   --lang ja|en                 language of the interface
   --help-path                  print the path of the help file
@@ -184,6 +184,98 @@ The points where it comes out are shown as well.</translation>
     <message>
         <source>円柱先端面のすべてが挿入・接触したときの挿入接点で囲まれた円錐表面積(内訳：S1=%1, S2=%2)、円柱先端面積比=%3</source>
         <translation>Area of the cone&apos;s surface inside the contact curve once the whole front face has gone in (parts: S1=%1, S2=%2); ratio to the area of the face=%3</translation>
+    </message>
+</context>
+<context>
+    <name>LessonFile</name>
+    <message>
+        <source>ファイル %1 を開けません。</source>
+        <translation>The file %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>テキストのファイルではありません。</source>
+        <translation>It is not a text file.</translation>
+    </message>
+    <message>
+        <source>JSON ではありません (%1 行 %2 文字目)。</source>
+        <translation>It is not JSON (line %1, column %2).</translation>
+    </message>
+    <message>
+        <source>Tobrane のファイルではありません。</source>
+        <translation>It is not a Tobrane file.</translation>
+    </message>
+    <message>
+        <source>ファイルの版が不明です。</source>
+        <translation>The file&apos;s version is unknown.</translation>
+    </message>
+    <message>
+        <source>このプログラムより新しい版のファイルです。</source>
+        <translation>The file was written by a newer version of the program.</translation>
+    </message>
+    <message>
+        <source>title と notes は文字列です。</source>
+        <translation>title and notes must be text.</translation>
+    </message>
+    <message>
+        <source>parameters がありません。</source>
+        <translation>parameters is missing.</translation>
+    </message>
+    <message>
+        <source>%1 の値がありません。</source>
+        <translation>The value of %1 is missing.</translation>
+    </message>
+    <message>
+        <source>%1 の値が数ではありません。</source>
+        <translation>The value of %1 is not a number.</translation>
+    </message>
+    <message>
+        <source>ファイルがありません。</source>
+        <translation>There is no such file.</translation>
+    </message>
+    <message>
+        <source>フォルダです。</source>
+        <translation>It is a folder.</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません。</source>
+        <translation>It is not a regular file.</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます (1 MiB まで)。</source>
+        <translation>The file is too large (1 MiB at most).</translation>
+    </message>
+    <message>
+        <source>ファイルを読めません。</source>
+        <translation>The file cannot be read.</translation>
+    </message>
+    <message>
+        <source>%1 は %2 から %3 の範囲です。</source>
+        <translation>%1 must lie between %2 and %3.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonFiles</name>
+    <message>
+        <source>パラメーターを開く</source>
+        <translation>Open Parameters</translation>
+    </message>
+    <message>
+        <source>パラメーターを保存</source>
+        <translation>Save Parameters</translation>
+    </message>
+    <message>
+        <source>parameters.tobrane</source>
+        <translation>parameters.tobrane</translation>
+    </message>
+    <message>
+        <source>ファイル %1 はもうありません。<byte value="xd"/>
+一覧から外しました。</source>
+        <translation>The file %1 is no longer there.<byte value="xd"/>
+It was taken off the list.</translation>
+    </message>
+    <message>
+        <source>Tobrane のパラメーター (*.tobrane)</source>
+        <translation>Tobrane parameters (*.tobrane)</translation>
     </message>
 </context>
 <context>
@@ -315,6 +407,65 @@ The points where it comes out are shown as well.</translation>
     <message>
         <source>印刷できませんでした。</source>
         <translation>The picture could not be printed.</translation>
+    </message>
+</context>
+<context>
+    <name>Presets</name>
+    <message>
+        <source>初期値</source>
+        <translation>Start-up set</translation>
+    </message>
+    <message>
+        <source>起動したときの円錐と円柱</source>
+        <translation>The cone and cylinder the program starts with</translation>
+    </message>
+    <message>
+        <source>細い円柱</source>
+        <translation>Thin cylinder</translation>
+    </message>
+    <message>
+        <source>細い円柱は円錐の中で小さな接点の曲線を描く</source>
+        <translation>A thin cylinder traces a small contact curve inside the cone</translation>
+    </message>
+    <message>
+        <source>太い円柱 (限界の近く)</source>
+        <translation>Thick cylinder (near the limit)</translation>
+    </message>
+    <message>
+        <source>円錐の斜辺まであと 1 mm たらずの太い円柱</source>
+        <translation>A thick cylinder less than 1 mm from the cone&apos;s side</translation>
+    </message>
+    <message>
+        <source>低い軸</source>
+        <translation>Low axis</translation>
+    </message>
+    <message>
+        <source>底面の近くを通る円柱</source>
+        <translation>A cylinder passing close to the base</translation>
+    </message>
+    <message>
+        <source>高い軸</source>
+        <translation>High axis</translation>
+    </message>
+    <message>
+        <source>頂点の近くの細い部分を通る円柱</source>
+        <translation>A cylinder through the narrow part near the apex</translation>
+    </message>
+    <message>
+        <source>斜辺に接する円柱</source>
+        <translation>Cylinder touching the side</translation>
+    </message>
+    <message>
+        <source>正面図で円柱の円が円錐の斜辺にちょうど接する</source>
+        <translation>In the front view the cylinder&apos;s circle just touches the cone&apos;s side</translation>
+    </message>
+    <message>
+        <source>はみ出す円柱</source>
+        <translation>Cylinder sticking out</translation>
+    </message>
+    <message>
+        <source>円柱が円錐の斜辺からはみ出す (警告が出る)</source>
+        <translation>The cylinder sticks out of the cone&apos;s side (a warning is shown)</translation>
     </message>
 </context>
 <context>
@@ -633,6 +784,26 @@ The program that shows text files (xdg-open) could not be started.<byte value="x
     <message>
         <source>%1の線</source>
         <translation>%1 line</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存(&amp;A)…</source>
+        <translation>Save &amp;As…</translation>
+    </message>
+    <message>
+        <source>最近使ったファイル(&amp;R)</source>
+        <translation>&amp;Recent Files</translation>
+    </message>
+    <message>
+        <source>例題(&amp;E)</source>
+        <translation>&amp;Examples</translation>
+    </message>
+    <message>
+        <source>初期値に戻す(&amp;D)</source>
+        <translation>Back to the &amp;Defaults</translation>
     </message>
 </context>
 <context>

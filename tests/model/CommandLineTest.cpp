@@ -78,12 +78,18 @@ const CommandCase commandCases[] = {
      "n.svg",
      startup,
      "--params: 円柱の太さが不正です！ （72.500以下）"},
-    {"params without an output",
-     {"--params", "130,260,115,55"},
+    {"params open the windows with them",
+     {"--params", "120,250,100,40"},
      CommandAction::Window,
      "",
-     {130, 260, 115, 55},
-     "--params は --net か --picture と一緒に使います。"},
+     {120, 250, 100, 40},
+     ""},
+    {"a parameter file with an output",
+     {"set.tobrane", "--net", "n.svg"},
+     CommandAction::Net,
+     "n.svg",
+     startup,
+     "set.tobrane はほかのオプションなしで開きます。"},
     {"unknown option",
      {"--nett", "n.svg"},
      CommandAction::Window,
@@ -138,6 +144,14 @@ TEST(CommandLine, ScaleInQuarterStepsFromOneToThree) {
             EXPECT_EQ(r.error,
                       std::string("--scale は 1 から 3 までの 0.25 刻みの数です: ") + c.value);
     }
+}
+
+TEST(CommandLine, AParameterFileOpensTheWindows) {
+    const CommandLineResult r = parseCommandLine({"--lang", "en", "lessons/Set 1.TOBRANE"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.command.action, CommandAction::Window);
+    EXPECT_EQ(r.command.lessonFile, "lessons/Set 1.TOBRANE");
+    EXPECT_EQ(parseCommandLine({"a.tobrane", "b.tobrane"}).error, "不明な引数です: b.tobrane");
 }
 
 TEST(CommandLine, LanguageIsJapaneseOrEnglish) {
