@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "graph/frmGraph.h"
+#include "lesson/WorksheetDialog.h"
 #include "model/Judge.h"
 #include "model/LessonFile.h"
 #include "model/Presets.h"
@@ -141,6 +142,11 @@ void Program::wireLessonFiles() {
     QObject::connect(config.mnuSaveAs, &QAction::triggered, [this] { lessonFiles.saveAsAsked(); });
     QObject::connect(config.mnuExamples, &QMenu::triggered, [this](QAction *entry) {
         config.setParameters(presets()[static_cast<std::size_t>(entry->data().toInt())].params);
+    });
+    QObject::connect(config.mnuWorksheet, &QAction::triggered, [this] {
+        WorksheetDialog dialog(
+            platform, [this](const Dimensions &d) { return config.setParameters(d); }, &config);
+        dialog.exec();
     });
     QObject::connect(config.mnuDefaults, &QAction::triggered,
                      [this] { config.setParameters(startupDimensions()); });

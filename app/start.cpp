@@ -1,7 +1,9 @@
 #include "app/PictureCommand.h"
 #include "app/Program.h"
+#include "lesson/WorksheetCommand.h"
 #include "model/CommandLine.h"
 #include "model/InterfaceChoice.h"
+#include "model/Worksheet.h"
 #include "net/NetCommand.h"
 #include "ui/Appearance.h"
 #include "ui/DisplayScale.h"
@@ -70,7 +72,13 @@ int main(int argc, char **argv) {
     if (!parsed.ok() || command.action == CommandAction::Help ||
         command.action == CommandAction::HelpPath)
         return answerCommandLine(argc, argv, args, parsed);
+    // A variant's parameters written to a file are also told, so that the
+    // file can be matched with the sheet.
+    if (!command.paramsCode.empty() && command.action != CommandAction::Window)
+        std::printf("%s: %s\n", command.paramsCode.c_str(), parameterLine(command.params).c_str());
     switch (command.action) {
+    case CommandAction::Worksheet:
+        return runWorksheetCommand(command);
     case CommandAction::Net:
         return runNetCommand(command);
     case CommandAction::Picture:

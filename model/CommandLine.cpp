@@ -6,6 +6,7 @@
 #include "model/Picture.h"
 #include "model/Startup.h"
 #include "model/Validation.h"
+#include "model/Worksheet.h"
 
 #include <array>
 #include <charconv>
@@ -117,6 +118,18 @@ private:
         } else if (name == "--params") {
             if (const auto v = value(name, joined))
                 params(*v);
+        } else if (name == "--params-from-code") {
+            if (const auto v = value(name, joined))
+                paramsFromCode(*v);
+        } else if (name == "--worksheet" || name == "--answers") {
+            if (const auto file = value(name, joined))
+                worksheetFile(name, *file);
+        } else if (name == "--variants") {
+            if (const auto v = value(name, joined))
+                variants(*v);
+        } else if (name == "--seed") {
+            if (const auto v = value(name, joined))
+                seed(*v);
         } else if (name == "--scale") {
             if (const auto v = value(name, joined))
                 scale(*v);
@@ -185,6 +198,52 @@ private:
             return fail("--params: " + oneLine(refused));
         m_result.command.params = d;
         m_result.command.paramsGiven = true;
+        m_paramsOption = true;
+    }
+
+    void paramsFromCode(const std::string &v) {
+        const auto code = parseVariantCode(v);
+        if (!code)
+            return fail(withArgs(
+                text(QT_TRANSLATE_NOOP(
+                    "CommandLine", "--params-from-code は問題用紙の番号です (K7Q2-05 など): %1")),
+                {v}));
+        m_result.command.params = variantParameters(code->seed, code->number);
+        m_result.command.paramsCode = variantCode(code->seed, code->number);
+        m_result.command.paramsGiven = true;
+    }
+
+    void worksheetFile(const std::string &name, const std::string &file) {
+        const bool students = name == "--worksheet";
+        if (students)
+            action(CommandAction::Worksheet, name);
+        if (!m_result.ok())
+            return;
+        if (lowerExtension(file) != "pdf")
+            return fail(withArgs(
+                text(QT_TRANSLATE_NOOP("CommandLine", "%1 のファイル名は .pdf で終わります: %2")),
+                {name, file}));
+        (students ? m_result.command.file : m_result.command.answersFile) = file;
+    }
+
+    void variants(const std::string &v) {
+        const auto n = number(v);
+        if (!n || *n != std::floor(*n) || *n < 1 || *n > maxVariants)
+            return fail(withArgs(text(QT_TRANSLATE_NOOP(
+                                     "CommandLine", "--variants は 1 から %1 までの整数です: %2")),
+                                 {std::to_string(maxVariants), v}));
+        m_result.command.variants = static_cast<int>(*n);
+        m_variantsGiven = true;
+    }
+
+    void seed(const std::string &v) {
+        const auto s = seedOfCode(v);
+        if (!s)
+            return fail(withArgs(
+                text(QT_TRANSLATE_NOOP("CommandLine",
+                                       "--seed は問題用紙の 4 文字のコードです (K7Q2 など): %1")),
+                {v}));
+        m_result.command.seed = *s;
     }
 
     void badParams(const std::string &v) {
@@ -217,7 +276,25 @@ private:
 
     void finish() {
         const CommandLine &c = m_result.command;
-        if (!c.lessonFile.empty() && (c.action != CommandAction::Window || c.paramsGiven))
+        const bool worksheet = c.action == CommandAction::Worksheet;
+        if (worksheet != !c.answersFile.empty() || (worksheet && c.file.empty()))
+            return fail(text(
+                QT_TRANSLATE_NOOP("CommandLine", "--worksheet と --answers は一緒に使います。")));
+        if (worksheet && c.file == c.answersFile)
+            return fail(text(QT_TRANSLATE_NOOP(
+                "CommandLine", "--worksheet と --answers には別のファイルを指定します。")));
+        if (!worksheet && (m_variantsGiven || c.seed))
+            return fail(text(QT_TRANSLATE_NOOP(
+                "CommandLine", "--variants と --seed は --worksheet と一緒に使います。")));
+        if (!c.paramsCode.empty() && (m_paramsOption || worksheet))
+            return fail(text(QT_TRANSLATE_NOOP(
+                "CommandLine",
+                "--params-from-code は --params とも --worksheet とも一緒には使えません。")));
+        if (!c.lessonFile.empty() && !c.paramsCode.empty())
+            return fail(withArgs(
+                text(QT_TRANSLATE_NOOP("CommandLine", "%1 はほかのオプションなしで開きます。")),
+                {c.lessonFile}));
+        if (!c.lessonFile.empty() && (c.action != CommandAction::Window || m_paramsOption))
             fail(withArgs(
                 text(QT_TRANSLATE_NOOP("CommandLine", "%1 はほかのオプションなしで開きます。")),
                 {c.lessonFile}));
@@ -227,6 +304,8 @@ private:
     const Translator &m_tr;
     std::size_t m_i = 0;
     std::string m_actionName;
+    bool m_variantsGiven = false;
+    bool m_paramsOption = false; // --params itself was given
     CommandLineResult m_result;
 };
 
@@ -241,17 +320,23 @@ std::string commandLineHelp(const Translator &tr) {
     const std::string defaults = plainText(d.coneRadius) + "," + plainText(d.coneHeight) + "," +
                                  plainText(d.cylHeight) + "," + plainText(d.cylRadius);
     return withArgs(
-        tr.text(context, QT_TRANSLATE_NOOP(
-                             "CommandLine",
-                             "使い方: tobrane [オプション]\n"
-                             "オプションがなければウィンドウを開きます。\n"
-                             "  --net FILE.svg|FILE.pdf      穴のあいた円錐の展開図を書き出す\n"
-                             "  --picture FILE.png|FILE.svg  三つの図を画像で書き出す\n"
-                             "  --params R,H,h,r             パラメーター (既定は %1)\n"
-                             "  FILE.tobrane                 パラメーターのファイルを開く\n"
-                             "  --scale F                    表示倍率 (1 から 3、0.25 刻み)\n"
-                             "  --lang ja|en                 表示の言語\n"
-                             "  --help-path                  ヘルプファイルのパスを表示する\n"
-                             "  --help                       この説明を表示する\n")),
+        tr.text(context,
+                QT_TRANSLATE_NOOP(
+                    "CommandLine",
+                    "使い方: tobrane [オプション]\n"
+                    "オプションがなければウィンドウを開きます。\n"
+                    "  --net FILE.svg|FILE.pdf      穴のあいた円錐の展開図を書き出す\n"
+                    "  --picture FILE.png|FILE.svg  三つの図を画像で書き出す\n"
+                    "  --params R,H,h,r             パラメーター (既定は %1)\n"
+                    "  FILE.tobrane                 パラメーターのファイルを開く\n"
+                    "  --params-from-code CODE      問題用紙の番号 (K7Q2-05) のパラメーター\n"
+                    "  --worksheet FILE.pdf --answers FILE.pdf\n"
+                    "                               問題用紙と解答を書き出す\n"
+                    "  --variants N                 問題用紙の枚数 (1 から 60、既定は 30)\n"
+                    "  --seed CODE                  問題用紙のコード (K7Q2、既定は新しいコード)\n"
+                    "  --scale F                    表示倍率 (1 から 3、0.25 刻み)\n"
+                    "  --lang ja|en                 表示の言語\n"
+                    "  --help-path                  ヘルプファイルのパスを表示する\n"
+                    "  --help                       この説明を表示する\n")),
         {defaults});
 }

@@ -3,6 +3,7 @@
 #include "model/Dimensions.h"
 #include "model/Text.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@
 //   --params R,H,h,r            the parameters for --net and --picture, or
 //                               for the windows
 //   FILE.tobrane                a parameter file the windows open with
+//   --params-from-code CODE     the parameters of a worksheet's variant
+//   --worksheet FILE.pdf --answers FILE.pdf [--variants N] [--seed CODE]
+//                               a worksheet's students' sheets and key
 //   --scale F                   the display scale, 1 to 3 in steps of 0.25
 //   --lang ja|en                the interface's language
 //   --help-path                 print the path of the help file
@@ -24,14 +28,18 @@
 // single dash belong to Qt and are passed on (with the value of those of its
 // options that take one).
 
-enum class CommandAction { Window, Net, Picture, Help, HelpPath };
+enum class CommandAction { Window, Net, Picture, Help, HelpPath, Worksheet };
 
 struct CommandLine {
     CommandAction action = CommandAction::Window;
-    std::string file;         // the file of --net or --picture
-    bool paramsGiven = false; // --params was given
-    Dimensions params;        // the start-up values unless --params
-    std::string lessonFile;   // a .tobrane file to open the windows with
+    std::string file;                  // the file of --net or --picture
+    bool paramsGiven = false;          // --params was given
+    Dimensions params;                 // the start-up values unless --params
+    std::string lessonFile;            // a .tobrane file to open the windows with
+    std::string paramsCode;            // the variant code of --params-from-code
+    std::string answersFile;           // the key of --worksheet
+    int variants = 30;                 // --variants
+    std::optional<std::uint32_t> seed; // --seed; none: a new seed
     std::optional<double> scale;
     std::string language;                 // "ja", "en" or empty: not chosen
     std::vector<std::string> qtArguments; // for QApplication, in order

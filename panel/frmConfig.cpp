@@ -157,6 +157,7 @@ void frmConfig::retranslate() {
     mnuDefaults->setText(tr("初期値に戻す(&D)"));
     mnuNet->setText(tr("展開図(&N)…"));
     mnuPicture->setText(tr("図を画像で保存(&P)…"));
+    mnuWorksheet->setText(tr("問題用紙(&W)…"));
     mnuQuit->setText(tr("終了(&X)"));
     m_viewMenu->setTitle(tr("表示(&V)"));
     mnuScale->setTitle(tr("表示倍率(&S)"));
@@ -221,6 +222,7 @@ void frmConfig::buildMenus() {
     m_fileMenu->addSeparator();
     mnuNet = m_fileMenu->addAction(QString());
     mnuPicture = m_fileMenu->addAction(QString());
+    mnuWorksheet = m_fileMenu->addAction(QString());
     m_fileMenu->addSeparator();
     mnuQuit = m_fileMenu->addAction(QString());
     connect(mnuQuit, &QAction::triggered, this, [this] { quitClick(); });

@@ -50,6 +50,7 @@ public:
     QAction *mnuDefaults;
     QAction *mnuNet;
     QAction *mnuPicture;
+    QAction *mnuWorksheet;
     QAction *mnuQuit;
     QMenu *mnuScale;
     QActionGroup *mnuScaleChoices;
