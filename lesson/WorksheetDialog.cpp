@@ -12,6 +12,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -42,7 +43,10 @@ WorksheetDialog::WorksheetDialog(Platform &platform, std::function<bool(const Di
     auto *seedRow = new QHBoxLayout;
     seedRow->addWidget(txtSeed);
     seedRow->addWidget(cmdNewSeed);
-    form->addRow(tr("コード(&S):"), seedRow);
+    // A row of two controls has no buddy of its own: the label's key goes to the code.
+    auto *seedLabel = new QLabel(tr("コード(&S):"), this);
+    seedLabel->setBuddy(txtSeed);
+    form->addRow(seedLabel, seedRow);
 
     chkQuestions = new QCheckBox(tr("六つの問題 (選択式)(&Q)"), this);
     chkQuestions->setObjectName(QStringLiteral("chkQuestions"));
@@ -74,8 +78,9 @@ WorksheetDialog::WorksheetDialog(Platform &platform, std::function<bool(const Di
     codeRow->addWidget(txtCode);
     codeRow->addWidget(cmdOpenCode);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto *buttons = new QDialogButtonBox(this);
     cmdWrite = buttons->addButton(tr("書き出す(&W)…"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr("閉じる"), QDialogButtonBox::RejectRole);
     cmdWrite->setObjectName(QStringLiteral("cmdWrite"));
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);

@@ -800,6 +800,10 @@ It was taken off the list.</translation>
         <source>問題用紙の番号は K7Q2-05 のように書きます。</source>
         <translation>A variant code is written like K7Q2-05.</translation>
     </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>frmConfig</name>
