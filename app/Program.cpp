@@ -2,8 +2,11 @@
 
 #include "construction/frmConstruction.h"
 #include "graph/frmGraph.h"
+#include "lesson/WorksheetDialog.h"
 #include "model/Judge.h"
 #include "model/RunSpeed.h"
+#include "model/LessonFile.h"
+#include "model/Presets.h"
 #include "model/Startup.h"
 #include "pictures/PictureMenu.h"
 #include "pictures/RenderedPicture.h"
@@ -30,7 +33,10 @@ Program::Program(Platform &seams)
                                                                    graph.close();
                                                                }),
       scene(model, seams, reset, config, draw, draw2),
-      pictures(seams, [this] { return model.parameters.dimensions(); }), solidSaving(seams) {
+      pictures(seams, [this] { return model.parameters.dimensions(); }), solidSaving(seams),
+      lessonFiles(
+          seams, &config, config.mnuRecent, [this] { return model.parameters.dimensions(); },
+          [this](const Dimensions &d) { return config.setParameters(d); }) {
     wire();
 }
 
@@ -54,6 +60,7 @@ void Program::wire() {
                      [this] { solidSaving.save(&config, model.parameters.dimensions()); });
     connectRun(scene);
     wireMenu();
+    wireLessonFiles();
     // V and S come from the model: their tool tips are written again in the
     // new language.
     QObject::connect(&draw2, &Form::retranslated, [this] {
@@ -151,6 +158,43 @@ Refusal Program::resetAndDraw() {
         construction.setDimensions(model.parameters.dimensions());
     }
     return refusal;
+}
+
+void Program::wireLessonFiles() {
+    QObject::connect(config.mnuOpen, &QAction::triggered, [this] { lessonFiles.openAsked(); });
+    QObject::connect(config.mnuSaveAs, &QAction::triggered, [this] { lessonFiles.saveAsAsked(); });
+    QObject::connect(config.mnuExamples, &QMenu::triggered, [this](QAction *entry) {
+        config.setParameters(presets()[static_cast<std::size_t>(entry->data().toInt())].params);
+    });
+    QObject::connect(config.mnuWorksheet, &QAction::triggered, [this] {
+        WorksheetDialog dialog(
+            platform, [this](const Dimensions &d) { return config.setParameters(d); }, &config);
+        dialog.exec();
+    });
+    QObject::connect(config.mnuDefaults, &QAction::triggered,
+                     [this] { config.setParameters(startupDimensions()); });
+    for (QWidget *window : std::initializer_list<QWidget *>{&config, &draw, &draw2, &solid})
+        lessonFiles.acceptDrops(window);
+}
+
+void Program::openStartSet(const CommandLine &command) {
+    if (!command.lessonFile.empty()) {
+        lessonFiles.open(QString::fromStdString(command.lessonFile));
+        return;
+    }
+    if (command.paramsGiven) {
+        config.setParameters(command.params);
+        return;
+    }
+    // A kept set the panel would refuse (kept by an older program, or edited
+    // by hand) is passed over without a word.
+    const std::optional<Dimensions> kept = keptParameters();
+    if (kept && parameterSetRefusal(*kept).empty())
+        config.setParameters(*kept);
+}
+
+void Program::keepLastSet() {
+    keepParameters(model.parameters.dimensions());
 }
 
 void Program::wireMenu() {

@@ -4,6 +4,8 @@
 #include "export/FileExport.h"
 #include "graph/GraphWindow.h"
 #include "help/HelpWindow.h"
+#include "lesson/LessonFiles.h"
+#include "model/CommandLine.h"
 #include "model/ModelState.h"
 #include "net/NetWindow.h"
 #include "panel/frmConfig.h"
@@ -30,6 +32,13 @@ public:
     // The start-up without showing anything: constants, ranges and values,
     // knobs, view geometry, the first scene drawn into the hidden views.
     void setUp();
+
+    // After start: the parameters the windows open with, the first that is
+    // given of the command line's file, its --params and the set kept from the
+    // last run; the start-up values stay when none is or it is refused.
+    void openStartSet(const CommandLine &command);
+    // At the end: the parameters in force kept for the next start.
+    void keepLastSet();
 
     // Reset and redraw for the parameters in force; the refusal, if any.
     Refusal resetAndDraw();
@@ -59,6 +68,9 @@ public:
     Pictures pictures;
     // The solids saved for 3D printing.
     SolidSaving solidSaving;
+    // The parameter files of ファイル, the recent ones, and files dropped on
+    // the windows.
+    LessonFiles lessonFiles;
 
 private:
     void wire();
@@ -68,6 +80,7 @@ private:
     // The solid view's picture at `pixels` device pixels.
     QImage solidImage(const QSize &pixels);
     void wireMenu();
+    void wireLessonFiles();
     // The menu's checks on the display scale and the language in force.
     void showChoices();
 };

@@ -1,8 +1,10 @@
 #include "app/PictureCommand.h"
 #include "app/Program.h"
 #include "construction/ConstructionCommand.h"
+#include "lesson/WorksheetCommand.h"
 #include "model/CommandLine.h"
 #include "model/InterfaceChoice.h"
+#include "model/Worksheet.h"
 #include "net/NetCommand.h"
 #include "solid/SolidCommand.h"
 #include "ui/Appearance.h"
@@ -50,14 +52,15 @@ static void chooseProgramLanguage(const std::string &commandLine) {
 }
 
 // A command without a window: its errors, --help, --help-path, --net,
-// --picture, --construction and --solid, in the interface's language, chosen before anything is written.
+// --picture, --construction, --solid and --worksheet, in the interface's language, chosen before anything is written.
 // Only the commands that write a file take Qt's options; none needs a display.
 static int runCommand(int argc, char **argv, const std::vector<std::string> &args,
                       const CommandLineResult &parsed) {
     const CommandAction action = parsed.command.action;
     const bool writesFile =
         parsed.ok() && (action == CommandAction::Net || action == CommandAction::Picture ||
-                        action == CommandAction::Construction || action == CommandAction::Solid);
+                        action == CommandAction::Construction || action == CommandAction::Solid ||
+                        action == CommandAction::Worksheet);
     std::unique_ptr<QCoreApplication> core;
     std::unique_ptr<CommandApplication> gui;
     if (writesFile)
@@ -70,6 +73,12 @@ static int runCommand(int argc, char **argv, const std::vector<std::string> &arg
         std::fprintf(stderr, "tobrane: %s\n", translated.error.c_str());
         return 2;
     }
+    // A variant's parameters written to a file are also told, so that the
+    // file can be matched with the sheet.
+    if (!translated.command.paramsCode.empty() && action != CommandAction::Help &&
+        action != CommandAction::HelpPath)
+        std::printf("%s: %s\n", translated.command.paramsCode.c_str(),
+                    parameterLine(translated.command.params).c_str());
     switch (action) {
     case CommandAction::Help:
         std::fputs(commandLineHelp(programTranslator()).c_str(), stdout);
@@ -84,6 +93,8 @@ static int runCommand(int argc, char **argv, const std::vector<std::string> &arg
         return runConstructionCommand(translated.command);
     case CommandAction::Solid:
         return runSolidCommand(translated.command);
+    case CommandAction::Worksheet:
+        return runWorksheetCommand(translated.command);
     case CommandAction::Window:
         break;
     }
@@ -120,5 +131,8 @@ int main(int argc, char **argv) {
     RealPlatform real;
     Program program(real.platform);
     program.start();
-    return app.exec();
+    program.openStartSet(command);
+    const int code = app.exec();
+    program.keepLastSet();
+    return code;
 }

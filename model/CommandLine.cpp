@@ -7,6 +7,7 @@
 #include "model/Picture.h"
 #include "model/Startup.h"
 #include "model/Validation.h"
+#include "model/Worksheet.h"
 
 #include <array>
 #include <charconv>
@@ -107,6 +108,10 @@ private:
         if (arg.rfind("--", 0) != 0) {
             if (arg.size() > 1 && arg[0] == '-')
                 return qtOption(arg);
+            if (lowerExtension(arg) == "tobrane" && m_result.command.lessonFile.empty()) {
+                m_result.command.lessonFile = arg;
+                return;
+            }
             fail(withArgs(text(QT_TRANSLATE_NOOP("CommandLine", "不明な引数です: %1")),
                           {quotedArgument(arg)}));
             return;
@@ -138,6 +143,18 @@ private:
         } else if (name == "--params") {
             if (const auto v = value(name, joined))
                 params(*v);
+        } else if (name == "--params-from-code") {
+            if (const auto v = value(name, joined))
+                paramsFromCode(*v);
+        } else if (name == "--worksheet" || name == "--answers") {
+            if (const auto file = value(name, joined))
+                worksheetFile(name, *file);
+        } else if (name == "--variants") {
+            if (const auto v = value(name, joined))
+                variants(*v);
+        } else if (name == "--seed") {
+            if (const auto v = value(name, joined))
+                seed(*v);
         } else if (name == "--scale") {
             if (const auto v = value(name, joined))
                 scale(*v);
@@ -290,6 +307,52 @@ private:
             return fail("--params: " + oneLine(refused));
         m_result.command.params = d;
         m_result.command.paramsGiven = true;
+        m_paramsOption = true;
+    }
+
+    void paramsFromCode(const std::string &v) {
+        const auto code = parseVariantCode(v);
+        if (!code)
+            return fail(withArgs(
+                text(QT_TRANSLATE_NOOP(
+                    "CommandLine", "--params-from-code は問題用紙の番号です (K7Q2-05 など): %1")),
+                {v}));
+        m_result.command.params = variantParameters(code->seed, code->number);
+        m_result.command.paramsCode = variantCode(code->seed, code->number);
+        m_result.command.paramsGiven = true;
+    }
+
+    void worksheetFile(const std::string &name, const std::string &file) {
+        const bool students = name == "--worksheet";
+        if (students)
+            action(CommandAction::Worksheet, name);
+        if (!m_result.ok())
+            return;
+        if (lowerExtension(file) != "pdf")
+            return fail(withArgs(
+                text(QT_TRANSLATE_NOOP("CommandLine", "%1 のファイル名は .pdf で終わります: %2")),
+                {name, file}));
+        (students ? m_result.command.file : m_result.command.answersFile) = file;
+    }
+
+    void variants(const std::string &v) {
+        const auto n = number(v);
+        if (!n || *n != std::floor(*n) || *n < 1 || *n > maxVariants)
+            return fail(withArgs(text(QT_TRANSLATE_NOOP(
+                                     "CommandLine", "--variants は 1 から %1 までの整数です: %2")),
+                                 {std::to_string(maxVariants), v}));
+        m_result.command.variants = static_cast<int>(*n);
+        m_variantsGiven = true;
+    }
+
+    void seed(const std::string &v) {
+        const auto s = seedOfCode(v);
+        if (!s)
+            return fail(withArgs(
+                text(QT_TRANSLATE_NOOP("CommandLine",
+                                       "--seed は問題用紙の 4 文字のコードです (K7Q2 など): %1")),
+                {v}));
+        m_result.command.seed = *s;
     }
 
     void badParams(const std::string &v) {
@@ -341,11 +404,6 @@ private:
 
     void finish() {
         const CommandLine &c = m_result.command;
-        if (c.paramsGiven && c.action != CommandAction::Net && c.action != CommandAction::Picture &&
-            c.action != CommandAction::Construction && c.action != CommandAction::Solid)
-            fail(text(QT_TRANSLATE_NOOP(
-                "CommandLine",
-                "--params は --net、--picture、--construction か --solid と一緒に使います。")));
         if ((m_planesGiven || m_stepsGiven) && c.action != CommandAction::Construction)
             fail(withArgs(
                 text(QT_TRANSLATE_NOOP("CommandLine", "%1 は --construction と一緒に使います。")),
@@ -362,6 +420,28 @@ private:
                 text(QT_TRANSLATE_NOOP("CommandLine",
                                        "--seam: この寸法では継ぎ目は %1° から %2° の範囲です。")),
                 {plainText(seams.from), plainText(seams.to)}));
+        const bool worksheet = c.action == CommandAction::Worksheet;
+        if (worksheet != !c.answersFile.empty() || (worksheet && c.file.empty()))
+            return fail(text(
+                QT_TRANSLATE_NOOP("CommandLine", "--worksheet と --answers は一緒に使います。")));
+        if (worksheet && c.file == c.answersFile)
+            return fail(text(QT_TRANSLATE_NOOP(
+                "CommandLine", "--worksheet と --answers には別のファイルを指定します。")));
+        if (!worksheet && (m_variantsGiven || c.seed))
+            return fail(text(QT_TRANSLATE_NOOP(
+                "CommandLine", "--variants と --seed は --worksheet と一緒に使います。")));
+        if (!c.paramsCode.empty() && (m_paramsOption || worksheet))
+            return fail(text(QT_TRANSLATE_NOOP(
+                "CommandLine",
+                "--params-from-code は --params とも --worksheet とも一緒には使えません。")));
+        if (!c.lessonFile.empty() && !c.paramsCode.empty())
+            return fail(withArgs(
+                text(QT_TRANSLATE_NOOP("CommandLine", "%1 はほかのオプションなしで開きます。")),
+                {c.lessonFile}));
+        if (!c.lessonFile.empty() && (c.action != CommandAction::Window || m_paramsOption))
+            fail(withArgs(
+                text(QT_TRANSLATE_NOOP("CommandLine", "%1 はほかのオプションなしで開きます。")),
+                {c.lessonFile}));
     }
 
     const std::vector<std::string> &m_args;
@@ -370,6 +450,8 @@ private:
     std::string m_actionName;
     bool m_planesGiven = false;
     bool m_stepsGiven = false;
+    bool m_variantsGiven = false;
+    bool m_paramsOption = false; // --params itself was given
     CommandLineResult m_result;
 };
 
@@ -429,14 +511,19 @@ std::string commandLineHelp(const Translator &tr) {
                     "オプションがなければウィンドウを開きます。\n"
                     "  --net FILE.svg|FILE.pdf      穴のあいた円錐の展開図を書き出す\n"
                     "  --picture FILE.png|FILE.svg  三つの図を画像で書き出す\n"
-                    "  --params R,H,h,r             書き出す図や立体のパラメーター\n"
-                    "                               (既定は %1)\n"
+                    "  --params R,H,h,r             パラメーター (既定は %1)\n"
                     "  --construction FILE.svg|FILE.pdf\n"
                     "                               切断平面による交線の作図を書き出す\n"
                     "  --planes N                   作図の等間隔の平面の数 (3 から 24、既定 8)\n"
                     "  --steps K                    作図の最初の K 段階だけの作業用紙\n"
                     "  --solid FILE.stl|FILE.3mf    立体を 3D プリンター用に書き出す\n"
                     "  --part cone|cylinder|both    --solid で書き出す立体 (既定は both)\n"
+                    "  FILE.tobrane                 パラメーターのファイルを開く\n"
+                    "  --params-from-code CODE      問題用紙の番号 (K7Q2-05) のパラメーター\n"
+                    "  --worksheet FILE.pdf --answers FILE.pdf\n"
+                    "                               問題用紙と解答を書き出す\n"
+                    "  --variants N                 問題用紙の枚数 (1 から 60、既定は 30)\n"
+                    "  --seed CODE                  問題用紙のコード (K7Q2、既定は新しいコード)\n"
                     "  --scale F                    表示倍率 (1 から 3、0.25 刻み)\n"
                     "  --lang ja|en                 表示の言語\n"
                     "  --help-path                  ヘルプファイルのパスを表示する\n"

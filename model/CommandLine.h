@@ -4,6 +4,7 @@
 #include "model/SolidExport.h"
 #include "model/Text.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,7 +23,12 @@
 //   --steps K                   a worksheet of the construction's first K steps
 //   --solid FILE.stl|FILE.3mf   the solids as closed meshes for 3D printing
 //   --part cone|cylinder|both   which solids --solid writes (both unless given)
-//   --params R,H,h,r            the parameters of the file written
+//   --params R,H,h,r            the parameters of the file written, or for
+//                               the windows
+//   FILE.tobrane                a parameter file the windows open with
+//   --params-from-code CODE     the parameters of a worksheet's variant
+//   --worksheet FILE.pdf --answers FILE.pdf [--variants N] [--seed CODE]
+//                               a worksheet's students' sheets and key
 //   --scale F                   the display scale, 1 to 3 in steps of 0.25
 //   --lang ja|en                the interface's language
 //   --help-path                 print the path of the help file
@@ -33,15 +39,20 @@
 // -style, -reverse, -display …) are passed on with their values; any other
 // is refused.
 
-enum class CommandAction { Window, Net, Picture, Solid, Help, HelpPath, Construction };
+enum class CommandAction { Window, Net, Picture, Solid, Help, HelpPath, Construction, Worksheet };
 
 struct CommandLine {
     CommandAction action = CommandAction::Window;
-    std::string file;                 // the file of --net, --picture or --solid
-    SolidPart part = SolidPart::Both; // the solids of --solid
-    bool partGiven = false;           // --part was given
-    bool paramsGiven = false;         // --params was given
-    Dimensions params;                // the start-up values unless --params
+    std::string file;                  // the file a command writes
+    SolidPart part = SolidPart::Both;  // the solids of --solid
+    bool partGiven = false;            // --part was given
+    bool paramsGiven = false;          // --params was given
+    Dimensions params;                 // the start-up values unless --params
+    std::string lessonFile;            // a .tobrane file to open the windows with
+    std::string paramsCode;            // the variant code of --params-from-code
+    std::string answersFile;           // the key of --worksheet
+    int variants = 30;                 // --variants
+    std::optional<std::uint32_t> seed; // --seed; none: a new seed
     std::optional<double> scale;
     bool cutter = false;                  // --cutter
     double thickness = 0;                 // --thickness, mm

@@ -197,3 +197,7 @@ bool printNet(QPagedPaintDevice &device, const Net &net, const std::vector<NetPa
     }
     return painter.end();
 }
+
+void paintNetText(QPainter &painter, const QString &text, Point2 at, double size, bool bold) {
+    paintText(painter, text, at, size, bold);
+}

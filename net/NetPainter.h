@@ -24,3 +24,9 @@ void paintSheet(QPainter &painter, const Net &net, const NetPage &page);
 // planned, the painter's origin at the sheet's top left; false when the device
 // failed.
 bool printNet(QPagedPaintDevice &device, const Net &net, const std::vector<NetPage> &pages);
+
+// A line of text in the net's font, its baseline starting at `at`, `size` mm
+// high with the painter's unit as one millimetre: for other pages printed in
+// the same type.
+void paintNetText(QPainter &painter, const QString &text, Point2 at, double size,
+                  bool bold = false);

@@ -5,6 +5,7 @@
 #include "model/ParameterEntry.h"
 #include "model/ParameterKeys.h"
 #include "model/RunSpeed.h"
+#include "model/Presets.h"
 #include "model/Startup.h"
 #include "panel/ParameterEditor.h"
 #include "ui/Button.h"
@@ -157,10 +158,22 @@ void frmConfig::retranslate() {
     mnuBar->setAccessibleName(tr("メニュー"));
     m_body->setAccessibleName(tr("パラメーター"));
     m_fileMenu->setTitle(tr("ファイル(&F)"));
+    mnuOpen->setText(tr("開く(&O)…"));
+    mnuSaveAs->setText(tr("名前を付けて保存(&A)…"));
+    mnuRecent->setTitle(tr("最近使ったファイル(&R)"));
+    mnuExamples->setTitle(tr("例題(&E)"));
+    for (QAction *entry : mnuExamples->actions()) {
+        const Preset &preset = presets()[static_cast<std::size_t>(entry->data().toInt())];
+        entry->setText(qtText(presetName(preset, programTranslator())));
+        entry->setToolTip(qtText(presetNote(preset, programTranslator())));
+        entry->setStatusTip(entry->toolTip());
+    }
+    mnuDefaults->setText(tr("初期値に戻す(&D)"));
     mnuNet->setText(tr("展開図(&N)…"));
     mnuConstruction->setText(tr("作図(&C)…"));
     mnuPicture->setText(tr("図を画像で保存(&P)…"));
     mnuSolid->setText(tr("立体を書き出す(&S)…"));
+    mnuWorksheet->setText(tr("問題用紙(&W)…"));
     mnuQuit->setText(tr("終了(&X)"));
     m_viewMenu->setTitle(tr("表示(&V)"));
     mnuScale->setTitle(tr("表示倍率(&S)"));
@@ -213,10 +226,22 @@ void frmConfig::buildMenus() {
     placeControl(mnuBar, 0, 0, 5415, menuBarHeight);
 
     m_fileMenu = mnuBar->addMenu(QString());
+    mnuOpen = m_fileMenu->addAction(QString());
+    mnuOpen->setShortcut(QKeySequence::Open);
+    mnuSaveAs = m_fileMenu->addAction(QString());
+    mnuSaveAs->setShortcut(QKeySequence::SaveAs);
+    mnuRecent = m_fileMenu->addMenu(QString());
+    mnuExamples = m_fileMenu->addMenu(QString());
+    mnuExamples->setToolTipsVisible(true);
+    for (int i = 0; i < presetCount; ++i)
+        mnuExamples->addAction(QString())->setData(i);
+    mnuDefaults = m_fileMenu->addAction(QString());
+    m_fileMenu->addSeparator();
     mnuNet = m_fileMenu->addAction(QString());
     mnuConstruction = m_fileMenu->addAction(QString());
     mnuPicture = m_fileMenu->addAction(QString());
     mnuSolid = m_fileMenu->addAction(QString());
+    mnuWorksheet = m_fileMenu->addAction(QString());
     m_fileMenu->addSeparator();
     mnuQuit = m_fileMenu->addAction(QString());
     connect(mnuQuit, &QAction::triggered, this, [this] { quitClick(); });
@@ -390,6 +415,28 @@ void frmConfig::changeParameter(int k, std::optional<double> v) {
     showValue(k);
     placeKnob(k);
     redrawOrRestore(k, kept);
+}
+
+bool frmConfig::setParameters(const Dimensions &d) {
+    if (tmrDraw->isEnabled())
+        return false;
+    const std::array<double, Parameters::count> kept = keep(0).values;
+    const std::array<double, Parameters::count> knobs = m_knobLeft;
+    const double values[Parameters::count] = {d.coneRadius, d.coneHeight, d.cylHeight, d.cylRadius};
+    for (int k = 0; k < Parameters::count; ++k) {
+        m_parameters.parameter(k) = values[k];
+        showValue(k);
+        placeKnob(k);
+    }
+    if (redraw() == Refusal::None)
+        return true;
+    for (int k = 0; k < Parameters::count; ++k) {
+        m_parameters.parameter(k) = kept[k];
+        showValue(k);
+        moveKnob(k, knobs[k]);
+    }
+    redraw();
+    return false;
 }
 
 void frmConfig::knobColourTick() {

@@ -44,10 +44,19 @@ public:
     // 言語) and ヘルプ (ヘルプ, バージョン情報). The choices of scale carry
     // the factor, those of language its code ("ja", "en").
     QMenuBar *mnuBar;
+    // ファイル's parameter files: 開く…, 名前を付けて保存…, 最近使ったファイル
+    // (filled by whoever keeps the list), 初期値に戻す.
+    QAction *mnuOpen;
+    QAction *mnuSaveAs;
+    QMenu *mnuRecent;
+    // 例題: one entry per preset, carrying its index, its note as tool tip.
+    QMenu *mnuExamples;
+    QAction *mnuDefaults;
     QAction *mnuNet;
     QAction *mnuConstruction; // 作図…
     QAction *mnuPicture;
     QAction *mnuSolid;
+    QAction *mnuWorksheet;
     QAction *mnuQuit;
     QMenu *mnuScale;
     QActionGroup *mnuScaleChoices;
@@ -83,6 +92,11 @@ public:
     // Validate and draw the scene for the parameters in force (initialset,
     // then objectdraw); returns the refusal, Refusal::None when drawn.
     void setRedraw(std::function<Refusal()> redraw) { m_redraw = std::move(redraw); }
+
+    // All four parameters at once, as one change on the panel: shown, the
+    // knobs placed and redrawn, or all put back when the redraw refuses them.
+    // True when they were taken; false when refused or a run is going.
+    bool setParameters(const Dimensions &d);
 
     // Left of knob k in layout units, as kept (not read back from pixels);
     // before any knob has moved, knobLeft(0) is knobHomeLeft as laid out.

@@ -155,6 +155,76 @@ Without options the program opens its windows.
   --seam DEG                   move the cone's seam round between the holes (degrees)
 </translation>
         </message>
+        <message>
+            <source>%1 はほかのオプションなしで開きます。</source>
+            <translation>%1 is opened without other options.</translation>
+        </message>
+        <message>
+            <source>--params-from-code は問題用紙の番号です (K7Q2-05 など): %1</source>
+            <translation>--params-from-code takes a worksheet's variant code (such as K7Q2-05): %1</translation>
+        </message>
+        <message>
+            <source>%1 のファイル名は .pdf で終わります: %2</source>
+            <translation>The file name for %1 must end in .pdf: %2</translation>
+        </message>
+        <message>
+            <source>--variants は 1 から %1 までの整数です: %2</source>
+            <translation>--variants takes a whole number from 1 to %1: %2</translation>
+        </message>
+        <message>
+            <source>--seed は問題用紙の 4 文字のコードです (K7Q2 など): %1</source>
+            <translation>--seed takes a worksheet's four-character code (such as K7Q2): %1</translation>
+        </message>
+        <message>
+            <source>--worksheet と --answers は一緒に使います。</source>
+            <translation>--worksheet and --answers go together.</translation>
+        </message>
+        <message>
+            <source>--worksheet と --answers には別のファイルを指定します。</source>
+            <translation>--worksheet and --answers need two different files.</translation>
+        </message>
+        <message>
+            <source>--variants と --seed は --worksheet と一緒に使います。</source>
+            <translation>--variants and --seed go together with --worksheet.</translation>
+        </message>
+        <message>
+            <source>--params-from-code は --params とも --worksheet とも一緒には使えません。</source>
+            <translation>--params-from-code cannot be used together with --params or --worksheet.</translation>
+        </message>
+        <message>
+            <source>使い方: tobrane [オプション]
+オプションがなければウィンドウを開きます。
+  --net FILE.svg|FILE.pdf      穴のあいた円錐の展開図を書き出す
+  --picture FILE.png|FILE.svg  三つの図を画像で書き出す
+  --params R,H,h,r             パラメーター (既定は %1)
+  FILE.tobrane                 パラメーターのファイルを開く
+  --params-from-code CODE      問題用紙の番号 (K7Q2-05) のパラメーター
+  --worksheet FILE.pdf --answers FILE.pdf
+                               問題用紙と解答を書き出す
+  --variants N                 問題用紙の枚数 (1 から 60、既定は 30)
+  --seed CODE                  問題用紙のコード (K7Q2、既定は新しいコード)
+  --scale F                    表示倍率 (1 から 3、0.25 刻み)
+  --lang ja|en                 表示の言語
+  --help-path                  ヘルプファイルのパスを表示する
+  --help                       この説明を表示する
+</source>
+            <translation>Usage: tobrane [options]
+Without options the program opens its windows.
+  --net FILE.svg|FILE.pdf      write the net of the pierced cone
+  --picture FILE.png|FILE.svg  write the three views as a picture
+  --params R,H,h,r             the parameters (default %1)
+  FILE.tobrane                 open a parameter file
+  --params-from-code CODE      the parameters of a worksheet variant (K7Q2-05)
+  --worksheet FILE.pdf --answers FILE.pdf
+                               write worksheets and their answer key
+  --variants N                 number of variants (1 to 60, default 30)
+  --seed CODE                  the worksheets' code (K7Q2; default a new one)
+  --scale F                    display scale (1 to 3, in steps of 0.25)
+  --lang ja|en                 language of the interface
+  --help-path                  print the path of the help file
+  --help                       show this help
+</translation>
+        </message>
     </context>
     <context>
         <name>Construction</name>
@@ -976,6 +1046,30 @@ Put it in the same folder as the program.</translation>
 The program that shows text files (xdg-open) could not be started.<byte value="xd" />
             </translation>
         </message>
+        <message>
+            <source>開く(&amp;O)…</source>
+            <translation>&amp;Open…</translation>
+        </message>
+        <message>
+            <source>名前を付けて保存(&amp;A)…</source>
+            <translation>Save &amp;As…</translation>
+        </message>
+        <message>
+            <source>最近使ったファイル(&amp;R)</source>
+            <translation>&amp;Recent Files</translation>
+        </message>
+        <message>
+            <source>例題(&amp;E)</source>
+            <translation>&amp;Examples</translation>
+        </message>
+        <message>
+            <source>初期値に戻す(&amp;D)</source>
+            <translation>Back to the &amp;Defaults</translation>
+        </message>
+        <message>
+            <source>問題用紙(&amp;W)…</source>
+            <translation>&amp;Worksheets…</translation>
+        </message>
     </context>
     <context>
         <name>frmConstruction</name>
@@ -1492,6 +1586,283 @@ The program that shows text files (xdg-open) could not be started.<byte value="x
         <message>
             <source>ヘルプファイル %1 が見つかりません</source>
             <translation>The help file %1 was not found</translation>
+        </message>
+    </context>
+    <context>
+        <name>LessonFile</name>
+        <message>
+            <source>ファイル %1 を開けません。</source>
+            <translation>The file %1 cannot be opened.</translation>
+        </message>
+        <message>
+            <source>テキストのファイルではありません。</source>
+            <translation>It is not a text file.</translation>
+        </message>
+        <message>
+            <source>JSON ではありません (%1 行 %2 文字目)。</source>
+            <translation>It is not JSON (line %1, column %2).</translation>
+        </message>
+        <message>
+            <source>Tobrane のファイルではありません。</source>
+            <translation>It is not a Tobrane file.</translation>
+        </message>
+        <message>
+            <source>ファイルの版が不明です。</source>
+            <translation>The file's version is unknown.</translation>
+        </message>
+        <message>
+            <source>このプログラムより新しい版のファイルです。</source>
+            <translation>The file was written by a newer version of the program.</translation>
+        </message>
+        <message>
+            <source>title と notes は文字列です。</source>
+            <translation>title and notes must be text.</translation>
+        </message>
+        <message>
+            <source>parameters がありません。</source>
+            <translation>parameters is missing.</translation>
+        </message>
+        <message>
+            <source>%1 の値がありません。</source>
+            <translation>The value of %1 is missing.</translation>
+        </message>
+        <message>
+            <source>%1 の値が数ではありません。</source>
+            <translation>The value of %1 is not a number.</translation>
+        </message>
+        <message>
+            <source>ファイルがありません。</source>
+            <translation>There is no such file.</translation>
+        </message>
+        <message>
+            <source>フォルダです。</source>
+            <translation>It is a folder.</translation>
+        </message>
+        <message>
+            <source>通常のファイルではありません。</source>
+            <translation>It is not a regular file.</translation>
+        </message>
+        <message>
+            <source>ファイルが大きすぎます (1 MiB まで)。</source>
+            <translation>The file is too large (1 MiB at most).</translation>
+        </message>
+        <message>
+            <source>ファイルを読めません。</source>
+            <translation>The file cannot be read.</translation>
+        </message>
+        <message>
+            <source>%1 は %2 から %3 の範囲です。</source>
+            <translation>%1 must lie between %2 and %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LessonFiles</name>
+        <message>
+            <source>パラメーターを開く</source>
+            <translation>Open Parameters</translation>
+        </message>
+        <message>
+            <source>パラメーターを保存</source>
+            <translation>Save Parameters</translation>
+        </message>
+        <message>
+            <source>parameters.tobrane</source>
+            <translation>parameters.tobrane</translation>
+        </message>
+        <message>
+            <source>ファイル %1 はもうありません。<byte value="xd" />
+一覧から外しました。</source>
+            <translation>The file %1 is no longer there.<byte value="xd" />
+It was taken off the list.</translation>
+        </message>
+        <message>
+            <source>Tobrane のパラメーター (*.tobrane)</source>
+            <translation>Tobrane parameters (*.tobrane)</translation>
+        </message>
+    </context>
+    <context>
+        <name>Presets</name>
+        <message>
+            <source>初期値</source>
+            <translation>Start-up set</translation>
+        </message>
+        <message>
+            <source>起動したときの円錐と円柱</source>
+            <translation>The cone and cylinder the program starts with</translation>
+        </message>
+        <message>
+            <source>細い円柱</source>
+            <translation>Thin cylinder</translation>
+        </message>
+        <message>
+            <source>細い円柱は円錐の中で小さな接点の曲線を描く</source>
+            <translation>A thin cylinder traces a small contact curve inside the cone</translation>
+        </message>
+        <message>
+            <source>太い円柱 (限界の近く)</source>
+            <translation>Thick cylinder (near the limit)</translation>
+        </message>
+        <message>
+            <source>円錐の斜辺まであと 1 mm たらずの太い円柱</source>
+            <translation>A thick cylinder less than 1 mm from the cone's side</translation>
+        </message>
+        <message>
+            <source>低い軸</source>
+            <translation>Low axis</translation>
+        </message>
+        <message>
+            <source>底面の近くを通る円柱</source>
+            <translation>A cylinder passing close to the base</translation>
+        </message>
+        <message>
+            <source>高い軸</source>
+            <translation>High axis</translation>
+        </message>
+        <message>
+            <source>頂点の近くの細い部分を通る円柱</source>
+            <translation>A cylinder through the narrow part near the apex</translation>
+        </message>
+        <message>
+            <source>斜辺に接する円柱</source>
+            <translation>Cylinder touching the side</translation>
+        </message>
+        <message>
+            <source>正面図で円柱の円が円錐の斜辺にちょうど接する</source>
+            <translation>In the front view the cylinder's circle just touches the cone's side</translation>
+        </message>
+        <message>
+            <source>はみ出す円柱</source>
+            <translation>Cylinder sticking out</translation>
+        </message>
+        <message>
+            <source>円柱が円錐の斜辺からはみ出す (警告が出る)</source>
+            <translation>The cylinder sticks out of the cone's side (a warning is shown)</translation>
+        </message>
+    </context>
+    <context>
+        <name>Worksheet</name>
+        <message>
+            <source>円柱の先端面のすべてが円錐に挿入・接触したとき</source>
+            <translation>When the whole front face of the cylinder has entered and touches the cone:</translation>
+        </message>
+        <message>
+            <source>挿入された体積 V (mm³) と、接点で囲まれた円錐の表面積 S (mm²) を求めなさい。</source>
+            <translation>find the inserted volume V (mm³) and the area S (mm²) of the cone's surface enclosed by the contacts.</translation>
+        </message>
+        <message>
+            <source>問題用紙</source>
+            <translation>Worksheet</translation>
+        </message>
+        <message>
+            <source>名前: ____________________</source>
+            <translation>Name: ____________________</translation>
+        </message>
+        <message>
+            <source>展開図</source>
+            <translation>Net</translation>
+        </message>
+        <message>
+            <source>解答</source>
+            <translation>Answer key</translation>
+        </message>
+        <message>
+            <source>接点 x=%1 y=%2 z=%3</source>
+            <translation>Contact x=%1 y=%2 z=%3</translation>
+        </message>
+    </context>
+    <context>
+        <name>WorksheetDialog</name>
+        <message>
+            <source>問題用紙</source>
+            <translation>Worksheet</translation>
+        </message>
+        <message>
+            <source>問題用紙の枚数(&amp;N):</source>
+            <translation>&amp;Number of variants:</translation>
+        </message>
+        <message>
+            <source>同じコードから同じ問題用紙ができます</source>
+            <translation>The same code gives the same worksheets</translation>
+        </message>
+        <message>
+            <source>新しいコード(&amp;C)</source>
+            <translation>New &amp;Code</translation>
+        </message>
+        <message>
+            <source>コード(&amp;S):</source>
+            <translation>Code (&amp;seed):</translation>
+        </message>
+        <message>
+            <source>六つの問題 (選択式)(&amp;Q)</source>
+            <translation>The six &amp;questions (multiple choice)</translation>
+        </message>
+        <message>
+            <source>体積 V と面積 S を求める(&amp;V)</source>
+            <translation>Compute the &amp;volume V and the area S</translation>
+        </message>
+        <message>
+            <source>切り抜く展開図(&amp;T)</source>
+            <translation>The ne&amp;t to cut out</translation>
+        </message>
+        <message>
+            <source>問題用紙の内容:</source>
+            <translation>Each sheet holds:</translation>
+        </message>
+        <message>
+            <source>言語(&amp;L):</source>
+            <translation>&amp;Language:</translation>
+        </message>
+        <message>
+            <source>問題用紙の番号からパラメーターを開く</source>
+            <translation>Open the parameters of a variant code</translation>
+        </message>
+        <message>
+            <source>開く(&amp;O)</source>
+            <translation>&amp;Open</translation>
+        </message>
+        <message>
+            <source>書き出す(&amp;W)…</source>
+            <translation>&amp;Write…</translation>
+        </message>
+        <message>
+            <source>コードは 4 文字です (例 K7Q2)。</source>
+            <translation>The code has four characters (for example K7Q2).</translation>
+        </message>
+        <message>
+            <source>PDF (*.pdf)</source>
+            <translation>PDF (*.pdf)</translation>
+        </message>
+        <message>
+            <source>問題用紙を保存</source>
+            <translation>Save the Worksheets</translation>
+        </message>
+        <message>
+            <source>問題用紙-%1.pdf</source>
+            <translation>worksheets-%1.pdf</translation>
+        </message>
+        <message>
+            <source>解答を保存</source>
+            <translation>Save the Answer Key</translation>
+        </message>
+        <message>
+            <source>解答-%1.pdf</source>
+            <translation>answers-%1.pdf</translation>
+        </message>
+        <message>
+            <source>問題用紙と解答を保存しました。<byte value="xd" />
+%1<byte value="xd" />
+%2</source>
+            <translation>The worksheets and the answer key were saved.<byte value="xd" />
+%1<byte value="xd" />
+%2</translation>
+        </message>
+        <message>
+            <source>問題用紙の番号は K7Q2-05 のように書きます。</source>
+            <translation>A variant code is written like K7Q2-05.</translation>
+        </message>
+        <message>
+            <source>閉じる</source>
+            <translation>Close</translation>
         </message>
     </context>
 </TS>

@@ -13,6 +13,8 @@ const QString application = QStringLiteral("tobrane");
 const QString languageKey = QStringLiteral("interface/language");
 const QString scaleKey = QStringLiteral("interface/scale");
 const QString speedKey = QStringLiteral("run/speed");
+const QString recentKey = QStringLiteral("files/recent");
+const QString parametersKey = QStringLiteral("parameters/last");
 
 // The kept choices, in the file where QSettings keeps the user's settings of
 // the program; none where that file is there but is not a regular file: a
@@ -82,4 +84,30 @@ QString keptFolder(const QString &kind) {
 
 void keepFolder(const QString &kind, const QString &folder) {
     keepValue(QStringLiteral("folders/") + kind, folder);
+}
+
+QStringList keptRecentFiles() {
+    return keptValue(recentKey).toStringList();
+}
+
+void keepRecentFiles(const QStringList &files) {
+    keepValue(recentKey, files);
+}
+
+std::optional<Dimensions> keptParameters() {
+    const QVariantList values = keptValue(parametersKey).toList();
+    if (values.size() != 4)
+        return std::nullopt;
+    double v[4];
+    for (int k = 0; k < 4; ++k) {
+        bool ok = false;
+        v[k] = values[k].toDouble(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    return Dimensions{v[0], v[1], v[2], v[3]};
+}
+
+void keepParameters(const Dimensions &d) {
+    keepValue(parametersKey, QVariantList{d.coneRadius, d.coneHeight, d.cylHeight, d.cylRadius});
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "model/Dimensions.h"
+
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 
@@ -29,3 +32,12 @@ void keepFolder(const QString &kind, const QString &folder);
 // Any other kept value under `key`; null when none is kept.
 QVariant keptValue(const QString &key);
 void keepValue(const QString &key, const QVariant &value);
+
+// The parameter files last opened or saved, the newest first.
+QStringList keptRecentFiles();
+void keepRecentFiles(const QStringList &files);
+
+// The four lengths in force when the program last ended; none when it never
+// ended with any kept.
+std::optional<Dimensions> keptParameters();
+void keepParameters(const Dimensions &d);

@@ -77,6 +77,9 @@ public:
     // type chosen, `suffix` while none is. Empty when the user cancelled.
     virtual QString saveFileName(QWidget *parent, const QString &title, const QString &suggested,
                                  const QString &filter, const QString &suffix) = 0;
+    // The existing file to open, asked over `parent` with the platform's file
+    // dialog showing the types of `filter`. Empty when the user cancelled.
+    virtual QString openFileName(QWidget *parent, const QString &title, const QString &filter) = 0;
     // The printer and its settings chosen in the print dialog over `parent`;
     // false when the user cancelled.
     virtual bool choosePrinter(QWidget *parent, QPrinter &printer) = 0;

@@ -172,6 +172,16 @@ QString QtOutputDialogs::saveFileName(QWidget *parent, const QString &title,
     return dialog.selectedFiles().constFirst();
 }
 
+QString QtOutputDialogs::openFileName(QWidget *parent, const QString &title,
+                                      const QString &filter) {
+    QFileDialog dialog(parent, title, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 bool QtOutputDialogs::choosePrinter(QWidget *parent, QPrinter &printer) {
     QPrintDialog dialog(&printer, parent);
     new CentredOver(dialog, parent);

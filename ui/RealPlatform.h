@@ -35,6 +35,7 @@ class QtOutputDialogs : public OutputDialogs {
 public:
     QString saveFileName(QWidget *parent, const QString &title, const QString &suggested,
                          const QString &filter, const QString &suffix) override;
+    QString openFileName(QWidget *parent, const QString &title, const QString &filter) override;
     bool choosePrinter(QWidget *parent, QPrinter &printer) override;
 };
 

@@ -114,12 +114,18 @@ const CommandCase commandCases[] = {
      "n.svg",
      startup,
      "--params: 円柱の太さが不正です！ （72.500以下）"},
-    {"params without an output",
-     {"--params", "130,260,115,55"},
+    {"params open the windows with them",
+     {"--params", "120,250,100,40"},
      CommandAction::Window,
      "",
-     {130, 260, 115, 55},
-     "--params は --net、--picture か --solid と一緒に使います。"},
+     {120, 250, 100, 40},
+     ""},
+    {"a parameter file with an output",
+     {"set.tobrane", "--net", "n.svg"},
+     CommandAction::Net,
+     "n.svg",
+     startup,
+     "set.tobrane はほかのオプションなしで開きます。"},
     {"solid as STL with params",
      {"--solid", "s.STL", "--params", "130,260,115,70"},
      CommandAction::Solid,
@@ -207,6 +213,14 @@ TEST(CommandLine, SolidPartIsBothUnlessGiven) {
               SolidPart::Cone);
     EXPECT_EQ(parseCommandLine({"--solid", "s.stl", "--part=cylinder"}).command.part,
               SolidPart::Cylinder);
+}
+
+TEST(CommandLine, AParameterFileOpensTheWindows) {
+    const CommandLineResult r = parseCommandLine({"--lang", "en", "lessons/Set 1.TOBRANE"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.command.action, CommandAction::Window);
+    EXPECT_EQ(r.command.lessonFile, "lessons/Set 1.TOBRANE");
+    EXPECT_EQ(parseCommandLine({"a.tobrane", "b.tobrane"}).error, "不明な引数です: b.tobrane");
 }
 
 TEST(CommandLine, LanguageIsJapaneseOrEnglish) {

@@ -28,6 +28,7 @@ expected=(
   share/doc/tobrane/copyright
   share/icons/hicolor/scalable/apps/$id.svg
   share/metainfo/$id.metainfo.xml
+  share/mime/packages/$id.xml
   share/tobrane/velkor.txt
   share/tobrane/velkor_en.txt
 )
@@ -55,7 +56,14 @@ fi
 
 desktop="$usr/share/applications/$id.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
-grep -qx 'Exec=tobrane' "$desktop" || fail "the menu entry does not start tobrane"
+grep -qx 'Exec=tobrane %f' "$desktop" || fail "the menu entry does not start tobrane with a file"
+grep -qx 'MimeType=application/x-tobrane;' "$desktop" || fail "the menu entry does not open parameter files"
+# The type as the desktop's database compiles it: *.tobrane is application/x-tobrane.
+mime="$scratch/mime"
+mkdir -p "$mime/packages"
+cp "$usr/share/mime/packages/$id.xml" "$mime/packages/"
+update-mime-database "$mime" || fail "update-mime-database"
+grep -q 'application/x-tobrane:\*\.tobrane' "$mime/globs2" || fail "the file type is not registered"
 grep -qx "Icon=$id" "$desktop" || fail "the menu entry does not name the installed icon"
 appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
 

@@ -123,7 +123,7 @@ public:
     int beeps = 0;
 };
 
-// Answers the file dialog with `savePath` (empty: cancelled) and the print
+// Answers the file dialogs with `savePath` and `openPath` (empty: cancelled) and the print
 // dialog with a PDF printer writing to `printTo` (empty: cancelled); records
 // what was asked.
 class ScriptedOutputDialogs : public OutputDialogs {
@@ -136,8 +136,14 @@ public:
         saves.push_back({title, suggested, filter, suffix});
         return savePath;
     }
+    QString openFileName(QWidget *, const QString &title, const QString &) override {
+        opensAsked.push_back(title);
+        return openPath;
+    }
     bool choosePrinter(QWidget *, QPrinter &printer) override;
     QString savePath;
+    QString openPath;
+    std::vector<QString> opensAsked;
     QString printTo;
     std::vector<SaveAsked> saves;
     int printsAsked = 0;

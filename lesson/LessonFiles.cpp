@@ -1,0 +1,140 @@
+#include "lesson/LessonFiles.h"
+
+#include "ui/KeptChoices.h"
+#include "ui/LessonFileRead.h"
+#include "ui/QtTranslator.h"
+#include "ui/error_disp.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+#include <QWidget>
+
+namespace {
+
+QString lessonFilter() {
+    return QCoreApplication::translate("LessonFiles", "Tobrane のパラメーター (*.tobrane)");
+}
+
+} // namespace
+
+QString droppedLessonFile(const QMimeData *payload) {
+    if (!payload || !payload->hasUrls())
+        return {};
+    for (const QUrl &url : payload->urls())
+        if (url.isLocalFile() &&
+            url.toLocalFile().endsWith(QLatin1String(".tobrane"), Qt::CaseInsensitive))
+            return url.toLocalFile();
+    return {};
+}
+
+LessonFiles::LessonFiles(Platform &platform, QWidget *dialogParent, QMenu *recentMenu,
+                         std::function<Dimensions()> current,
+                         std::function<bool(const Dimensions &)> apply)
+    : m_platform(platform), m_dialogParent(dialogParent), m_recentMenu(recentMenu),
+      m_current(std::move(current)), m_apply(std::move(apply)) {
+    connect(m_recentMenu, &QMenu::aboutToShow, this, [this] { showRecent(); });
+    showRecent();
+}
+
+void LessonFiles::openAsked() {
+    const QString path =
+        m_platform.dialogs.openFileName(m_dialogParent, tr("パラメーターを開く"), lessonFilter());
+    if (!path.isEmpty())
+        open(path);
+}
+
+void LessonFiles::saveAsAsked() {
+    const QString path = m_platform.dialogs.saveFileName(m_dialogParent, tr("パラメーターを保存"),
+                                                         tr("parameters.tobrane"), lessonFilter(),
+                                                         QStringLiteral("tobrane"));
+    if (path.isEmpty())
+        return;
+    LessonSet set = m_lastSet;
+    set.params = m_current();
+    if (const int code = saveLessonFile(path, set); code != 0) {
+        error_disp(m_platform, code);
+        return;
+    }
+    m_lastSet = set;
+    remember(path);
+}
+
+bool LessonFiles::open(const QString &path) {
+    const LessonReading reading = readLessonFile(path, programTranslator());
+    if (!reading.ok()) {
+        m_platform.boxes.show(QStringLiteral("Error"), QString::fromStdString(reading.error),
+                              MessageIcon::Error);
+        return false;
+    }
+    if (!m_apply(reading.set->params))
+        return false;
+    m_lastSet = *reading.set;
+    remember(path);
+    return true;
+}
+
+void LessonFiles::acceptDrops(QWidget *window) {
+    window->setAcceptDrops(true);
+    window->installEventFilter(this);
+}
+
+bool LessonFiles::eventFilter(QObject *watched, QEvent *event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return QObject::eventFilter(watched, event);
+    auto *drop = static_cast<QDropEvent *>(event);
+    const QString path = droppedLessonFile(drop->mimeData());
+    if (path.isEmpty())
+        return QObject::eventFilter(watched, event);
+    drop->acceptProposedAction();
+    // Opening may show a modal box: open once the drag has ended.
+    if (type == QEvent::Drop)
+        QMetaObject::invokeMethod(
+            this, [this, path] { open(path); }, Qt::QueuedConnection);
+    return true;
+}
+
+void LessonFiles::remember(const QString &path) {
+    std::vector<std::string> files;
+    for (const QString &f : keptRecentFiles())
+        files.push_back(f.toStdString());
+    QStringList kept;
+    for (const std::string &f :
+         withRecentFile(files, QFileInfo(path).absoluteFilePath().toStdString()))
+        kept.append(QString::fromStdString(f));
+    keepRecentFiles(kept);
+    showRecent();
+}
+
+void LessonFiles::showRecent() {
+    m_recentMenu->clear();
+    const QStringList files = keptRecentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        QAction *entry = m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(files[i]));
+        entry->setData(files[i]);
+        connect(entry, &QAction::triggered, this, [this, path = files[i]] { openRecent(path); });
+    }
+    m_recentMenu->setEnabled(!files.isEmpty());
+}
+
+void LessonFiles::openRecent(const QString &path) {
+    if (!QFileInfo::exists(path)) {
+        QStringList files = keptRecentFiles();
+        files.removeAll(path);
+        keepRecentFiles(files);
+        m_platform.boxes.show(
+            QStringLiteral("information"),
+            tr("ファイル %1 はもうありません。\r\n一覧から外しました。").arg(path),
+            MessageIcon::Information);
+        // The menu is rebuilt once it has closed.
+        QMetaObject::invokeMethod(
+            this, [this] { showRecent(); }, Qt::QueuedConnection);
+        return;
+    }
+    open(path);
+}

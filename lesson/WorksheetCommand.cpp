@@ -1,0 +1,31 @@
+#include "lesson/WorksheetCommand.h"
+
+#include "lesson/SheetTranslator.h"
+#include "lesson/WorksheetPdf.h"
+#include "model/Worksheet.h"
+#include "ui/CommandApplication.h"
+#include "ui/Language.h"
+#include "ui/error_disp.h"
+
+#include <QRandomGenerator>
+#include <cstdio>
+
+int runWorksheetCommand(const CommandLine &command) {
+    const CommandApplication app(command.qtArguments);
+    // In the interface's language, which the command line chose.
+    const SheetTranslator tr(programLanguage());
+    const std::uint32_t seed =
+        command.seed ? *command.seed : seedFromBits(QRandomGenerator::system()->generate64());
+    const std::vector<Variant> variants = worksheetVariants(seed, command.variants, tr);
+    QString failed;
+    const int code = saveWorksheets(QString::fromStdString(command.file),
+                                    QString::fromStdString(command.answersFile), variants,
+                                    SheetContents{}, tr, &failed);
+    if (code != 0) {
+        std::fprintf(stderr, "tobrane: %s: %s\n", failed.toUtf8().constData(),
+                     errorMessage(code).toUtf8().constData());
+        return 2;
+    }
+    std::printf("%s\n", seedCode(seed).c_str());
+    return 0;
+}

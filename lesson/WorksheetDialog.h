@@ -1,0 +1,48 @@
+#pragma once
+
+#include "model/Dimensions.h"
+#include "ui/Platform.h"
+
+#include <QDialog>
+#include <cstdint>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+// ファイル → 問題用紙…: the number of variants, the seed as its short code,
+// what each sheet holds and the sheets' language; 書き出す… asks for the two
+// PDFs and writes them. A variant's code typed in below brings its
+// parameters to the panel through `apply`.
+class WorksheetDialog : public QDialog {
+    Q_OBJECT
+public:
+    WorksheetDialog(Platform &platform, std::function<bool(const Dimensions &)> apply,
+                    QWidget *parent = nullptr);
+
+    QSpinBox *spnVariants;
+    QLineEdit *txtSeed;
+    QPushButton *cmdNewSeed;
+    QCheckBox *chkQuestions;
+    QCheckBox *chkQuantities;
+    QCheckBox *chkNet;
+    QComboBox *cboLanguage;
+    QPushButton *cmdWrite;
+    QLineEdit *txtCode;
+    QPushButton *cmdOpenCode;
+
+    // 書き出す…: the two files asked for, then written; true when written.
+    bool write();
+    // The parameters of the variant code typed in, to the panel.
+    bool openCode();
+
+private:
+    void newSeed();
+
+    Platform &m_platform;
+    std::function<bool(const Dimensions &)> m_apply;
+};

@@ -1,0 +1,242 @@
+// Parameter files opened and saved through the whole program.
+#include "model/Startup.h"
+#include "tests/app/StartedProgram.h"
+#include "tests/support/FileBytes.h"
+#include "ui/KeptChoices.h"
+#include "ui/LessonFileRead.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+#include <random>
+#include <sys/stat.h>
+
+namespace {
+
+Dimensions panelValues(const Program &program) {
+    return program.model.parameters.dimensions();
+}
+
+void expectValues(const Dimensions &got, const Dimensions &want) {
+    EXPECT_EQ(got.coneRadius, want.coneRadius);
+    EXPECT_EQ(got.coneHeight, want.coneHeight);
+    EXPECT_EQ(got.cylHeight, want.cylHeight);
+    EXPECT_EQ(got.cylRadius, want.cylRadius);
+}
+
+std::string setText(const std::string &parameters, const std::string &head = "") {
+    return "{" + head + "\"format\": \"tobrane\", \"version\": 1, \"parameters\": {" + parameters +
+           "}}";
+}
+
+TEST(LessonFiles, ASavedSetOpensAgainToTheSameValues) {
+    const QTemporaryDir dir;
+    StartedProgram p;
+    Program &program = p.program;
+    // A knob drop leaves values that are no whole tenths.
+    program.config.knobDrop(3, program.config.lineX1(3) + 333.3);
+    const Dimensions saved = panelValues(program);
+    p.test.dialogs.savePath = dir.filePath(QStringLiteral("a set.tobrane"));
+    program.lessonFiles.saveAsAsked();
+    ASSERT_TRUE(p.test.boxes.shown.empty()) << p.test.boxes.shown[0].text.toStdString();
+
+    program.config.setParameters(startupDimensions());
+    p.test.dialogs.openPath = p.test.dialogs.savePath;
+    program.lessonFiles.openAsked();
+    EXPECT_TRUE(p.test.boxes.shown.empty());
+    expectValues(panelValues(program), saved);
+    EXPECT_EQ(program.config.valueLabel[0]->text(), QString::number(saved.coneRadius, 'f', 1));
+    EXPECT_EQ(keptRecentFiles().value(0), p.test.dialogs.savePath);
+}
+
+TEST(LessonFiles, ABadFileShowsWhatIsWrongAndChangesNothing) {
+    const QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe.tobrane"));
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const QString folder = dir.filePath(QStringLiteral("folder.tobrane"));
+    QDir().mkpath(folder);
+    const struct {
+        const char *name;
+        std::string bytes; // written to the file unless `path` is given
+        QString path;
+        const char *what;
+    } cases[] = {
+        {"not JSON",
+         "{\n  \"format\": \"tobrane\",\n  \"version\" 1}",
+         {},
+         "JSON ではありません (3 行 14 文字目)。"},
+        {"another program's JSON",
+         "{\"format\": \"other\", \"version\": 1}",
+         {},
+         "Tobrane のファイルではありません。"},
+        {"a newer version",
+         "{\"format\": \"tobrane\", \"version\": 2, \"parameters\": {}}",
+         {},
+         "このプログラムより新しい版のファイルです。"},
+        {"a value missing",
+         setText("\"R\": 130, \"H\": 260, \"h\": 115"),
+         {},
+         "r の値がありません。"},
+        {"a value not a number",
+         setText("\"R\": 130, \"H\": \"260\", \"h\": 115, \"r\": 55"),
+         {},
+         "H の値が数ではありません。"},
+        {"a value out of range",
+         setText("\"R\": 160, \"H\": 260, \"h\": 115, \"r\": 55"),
+         {},
+         "R は 50 から 150 の範囲です。"},
+        {"a set the panel refuses",
+         setText("\"R\": 130, \"H\": 260, \"h\": 115, \"r\": 73"),
+         {},
+         "円柱の太さが不正です！ （72.500以下）"},
+        {"binary junk",
+         std::string("\x89PNG\r\n\x1a\n\0\0", 10),
+         {},
+         "テキストのファイルではありません。"},
+        {"larger than 1 MiB",
+         setText("\"R\": 130") + std::string(lessonFileMaxBytes, ' '),
+         {},
+         "ファイルが大きすぎます (1 MiB まで)。"},
+        {"missing", "", dir.filePath(QStringLiteral("gone.tobrane")), "ファイルがありません。"},
+        {"a directory", "", folder, "フォルダです。"},
+        {"a pipe", "", fifo, "通常のファイルではありません。"},
+        {"a device", "", QStringLiteral("/dev/zero"), "通常のファイルではありません。"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        StartedProgram p;
+        Program &program = p.program;
+        QString path = c.path;
+        if (path.isEmpty()) {
+            path = dir.filePath(QStringLiteral("bad.tobrane"));
+            writeBytes(path, c.bytes);
+        }
+        EXPECT_FALSE(program.lessonFiles.open(path));
+        ASSERT_EQ(p.test.boxes.shown.size(), 1u);
+        EXPECT_EQ(p.test.boxes.shown[0].text.toStdString(),
+                  "ファイル " + path.toStdString() + " を開けません。\r\n" + c.what);
+        expectValues(panelValues(program), startupDimensions());
+        EXPECT_EQ(program.config.valueLabel[3]->text(), QStringLiteral("55.0"));
+        EXPECT_EQ(program.draw2.lblV->text(), QStringLiteral("V= 306546.626"));
+    }
+}
+
+TEST(LessonFiles, AnUnreadableFileIsRefused) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("locked.tobrane"));
+    writeBytes(path, setText("\"R\": 130, \"H\": 260, \"h\": 115, \"r\": 55"));
+    ::chmod(path.toLocal8Bit().constData(), 0);
+    EXPECT_EQ(readLessonFile(path).error,
+              "ファイル " + path.toStdString() + " を開けません。\r\nファイルを読めません。");
+}
+
+// Random bytes, and every cut of a good file, are refused with a message or
+// read as a set the panel accepts; never anything else.
+TEST(LessonFiles, RandomAndTruncatedBytesAreRefusedOrRead) {
+    const std::string good =
+        lessonFileText({{120, 250, 100, 40}, "Ein Titel \"quoted\"", "行\n二行目"});
+    std::mt19937 random(21);
+    std::vector<std::string> inputs;
+    for (std::size_t n = 0; n < good.size(); ++n)
+        inputs.push_back(good.substr(0, n));
+    for (int i = 0; i < 400; ++i) {
+        std::string bytes = good;
+        // Flip, drop or insert a few bytes of the good file, or start afresh.
+        const int edits = 1 + static_cast<int>(random() % 4);
+        for (int e = 0; e < edits; ++e) {
+            const std::size_t at = random() % bytes.size();
+            switch (random() % 3) {
+            case 0:
+                bytes[at] = static_cast<char>(random());
+                break;
+            case 1:
+                bytes.erase(at, 1);
+                break;
+            default:
+                bytes.insert(at, 1, "{}[]\":,0123456789eE.-\\ "[random() % 24]);
+            }
+        }
+        inputs.push_back(bytes);
+        std::string noise(random() % 200, '\0');
+        for (char &ch : noise)
+            ch = static_cast<char>(random());
+        inputs.push_back(noise);
+    }
+    int read = 0;
+    for (const std::string &bytes : inputs) {
+        const LessonReading r = readLessonBytes("f.tobrane", bytes);
+        if (r.ok()) {
+            ++read;
+            EXPECT_TRUE(r.error.empty());
+            EXPECT_TRUE(parameterSetRefusal(r.set->params).empty());
+        } else {
+            EXPECT_EQ(r.error.rfind("ファイル f.tobrane を開けません。\r\n", 0), 0u) << bytes;
+        }
+    }
+    const LessonReading whole = readLessonBytes("f.tobrane", good);
+    ASSERT_TRUE(whole.ok());
+    EXPECT_EQ(whole.set->title, "Ein Titel \"quoted\"");
+    EXPECT_EQ(whole.set->notes, "行\n二行目");
+    EXPECT_GT(read, 0);
+}
+
+TEST(LessonFiles, ADroppedFileOpensAndAMissingRecentFileIsDropped) {
+    const QTemporaryDir dir;
+    StartedProgram p;
+    Program &program = p.program;
+    const QString path = dir.filePath(QStringLiteral("drop.tobrane"));
+    writeBytes(path, setText("\"R\": 120, \"H\": 250, \"h\": 100, \"r\": 40"));
+    QMimeData payload;
+    payload.setUrls({QUrl::fromLocalFile(path)});
+    // Qt hands a drop to the window's filters only during a real drag; the
+    // filter is called as the window would call it.
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &payload, Qt::LeftButton, Qt::NoModifier);
+    drop.ignore();
+    EXPECT_TRUE(program.draw2.acceptDrops());
+    EXPECT_TRUE(static_cast<QObject &>(program.lessonFiles).eventFilter(&program.draw2, &drop));
+    EXPECT_TRUE(drop.isAccepted());
+    QCoreApplication::processEvents();
+    expectValues(panelValues(program), {120, 250, 100, 40});
+
+    QFile::remove(path);
+    program.config.mnuRecent->aboutToShow();
+    const QList<QAction *> entries = program.config.mnuRecent->actions();
+    ASSERT_FALSE(entries.isEmpty());
+    EXPECT_EQ(entries[0]->data().toString().toStdString(), path.toStdString());
+    entries[0]->trigger();
+    ASSERT_EQ(p.test.boxes.shown.size(), 1u);
+    EXPECT_TRUE(p.test.boxes.shown[0].text.contains(path));
+    EXPECT_FALSE(keptRecentFiles().contains(path));
+}
+
+TEST(LessonFiles, TheLastSetComesBackAtTheNextStartUnlessAFileOrParamsAreGiven) {
+    {
+        StartedProgram p;
+        p.program.config.setParameters({120, 250, 100, 40});
+        p.program.keepLastSet();
+    }
+    {
+        StartedProgram p;
+        p.program.openStartSet(CommandLine{});
+        expectValues(panelValues(p.program), {120, 250, 100, 40});
+        p.program.config.mnuDefaults->trigger();
+        expectValues(panelValues(p.program), startupDimensions());
+    }
+    {
+        StartedProgram p;
+        CommandLine command;
+        command.paramsGiven = true;
+        command.params = {100, 200, 80, 30};
+        p.program.openStartSet(command);
+        expectValues(panelValues(p.program), {100, 200, 80, 30});
+    }
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+// ファイル → 問題用紙… on the recording seams.
+#include "lesson/WorksheetDialog.h"
+#include "model/Worksheet.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TestPlatform.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DialogRig {
+    TestPlatform test;
+    std::vector<Dimensions> applied;
+    WorksheetDialog dialog{test.platform, [this](const Dimensions &d) {
+                               applied.push_back(d);
+                               return true;
+                           }};
+};
+
+TEST(WorksheetDialog, AVariantCodeBringsItsParametersToThePanel) {
+    DialogRig rig;
+    rig.dialog.txtCode->setText(QStringLiteral(" k7q2-05 "));
+    rig.dialog.cmdOpenCode->click();
+    ASSERT_EQ(rig.applied.size(), 1u);
+    EXPECT_EQ(parameterLine(rig.applied[0]),
+              parameterLine(variantParameters(*seedOfCode("K7Q2"), 5)));
+    rig.dialog.txtCode->setText(QStringLiteral("K7Q2"));
+    rig.dialog.cmdOpenCode->click();
+    EXPECT_EQ(rig.applied.size(), 1u);
+    ASSERT_EQ(rig.test.boxes.shown.size(), 1u);
+    EXPECT_EQ(rig.test.boxes.shown[0].text,
+              QStringLiteral("問題用紙の番号は K7Q2-05 のように書きます。"));
+}
+
+TEST(WorksheetDialog, WritesTheSheetsOfTheSeedTypedIn) {
+    const QTemporaryDir dir;
+    DialogRig rig;
+    rig.dialog.spnVariants->setValue(2);
+    rig.dialog.txtSeed->setText(QStringLiteral("k7q2"));
+    rig.test.dialogs.savePath = dir.filePath(QStringLiteral("sheet.pdf"));
+    EXPECT_TRUE(rig.dialog.write());
+    ASSERT_EQ(rig.test.dialogs.saves.size(), 2u);
+    EXPECT_EQ(rig.test.dialogs.saves[0].suggested, QStringLiteral("問題用紙-K7Q2.pdf"));
+    EXPECT_EQ(rig.test.dialogs.saves[1].suggested, QStringLiteral("解答-K7Q2.pdf"));
+    EXPECT_EQ(readBytes(rig.test.dialogs.savePath).rfind("%PDF-", 0), 0u);
+
+    rig.dialog.txtSeed->setText(QStringLiteral("K7"));
+    EXPECT_FALSE(rig.dialog.write());
+    EXPECT_EQ(rig.test.dialogs.saves.size(), 2u);
+}
+
+} // namespace
