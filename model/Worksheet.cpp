@@ -94,13 +94,13 @@ SheetQuestion sheetQuestion(const ModelState &m, int index, Draws &draws, const 
     SheetQuestion q;
     q.setup = setupQuestion(
         m, index, [&draws] { return draws.unit(); }, tr);
-    q.captions = optionCaptions(q.setup.optionLimit);
+    q.captions = optionCaptions(q.setup.optionLimit, tr);
     for (int option = 0; option < 4; ++option)
         if (isRightOption(option, q.setup.answerValue, q.setup.optionLimit)) {
             q.rightOption = option;
             break;
         }
-    q.solution = solutionText(m, index, q.setup.answerValue, true, tr);
+    q.solution = solutionText(m, index, q.setup.answerValue, q.setup.optionLimit, true, tr);
     // The verdict line is the quiz window's; the sheet keeps the solution.
     if (const std::size_t end = q.solution.find("\r\n"); end != std::string::npos)
         q.solution = q.solution.substr(end + 2);

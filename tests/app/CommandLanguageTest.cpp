@@ -128,7 +128,7 @@ const LanguageCase cases[] = {
      "en_US.UTF-8",
      "",
      2,
-     "tobrane: The file name for --net must end in .svg or .pdf: net.png\n",
+     "tobrane: The file name for --net must end in .svg, .pdf or .dxf: net.png\n",
      nullptr,
      ""},
     {"bad argument before the lang",

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,7 @@ const Invocation invocations[] = {
     {"pdf over a directory",
      {"--construction", "DIR/folder.pdf", "--lang", "ja"},
      2,
-     "tobrane: DIR/folder.pdf: ﾊﾟｽが無効です。(ｺｰﾄﾞ 75)\n",
+     "tobrane: DIR/folder.pdf: ﾊﾟｽはﾌｫﾙﾀﾞです。ﾌｧｲﾙ名を指定してください。(ｺｰﾄﾞ 77)\n",
      nullptr,
      ""},
 };
@@ -94,20 +95,18 @@ INSTANTIATE_TEST_SUITE_P(Invocations, ConstructionCommand, testing::ValuesIn(inv
 
 // Without --lang the texts follow the desktop's language.
 TEST(ConstructionCommandLanguage, FollowsTheDesktop) {
-    const char *old = std::getenv("LANG");
-    const std::string kept = old ? old : "";
     for (const auto &[lang, title] :
          {std::pair<const char *, const char *>{"ja_JP.UTF-8", "作図：切断平面による交線"},
           {"en_US.UTF-8", "Construction: the meeting curve by cutting planes"}}) {
         SCOPED_TRACE(lang);
-        setenv("LANG", lang, 1);
-        setenv("LC_ALL", lang, 1);
-        const Invocation c{"", {"--construction", "DIR/c.svg"}, 0, "", "c.svg", "<?xml", title};
-        checkInvocation(TOBRANE_EXECUTABLE, c, "construction-lang", "folder.pdf");
+        const fs::path dir = fs::temp_directory_path() /
+                             ("tobrane-construction-lang-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        const Outcome o = run(TOBRANE_EXECUTABLE, {"--construction", (dir / "c.svg").string()},
+                              dir, {std::string("LANG=") + lang});
+        EXPECT_EQ(o.status, 0) << o.err;
+        EXPECT_NE(contents(dir / "c.svg").find(title), std::string::npos);
+        fs::remove_all(dir);
+        fs::remove_all(settingsFolder(dir));
     }
-    unsetenv("LC_ALL");
-    if (old)
-        setenv("LANG", kept.c_str(), 1);
-    else
-        unsetenv("LANG");
 }

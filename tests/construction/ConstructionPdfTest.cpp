@@ -42,7 +42,7 @@ TEST(ConstructionPdf, OneLyingSheetWithTitleParametersAndNames) {
     // Kana, kanji, Latin and digits: the title, the parameters and the
     // points' names.
     for (const char *part :
-         {"作図：切断平面による交線", "円錐の高さ H = 260.0", "円柱の太さ(半径) r = 55.0", "11′"})
+         {"作図：切断平面による交線", "円錐の高さ H = 260.0", "円柱の太さ(半径) r = 55.0", "2′"})
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
     EXPECT_EQ(text.find("\u2faf"), std::string::npos) << "面 read back as the radical ⾯";
 }

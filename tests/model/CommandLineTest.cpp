@@ -281,7 +281,7 @@ TEST(CommandLine, ArgumentsAreQuotedOnOneLineAndShort) {
     const std::string message =
         parseCommandLine({"--net", std::string(20000, 'a') + "\n.png"}).error;
     EXPECT_EQ(message,
-              "--net のファイル名は .svg か .pdf で終わります: " + std::string(40, 'a') + "…");
+              "--net のファイル名は .svg か .pdf か .dxf で終わります: " + std::string(40, 'a') + "…");
     EXPECT_EQ(parseCommandLine({"bad\nword"}).error, "不明な引数です: bad\\nword");
 }
 

@@ -52,7 +52,7 @@ const Invocation invocations[] = {
     {"stl over a directory",
      {"--solid", "DIR/folder.stl"},
      2,
-     "tobrane: DIR/folder.stl: ﾊﾟｽが無効です。(ｺｰﾄﾞ 75)\n",
+     "tobrane: DIR/folder.stl: ﾊﾟｽはﾌｫﾙﾀﾞです。ﾌｧｲﾙ名を指定してください。(ｺｰﾄﾞ 77)\n",
      nullptr,
      ""},
 };
