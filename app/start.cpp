@@ -52,8 +52,8 @@ static void chooseProgramLanguage(const std::string &commandLine) {
 }
 
 // A command without a window: its errors, --help, --help-path, --net,
-// --picture, --construction, --solid and --worksheet, in the interface's language, chosen before anything is written.
-// Only the commands that write a file take Qt's options; none needs a display.
+// --picture, --construction, --solid and --worksheet, in the interface's language, chosen before
+// anything is written. Only the commands that write a file take Qt's options; none needs a display.
 static int runCommand(int argc, char **argv, const std::vector<std::string> &args,
                       const CommandLineResult &parsed) {
     const CommandAction action = parsed.command.action;

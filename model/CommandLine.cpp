@@ -504,31 +504,33 @@ std::string commandLineHelp(const Translator &tr) {
     const std::string defaults = plainText(d.coneRadius) + "," + plainText(d.coneHeight) + "," +
                                  plainText(d.cylHeight) + "," + plainText(d.cylRadius);
     return withArgs(
-        tr.text(context,
-                QT_TRANSLATE_NOOP(
-                    "CommandLine",
-                    "使い方: tobrane [オプション]\n"
-                    "オプションがなければウィンドウを開きます。\n"
-                    "  --net FILE.svg|FILE.pdf      穴のあいた円錐の展開図を書き出す\n"
-                    "  --picture FILE.png|FILE.svg  三つの図を画像で書き出す\n"
-                    "  --params R,H,h,r             パラメーター (既定は %1)\n"
-                    "  --construction FILE.svg|FILE.pdf\n"
-                    "                               切断平面による交線の作図を書き出す\n"
-                    "  --planes N                   作図の等間隔の平面の数 (3 から 24、既定 8)\n"
-                    "  --steps K                    作図の最初の K 段階だけの作業用紙\n"
-                    "  --solid FILE.stl|FILE.3mf    立体を 3D プリンター用に書き出す\n"
-                    "  --part cone|cylinder|both    --solid で書き出す立体 (既定は both)\n"
-                    "  FILE.tobrane                 パラメーターのファイルを開く\n"
-                    "  --params-from-code CODE      問題用紙の番号 (K7Q2-05) のパラメーター\n"
-                    "  --worksheet FILE.pdf --answers FILE.pdf\n"
-                    "                               問題用紙と解答を書き出す\n"
-                    "  --variants N                 問題用紙の枚数 (1 から 60、既定は 30)\n"
-                    "  --seed CODE                  問題用紙のコード (K7Q2、既定は新しいコード)\n"
-                    "  --scale F                    表示倍率 (1 から 3、0.25 刻み)\n"
-                    "  --lang ja|en                 表示の言語\n"
-                    "  --help-path                  ヘルプファイルのパスを表示する\n"
-                    "  --help                       この説明を表示する\n")),
-        {defaults}) +
+               tr.text(
+                   context,
+                   QT_TRANSLATE_NOOP(
+                       "CommandLine",
+                       "使い方: tobrane [オプション]\n"
+                       "オプションがなければウィンドウを開きます。\n"
+                       "  --net FILE.svg|FILE.pdf      穴のあいた円錐の展開図を書き出す\n"
+                       "  --picture FILE.png|FILE.svg  三つの図を画像で書き出す\n"
+                       "  --params R,H,h,r             パラメーター (既定は %1)\n"
+                       "  --construction FILE.svg|FILE.pdf\n"
+                       "                               切断平面による交線の作図を書き出す\n"
+                       "  --planes N                   作図の等間隔の平面の数 (3 から 24、既定 8)\n"
+                       "  --steps K                    作図の最初の K 段階だけの作業用紙\n"
+                       "  --solid FILE.stl|FILE.3mf    立体を 3D プリンター用に書き出す\n"
+                       "  --part cone|cylinder|both    --solid で書き出す立体 (既定は both)\n"
+                       "  FILE.tobrane                 パラメーターのファイルを開く\n"
+                       "  --params-from-code CODE      問題用紙の番号 (K7Q2-05) のパラメーター\n"
+                       "  --worksheet FILE.pdf --answers FILE.pdf\n"
+                       "                               問題用紙と解答を書き出す\n"
+                       "  --variants N                 問題用紙の枚数 (1 から 60、既定は 30)\n"
+                       "  --seed CODE                  問題用紙のコード "
+                       "(K7Q2、既定は新しいコード)\n"
+                       "  --scale F                    表示倍率 (1 から 3、0.25 刻み)\n"
+                       "  --lang ja|en                 表示の言語\n"
+                       "  --help-path                  ヘルプファイルのパスを表示する\n"
+                       "  --help                       この説明を表示する\n")),
+               {defaults}) +
            tr.text(context,
                    QT_TRANSLATE_NOOP(
                        "CommandLine",

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace program_run;
@@ -99,11 +99,11 @@ TEST(ConstructionCommandLanguage, FollowsTheDesktop) {
          {std::pair<const char *, const char *>{"ja_JP.UTF-8", "作図：切断平面による交線"},
           {"en_US.UTF-8", "Construction: the meeting curve by cutting planes"}}) {
         SCOPED_TRACE(lang);
-        const fs::path dir = fs::temp_directory_path() /
-                             ("tobrane-construction-lang-" + std::to_string(::getpid()));
+        const fs::path dir =
+            fs::temp_directory_path() / ("tobrane-construction-lang-" + std::to_string(::getpid()));
         fs::create_directories(dir);
-        const Outcome o = run(TOBRANE_EXECUTABLE, {"--construction", (dir / "c.svg").string()},
-                              dir, {std::string("LANG=") + lang});
+        const Outcome o = run(TOBRANE_EXECUTABLE, {"--construction", (dir / "c.svg").string()}, dir,
+                              {std::string("LANG=") + lang});
         EXPECT_EQ(o.status, 0) << o.err;
         EXPECT_NE(contents(dir / "c.svg").find(title), std::string::npos);
         fs::remove_all(dir);

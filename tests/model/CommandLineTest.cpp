@@ -280,8 +280,8 @@ TEST(CommandLine, ArgumentsAreQuotedOnOneLineAndShort) {
     }
     const std::string message =
         parseCommandLine({"--net", std::string(20000, 'a') + "\n.png"}).error;
-    EXPECT_EQ(message,
-              "--net のファイル名は .svg か .pdf か .dxf で終わります: " + std::string(40, 'a') + "…");
+    EXPECT_EQ(message, "--net のファイル名は .svg か .pdf か .dxf で終わります: " +
+                           std::string(40, 'a') + "…");
     EXPECT_EQ(parseCommandLine({"bad\nword"}).error, "不明な引数です: bad\\nword");
 }
 
@@ -303,9 +303,9 @@ TEST(CommandLine, LanguageOptionOfAnyCommandLine) {
 
 TEST(CommandLine, HelpListsEveryOptionWithTheStartupParameters) {
     const std::string help = commandLineHelp();
-    for (const char *option : {"--net", "--picture", "--solid", "--part", "--params", "--scale",
-                               "--lang", "--help-path", "--help", "--construction", "--planes",
-                               "--steps"})
+    for (const char *option :
+         {"--net", "--picture", "--solid", "--part", "--params", "--scale", "--lang", "--help-path",
+          "--help", "--construction", "--planes", "--steps"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_NE(help.find("130,260,115,55"), std::string::npos);
 }
