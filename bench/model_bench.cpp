@@ -55,7 +55,7 @@ void BM_contactset(benchmark::State &state) {
     ModelState m = defaults();
     for (auto _ : state) {
         contactset(m);
-        benchmark::DoNotOptimize(m.results.contactZ.data());
+        benchmark::DoNotOptimize(m.results.contacts.data());
     }
 }
 BENCHMARK(BM_contactset)->Unit(benchmark::kMicrosecond);

@@ -145,7 +145,7 @@ void frmFile::cmdCancelClick() {
 
 void frmFile::cndOKClick() {
     const QString information = QStringLiteral("Information");
-    if (m_model.results.contactCount == 0) {
+    if (m_model.results.contacts.empty()) {
         m_platform.boxes.show(information, tr("データがありません。"), MessageIcon::Information);
         return;
     }

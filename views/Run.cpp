@@ -59,7 +59,7 @@ void announce(Scene &scene, const QString &text) {
 void insertionTick(Scene &scene) {
     ModelState &m = scene.model;
     const SideMapping side = sideMapping(scene.geometry, m.constants);
-    const ContactTick t = contactTick(m, m.run.runIndex);
+    const ContactTick t = contactTick(m, static_cast<std::size_t>(m.run.runIndex - 1));
     plotContact(scene, t, +1);
     moveVertical(scene.draw.linXR[0], side.x(t.z, scene.geometry.insertLineOffset));
     moveVertical(scene.draw.linXR[2], side.x(t.z));
@@ -67,11 +67,11 @@ void insertionTick(Scene &scene) {
     if (t.faceAngle <= m.results.fullContactAngle)
         sectiondraw(scene, RunPhase::Insertion, t);
 
-    const RunEvent event = stepRun(m.run, m.results.contactCount);
+    const RunEvent event = stepRun(m.run, m.results.contacts.size());
     sceneChanged(scene);
     if (event == RunEvent::InsertionEnded) {
         announce(scene, QCoreApplication::translate("Run", "挿入終了！"));
-        beginExtraction(m.run, m.results.contactCount);
+        beginExtraction(m.run, m.results.contacts.size());
         scene.panel.drawTimer().setEnabled(true);
     }
 }
@@ -79,7 +79,7 @@ void insertionTick(Scene &scene) {
 void extractionTick(Scene &scene) {
     ModelState &m = scene.model;
     const SideMapping side = sideMapping(scene.geometry, m.constants);
-    const ContactTick t = contactTick(m, m.run.runIndex);
+    const ContactTick t = contactTick(m, static_cast<std::size_t>(m.run.runIndex - 1));
     plotContact(scene, t, -1);
     moveVertical(scene.draw.linXL[0], side.x(-t.z, -scene.geometry.extractLineOffset));
     moveVertical(scene.draw.linXL[2], side.x(-t.z));
@@ -87,7 +87,7 @@ void extractionTick(Scene &scene) {
     if (t.faceAngle <= m.results.fullContactAngle)
         sectiondraw(scene, RunPhase::Extraction, t);
 
-    const RunEvent event = stepRun(m.run, m.results.contactCount);
+    const RunEvent event = stepRun(m.run, m.results.contacts.size());
     sceneChanged(scene);
     if (event != RunEvent::ExtractionEnded)
         return;
@@ -114,7 +114,8 @@ void runStart(Scene &scene) {
     contactset(m);
     const PlanMapping top = planMapping(g, m.constants);
     const SideMapping side = sideMapping(g, m.constants);
-    g.lastContactDepth = top.length(m.results.contactZ[m.results.contactCount]);
+    const std::vector<Contact> &contacts = m.results.contacts;
+    g.lastContactDepth = top.length(contacts.empty() ? 0 : contacts.back().z);
 
     // The plan outline's side lines, now in to the depth of the last contact.
     const double r = m.parameters.cylRadius;

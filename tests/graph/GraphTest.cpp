@@ -85,11 +85,11 @@ TEST(GraphTest, DefaultsDrawAxesCurvesAndMarkers) {
     // swept angle reaches 90 a hair above it, so those ending at 1 to 89.
     ASSERT_EQ(ops.size(), std::size_t(xTicks + yTicks + 180 * 2 + 89 + markers));
     const std::size_t first = xTicks + yTicks;
-    expectLine(ops[first], xOf(0), yOf(0), xOf(1), yOf(m.results.analysisTable[2][2]), 9,
+    expectLine(ops[first], xOf(0), yOf(0), xOf(1), yOf(m.results.analysis[1].insertedLength), 9,
                "length 0-1");
-    expectLine(ops[first + 1], xOf(0), yOf(0), xOf(1), yOf(m.results.analysisTable[3][2]), 12,
+    expectLine(ops[first + 1], xOf(0), yOf(0), xOf(1), yOf(m.results.analysis[1].headPoint), 12,
                "head point 0-1");
-    expectLine(ops[first + 2], xOf(90), yOf(17.5), xOf(91), yOf(m.results.analysisTable[1][2]), 10,
+    expectLine(ops[first + 2], xOf(90), yOf(17.5), xOf(91), yOf(m.results.analysis[1].gap), 10,
                "gap 0-1");
     std::vector<Primitive> gap;
     for (std::size_t i = first; i < ops.size() - markers; ++i) {
@@ -99,7 +99,7 @@ TEST(GraphTest, DefaultsDrawAxesCurvesAndMarkers) {
     ASSERT_EQ(gap.size(), 89u);
     EXPECT_NEAR(gap.back().x2, xOf(179), tolerance);
     const Primitive &lastHead = ops[ops.size() - markers - 1];
-    expectLine(lastHead, xOf(179), yOf(m.results.analysisTable[3][180]), xOf(180), yOf(110), 12,
+    expectLine(lastHead, xOf(179), yOf(m.results.analysis[179].headPoint), xOf(180), yOf(110), 12,
                "head point 179-180");
 }
 
@@ -121,9 +121,10 @@ TEST(GraphTest, LegendCaptionsAreWhole) {
 }
 
 TEST(GraphTest, FewerThanTwoContactsDrawNoCurve) {
-    for (int16_t count : {0, 1}) {
+    for (std::size_t count : {0, 1}) {
         ModelState m = modelAfterRun();
-        m.results.contactCount = count;
+        m.results.contacts.resize(count);
+        m.results.analysis.resize(count);
         RecordingCanvas tap;
         frmGraph graph(m, &tap);
         EXPECT_EQ(tap.ops.size(), std::size_t(xTicks + yTicks + markers)) << count;

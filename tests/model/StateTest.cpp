@@ -64,11 +64,11 @@ TEST(Initialset, SlopesAndTablesOfTheStartupValues) {
     const ModelState m = startupState();
     EXPECT_EQ(m.results.sideSlope, -2);
     EXPECT_EQ(m.results.radiusPerHeight, 0.5);
-    // N = floor(pi / radPerDeg) + 2 = 182: indices 0..182.
+    // One contact per whole degree from 0 to 180 once a run starts; none yet.
     EXPECT_EQ(std::floor(m.constants.pi / m.constants.radPerDeg), 180);
     for (const auto &[name, table] : model_test::tables(m)) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(table->size(), 183u);
+        EXPECT_TRUE(table.empty());
     }
 }
 
@@ -76,8 +76,8 @@ TEST(Initialset, ClearsTablesAndCountAfterARun) {
     ModelState m = startupState();
     judgeset(m);
     contactset(m);
-    ASSERT_EQ(m.results.contactCount, 181);
-    ASSERT_NE(m.results.contactZ[1], 0);
+    ASSERT_EQ(m.results.contacts.size(), 181u);
+    ASSERT_NE(m.results.contacts[0].z, 0);
     const double volume = m.results.judge.insertedVolume;
     const double angle = m.results.topContactAngle;
 
@@ -85,12 +85,8 @@ TEST(Initialset, ClearsTablesAndCountAfterARun) {
     initialset(m, ui);
     for (const auto &[name, table] : model_test::tables(m)) {
         SCOPED_TRACE(name);
-        ASSERT_EQ(table->size(), 183u);
-        for (double v : *table)
-            ASSERT_EQ(v, 0);
+        ASSERT_TRUE(table.empty());
     }
-    // No count without data.
-    EXPECT_EQ(m.results.contactCount, 0);
     // The characteristic quantities and parameters stay.
     EXPECT_EQ(m.results.judge.insertedVolume, volume);
     EXPECT_EQ(m.results.topContactAngle, angle);
@@ -114,7 +110,7 @@ private:
         // Steps 1 and 2 are done before any effect.
         const bool done =
             m_.results.sideSlope == -m_.parameters.coneHeight / m_.parameters.coneRadius &&
-            m_.results.contactZ.size() == 183 && m_.results.contactCount == 0;
+            m_.results.contacts.empty() && m_.results.analysis.empty();
         calls.push_back(what + (done ? "" : " (too early)"));
     }
     const ModelState &m_;
@@ -125,7 +121,7 @@ private:
 TEST(Initialset, UserInterfaceEffectsFollowInOrder) {
     ModelState m;
     setStartupValues(m);
-    m.results.contactCount = 17;
+    m.results.contacts.assign(17, Contact{});
     RecordingEffects ui(m);
     initialset(m, ui);
     EXPECT_EQ(ui.calls, (std::vector<std::string>{"hide", "readouts", "disable", "close"}));
