@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -161,7 +162,7 @@ void frmGraph::drawGraph(const ModelState &model) {
                            paletteLightGreen);
     }
 
-    const auto degrees = [&](double radians) { return radians / model.constants.pi * 180; };
+    const auto degrees = [&](double radians) { return radians / std::numbers::pi * 180; };
     const double gapMarker = X(degrees(model.results.halfApexAngle) + 90);
     picGraph->line(gapMarker, T, gapMarker, B, paletteLightGreen);
     const double fullMarker = X(degrees(model.results.fullContactAngle));

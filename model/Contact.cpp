@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <numbers>
 
 namespace {
 
@@ -23,7 +24,7 @@ void contactset(ModelState &m) {
     std::vector<AnalysisRow> &analysis = m.results.analysis;
     contacts.clear();
     analysis.clear();
-    const double pi = m.constants.pi;
+    const double pi = std::numbers::pi;
     const double step = m.constants.radPerDeg;
     if (!(step > 0))
         return; // the constants are not set: no angle to visit

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 
 namespace {
 
@@ -21,8 +22,8 @@ void numberRecord(std::string &out, std::initializer_list<double> fields) {
 }
 
 // The step of the outline circles: 5 degrees, i from 0 to 72 closing the circle.
-double outlineAngle(const ModelState &m, int i) {
-    return i * 5.0 / 180.0 * m.constants.pi;
+double outlineAngle(int i) {
+    return i * 5.0 / 180.0 * std::numbers::pi;
 }
 
 // A point of the face (x right, y down from the cylinder axis, z depth) turned
@@ -43,7 +44,7 @@ void coneOutline(std::string &out, const ModelState &m) {
 
     const double levels[4] = {r, 0, -r, -m.parameters.cylHeight};
     for (int i = 0; i <= 72; ++i) {
-        const double phi = outlineAngle(m, i);
+        const double phi = outlineAngle(i);
         for (const double y : levels) {
             const double rho = std::fabs((apex - y) * m.results.radiusPerHeight);
             numberRecord(out, {rho * std::cos(phi), y, -rho * std::sin(phi)});
@@ -61,7 +62,7 @@ void cylinderOutline(std::string &out, const ModelState &m) {
 
     const double r = m.parameters.cylRadius;
     for (int i = 0; i <= 72; ++i) {
-        const double phi = outlineAngle(m, i);
+        const double phi = outlineAngle(i);
         for (const double x : xs)
             numberRecord(out, {x, -r * std::sin(phi), r * std::cos(phi)});
     }
@@ -75,8 +76,8 @@ std::string contactExport(const ModelState &m) {
     out.reserve((2 * contacts.size() + outlineRecords + 1) * 48);
     out += exportText(exportRecordCount(m, SaveKind::ContactCoordinates)) + ",\"\",\"\"\r\n";
 
-    const double s = std::sin(m.constants.pi / 2);
-    const double c = std::cos(m.constants.pi / 2);
+    const double s = std::sin(std::numbers::pi / 2);
+    const double c = std::cos(std::numbers::pi / 2);
     for (const Contact &contact : contacts)
         facePoint(out, contact, s, c);
     for (const Contact &contact : contacts)

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -38,10 +39,10 @@ struct VolumeAndArea {
 // nodes, so each node's face point is computed once for all of them; every
 // sum is still the one integral_simpson gives for its part alone.
 VolumeAndArea integrateParts(const ModelState &m) {
-    const KernelInputs c(m);
-    const double halfPi = m.constants.pi / 2;
+    const KernelInputs c(integrandInputs(m));
+    const double halfPi = std::numbers::pi / 2;
     const double full = m.results.fullContactAngle;
-    const double pi = m.constants.pi;
+    const double pi = std::numbers::pi;
     const int32_t n = simpsonIntervals;
 
     const auto v1 = simpsonMulti<1>(
@@ -166,7 +167,7 @@ LabelText areaLabel(const ModelState &m, const Translator &tr) {
     const double r = m.parameters.cylRadius;
     LabelText label{"S=" + padded(j.enclosedArea), {}, m.results.sideDiscriminant <= 0};
     if (label.visible) {
-        const double faceAreaRatio = j.enclosedArea / (m.constants.pi * (r * r));
+        const double faceAreaRatio = j.enclosedArea / (std::numbers::pi * (r * r));
         label.tooltip = withArgs(
             tr.text("Judge",
                     QT_TRANSLATE_NOOP("Judge",

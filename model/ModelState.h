@@ -43,7 +43,6 @@ struct Parameters {
 
 // Fixed at the start-up.
 struct Constants {
-    double pi = 0;
     double radPerDeg = 0;      // the angle step of the contact table
     double drawScale = 0;      // view pixels per model unit
     int16_t timerInterval = 0; // milliseconds between the animation's ticks

@@ -4,6 +4,7 @@
 #include "model/Kernels.h"
 
 #include <cmath>
+#include <numbers>
 
 double q6FractionOf(float u) {
     // The product is formed in double from the float draw, so 0.9f gives
@@ -22,9 +23,10 @@ void setQ6Boundary(ModelState &m, double fraction) {
     q.q6Fraction = fraction;
     q.q6AngleFrom = 0;
     q.q6AngleTo = Acos(1 - q.q6Fraction);
-    q.q6Volume = integral_simpson(m, q.q6AngleFrom, q.q6AngleTo, simpsonIntervals, 1);
+    q.q6Volume = integral_simpson(integrandInputs(m), q.q6AngleFrom, q.q6AngleTo, simpsonIntervals,
+                                  Integrand::SegmentSweep);
     const double r = m.parameters.cylRadius;
-    q.q6Ratio = q.q6Volume / (m.constants.pi * (r * r));
+    q.q6Ratio = q.q6Volume / (std::numbers::pi * (r * r));
     q.blackVolume = 0;
 }
 
@@ -37,7 +39,7 @@ ContactTick contactTick(const ModelState &m, std::size_t position) {
     t.z = c.z;
     // The contact turned a quarter turn about the vertical axis, then a
     // quarter turn about the depth axis: (z, y, -x), then (z, x, y).
-    const double alpha = m.constants.pi / 2;
+    const double alpha = std::numbers::pi / 2;
     const double side1 = t.z * std::sin(alpha) + t.x * std::cos(alpha);
     const double side2 = t.y;
     const double side3 = t.z * std::cos(alpha) - t.x * std::sin(alpha);

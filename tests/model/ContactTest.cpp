@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 using model_test::startupState;
@@ -14,7 +15,7 @@ using model_test::stateWith;
 
 namespace {
 
-const double pi = 4 * std::atan(1.0);
+const double pi = std::numbers::pi;
 
 // Number of the contact (1 for the first of the run) whose point is at face
 // angle `deg` (by its x, y); 0 for none.

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ inline ModelState startupState() {
 }
 
 inline double degrees(double radians) {
-    return radians / (4 * std::atan(1.0)) * 180;
+    return radians / std::numbers::pi * 180;
 }
 
 // Every double field of ModelState and JudgeParts, by name, for the checks
@@ -47,7 +48,6 @@ inline std::vector<std::pair<std::string, double>> numberFields(const ModelState
         {"coneHeight", m.parameters.coneHeight},
         {"cylHeight", m.parameters.cylHeight},
         {"cylRadius", m.parameters.cylRadius},
-        {"pi", m.constants.pi},
         {"radPerDeg", m.constants.radPerDeg},
         {"drawScale", m.constants.drawScale},
         {"knobHomeLeft", m.constants.knobHomeLeft},

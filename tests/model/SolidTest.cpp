@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 using solid_test::duringRun;
@@ -67,7 +68,7 @@ TEST(SolidScene, ContactsInRunOrderWithTheirMirrors) {
     EXPECT_EQ(first.faceAngle, 0);
     const TracedContact &top = s.nearContacts[94]; // entry 95, the face's highest point
     EXPECT_NEAR(top.point.y, 170, 1e-12);
-    EXPECT_NEAR(top.faceAngle, 4 * std::atan(1.0), 1e-12);
+    EXPECT_NEAR(top.faceAngle, std::numbers::pi, 1e-12);
     const TracedContact &farFirst = s.farContacts.front();
     EXPECT_EQ(farFirst.point.x, m.results.contacts[180].x);
     EXPECT_EQ(farFirst.point.z, -m.results.contacts[180].z);

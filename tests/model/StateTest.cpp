@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,8 +18,7 @@ using model_test::startupState;
 TEST(StartupValues, ConstantsAndParameters) {
     ModelState m;
     setStartupValues(m);
-    EXPECT_EQ(m.constants.pi, 4 * std::atan(1.0));
-    EXPECT_EQ(m.constants.radPerDeg, m.constants.pi / 180);
+    EXPECT_EQ(m.constants.radPerDeg, std::numbers::pi / 180);
     EXPECT_EQ(m.constants.drawScale, 0.5);
     EXPECT_EQ(m.constants.timerInterval, 100);
     EXPECT_EQ(m.constants.knobHomeLeft, 2595);
@@ -65,7 +65,7 @@ TEST(Initialset, SlopesAndTablesOfTheStartupValues) {
     EXPECT_EQ(m.results.sideSlope, -2);
     EXPECT_EQ(m.results.radiusPerHeight, 0.5);
     // One contact per whole degree from 0 to 180 once a run starts; none yet.
-    EXPECT_EQ(std::floor(m.constants.pi / m.constants.radPerDeg), 180);
+    EXPECT_EQ(std::floor(std::numbers::pi / m.constants.radPerDeg), 180);
     for (const auto &[name, table] : model_test::tables(m)) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(table.empty());

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -70,7 +71,7 @@ std::vector<std::string> checkSet(const Set &s, bool withQuiz, bool &fits) {
             fail("the contacts' depth rises at " + std::to_string(i));
     }
     if (m.results.sideDiscriminant <= 0) {
-        const double cone = m.constants.pi * s.R * s.R * s.H / 3;
+        const double cone = std::numbers::pi * s.R * s.R * s.H / 3;
         if (!(m.results.judge.insertedVolume > 0 && m.results.judge.insertedVolume < cone))
             fail("V out of (0, cone volume)");
         if (!(m.results.judge.enclosedArea > 0))

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -45,7 +46,7 @@ const Contact &contactAt(const ModelState &m, int index) {
 // Face angle of a contact in whole degrees.
 int angleOf(const ModelState &m, int index) {
     const double x = contactAt(m, index).x, y = contactAt(m, index).y;
-    return static_cast<int>(std::lround(std::acos(y / std::hypot(x, y)) * 180 / m.constants.pi));
+    return static_cast<int>(std::lround(std::acos(y / std::hypot(x, y)) * 180 / std::numbers::pi));
 }
 
 bool hasLineOfColour(const std::vector<Primitive> &ops, int colour) {
@@ -173,7 +174,7 @@ TEST(Run, StartCarriesThePlanOutlineToTheLastContact) {
     // Q6's volume up to half the radius, and its share of the face area.
     const double volumeTolerance = 0.005;
     EXPECT_NEAR(m.quiz.q6Volume, 21105.87, volumeTolerance);
-    EXPECT_NEAR(m.quiz.q6Ratio * std::acos(-1.0) * 55 * 55, 21105.87, volumeTolerance);
+    EXPECT_NEAR(m.quiz.q6Ratio * std::numbers::pi * 55 * 55, 21105.87, volumeTolerance);
     EXPECT_EQ(m.quiz.blackVolume, 0);
 }
 
@@ -212,13 +213,13 @@ TEST(Run, EntriesBeyondTheFullContactAngleLeaveTheFrontView) {
     startRun(rig);
     const std::vector<TickRecord> ticks = tickOut(rig);
     const double fullContactDegrees =
-        rig.model.results.fullContactAngle * 180 / rig.model.constants.pi; // 121.8
+        rig.model.results.fullContactAngle * 180 / std::numbers::pi; // 121.8
 
     QStringList before = ticks[0].readouts;
     for (const TickRecord &t : ticks) {
         const double x = contactAt(rig.model, t.index).x, y = contactAt(rig.model, t.index).y;
         const bool beyond =
-            std::acos(y / std::hypot(x, y)) * 180 / rig.model.constants.pi > fullContactDegrees;
+            std::acos(y / std::hypot(x, y)) * 180 / std::numbers::pi > fullContactDegrees;
         EXPECT_EQ(t.front.empty(), beyond) << "entry " << t.index << " phase " << t.phase;
         if (beyond) {
             EXPECT_EQ(t.readouts, before) << "entry " << t.index;
