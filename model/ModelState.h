@@ -3,6 +3,7 @@
 #include "model/Dimensions.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -153,7 +154,9 @@ struct QuizState {
     double q6Volume = 0;
     double q6Ratio = 0;
     double q6Depth = 0;
-    double blackVolume = 0; // 0: not computed since the run start
+    // The volume above the contact curve, once computed since the run start
+    // (or since the question window was last closed by its button).
+    std::optional<double> blackVolume;
     double blackAngleFrom = 0;
     double blackAngleTo = 0;
     double blackVolume1 = 0;

@@ -27,7 +27,7 @@ void setQ6Boundary(ModelState &m, double fraction) {
                                   Integrand::SegmentSweep);
     const double r = m.parameters.cylRadius;
     q.q6Ratio = q.q6Volume / (std::numbers::pi * (r * r));
-    q.blackVolume = 0;
+    q.blackVolume.reset();
 }
 
 ContactTick contactTick(const ModelState &m, std::size_t position) {

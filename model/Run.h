@@ -14,7 +14,7 @@ double q6FractionOf(float u);
 
 // The Q6 boundary at `fraction`: the face angles of the region (from 0 to
 // Acos(1 - fraction)), the volume below the contact curve there and its ratio
-// to the face area; blackVolume back to "not computed".
+// to the face area; blackVolume back to none.
 void setQ6Boundary(ModelState &m, double fraction);
 
 // One contact of the run as a tick shows it, model units.

@@ -30,18 +30,18 @@ void computeBlackVolume(ModelState &m) {
                                            simpsonIntervals, Integrand::SectionBeyondDepth);
     m.quiz.blackVolume = m.quiz.blackVolume1 + m.quiz.blackVolume2;
     m.quiz.wholeVolumeRatio =
-        (m.quiz.blackVolume + m.quiz.q6Volume) / (std::numbers::pi * (r * r)) / insertion;
+        (*m.quiz.blackVolume + m.quiz.q6Volume) / (std::numbers::pi * (r * r)) / insertion;
 }
 
 std::string wholeVolumeCaption(const ModelState &m) {
-    return fixedText(m.quiz.q6Volume + m.quiz.blackVolume, 3);
+    return fixedText(m.quiz.q6Volume + m.quiz.blackVolume.value_or(0), 3);
 }
 
 std::string blackVolumeTip(const ModelState &m, const Translator &tr) {
     return withArgs(
         tr.text("WholeVolume",
                 QT_TRANSLATE_NOOP("WholeVolume", "黒塗りつぶし部分のみの体積：%1 (%2+%3)")),
-        {fixedText(m.quiz.blackVolume, 3), fixedText(m.quiz.blackVolume1, 3),
+        {fixedText(m.quiz.blackVolume.value_or(0), 3), fixedText(m.quiz.blackVolume1, 3),
          fixedText(m.quiz.blackVolume2, 3)});
 }
 

@@ -175,7 +175,7 @@ TEST(Run, StartCarriesThePlanOutlineToTheLastContact) {
     const double volumeTolerance = 0.005;
     EXPECT_NEAR(m.quiz.q6Volume, 21105.87, volumeTolerance);
     EXPECT_NEAR(m.quiz.q6Ratio * std::numbers::pi * 55 * 55, 21105.87, volumeTolerance);
-    EXPECT_EQ(m.quiz.blackVolume, 0);
+    EXPECT_FALSE(m.quiz.blackVolume);
 }
 
 TEST(Run, ReadoutsPadTheirFiguresToFive) {
