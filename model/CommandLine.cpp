@@ -1,6 +1,7 @@
 // Reading the command line: options, their values and their checks.
 #include "model/CommandLine.h"
 
+#include "model/FileName.h"
 #include "model/InterfaceChoice.h"
 #include "model/NumberText.h"
 #include "model/Picture.h"
@@ -27,18 +28,6 @@ bool takesQtValue(const std::string &arg) {
         if (arg == option)
             return true;
     return false;
-}
-
-std::string lowerExtension(const std::string &file) {
-    const std::size_t slash = file.find_last_of('/');
-    const std::size_t dot = file.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-        return {};
-    std::string ext = file.substr(dot + 1);
-    for (char &c : ext)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return ext;
 }
 
 // A decimal number and nothing else.
@@ -139,7 +128,7 @@ private:
         action(net ? CommandAction::Net : CommandAction::Picture, name);
         if (!m_result.ok())
             return;
-        const std::string ext = lowerExtension(file);
+        const std::string ext = fileExtension(file);
         const bool known =
             net ? (ext == "svg" || ext == "pdf") : pictureFormat(file) != PictureFormat::None;
         if (file.empty() || !known)

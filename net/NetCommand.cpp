@@ -1,27 +1,17 @@
 #include "net/NetCommand.h"
 
 #include "model/CommandLine.h"
+#include "model/FileName.h"
 #include "model/Net.h"
 #include "net/NetFiles.h"
 #include "ui/CommandApplication.h"
 #include "ui/QtTranslator.h"
 #include "ui/error_disp.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <string>
 
 namespace {
-
-bool endsWithPdf(const std::string &file) {
-    if (file.size() < 4)
-        return false;
-    std::string ext = file.substr(file.size() - 4);
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext == ".pdf";
-}
 
 // The PDF needs fonts, and fonts need an application object.
 int writePdf(const CommandLine &command, const QString &path) {
@@ -36,7 +26,7 @@ int runNetCommand(const CommandLine &command) {
     const QString path = QString::fromStdString(command.file);
     // The SVG needs no application object; without one the translator gives
     // the texts as written.
-    const int code = endsWithPdf(command.file)
+    const int code = fileExtension(command.file) == "pdf"
                          ? writePdf(command, path)
                          : saveNetSvg(path, buildNet(command.params, QtTranslator()));
     if (code == 0)
