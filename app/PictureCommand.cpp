@@ -53,10 +53,10 @@ int runPictureCommand(const CommandLine &command) {
     Pictures &pictures = program.pictures;
     const std::unique_ptr<PictureSheet> sheet = pictures.sheet(
         {pictures.menuOf(program.draw.picDraw), pictures.menuOf(program.draw2.picDraw2)});
-    const int code =
+    const std::optional<FileFailure> failure =
         savePicture(QString::fromStdString(command.file), *sheet, 2 * qApp->devicePixelRatio());
-    if (code == 0)
+    if (!failure)
         return 0;
-    report(command.file, errorMessage(code));
+    report(command.file, errorMessage(*failure));
     return 2;
 }

@@ -14,7 +14,7 @@
 namespace {
 
 // The PDF needs fonts, and fonts need an application object.
-int writePdf(const CommandLine &command, const QString &path) {
+std::optional<FileFailure> writePdf(const CommandLine &command, const QString &path) {
     const CommandApplication app(command.qtArguments);
     const QtTranslator tr;
     return saveNetPdf(path, buildNet(command.params, tr), PageFit::TrueScale, tr);
@@ -26,12 +26,13 @@ int runNetCommand(const CommandLine &command) {
     const QString path = QString::fromStdString(command.file);
     // The SVG needs no application object; without one the translator gives
     // the texts as written.
-    const int code = fileExtension(command.file) == "pdf"
-                         ? writePdf(command, path)
-                         : saveNetSvg(path, buildNet(command.params, QtTranslator()));
-    if (code == 0)
+    const std::optional<FileFailure> failure =
+        fileExtension(command.file) == "pdf"
+            ? writePdf(command, path)
+            : saveNetSvg(path, buildNet(command.params, QtTranslator()));
+    if (!failure)
         return 0;
     std::fprintf(stderr, "tobrane: %s: %s\n", command.file.c_str(),
-                 errorMessage(code).toUtf8().constData());
+                 errorMessage(*failure).toUtf8().constData());
     return 2;
 }

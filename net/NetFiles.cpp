@@ -10,7 +10,7 @@
 #include <QPdfWriter>
 #include <cerrno>
 
-int saveNetSvg(const QString &path, const Net &net) {
+std::optional<FileFailure> saveNetSvg(const QString &path, const Net &net) {
     return writeFile(path, netSvg(net));
 }
 
@@ -33,7 +33,8 @@ QByteArray netPdf(const Net &net, PageFit fit, const Translator &tr) {
     return bytes;
 }
 
-int saveNetPdf(const QString &path, const Net &net, PageFit fit, const Translator &tr) {
+std::optional<FileFailure> saveNetPdf(const QString &path, const Net &net, PageFit fit,
+                                      const Translator &tr) {
     const QByteArray pdf = netPdf(net, fit, tr);
     if (pdf.isEmpty())
         return fileErrorCode(EIO);

@@ -29,7 +29,7 @@ bool waitWritable(int fd) {
 // A device or a pipe: written as it is, without a temporary file beside it and
 // without O_TRUNC, and opened without blocking so that a pipe nobody reads
 // fails at once instead of holding the window.
-int writeDirectly(const QByteArray &name, const std::string &bytes) {
+std::optional<FileFailure> writeDirectly(const QByteArray &name, const std::string &bytes) {
     errno = 0;
     const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
@@ -44,22 +44,22 @@ int writeDirectly(const QByteArray &name, const std::string &bytes) {
         if (n < 0 && errno == EAGAIN && waitWritable(fd))
             continue;
         if (n <= 0) {
-            const int code = fileErrorCode(n < 0 ? errno : EIO);
+            const FileFailure failure = fileErrorCode(n < 0 ? errno : EIO);
             ::close(fd);
-            return code;
+            return failure;
         }
         done += static_cast<std::size_t>(n);
     }
     errno = 0;
     if (::close(fd) != 0)
         return fileErrorCode(errno);
-    return 0;
+    return std::nullopt;
 }
 
 // A regular file, new or old: through a temporary file beside it that is
 // renamed over it at the end. Every step is checked before the rename, since
 // commit() would rename a temporary whose last flush failed.
-int writeReplacing(const QString &path, const std::string &bytes) {
+std::optional<FileFailure> writeReplacing(const QString &path, const std::string &bytes) {
     QSaveFile file(path);
     // Where no temporary file can be made beside it, an old writable file is
     // written in place.
@@ -69,31 +69,31 @@ int writeReplacing(const QString &path, const std::string &bytes) {
         return fileErrorCode(errno, file.error());
 
     const auto size = static_cast<qint64>(bytes.size());
-    int code = 0;
+    std::optional<FileFailure> failure;
     errno = 0;
     if (file.write(bytes.data(), size) != size)
-        code = fileErrorCode(errno, file.error());
-    if (code == 0) {
+        failure = fileErrorCode(errno, file.error());
+    if (!failure) {
         errno = 0;
         if (!file.flush())
-            code = fileErrorCode(errno, file.error());
+            failure = fileErrorCode(errno, file.error());
     }
-    if (code == 0 && file.error() != QFileDevice::NoError)
-        code = fileErrorCode(0, file.error());
-    if (code != 0) {
+    if (!failure && file.error() != QFileDevice::NoError)
+        failure = fileErrorCode(0, file.error());
+    if (failure) {
         file.cancelWriting();
         file.commit();
-        return code;
+        return failure;
     }
     errno = 0;
     if (!file.commit())
         return fileErrorCode(errno, file.error());
-    return 0;
+    return std::nullopt;
 }
 
 } // namespace
 
-int writeFile(const QString &path, const std::string &bytes) {
+std::optional<FileFailure> writeFile(const QString &path, const std::string &bytes) {
     // No name, or a character no file name can hold.
     if (path.isEmpty() || path.contains(QChar(0)))
         return fileErrorCode(EINVAL);
