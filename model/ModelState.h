@@ -45,9 +45,7 @@ struct Parameters {
 // Fixed at the start-up.
 struct Constants {
     double radPerDeg = 0;      // the angle step of the contact table
-    double drawScale = 0;      // view pixels per model unit
     int16_t timerInterval = 0; // milliseconds between the animation's ticks
-    double knobHomeLeft = 0;   // layout units: a knob's left at its parameter's minimum
 };
 
 // Caption, tool tip and visibility of a label whose text the core builds.

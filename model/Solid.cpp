@@ -11,9 +11,6 @@
 
 namespace {
 
-// Drawing distance of the cylinder's ends from the cone axis in the views.
-constexpr double cylinderEndDrawingOffset = 125;
-
 // How far a run has come: the first nearShown contacts have been shown on
 // the near side, and the last farShown of them on the far side.
 struct RunProgress {
@@ -57,15 +54,11 @@ TracedContact tracedContact(const ModelState &m, std::size_t position, double si
 
 } // namespace
 
-double cylinderEndDistance(const Constants &c) {
-    return cylinderEndDrawingOffset / c.drawScale;
-}
-
 double faceDepth(const ModelState &m) {
     const Results &r = m.results;
     const RunProgress p = runProgress(r, m.run);
     if (!p.running)
-        return -cylinderEndDistance(m.constants);
+        return -cylinderEndDistance;
     if (p.farShown > 0)
         return -r.contacts[r.contacts.size() - static_cast<std::size_t>(p.farShown)].z;
     // Before the first tick the face waits at the depth of the first contact.
@@ -77,7 +70,7 @@ SolidScene solidScene(const ModelState &m) {
     SolidScene scene;
     scene.dimensions = m.parameters.dimensions();
     scene.faceDepth = faceDepth(m);
-    scene.endDepth = cylinderEndDistance(m.constants);
+    scene.endDepth = cylinderEndDistance;
 
     const RunProgress p = runProgress(r, m.run);
     scene.nearContacts.reserve(p.nearShown);

@@ -27,9 +27,7 @@ const ParameterStart &parameterStart(int k) {
 
 } // namespace
 
-void setStartupConstants(ModelState &m, double knobHomeLeft) {
-    m.constants.knobHomeLeft = knobHomeLeft;
-    m.constants.drawScale = 0.5;
+void setStartupConstants(ModelState &m) {
     m.constants.radPerDeg = std::numbers::pi / 180;
     m.constants.timerInterval = 100;
 }

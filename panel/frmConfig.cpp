@@ -25,6 +25,9 @@
 
 namespace {
 
+// The left of the knobs at their parameters' minimum, in layout units.
+constexpr double knobHomeLeft = 2595;
+
 // Rows of the sliders: name label, line and value label of parameter k sit
 // 240 layout units below those of k - 1.
 constexpr double rowStep = 240;
@@ -55,9 +58,8 @@ ParameterLabel *makeValueLabel(QWidget *parent, const QString &caption, double l
 
 } // namespace
 
-frmConfig::frmConfig(Parameters &parameters, const Constants &constants, Platform &platform,
-                     QWidget *parent)
-    : Form(parent), m_parameters(parameters), m_constants(constants), m_platform(platform) {
+frmConfig::frmConfig(Parameters &parameters, Platform &platform, QWidget *parent)
+    : Form(parent), m_parameters(parameters), m_platform(platform) {
     setObjectName(QStringLiteral("frmConfig"));
     setLayoutGeometry(900, 720, 5415, menuBarHeight + 5295);
     setAcceptDrops(true);
@@ -107,7 +109,7 @@ frmConfig::frmConfig(Parameters &parameters, const Constants &constants, Platfor
         auto *knob = new KnobPicture(m_body, QStringLiteral("size%1").arg(k));
         knob->setObjectName(QStringLiteral("picParam%1").arg(k));
         picParam[k] = knob;
-        moveKnob(k, knobHomeLeftAsLaidOut);
+        moveKnob(k, knobHomeLeft);
     }
 
     cmdHelp = makePanelButton(m_body, "cmdHelp", 360);
@@ -237,7 +239,7 @@ void frmConfig::placeKnob(int k) {
     const double length = lineX2(k) - lineX1(k);
     const double knobOffset =
         length * (m_parameters.parameter(k) - range.min) / (range.max - range.min);
-    moveKnob(k, m_constants.knobHomeLeft + knobOffset);
+    moveKnob(k, knobHomeLeft + knobOffset);
 }
 
 void frmConfig::startColourTimer() {
@@ -258,7 +260,7 @@ void frmConfig::knobDrop(int k, double x) {
     const Kept kept = keep(k);
     const double x1 = lineX1(k), x2 = lineX2(k), length = x2 - x1;
     const double knobOffset = x < x1 ? 0 : x > x2 ? length : x - x1;
-    moveKnob(k, m_constants.knobHomeLeft + knobOffset);
+    moveKnob(k, knobHomeLeft + knobOffset);
     const Range &range = m_parameters.range(k);
     m_parameters.parameter(k) = range.min + knobOffset / length * (range.max - range.min);
     showValue(k);

@@ -18,8 +18,8 @@ void moveVertical(OverlayLine *line, double x) {
 // `direction` +1 on the near side (insertion), -1 on the far side (extraction).
 void plotContact(Scene &scene, const ContactTick &t, double direction) {
     const ModelState &m = scene.model;
-    const PlanMapping top = planMapping(scene.geometry, m.constants);
-    const SideMapping side = sideMapping(scene.geometry, m.constants);
+    const PlanMapping top = planMapping(scene.geometry);
+    const SideMapping side = sideMapping(scene.geometry);
     const double r = m.parameters.cylRadius;
     Canvas &picDraw = *scene.draw.picDraw;
     constexpr auto magenta = PaletteColour::LightMagenta;
@@ -40,10 +40,9 @@ void plotContact(Scene &scene, const ContactTick &t, double direction) {
 }
 
 void moveMarkers(Scene &scene, const ContactTick &t, double direction) {
-    const ModelState &m = scene.model;
-    const PlanMapping top = planMapping(scene.geometry, m.constants);
-    const SideMapping side = sideMapping(scene.geometry, m.constants);
-    const FrontMapping front = frontMapping(scene.geometry, m.constants);
+    const PlanMapping top = planMapping(scene.geometry);
+    const SideMapping side = sideMapping(scene.geometry);
+    const FrontMapping front = frontMapping(scene.geometry);
     scene.draw.shaHP[0]->centreOn(top.x(direction * t.planZ), top.centerY);
     scene.draw.shaHP[1]->centreOn(side.x(direction * t.sideZ),
                                   side.yAboveCylinderBottom(t.headHeight));
@@ -58,7 +57,7 @@ void announce(Scene &scene, const QString &text) {
 
 void insertionTick(Scene &scene) {
     ModelState &m = scene.model;
-    const SideMapping side = sideMapping(scene.geometry, m.constants);
+    const SideMapping side = sideMapping(scene.geometry);
     const ContactTick t = contactTick(m, static_cast<std::size_t>(m.run.runIndex - 1));
     plotContact(scene, t, +1);
     moveVertical(scene.draw.linXR[0], side.x(t.z, scene.geometry.insertLineOffset));
@@ -78,7 +77,7 @@ void insertionTick(Scene &scene) {
 
 void extractionTick(Scene &scene) {
     ModelState &m = scene.model;
-    const SideMapping side = sideMapping(scene.geometry, m.constants);
+    const SideMapping side = sideMapping(scene.geometry);
     const ContactTick t = contactTick(m, static_cast<std::size_t>(m.run.runIndex - 1));
     plotContact(scene, t, -1);
     moveVertical(scene.draw.linXL[0], side.x(-t.z, -scene.geometry.extractLineOffset));
@@ -112,8 +111,8 @@ void runStart(Scene &scene) {
     setQ6Boundary(m, q6FractionOf(scene.platform.random.next()));
 
     contactset(m);
-    const PlanMapping top = planMapping(g, m.constants);
-    const SideMapping side = sideMapping(g, m.constants);
+    const PlanMapping top = planMapping(g);
+    const SideMapping side = sideMapping(g);
     const std::vector<Contact> &contacts = m.results.contacts;
     g.lastContactDepth = top.length(contacts.empty() ? 0 : contacts.back().z);
 

@@ -49,8 +49,6 @@ inline std::vector<std::pair<std::string, double>> numberFields(const ModelState
         {"cylHeight", m.parameters.cylHeight},
         {"cylRadius", m.parameters.cylRadius},
         {"radPerDeg", m.constants.radPerDeg},
-        {"drawScale", m.constants.drawScale},
-        {"knobHomeLeft", m.constants.knobHomeLeft},
         {"sideSlope", m.results.sideSlope},
         {"radiusPerHeight", m.results.radiusPerHeight},
         {"scanAngle", m.results.scanAngle},

@@ -19,9 +19,7 @@ TEST(StartupValues, ConstantsAndParameters) {
     ModelState m;
     setStartupValues(m);
     EXPECT_EQ(m.constants.radPerDeg, std::numbers::pi / 180);
-    EXPECT_EQ(m.constants.drawScale, 0.5);
     EXPECT_EQ(m.constants.timerInterval, 100);
-    EXPECT_EQ(m.constants.knobHomeLeft, 2595);
 
     const double values[] = {130, 260, 115, 55};
     const Range ranges[] = {{50, 150}, {100, 300}, {10, 250}, {10, 100}};
@@ -31,12 +29,6 @@ TEST(StartupValues, ConstantsAndParameters) {
         EXPECT_EQ(m.parameters.range(k).min, ranges[k].min);
         EXPECT_EQ(m.parameters.range(k).max, ranges[k].max);
     }
-}
-
-TEST(StartupValues, KnobHomeIsTakenAsGiven) {
-    ModelState m;
-    setStartupConstants(m, 2700);
-    EXPECT_EQ(m.constants.knobHomeLeft, 2700);
 }
 
 TEST(ModelStateParameters, IndexAndFieldNameReachTheSameValueAndRange) {

@@ -61,9 +61,9 @@ std::vector<std::string> checkSet(const Set &s, bool withQuiz, bool &fits) {
                  r = m.parameters.cylRadius, k = m.results.radiusPerHeight;
     if (contacts[0].x != 0 || contacts[0].y != r || contacts[0].z != (H - h + r) * k)
         fail("the first contact is not the lowest face point");
-    const double bottomHalfWidth = (H - (h - r)) * k * m.constants.drawScale; // as objectdraw
-    if (std::fabs(contacts[0].z - bottomHalfWidth / m.constants.drawScale) > 1e-12 * contacts[0].z)
-        fail("the first contact is not at halfWidthAtCylBottom / drawScale");
+    const double bottomHalfWidth = (H - (h - r)) * k; // the cone's, where the views draw it
+    if (std::fabs(contacts[0].z - bottomHalfWidth) > 1e-12 * contacts[0].z)
+        fail("the first contact is not at the cone's half width at the cylinder's bottom");
     for (std::size_t i = 0; i < contacts.size(); ++i) {
         if (!(contacts[i].z >= 0) || !(contacts[i].mirrored().z >= 0))
             fail("negative depth at " + std::to_string(i));

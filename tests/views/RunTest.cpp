@@ -365,7 +365,7 @@ TEST(Run, WidestCylinderReadsSixCharacterFigures) {
 
     // Head points above the face's top (above 100 over the axis) occur, and
     // no black line is ever drawn above the face's top edge at y 55 - 50.
-    const double top = rig.scene.geometry.frontCylCenterY - 100 * rig.model.constants.drawScale;
+    const double top = rig.scene.geometry.frontCylCenterY - 100 * drawScale;
     bool headAboveFace = false;
     for (const TickRecord &t : ticks) {
         const double headLevel =
