@@ -3,7 +3,7 @@
 #include "model/ModelState.h"
 #include "model/ParameterKeys.h"
 #include "model/Validation.h"
-#include "panel/PanelControls.h"
+#include "views/PanelControls.h"
 #include "panel/ParameterLabel.h"
 #include "panel/Pictures.h"
 #include "ui/Form.h"

@@ -3,7 +3,7 @@
 #include "model/Reset.h"
 #include "model/Run.h"
 #include "model/Validation.h"
-#include "panel/PanelControls.h"
+#include "views/PanelControls.h"
 #include "ui/Platform.h"
 #include "views/ViewGeometry.h"
 
