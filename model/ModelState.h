@@ -121,8 +121,8 @@ struct Results {
     double topContactCos = 0; // 0 stands for no such angle
     double topContactAngle = 0;
     JudgeParts judge;
-    LabelText volumeLabel; // lblV of the front view window
-    LabelText areaLabel;   // lblS of the front view window
+    LabelText volumeLabel; // the front view's label of V
+    LabelText areaLabel;   // the front view's label of S
 
     // The run's data: the contacts in run order (by decreasing depth, equal
     // depths by increasing face angle) and the analysis rows by increasing

@@ -99,7 +99,7 @@ public:
 
 private:
     void record(const std::string &what) {
-        // Steps 1 and 2 are done before any effect.
+        // The slopes and the emptied run data come before any effect.
         const bool done =
             m_.results.sideSlope == -m_.parameters.coneHeight / m_.parameters.coneRadius &&
             m_.results.contacts.empty() && m_.results.analysis.empty();
