@@ -3,12 +3,12 @@
 #include "model/ModelState.h"
 #include "model/ParameterKeys.h"
 #include "model/Validation.h"
-#include "views/PanelControls.h"
 #include "panel/ParameterLabel.h"
 #include "panel/Pictures.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
 #include "ui/Platform.h"
+#include "views/PanelControls.h"
 
 #include <array>
 #include <cstdint>
