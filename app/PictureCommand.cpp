@@ -54,9 +54,10 @@ int runPictureCommand(const CommandLine &command) {
     Pictures &pictures = program.pictures;
     const std::unique_ptr<PictureSheet> sheet = pictures.sheet(
         {pictures.menuOf(program.draw.picDraw), pictures.menuOf(program.draw2.picDraw2)});
-    const int code = savePicture(fileNameOf(command.file), *sheet, 2 * qApp->devicePixelRatio());
-    if (code == 0)
+    const std::optional<FileFailure> failure =
+        savePicture(fileNameOf(command.file), *sheet, 2 * qApp->devicePixelRatio());
+    if (!failure)
         return 0;
-    report(command.file, errorMessage(code));
+    report(command.file, errorMessage(*failure));
     return 2;
 }

@@ -25,7 +25,7 @@
 #include <QPushButton>
 
 Program::Program(Platform &seams)
-    : platform(seams), config(model.parameters, model.constants, seams), graph(model),
+    : platform(seams), config(model.parameters, seams), graph(model),
       quiz(model, seams, [this](bool enabled) { draw.cmdQuestion->setEnabled(enabled); }),
       fileExport(model, seams), net(seams), help(seams), reset(draw, draw2, config,
                                                                [this] {
@@ -133,10 +133,9 @@ void Program::start() {
 }
 
 void Program::setUp() {
-    // The knobs' home is read before any knob moves; the ranges come before
-    // the tool tips and the knob places; the view geometry and the reset
+    // The ranges come before the tool tips and the knob places; the view geometry and the reset
     // before the first drawing, which goes into the still hidden windows.
-    setStartupConstants(model, config.knobLeft(0));
+    setStartupConstants(model);
     for (int k = 0; k < Parameters::count; ++k) {
         setStartupParameter(model, k);
         config.setParameterTexts(k);

@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <numbers>
 
 namespace {
 
@@ -36,11 +37,12 @@ BENCHMARK(BM_judgeset)->Unit(benchmark::kMillisecond);
 // the straight calc_func.
 void BM_judgeset_literal_integrals(benchmark::State &state) {
     ModelState m = defaults();
-    const double pi = m.constants.pi, full = m.results.fullContactAngle;
+    const double pi = std::numbers::pi, full = m.results.fullContactAngle;
     const int32_t n = simpsonIntervals;
-    auto literal = [&](double a, double b, int16_t kind) {
-        return model_detail::integral_simpson_literal_with(m, a, b, n, kind,
-                                                           model_detail::calc_func_literal);
+    const IntegrandInputs in = integrandInputs(m);
+    auto literal = [&](double a, double b, int kind) {
+        return model_detail::integral_simpson_literal_with(
+            in, a, b, n, static_cast<Integrand>(kind), model_detail::calc_func_literal);
     };
     for (auto _ : state) {
         double v = literal(0, pi / 2, 1) + literal(pi / 2, full, 4) + literal(0, full, 2) +
@@ -55,19 +57,18 @@ void BM_contactset(benchmark::State &state) {
     ModelState m = defaults();
     for (auto _ : state) {
         contactset(m);
-        benchmark::DoNotOptimize(m.results.contactZ.data());
+        benchmark::DoNotOptimize(m.results.contacts.data());
     }
 }
 BENCHMARK(BM_contactset)->Unit(benchmark::kMicrosecond);
 
 // One evaluation of calc_func of the given kind, at angles spread over 0..pi.
 void BM_calc_func(benchmark::State &state) {
-    ModelState m = defaults();
-    m.quiz.q6Depth = 40;
-    const auto kind = static_cast<int16_t>(state.range(0));
+    const IntegrandInputs in = integrandInputs(defaults(), 40);
+    const auto kind = static_cast<Integrand>(state.range(0));
     double theta = 0.001;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(calc_func(m, theta, kind));
+        benchmark::DoNotOptimize(calc_func(in, theta, kind));
         theta += 0.001;
         if (theta > 3.14)
             theta = 0.001;
@@ -76,12 +77,11 @@ void BM_calc_func(benchmark::State &state) {
 BENCHMARK(BM_calc_func)->DenseRange(1, 6);
 
 void BM_calc_func_literal(benchmark::State &state) {
-    ModelState m = defaults();
-    m.quiz.q6Depth = 40;
-    const auto kind = static_cast<int16_t>(state.range(0));
+    const IntegrandInputs in = integrandInputs(defaults(), 40);
+    const auto kind = static_cast<Integrand>(state.range(0));
     double theta = 0.001;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(model_detail::calc_func_literal(m, theta, kind));
+        benchmark::DoNotOptimize(model_detail::calc_func_literal(in, theta, kind));
         theta += 0.001;
         if (theta > 3.14)
             theta = 0.001;
@@ -92,7 +92,8 @@ BENCHMARK(BM_calc_func_literal)->DenseRange(1, 6);
 void BM_integral_simpson(benchmark::State &state) {
     ModelState m = defaults();
     for (auto _ : state)
-        benchmark::DoNotOptimize(integral_simpson(m, 0, m.constants.pi / 2, simpsonIntervals, 1));
+        benchmark::DoNotOptimize(integral_simpson(integrandInputs(m), 0, std::numbers::pi / 2,
+                                                  simpsonIntervals, Integrand::SegmentSweep));
 }
 BENCHMARK(BM_integral_simpson)->Unit(benchmark::kMillisecond);
 

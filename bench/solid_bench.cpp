@@ -32,8 +32,8 @@ double residentMiB() {
 SolidScene largestMidRun() {
     const ModelState full = finishedRun(150, 300, 100, 100);
     return solidScene(duringRun(RunPhase::Insertion,
-                                static_cast<int16_t>(full.results.contactCount / 2), 150, 300, 100,
-                                100));
+                                static_cast<int16_t>(full.results.contacts.size() / 2), 150, 300,
+                                100, 100));
 }
 
 // What a tick costs before any drawing: the scene from the model and its meshes.

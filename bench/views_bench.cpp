@@ -59,7 +59,8 @@ void BM_LargestTick(benchmark::State &state) {
     LineCounter counter;
     views.draw2.picDraw2->setTap(&counter);
     int largest = 0, largestIndex = 1;
-    for (int16_t index = views.model.results.contactCount; index > 1; --index) {
+    for (auto index = static_cast<int16_t>(views.model.results.contacts.size()); index > 1;
+         --index) {
         counter.lines = 0;
         views.model.run.runPhase = RunPhase::Extraction;
         views.model.run.runIndex = index;

@@ -21,9 +21,6 @@
 
 namespace {
 
-constexpr int driveNotReady = 71;
-constexpr int pathNotUsable = 75;
-
 // Whether `path` is `root` or lies below it.
 bool isBelow(const QString &path, const QString &root) {
     if (path == root || root == QStringLiteral("/"))
@@ -120,7 +117,7 @@ void frmFile::drvFileChange() {
     if (!dirFile->setPath(directory)) {
         const QSignalBlocker blocker(drvFile);
         drvFile->setCurrentIndex(m_driveIndex);
-        error_disp(m_platform, driveNotReady);
+        error_disp(m_platform, FileFailure::DiskNotReady);
         return;
     }
     m_driveIndex = drvFile->currentIndex();
@@ -145,7 +142,7 @@ void frmFile::cmdCancelClick() {
 
 void frmFile::cndOKClick() {
     const QString information = QStringLiteral("Information");
-    if (m_model.results.contactCount == 0) {
+    if (m_model.results.contacts.empty()) {
         m_platform.boxes.show(information, tr("データがありません。"), MessageIcon::Information);
         return;
     }
@@ -153,9 +150,9 @@ void frmFile::cndOKClick() {
     if (!mayReplace(path))
         return;
     const SaveKind kind = m_model.exportChoice.saveKind;
-    const int code = writeFile(path, exportRecords(m_model, kind));
-    if (code != 0) {
-        error_disp(m_platform, code);
+    const std::optional<FileFailure> failure = writeFile(path, exportRecords(m_model, kind));
+    if (failure) {
+        error_disp(m_platform, *failure);
         return;
     }
     const std::string count = plainText(exportRecordCount(m_model, kind));
@@ -176,7 +173,7 @@ bool frmFile::mayReplace(const QString &path) {
 
 void frmFile::chooseDirectory(const QString &directory) {
     if (!dirFile->setPath(directory)) {
-        error_disp(m_platform, pathNotUsable);
+        error_disp(m_platform, FileFailure::InvalidPath);
         return;
     }
     dirFileChange();

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -147,22 +148,21 @@ void frmGraph::drawGraph(const ModelState &model) {
 
     const auto X = [&](double degrees) { return X1 + degrees * cx; };
     const auto Yv = [&](double value) { return B - value * cy; };
-    const auto &a = model.results.analysisTable[0];
-    const auto &g = model.results.analysisTable[1];
-    const auto &l = model.results.analysisTable[2];
-    const auto &p = model.results.analysisTable[3];
-    const std::size_t columns = std::min({a.size(), g.size(), l.size(), p.size()});
-    for (int i = 2; i <= model.results.contactCount && static_cast<std::size_t>(i) < columns; ++i) {
-        picGraph->line(X(a[i - 1]), Yv(l[i - 1]), X(a[i]), Yv(l[i]), paletteLightBlue);
-        picGraph->line(X(a[i - 1]), Yv(p[i - 1]), X(a[i]), Yv(p[i]), paletteLightRed);
+    const std::vector<AnalysisRow> &rows = model.results.analysis;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const AnalysisRow &from = rows[i - 1], &to = rows[i];
+        picGraph->line(X(from.angle), Yv(from.insertedLength), X(to.angle), Yv(to.insertedLength),
+                       paletteLightBlue);
+        picGraph->line(X(from.angle), Yv(from.headPoint), X(to.angle), Yv(to.headPoint),
+                       paletteLightRed);
         // The gap at angle a belongs to the face point a quarter turn further
         // on, so it is drawn shifted by 90 degrees over the right half.
-        if (a[i] <= 90)
-            picGraph->line(X(a[i - 1] + 90), Yv(g[i - 1]), X(a[i] + 90), Yv(g[i]),
+        if (to.angle <= 90)
+            picGraph->line(X(from.angle + 90), Yv(from.gap), X(to.angle + 90), Yv(to.gap),
                            paletteLightGreen);
     }
 
-    const auto degrees = [&](double radians) { return radians / model.constants.pi * 180; };
+    const auto degrees = [&](double radians) { return radians / std::numbers::pi * 180; };
     const double gapMarker = X(degrees(model.results.halfApexAngle) + 90);
     picGraph->line(gapMarker, T, gapMarker, B, paletteLightGreen);
     const double fullMarker = X(degrees(model.results.fullContactAngle));

@@ -3,11 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace {
 
-const double pi = 4 * std::atan(1.0);
+const double pi = std::numbers::pi;
 
 double radians(double degrees) {
     return degrees * pi / 180;

@@ -1,6 +1,7 @@
 // Reading the command line: options, their values and their checks.
 #include "model/CommandLine.h"
 
+#include "model/FileName.h"
 #include "model/InterfaceChoice.h"
 #include "model/NetPaperModel.h"
 #include "model/NumberText.h"
@@ -43,18 +44,6 @@ bool isJoinedQtOption(const std::string &arg) {
         if (arg.rfind(option, 0) == 0 && arg.size() > std::strlen(option))
             return true;
     return false;
-}
-
-std::string lowerExtension(const std::string &file) {
-    const std::size_t slash = file.find_last_of('/');
-    const std::size_t dot = file.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-        return {};
-    std::string ext = file.substr(dot + 1);
-    for (char &c : ext)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return ext;
 }
 
 // A decimal number and nothing else.
@@ -108,7 +97,7 @@ private:
         if (arg.rfind("--", 0) != 0) {
             if (arg.size() > 1 && arg[0] == '-')
                 return qtOption(arg);
-            if (lowerExtension(arg) == "tobrane" && m_result.command.lessonFile.empty()) {
+            if (fileExtension(arg) == "tobrane" && m_result.command.lessonFile.empty()) {
                 m_result.command.lessonFile = arg;
                 return;
             }
@@ -207,7 +196,7 @@ private:
         action(net ? CommandAction::Net : CommandAction::Picture, name);
         if (!m_result.ok())
             return;
-        const std::string ext = lowerExtension(file);
+        const std::string ext = fileExtension(file);
         const bool known = net ? (ext == "svg" || ext == "pdf" || ext == "dxf")
                                : pictureFormat(file) != PictureFormat::None;
         if (file.empty() || !known)
@@ -225,7 +214,7 @@ private:
         action(CommandAction::Construction, name);
         if (!m_result.ok())
             return;
-        const std::string ext = lowerExtension(file);
+        const std::string ext = fileExtension(file);
         if (file.empty() || (ext != "svg" && ext != "pdf"))
             return fail(
                 withArgs(text(QT_TRANSLATE_NOOP("CommandLine",
@@ -253,7 +242,7 @@ private:
         action(CommandAction::Solid, "--solid");
         if (!m_result.ok())
             return;
-        const std::string ext = lowerExtension(file);
+        const std::string ext = fileExtension(file);
         if (ext != "stl" && ext != "3mf")
             return fail(
                 withArgs(text(QT_TRANSLATE_NOOP("CommandLine",
@@ -328,7 +317,7 @@ private:
             action(CommandAction::Worksheet, name);
         if (!m_result.ok())
             return;
-        if (lowerExtension(file) != "pdf")
+        if (fileExtension(file) != "pdf")
             return fail(withArgs(
                 text(QT_TRANSLATE_NOOP("CommandLine", "%1 のファイル名は .pdf で終わります: %2")),
                 {name, file}));
@@ -410,7 +399,7 @@ private:
                 {m_planesGiven ? "--planes" : "--steps"}));
         if (c.partGiven && c.action != CommandAction::Solid)
             fail(text(QT_TRANSLATE_NOOP("CommandLine", "--part は --solid と一緒に使います。")));
-        if ((c.cutter && (c.action != CommandAction::Net || lowerExtension(c.file) != "svg")) ||
+        if ((c.cutter && (c.action != CommandAction::Net || fileExtension(c.file) != "svg")) ||
             ((c.thickness > 0 || c.seam != 0) && c.action != CommandAction::Net))
             fail(text(QT_TRANSLATE_NOOP("CommandLine", "--cutter は --net FILE.svg と、--thickness "
                                                        "と --seam は --net と一緒に使います。")));

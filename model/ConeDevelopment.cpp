@@ -5,10 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
+constexpr double pi = std::numbers::pi;
 // Points of curves and arcs lie within this distance (mm) of the true line.
 constexpr double tolerance = 0.002;
 // The fewest steps in the cylinder's angle along one hole outline.

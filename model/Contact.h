@@ -2,6 +2,6 @@
 
 #include "model/ModelState.h"
 
-// Contact points per degree of face angle, ordered by decreasing depth, with
-// the mirror and the analysis tables.
+// The contacts per whole degree of face angle in run order (by decreasing
+// depth) and their analysis rows (by increasing angle).
 void contactset(ModelState &m);

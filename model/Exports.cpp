@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 
 namespace {
 
@@ -21,15 +22,15 @@ void numberRecord(std::string &out, std::initializer_list<double> fields) {
 }
 
 // The step of the outline circles: 5 degrees, i from 0 to 72 closing the circle.
-double outlineAngle(const ModelState &m, int i) {
-    return i * 5.0 / 180.0 * m.constants.pi;
+double outlineAngle(int i) {
+    return i * 5.0 / 180.0 * std::numbers::pi;
 }
 
 // A point of the face (x right, y down from the cylinder axis, z depth) turned
 // a quarter about the vertical: X = z, Y = -y, Z = -x up to the rounding of the
 // quarter turn's sine and cosine, which the file keeps (cos(pi/2) is not 0).
-void facePoint(std::string &out, double x, double y, double z, double s, double c) {
-    numberRecord(out, {z * s + x * c, -y, z * c - x * s});
+void facePoint(std::string &out, const Contact &p, double s, double c) {
+    numberRecord(out, {p.z * s + p.x * c, -p.y, p.z * c - p.x * s});
 }
 
 void coneOutline(std::string &out, const ModelState &m) {
@@ -43,7 +44,7 @@ void coneOutline(std::string &out, const ModelState &m) {
 
     const double levels[4] = {r, 0, -r, -m.parameters.cylHeight};
     for (int i = 0; i <= 72; ++i) {
-        const double phi = outlineAngle(m, i);
+        const double phi = outlineAngle(i);
         for (const double y : levels) {
             const double rho = std::fabs((apex - y) * m.results.radiusPerHeight);
             numberRecord(out, {rho * std::cos(phi), y, -rho * std::sin(phi)});
@@ -61,7 +62,7 @@ void cylinderOutline(std::string &out, const ModelState &m) {
 
     const double r = m.parameters.cylRadius;
     for (int i = 0; i <= 72; ++i) {
-        const double phi = outlineAngle(m, i);
+        const double phi = outlineAngle(i);
         for (const double x : xs)
             numberRecord(out, {x, -r * std::sin(phi), r * std::cos(phi)});
     }
@@ -71,15 +72,16 @@ void cylinderOutline(std::string &out, const ModelState &m) {
 
 std::string contactExport(const ModelState &m) {
     std::string out;
-    out.reserve(static_cast<std::size_t>(2 * m.results.contactCount + outlineRecords + 1) * 48);
+    const std::vector<Contact> &contacts = m.results.contacts;
+    out.reserve((2 * contacts.size() + outlineRecords + 1) * 48);
     out += exportText(exportRecordCount(m, SaveKind::ContactCoordinates)) + ",\"\",\"\"\r\n";
 
-    const double s = std::sin(m.constants.pi / 2);
-    const double c = std::cos(m.constants.pi / 2);
-    for (int i = 1; i <= m.results.contactCount; ++i)
-        facePoint(out, m.results.contactX[i], m.results.contactY[i], m.results.contactZ[i], s, c);
-    for (int i = 1; i <= m.results.contactCount; ++i)
-        facePoint(out, m.results.mirrorX[i], m.results.mirrorY[i], m.results.mirrorZ[0][i], s, c);
+    const double s = std::sin(std::numbers::pi / 2);
+    const double c = std::cos(std::numbers::pi / 2);
+    for (const Contact &contact : contacts)
+        facePoint(out, contact, s, c);
+    for (const Contact &contact : contacts)
+        facePoint(out, contact.mirrored(), s, c);
 
     coneOutline(out, m);
     cylinderOutline(out, m);
@@ -89,10 +91,9 @@ std::string contactExport(const ModelState &m) {
 std::string analysisExport(const ModelState &m) {
     std::string out = "\"Angle(DEG)\",\"Gap(+90DEG)\",\"Insert_Lenght\",\"Head_Point\","
                       "\"Insert_Space1\",\"Insert_Space2\",\"Insert_Space\"\r\n";
-    for (int i = 1; i <= m.results.contactCount; ++i) {
-        const auto &t = m.results.analysisTable;
-        numberRecord(out, {t[0][i], t[1][i], t[2][i], t[3][i], t[4][i], t[5][i], t[6][i]});
-    }
+    for (const AnalysisRow &a : m.results.analysis)
+        numberRecord(out, {a.angle, a.gap, a.insertedLength, a.headPoint, a.sectorArea,
+                           a.triangleArea, a.segmentArea});
     return out;
 }
 
@@ -101,6 +102,6 @@ std::string exportRecords(const ModelState &m, SaveKind saveKind) {
 }
 
 int exportRecordCount(const ModelState &m, SaveKind saveKind) {
-    return saveKind == SaveKind::ContactCoordinates ? 2 * m.results.contactCount + outlineRecords
-                                                    : m.results.contactCount;
+    const int count = static_cast<int>(m.results.contacts.size());
+    return saveKind == SaveKind::ContactCoordinates ? 2 * count + outlineRecords : count;
 }

@@ -22,6 +22,6 @@ std::string analysisExport(const ModelState &m);
 // The export that `saveKind` selects.
 std::string exportRecords(const ModelState &m, SaveKind saveKind);
 
-// Records after the first of that export: 2 * contactCount + 667 for the
-// contact coordinates, contactCount for the analysis.
+// Records after the first of that export: twice the contacts plus 667 for
+// the contact coordinates, one per contact for the analysis.
 int exportRecordCount(const ModelState &m, SaveKind saveKind);

@@ -33,7 +33,8 @@ constexpr const char *otherText = QT_TRANSLATE_NOOP("FileErrors", "ｴﾗｰが�
 
 } // namespace
 
-std::string fileErrorMessage(int code, const Translator &tr) {
+std::string fileErrorMessage(FileFailure failure, const Translator &tr) {
+    const int code = failureCode(failure);
     const char *text = otherText;
     for (const CodeText &row : codeTexts)
         if (row.code == code)

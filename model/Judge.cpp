@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -34,14 +35,14 @@ struct VolumeAndArea {
     double v1, v2, v3, v4, v5, s1, s2;
 };
 
-// The seven integrals of step 7. Integrals over the same range share their
+// The seven integrals of V and S. Integrals over the same range share their
 // nodes, so each node's face point is computed once for all of them; every
 // sum is still the one integral_simpson gives for its part alone.
 VolumeAndArea integrateParts(const ModelState &m) {
-    const KernelInputs c(m);
-    const double halfPi = m.constants.pi / 2;
+    const KernelInputs c(integrandInputs(m));
+    const double halfPi = std::numbers::pi / 2;
     const double full = m.results.fullContactAngle;
-    const double pi = m.constants.pi;
+    const double pi = std::numbers::pi;
     const int32_t n = simpsonIntervals;
 
     const auto v1 = simpsonMulti<1>(
@@ -74,27 +75,27 @@ void judgeset(ModelState &m, const Translator &tr) {
     const double k = m.results.radiusPerHeight;
     JudgeParts &j = m.results.judge;
 
-    // 1. The side quadratic.
+    // The side quadratic.
     const SideQuadratic side = sideQuadratic(H, h, r, s);
     m.results.sideQuadA = side.a;
     m.results.sideQuadB = side.b;
     j.sideQuadC = side.c;
     m.results.sideDiscriminant = side.discriminant;
 
-    // 2. Half apex angle and least gap.
+    // Half apex angle and least gap.
     m.results.halfApexAngle = std::atan(k);
     const double alpha = m.results.halfApexAngle;
     m.results.minGap = -(r * std::cos(alpha) - (H - h - r * std::sin(alpha)) * k) * std::cos(alpha);
 
-    // 3. Full contact angle (Acos clamps ratios below -1 to pi).
+    // Full contact angle (Acos clamps ratios below -1 to pi).
     m.results.fullContactAngle = Acos((h - H) / (r * (std::pow(k, -2) + 1)));
 
-    // 4. Largest radius that does not stick out.
+    // Largest radius that does not stick out.
     m.results.maxRadius = std::pow((H - h) * (H - h) - m.results.sideQuadB * m.results.sideQuadB /
                                                            (4 * m.results.sideQuadA),
                                    0.5);
 
-    // 5. The top quadratic. Its discriminant is a square, (topQuadB -
+    // The top quadratic. Its discriminant is a square, (topQuadB -
     // 2 topQuadA)^2, so a negative value can only come from rounding; the
     // cosine is then 0, the sign that there is no such angle.
     j.topQuadA = r * (1 + s * s);
@@ -119,7 +120,7 @@ void judgeset(ModelState &m, const Translator &tr) {
         j.topContactCos2 = (-j.topQuadB - std::pow(j.topDiscriminant, 0.5)) / (2 * j.topQuadA);
     }
 
-    // 6. The angle always belongs to these parameters: a root of exactly 0 is
+    // The angle always belongs to these parameters: a root of exactly 0 is
     // a real angle of 90 degrees, and a discriminant that rounding made
     // negative stands for the double root -topQuadB / (2 topQuadA). The graph
     // and the readouts use the angle; for the quiz, topContactCos = 0 still
@@ -128,7 +129,7 @@ void judgeset(ModelState &m, const Translator &tr) {
         j.topDiscriminant < 0 ? -j.topQuadB / (2 * j.topQuadA) : m.results.topContactCos;
     m.results.topContactAngle = Acos(angleCos);
 
-    // 7. and 8. Volume and area with their labels.
+    // Volume and area with their labels.
     if (m.results.sideDiscriminant <= 0) {
         const VolumeAndArea parts = integrateParts(m);
         j.volumeV1 = parts.v1;
@@ -166,7 +167,7 @@ LabelText areaLabel(const ModelState &m, const Translator &tr) {
     const double r = m.parameters.cylRadius;
     LabelText label{"S=" + padded(j.enclosedArea), {}, m.results.sideDiscriminant <= 0};
     if (label.visible) {
-        const double faceAreaRatio = j.enclosedArea / (m.constants.pi * (r * r));
+        const double faceAreaRatio = j.enclosedArea / (std::numbers::pi * (r * r));
         label.tooltip = withArgs(
             tr.text("Judge",
                     QT_TRANSLATE_NOOP("Judge",

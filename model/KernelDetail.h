@@ -23,7 +23,7 @@
 
 namespace model_detail {
 
-// Acos (Model.h), here so that the integrands can inline it.
+// The arc cosine of Acos, here so that the integrands can inline it.
 inline double acosOf(double x) {
     constexpr double pi = std::numbers::pi;
     if (x == 0)
@@ -38,10 +38,10 @@ inline double acosOf(double x) {
     return std::atan(std::sqrt(1 - x * x) / x) + pi;
 }
 
-// Everything calc_func reads from ModelState, with the sub-expressions that do
-// not depend on the face angle formed once, by the same operations.
+// The integrands' inputs with the sub-expressions that do not depend on the
+// face angle formed once, by the same operations.
 struct KernelInputs {
-    double H, h, r, k, s, pi, q6Depth;
+    double H, h, r, k, s, pi, fixedDepth;
     double coneAboveAxis; // H - h
     double r2;            // r^2
     double k2;            // k^2
@@ -50,12 +50,12 @@ struct KernelInputs {
     double piR2;          // pi * r^2
     double absS;          // |s|
 
-    explicit KernelInputs(const ModelState &m, bool withSlant = true)
-        : H(m.parameters.coneHeight), h(m.parameters.cylHeight), r(m.parameters.cylRadius),
-          k(m.results.radiusPerHeight), s(m.results.sideSlope), pi(m.constants.pi),
-          q6Depth(m.quiz.q6Depth), coneAboveAxis(H - h), r2(r * r), k2(k * k),
-          twoRConeAbove(2 * r * (H - h)), slant(withSlant ? std::pow(1 + k * k, 0.5) : 0.0),
-          piR2(pi * (r * r)), absS(std::fabs(s)) {}
+    explicit KernelInputs(const IntegrandInputs &in, bool withSlant = true)
+        : H(in.lengths.coneHeight), h(in.lengths.cylHeight), r(in.lengths.cylRadius),
+          k(in.radiusPerHeight), s(in.sideSlope), pi(std::numbers::pi), fixedDepth(in.fixedDepth),
+          coneAboveAxis(H - h), r2(r * r), k2(k * k), twoRConeAbove(2 * r * (H - h)),
+          slant(withSlant ? std::pow(1 + k * k, 0.5) : 0.0), piR2(pi * (r * r)),
+          absS(std::fabs(s)) {}
 };
 
 // The face point at face angle theta and the cone surface behind it.
@@ -147,7 +147,7 @@ inline double depthFallRate(const KernelInputs &c, const FacePoint &p, bool risi
 // face area by the rate -dz/dtheta at which the face advances (the area
 // already counts both halves of the face), so that they integrate to
 // volumes. Kind 3 integrates the area of a horizontal cone section in front of
-// the fixed depth q6Depth over the heights of the chord, so its rate is that
+// the fixed depth over the heights of the chord, so its rate is that
 // of the chord's height, r sin(theta).
 inline double kind1(const KernelInputs &c, const FacePoint &p) {
     return (p.theta * c.r2 - p.faceDrop * p.faceX) * depthFallRate(c, p, false);
@@ -160,7 +160,7 @@ inline double kind2(const KernelInputs &c, const FacePoint &p, double phi) {
 
 inline double kind3(const KernelInputs &c, const FacePoint &p) {
     const double rho2 = p.rho * p.rho;
-    const double d = c.q6Depth;
+    const double d = c.fixedDepth;
     // rho = 0 is the apex: a section of no area.
     if (rho2 - d * d >= 0 && p.rho > 0) {
         const double v = acosOf(d / p.rho);
@@ -182,23 +182,22 @@ inline double kind6(const KernelInputs &c, const FacePoint &p, double phi) {
     return 2 * phi * p.rho * c.slant * (c.r * p.sinT);
 }
 
-inline double kindValue(const KernelInputs &c, const FacePoint &p, int16_t kind) {
+inline double kindValue(const KernelInputs &c, const FacePoint &p, Integrand kind) {
     switch (kind) {
-    case 1:
+    case Integrand::SegmentSweep:
         return kind1(c, p);
-    case 2:
+    case Integrand::SectionSegment:
         return kind2(c, p, surfaceAngle(c, p));
-    case 3:
+    case Integrand::SectionBeyondDepth:
         return kind3(c, p);
-    case 4:
+    case Integrand::LowerFaceSweep:
         return kind4(c, p);
-    case 5:
+    case Integrand::UpperFaceSweep:
         return kind5(c, p);
-    case 6:
+    case Integrand::ConeSurface:
         return kind6(c, p, surfaceAngle(c, p));
-    default:
-        return 0.0;
     }
+    return 0.0;
 }
 
 // Composite Simpson rule over several integrands at once, each

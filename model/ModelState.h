@@ -2,8 +2,8 @@
 
 #include "model/Dimensions.h"
 
-#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,11 +44,8 @@ struct Parameters {
 
 // Fixed at the start-up.
 struct Constants {
-    double pi = 0;
     double radPerDeg = 0;      // the angle step of the contact table
-    double drawScale = 0;      // view pixels per model unit
     int16_t timerInterval = 0; // milliseconds between the animation's ticks
-    double knobHomeLeft = 0;   // layout units: a knob's left at its parameter's minimum
 };
 
 // Caption, tool tip and visibility of a label whose text the core builds.
@@ -77,9 +74,37 @@ struct JudgeParts {
     double enclosedArea = 0;
 };
 
+// A point where the cylinder's front face meets the cone's side, model
+// units: x across the face (right of the axis positive, as the viewer sees
+// it), y below the cylinder's axis, z the depth in front of the cone's axis.
+struct Contact {
+    double x = 0;
+    double y = 0;
+    double z = 0;
+
+    // The same point on the other half of the face.
+    Contact mirrored() const { return {-x, y, z}; }
+};
+
+// What the analysis records of one whole degree of face angle: the angle
+// (degrees, 0 at the face's lowest point), the gap a quarter turn further on,
+// the length the face has gone in, the head point's height above the
+// cylinder's bottom edge, and the inserted part of the face (square model
+// units): the sector of twice the angle, the triangle of the chord, and the
+// segment that is their difference.
+struct AnalysisRow {
+    double angle = 0;
+    double gap = 0;
+    double insertedLength = 0;
+    double headPoint = 0;
+    double sectorArea = 0;
+    double triangleArea = 0;
+    double segmentArea = 0;
+};
+
 // What the core derives from the parameters: the slope constants and emptied
 // tables (initialset), the characteristic quantities with the texts of V and
-// S (judgeset), and the contact and analysis tables (contactset).
+// S (judgeset), and the run's contacts and analysis rows (contactset).
 struct Results {
     // Slope constants.
     double sideSlope = 0;       // -H / R
@@ -96,16 +121,14 @@ struct Results {
     double topContactCos = 0; // 0 stands for no such angle
     double topContactAngle = 0;
     JudgeParts judge;
-    LabelText volumeLabel; // lblV of the front view window
-    LabelText areaLabel;   // lblS of the front view window
+    LabelText volumeLabel; // the front view's label of V
+    LabelText areaLabel;   // the front view's label of S
 
-    // Contact and analysis tables, indices 0..N with N = 182; data in
-    // columns 1..contactCount, column 0 stays 0.
-    std::vector<double> contactX, contactY, contactZ;
-    std::vector<double> mirrorX, mirrorY;
-    std::array<std::vector<double>, 2> mirrorZ;       // (row, column)
-    std::array<std::vector<double>, 7> analysisTable; // (row, column)
-    int16_t contactCount = 0;
+    // The run's data: the contacts in run order (by decreasing depth, equal
+    // depths by increasing face angle) and the analysis rows by increasing
+    // face angle, one of each per admitted whole degree (contactset).
+    std::vector<Contact> contacts;
+    std::vector<AnalysisRow> analysis;
     double scanAngle = 0;
 };
 
@@ -113,7 +136,9 @@ enum class RunPhase : int16_t { Insertion = 0, Extraction = 1 };
 
 // Where a run stands.
 struct RunState {
-    int16_t runIndex = 0; // the column of the contact table the next tick shows
+    // The number of the contact the next tick shows, 1 for the first of
+    // results.contacts; 0 before a run and after its end.
+    int16_t runIndex = 0;
     RunPhase runPhase = RunPhase::Insertion;
     bool paused = false; // "stop" pressed during the run
     double speed = 1;    // the chosen speed, a multiple of the laid-out pace
@@ -128,7 +153,9 @@ struct QuizState {
     double q6Volume = 0;
     double q6Ratio = 0;
     double q6Depth = 0;
-    double blackVolume = 0; // 0: not computed since the run start
+    // The volume above the contact curve, once computed since the run start
+    // (or since the question window was last closed by its button).
+    std::optional<double> blackVolume;
     double blackAngleFrom = 0;
     double blackAngleTo = 0;
     double blackVolume1 = 0;

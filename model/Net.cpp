@@ -7,11 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
 constexpr const char *context = "Net";
-constexpr double pi = 3.14159265358979323846;
+constexpr double pi = std::numbers::pi;
 constexpr double sheetMargin = 10; // mm around the net
 constexpr double partGap = 15;     // mm between the parts
 constexpr double captionGap = 6;   // mm between a part's shape and its caption

@@ -1,5 +1,6 @@
 #include "model/Picture.h"
 
+#include "model/FileName.h"
 #include "model/NumberText.h"
 
 namespace {
@@ -9,14 +10,7 @@ constexpr const char *context = "Picture";
 } // namespace
 
 PictureFormat pictureFormat(const std::string &fileName) {
-    const std::size_t slash = fileName.find_last_of('/');
-    const std::size_t dot = fileName.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-        return PictureFormat::None;
-    std::string ext = fileName.substr(dot + 1);
-    for (char &c : ext)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+    const std::string ext = fileExtension(fileName);
     if (ext == "png")
         return PictureFormat::Png;
     if (ext == "svg")

@@ -4,6 +4,7 @@
 #include "model/NumberText.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -54,8 +55,8 @@ std::vector<std::string> splitLines(const std::string &text) {
     return lines;
 }
 
-double toDegrees(const ModelState &m, double radians) {
-    return radians / m.constants.pi * 180;
+double toDegrees(double radians) {
+    return radians / std::numbers::pi * 180;
 }
 
 // A whole face angle of 1 to 90 degrees picks a point of the lower right
@@ -63,7 +64,7 @@ double toDegrees(const ModelState &m, double radians) {
 // at which the cone surface passes through it.
 void setUpQ1Point(const ModelState &m, QuestionSetup &q, float u) {
     const double deg = std::floor(90 * static_cast<double>(u) + 1);
-    const double theta = deg / 180 * m.constants.pi;
+    const double theta = deg / 180 * std::numbers::pi;
     const double r = m.parameters.cylRadius;
     q.q1PointX = std::floor(r * std::sin(theta));
     q.q1PointBelow = std::floor(r * std::cos(theta));
@@ -104,10 +105,10 @@ QuestionSetup setupQuestion(const ModelState &m, int index, const std::function<
         q.answerValue = m.results.maxRadius;
         break;
     case 3:
-        q.answerValue = toDegrees(m, m.results.topContactAngle);
+        q.answerValue = toDegrees(m.results.topContactAngle);
         break;
     case 4:
-        q.answerValue = toDegrees(m, m.results.fullContactAngle);
+        q.answerValue = toDegrees(m.results.fullContactAngle);
         break;
     default:
         q.conditionShown = true;

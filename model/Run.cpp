@@ -4,6 +4,7 @@
 #include "model/Kernels.h"
 
 #include <cmath>
+#include <numbers>
 
 double q6FractionOf(float u) {
     // The product is formed in double from the float draw, so 0.9f gives
@@ -22,21 +23,23 @@ void setQ6Boundary(ModelState &m, double fraction) {
     q.q6Fraction = fraction;
     q.q6AngleFrom = 0;
     q.q6AngleTo = Acos(1 - q.q6Fraction);
-    q.q6Volume = integral_simpson(m, q.q6AngleFrom, q.q6AngleTo, simpsonIntervals, 1);
+    q.q6Volume = integral_simpson(integrandInputs(m), q.q6AngleFrom, q.q6AngleTo, simpsonIntervals,
+                                  Integrand::SegmentSweep);
     const double r = m.parameters.cylRadius;
-    q.q6Ratio = q.q6Volume / (m.constants.pi * (r * r));
-    q.blackVolume = 0;
+    q.q6Ratio = q.q6Volume / (std::numbers::pi * (r * r));
+    q.blackVolume.reset();
 }
 
-ContactTick contactTick(const ModelState &m, int index) {
+ContactTick contactTick(const ModelState &m, std::size_t position) {
     const Results &res = m.results;
+    const Contact &c = res.contacts.at(position);
     ContactTick t;
-    t.x = res.contactX[index];
-    t.y = res.contactY[index];
-    t.z = res.contactZ[index];
+    t.x = c.x;
+    t.y = c.y;
+    t.z = c.z;
     // The contact turned a quarter turn about the vertical axis, then a
     // quarter turn about the depth axis: (z, y, -x), then (z, x, y).
-    const double alpha = m.constants.pi / 2;
+    const double alpha = std::numbers::pi / 2;
     const double side1 = t.z * std::sin(alpha) + t.x * std::cos(alpha);
     const double side2 = t.y;
     const double side3 = t.z * std::cos(alpha) - t.x * std::sin(alpha);
@@ -45,7 +48,7 @@ ContactTick contactTick(const ModelState &m, int index) {
     t.planZ = side1;
     t.planX = side2 * std::cos(alpha) - side3 * std::sin(alpha);
     t.faceAngle = Acos(t.y / std::sqrt(t.x * t.x + t.y * t.y));
-    t.headHeight = (res.contactZ[1] - t.z) * std::abs(res.sideSlope);
+    t.headHeight = (res.contacts.front().z - t.z) * std::abs(res.sideSlope);
     t.headLevel = t.headHeight - m.parameters.cylRadius;
     return t;
 }
@@ -59,16 +62,17 @@ double q6FillTop(const ModelState &m, const ContactTick &t) {
     return diameter >= t.headHeight ? t.headHeight : diameter;
 }
 
-RunEvent stepRun(RunState &run, int16_t contactCount) {
+RunEvent stepRun(RunState &run, std::size_t contactCount) {
     if (run.runPhase == RunPhase::Insertion) {
         ++run.runIndex;
-        return run.runIndex > contactCount ? RunEvent::InsertionEnded : RunEvent::Continues;
+        return run.runIndex > static_cast<int>(contactCount) ? RunEvent::InsertionEnded
+                                                             : RunEvent::Continues;
     }
     --run.runIndex;
     return run.runIndex > 0 ? RunEvent::Continues : RunEvent::ExtractionEnded;
 }
 
-void beginExtraction(RunState &run, int16_t contactCount) {
-    run.runIndex = contactCount;
+void beginExtraction(RunState &run, std::size_t contactCount) {
+    run.runIndex = static_cast<int16_t>(contactCount);
     run.runPhase = RunPhase::Extraction;
 }

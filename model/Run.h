@@ -2,6 +2,8 @@
 
 #include "model/ModelState.h"
 
+#include <cstddef>
+
 // The rules of a run: the boundary of question Q6 drawn at its start, what
 // each tick shows of the contact table, and how the run moves on.
 
@@ -12,10 +14,10 @@ double q6FractionOf(float u);
 
 // The Q6 boundary at `fraction`: the face angles of the region (from 0 to
 // Acos(1 - fraction)), the volume below the contact curve there and its ratio
-// to the face area; blackVolume back to "not computed".
+// to the face area; blackVolume back to none.
 void setQ6Boundary(ModelState &m, double fraction);
 
-// One entry of the contact table as a tick shows it, model units.
+// One contact of the run as a tick shows it, model units.
 struct ContactTick {
     double x = 0, y = 0, z = 0;  // the contact (y downward from the cylinder axis)
     double sideZ = 0, sideY = 0; // side view: depth and downward offset
@@ -25,7 +27,8 @@ struct ContactTick {
     double headLevel = 0;        // head point above the cylinder axis
 };
 
-ContactTick contactTick(const ModelState &m, int index);
+// The contact at `position` (0 for the first) of results.contacts.
+ContactTick contactTick(const ModelState &m, std::size_t position);
 
 // Whether an insertion tick at `t` fills Q6's region in the side view, and up
 // to which height above the cylinder's bottom edge (the head point, at most
@@ -35,9 +38,9 @@ double q6FillTop(const ModelState &m, const ContactTick &t);
 
 enum class RunEvent { Continues, InsertionEnded, ExtractionEnded };
 
-// The run moved on by one entry after a tick showed runIndex: on through the
-// table while inserting, back while extracting. At the end of the insertion
-// runIndex stands one past the last entry until beginExtraction.
-RunEvent stepRun(RunState &run, int16_t contactCount);
-// The extraction starts at the last entry.
-void beginExtraction(RunState &run, int16_t contactCount);
+// The run moved on by one contact after a tick showed runIndex: on through
+// the contacts while inserting, back while extracting. At the end of the
+// insertion runIndex stands one past the last contact until beginExtraction.
+RunEvent stepRun(RunState &run, std::size_t contactCount);
+// The extraction starts at the last contact.
+void beginExtraction(RunState &run, std::size_t contactCount);

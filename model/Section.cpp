@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -13,8 +14,8 @@ std::string readout(const char *prefix, double value) {
     return prefix + padLeft(fixedText(value, 1), 5);
 }
 
-double degrees(const ModelState &m, double radians) {
-    return radians * 180 / m.constants.pi;
+double degrees(double radians) {
+    return radians * 180 / std::numbers::pi;
 }
 
 } // namespace
@@ -48,13 +49,13 @@ Readouts readouts(const ModelState &m, const ContactTick &t) {
     out.x = readout("x=", t.x);
     out.y = readout("y=", -t.y);
     out.z = readout("z=", t.z);
-    out.theta = readout("θ=", degrees(m, Acos(t.y / std::sqrt(t.x * t.x + t.y * t.y))));
-    out.lambda = readout("λ=", degrees(m, Acos(t.z / ((H - h + t.y) * k))));
+    out.theta = readout("θ=", degrees(Acos(t.y / std::sqrt(t.x * t.x + t.y * t.y))));
+    out.lambda = readout("λ=", degrees(Acos(t.z / ((H - h + t.y) * k))));
     const Kappa q = kappa(m, t.faceAngle);
     if (!q.reached)
         out.kappa = "κ=.....";
     else if (q.found)
-        out.kappa = readout("κ=", degrees(m, q.angle));
+        out.kappa = readout("κ=", degrees(q.angle));
     return out;
 }
 

@@ -7,26 +7,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace {
 
-// Drawing distance of the cylinder's ends from the cone axis in the views.
-constexpr double cylinderEndDrawingOffset = 125;
-
-// How far a run has come: the entries 1..nearShown of the contact table have
-// been shown on the near side, and the last farShown of them (counted from
-// the end of the table) on the far side.
+// How far a run has come: the first nearShown contacts have been shown on
+// the near side, and the last farShown of them on the far side.
 struct RunProgress {
     int nearShown = 0;
     int farShown = 0;
     bool running = false;
 };
 
-// A tick shows entry runIndex and then steps it: up while the face goes in
-// (one past the last entry when the insertion ends), down while it comes
-// out; runIndex 0 with a filled table is a finished run.
+// A tick shows contact number runIndex and then steps it: up while the face
+// goes in (one past the last when the insertion ends), down while it comes
+// out; runIndex 0 with contacts is a finished run.
 RunProgress runProgress(const Results &r, const RunState &run) {
-    const int count = r.contactCount;
+    const int count = static_cast<int>(r.contacts.size());
     RunProgress p;
     if (count <= 0)
         return p;
@@ -45,8 +42,8 @@ RunProgress runProgress(const Results &r, const RunState &run) {
     return p;
 }
 
-TracedContact tracedContact(const ModelState &m, int column, double side) {
-    const ContactTick t = contactTick(m, column);
+TracedContact tracedContact(const ModelState &m, std::size_t position, double side) {
+    const ContactTick t = contactTick(m, position);
     const double height = m.parameters.cylHeight - t.y; // y counts down from the axis
     TracedContact c;
     c.point = {t.x, height, side * t.z};
@@ -57,19 +54,15 @@ TracedContact tracedContact(const ModelState &m, int column, double side) {
 
 } // namespace
 
-double cylinderEndDistance(const Constants &c) {
-    return cylinderEndDrawingOffset / c.drawScale;
-}
-
 double faceDepth(const ModelState &m) {
     const Results &r = m.results;
     const RunProgress p = runProgress(r, m.run);
     if (!p.running)
-        return -cylinderEndDistance(m.constants);
+        return -cylinderEndDistance;
     if (p.farShown > 0)
-        return -r.contactZ[r.contactCount - p.farShown + 1];
+        return -r.contacts[r.contacts.size() - static_cast<std::size_t>(p.farShown)].z;
     // Before the first tick the face waits at the depth of the first contact.
-    return r.contactZ[std::max(p.nearShown, 1)];
+    return r.contacts[static_cast<std::size_t>(std::max(p.nearShown, 1) - 1)].z;
 }
 
 SolidScene solidScene(const ModelState &m) {
@@ -77,15 +70,16 @@ SolidScene solidScene(const ModelState &m) {
     SolidScene scene;
     scene.dimensions = m.parameters.dimensions();
     scene.faceDepth = faceDepth(m);
-    scene.endDepth = cylinderEndDistance(m.constants);
+    scene.endDepth = cylinderEndDistance;
 
     const RunProgress p = runProgress(r, m.run);
     scene.nearContacts.reserve(p.nearShown);
-    for (int column = 1; column <= p.nearShown; ++column)
-        scene.nearContacts.push_back(tracedContact(m, column, +1));
+    for (int shown = 0; shown < p.nearShown; ++shown)
+        scene.nearContacts.push_back(tracedContact(m, static_cast<std::size_t>(shown), +1));
     scene.farContacts.reserve(p.farShown);
-    for (int column = r.contactCount; column > r.contactCount - p.farShown; --column)
-        scene.farContacts.push_back(tracedContact(m, column, -1));
+    for (int shown = 0; shown < p.farShown; ++shown)
+        scene.farContacts.push_back(
+            tracedContact(m, r.contacts.size() - 1 - static_cast<std::size_t>(shown), -1));
 
     // The crossings the views label, right of the axis, and their mirror images.
     const SideCrossings c = sideCrossings(m.parameters, r);

@@ -47,8 +47,8 @@ struct SolidScene {
 };
 
 // Distance of the cylinder's two ends from the cone axis in the static
-// scene (model units): the 125 drawing units at which the views draw them.
-double cylinderEndDistance(const Constants &c);
+// scene (model units): the static cylinder passes right through the cone.
+constexpr double cylinderEndDistance = 250;
 
 // z of the cylinder's front face for the model's run state (model units):
 // before a run and after it the cylinder passes right through the cone; while

@@ -5,10 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-const double pi = 4 * std::atan(1.0);
+const double pi = std::numbers::pi;
 
 // Contacts are one whole degree of face angle apart; half a degree more
 // leaves room for the rounding of the swept angle.

@@ -27,11 +27,8 @@ const ParameterStart &parameterStart(int k) {
 
 } // namespace
 
-void setStartupConstants(ModelState &m, double knobHomeLeft) {
-    m.constants.pi = std::numbers::pi;
-    m.constants.knobHomeLeft = knobHomeLeft;
-    m.constants.drawScale = 0.5;
-    m.constants.radPerDeg = m.constants.pi / 180;
+void setStartupConstants(ModelState &m) {
+    m.constants.radPerDeg = std::numbers::pi / 180;
     m.constants.timerInterval = 100;
 }
 

@@ -3,12 +3,8 @@
 #include "model/Dimensions.h"
 #include "model/ModelState.h"
 
-// The left of the panel's knobs at their parameters' minimum as laid out, in
-// layout units.
-constexpr double knobHomeLeftAsLaidOut = 2595;
-
-// Constants of the start-up: pi, knob home, scale, angle step, timer interval.
-void setStartupConstants(ModelState &m, double knobHomeLeft = knobHomeLeftAsLaidOut);
+// Constants of the start-up: the angle step and the timer interval.
+void setStartupConstants(ModelState &m);
 // Range and start-up value of parameter k (0..3).
 void setStartupParameter(ModelState &m, int k);
 // The constants and the parameters' ranges and start-up values: everything

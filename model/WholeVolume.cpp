@@ -4,6 +4,7 @@
 #include "model/NumberText.h"
 
 #include <cmath>
+#include <numbers>
 
 void computeBlackVolume(ModelState &m) {
     const double H = m.parameters.coneHeight, h = m.parameters.cylHeight,
@@ -22,24 +23,25 @@ void computeBlackVolume(ModelState &m) {
     // the height the side-view outline has reached on the face.
     const double insertion = (H - h + r) * k - m.quiz.q6Depth;
     m.quiz.blackAngleTo = Acos(1 - insertion * std::fabs(m.results.sideSlope) / r);
-    m.quiz.blackVolume1 =
-        integral_simpson(m, m.quiz.q6AngleFrom, m.quiz.q6AngleTo, simpsonIntervals, 2);
-    m.quiz.blackVolume2 =
-        integral_simpson(m, m.quiz.blackAngleFrom, m.quiz.blackAngleTo, simpsonIntervals, 3);
+    const IntegrandInputs in = integrandInputs(m, m.quiz.q6Depth);
+    m.quiz.blackVolume1 = integral_simpson(in, m.quiz.q6AngleFrom, m.quiz.q6AngleTo,
+                                           simpsonIntervals, Integrand::SectionSegment);
+    m.quiz.blackVolume2 = integral_simpson(in, m.quiz.blackAngleFrom, m.quiz.blackAngleTo,
+                                           simpsonIntervals, Integrand::SectionBeyondDepth);
     m.quiz.blackVolume = m.quiz.blackVolume1 + m.quiz.blackVolume2;
     m.quiz.wholeVolumeRatio =
-        (m.quiz.blackVolume + m.quiz.q6Volume) / (m.constants.pi * (r * r)) / insertion;
+        (*m.quiz.blackVolume + m.quiz.q6Volume) / (std::numbers::pi * (r * r)) / insertion;
 }
 
 std::string wholeVolumeCaption(const ModelState &m) {
-    return fixedText(m.quiz.q6Volume + m.quiz.blackVolume, 3);
+    return fixedText(m.quiz.q6Volume + m.quiz.blackVolume.value_or(0), 3);
 }
 
 std::string blackVolumeTip(const ModelState &m, const Translator &tr) {
     return withArgs(
         tr.text("WholeVolume",
                 QT_TRANSLATE_NOOP("WholeVolume", "黒塗りつぶし部分のみの体積：%1 (%2+%3)")),
-        {fixedText(m.quiz.blackVolume, 3), fixedText(m.quiz.blackVolume1, 3),
+        {fixedText(m.quiz.blackVolume.value_or(0), 3), fixedText(m.quiz.blackVolume1, 3),
          fixedText(m.quiz.blackVolume2, 3)});
 }
 

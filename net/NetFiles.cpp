@@ -11,11 +11,11 @@
 #include <QPdfWriter>
 #include <cerrno>
 
-int saveNetSvg(const QString &path, const Net &net, bool cutter) {
+std::optional<FileFailure> saveNetSvg(const QString &path, const Net &net, bool cutter) {
     return writeFile(path, cutter ? netCutterSvg(net) : netSvg(net));
 }
 
-int saveNetDxf(const QString &path, const Net &net) {
+std::optional<FileFailure> saveNetDxf(const QString &path, const Net &net) {
     return writeFile(path, netDxf(net));
 }
 
@@ -38,7 +38,8 @@ QByteArray netPdf(const Net &net, PageFit fit, const Translator &tr) {
     return bytes;
 }
 
-int saveNetPdf(const QString &path, const Net &net, PageFit fit, const Translator &tr) {
+std::optional<FileFailure> saveNetPdf(const QString &path, const Net &net, PageFit fit,
+                                      const Translator &tr) {
     const QByteArray pdf = netPdf(net, fit, tr);
     if (pdf.isEmpty())
         return fileErrorCode(EIO);

@@ -1,26 +1,29 @@
 #pragma once
 
+#include "model/FileErrors.h"
 #include "model/Net.h"
 #include "model/NetPages.h"
 #include "model/Text.h"
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
-// The net written to files. Every writer returns 0, or the file failure code
-// that error_disp shows; a failed write leaves no file and an old file as it
+// The net written to files. Every writer returns none, or the failure that
+// error_disp shows; a failed write leaves no file and an old file as it
 // was.
 
 // Writes the SVG of the net to `path`, for a cutting plotter when `cutter`.
 // Needs no application object.
-int saveNetSvg(const QString &path, const Net &net, bool cutter = false);
+std::optional<FileFailure> saveNetSvg(const QString &path, const Net &net, bool cutter = false);
 
 // Writes the DXF drawing of the net to `path`. Needs no application object.
-int saveNetDxf(const QString &path, const Net &net);
+std::optional<FileFailure> saveNetDxf(const QString &path, const Net &net);
 
 // The PDF of the net on A4 sheets as planned with `fit`; empty when it could
 // not be made. Needs a QGuiApplication for the fonts.
 QByteArray netPdf(const Net &net, PageFit fit, const Translator &tr);
 
 // Writes that PDF to `path`.
-int saveNetPdf(const QString &path, const Net &net, PageFit fit, const Translator &tr);
+std::optional<FileFailure> saveNetPdf(const QString &path, const Net &net, PageFit fit,
+                                      const Translator &tr);

@@ -201,9 +201,9 @@ QString frmNet::chooseFile(const QString &title, const QString &filter, const QS
                        QStringLiteral("tobrane-net.") + suffix, filter, suffix);
 }
 
-void frmNet::saved(int code) {
-    if (code != 0) {
-        error_disp(m_platform, code);
+void frmNet::saved(std::optional<FileFailure> failure) {
+    if (failure) {
+        error_disp(m_platform, *failure);
         return;
     }
     m_platform.boxes.show(QStringLiteral("Information"), tr("展開図を保存しました。"),

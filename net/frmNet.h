@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Dimensions.h"
+#include "model/FileErrors.h"
 #include "model/Net.h"
 #include "model/NetPages.h"
 #include "ui/Form.h"
@@ -59,7 +60,7 @@ private:
     void showPages();
     // The path the user chooses for a file ending in `suffix`; empty when none.
     QString chooseFile(const QString &title, const QString &filter, const QString &suffix);
-    void saved(int code);
+    void saved(std::optional<FileFailure> failure);
     void saveSvg();
     void saveDxf();
     void optionsChanged();

@@ -31,6 +31,9 @@
 
 namespace {
 
+// The left of the knobs at their parameters' minimum, in layout units.
+constexpr double knobHomeLeft = 2595;
+
 // Rows of the sliders: name label, line and value label of parameter k sit
 // 240 layout units below those of k - 1.
 constexpr double rowStep = 240;
@@ -61,9 +64,8 @@ ParameterLabel *makeValueLabel(QWidget *parent, const QString &caption, double l
 
 } // namespace
 
-frmConfig::frmConfig(Parameters &parameters, const Constants &constants, Platform &platform,
-                     QWidget *parent)
-    : Form(parent), m_parameters(parameters), m_constants(constants), m_platform(platform) {
+frmConfig::frmConfig(Parameters &parameters, Platform &platform, QWidget *parent)
+    : Form(parent), m_parameters(parameters), m_platform(platform) {
     setObjectName(QStringLiteral("frmConfig"));
     setLayoutGeometry(900, 720, 5415, menuBarHeight + 5295);
     setAcceptDrops(true);
@@ -115,7 +117,7 @@ frmConfig::frmConfig(Parameters &parameters, const Constants &constants, Platfor
         auto *knob = new KnobPicture(m_body, QStringLiteral("size%1").arg(k));
         knob->setObjectName(QStringLiteral("picParam%1").arg(k));
         picParam[k] = knob;
-        moveKnob(k, knobHomeLeftAsLaidOut);
+        moveKnob(k, knobHomeLeft);
     }
 
     m_dragValue = makeLabel(m_body, QString(), 0, 0, 735, 195, monospaceFont(9, true), layoutBlue);
@@ -291,7 +293,7 @@ void frmConfig::placeKnob(int k) {
     const double length = lineX2(k) - lineX1(k);
     const double knobOffset =
         length * (m_parameters.parameter(k) - range.min) / (range.max - range.min);
-    moveKnob(k, m_constants.knobHomeLeft + knobOffset);
+    moveKnob(k, knobHomeLeft + knobOffset);
 }
 
 void frmConfig::startColourTimer() {
@@ -558,13 +560,13 @@ frmConfig::Kept frmConfig::keep(int k) const {
 double frmConfig::knobLeftAt(int k, double x) const {
     const double x1 = lineX1(k), x2 = lineX2(k), length = x2 - x1;
     const double knobOffset = x < x1 ? 0 : x > x2 ? length : x - x1;
-    return m_constants.knobHomeLeft + knobOffset;
+    return knobHomeLeft + knobOffset;
 }
 
 double frmConfig::valueAtKnobLeft(int k, double left) const {
     const Range &range = m_parameters.range(k);
     const double length = lineX2(k) - lineX1(k);
-    return range.min + (left - m_constants.knobHomeLeft) / length * (range.max - range.min);
+    return range.min + (left - knobHomeLeft) / length * (range.max - range.min);
 }
 
 void frmConfig::showDraggedValue(int k, double x) {

@@ -3,12 +3,12 @@
 #include "model/ModelState.h"
 #include "model/ParameterKeys.h"
 #include "model/Validation.h"
-#include "panel/PanelControls.h"
 #include "panel/ParameterLabel.h"
 #include "panel/Pictures.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
 #include "ui/Platform.h"
+#include "views/PanelControls.h"
 
 #include <QPointer>
 #include <array>
@@ -36,8 +36,7 @@ class QPushButton;
 class frmConfig : public Form, public PanelControls {
     Q_OBJECT
 public:
-    frmConfig(Parameters &parameters, const Constants &constants, Platform &platform,
-              QWidget *parent = nullptr);
+    frmConfig(Parameters &parameters, Platform &platform, QWidget *parent = nullptr);
     ~frmConfig() override;
 
     // The menu bar: ファイル (展開図…, 作図…, 図を画像で保存…, 終了), 表示 (表示倍率,
@@ -98,14 +97,14 @@ public:
     // True when they were taken; false when refused or a run is going.
     bool setParameters(const Dimensions &d);
 
-    // Left of knob k in layout units, as kept (not read back from pixels);
-    // before any knob has moved, knobLeft(0) is knobHomeLeft as laid out.
+    // Left of knob k in layout units, as kept (not read back from pixels).
     double knobLeft(int k) const { return m_knobLeft[k]; }
     // Start-up: the name label's tool tip from parameter k's range and the
     // value label's text from its value.
     void setParameterTexts(int k);
-    // Knob k where its value lies along its line: knobHomeLeft plus the
-    // value's share of the line's length (layout units).
+    // Knob k where its value lies along its line: the knobs' left at their
+    // parameters' minimum plus the value's share of the line's length
+    // (layout units).
     void placeKnob(int k);
     // Start the knob-colour timer (end of the start-up).
     void startColourTimer();
@@ -205,7 +204,6 @@ private:
     QMenu *m_viewMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
     Parameters &m_parameters;
-    const Constants &m_constants;
     Platform &m_platform;
     std::function<Refusal()> m_redraw;
     std::array<double, Parameters::count> m_knobLeft{};

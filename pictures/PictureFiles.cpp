@@ -61,7 +61,8 @@ QByteArray pictureSvg(const PictureSource &picture) {
     return bytes;
 }
 
-int savePicture(const QString &path, const PictureSource &picture, qreal pixelRatio) {
+std::optional<FileFailure> savePicture(const QString &path, const PictureSource &picture,
+                                       qreal pixelRatio) {
     QByteArray bytes;
     switch (pictureFormat(path.toStdString())) {
     case PictureFormat::Png:

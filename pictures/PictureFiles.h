@@ -1,8 +1,11 @@
 #pragma once
 
+#include "model/FileErrors.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <optional>
 
 class PictureSource;
 class QPrinter;
@@ -20,10 +23,11 @@ QImage pictureImage(const PictureSource &picture, qreal pixelRatio);
 QByteArray pictureSvg(const PictureSource &picture);
 
 // Writes the picture to `path` in the format its name asks for: a PNG at
-// `pixelRatio`, or an SVG. 0, or the file failure code error_disp shows (52
-// for a name of neither format); a failed write leaves no file, and an old
+// `pixelRatio`, or an SVG. None, or the failure error_disp shows (an invalid
+// name for a name of neither format); a failed write leaves no file, and an old
 // file as it was.
-int savePicture(const QString &path, const PictureSource &picture, qreal pixelRatio);
+std::optional<FileFailure> savePicture(const QString &path, const PictureSource &picture,
+                                       qreal pixelRatio);
 
 // Prints the picture on one page of `printer`, as large as it fits inside the
 // page's margins, centred across the page; false when the printer could not

@@ -91,9 +91,9 @@ void Pictures::save(QWidget *parent, const PictureSource &picture, const QString
                               MessageIcon::Error);
         return;
     }
-    const int code = savePicture(path, picture, pixelRatio);
-    if (code != 0) {
-        error_disp(m_platform, code);
+    const std::optional<FileFailure> failure = savePicture(path, picture, pixelRatio);
+    if (failure) {
+        error_disp(m_platform, *failure);
         return;
     }
     m_platform.boxes.show(QStringLiteral("Information"), tr("画像を保存しました。\r\n%1").arg(path),

@@ -69,7 +69,7 @@ void Quiz::closeMenu() {
 void Quiz::closeQuestion() {
     destroy(m_question);
     m_setQuestionButtonEnabled(true);
-    m_model.quiz.blackVolume = 0;
+    m_model.quiz.blackVolume.reset();
 }
 
 void Quiz::closeAll() {

@@ -275,10 +275,9 @@ void frmQuestion::showWholeVolume() {
         lblV->hide();
         return;
     }
-    // blackVolume 0 means not computed since the run started or the
-    // question window was last closed by its button. A window opened again
-    // after a title-bar close finds it computed and shows the kept values.
-    if (m_model.quiz.blackVolume == 0)
+    // A window opened again after a title-bar close finds the black volume
+    // computed and shows the kept values.
+    if (!m_model.quiz.blackVolume)
         computeBlackVolume(m_model);
     lblV->setText(qtText(wholeVolumeCaption(m_model)));
     showWholeVolumeTips();

@@ -29,7 +29,7 @@ bool waitWritable(int fd) {
 // A device or a pipe: written as it is, without a temporary file beside it and
 // without O_TRUNC, and opened without blocking so that a pipe nobody reads
 // fails at once instead of holding the window.
-int writeDirectly(const QByteArray &name, const std::string &bytes) {
+std::optional<FileFailure> writeDirectly(const QByteArray &name, const std::string &bytes) {
     errno = 0;
     const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
@@ -44,16 +44,16 @@ int writeDirectly(const QByteArray &name, const std::string &bytes) {
         if (n < 0 && errno == EAGAIN && waitWritable(fd))
             continue;
         if (n <= 0) {
-            const int code = fileErrorCode(n < 0 ? errno : EIO);
+            const FileFailure failure = fileErrorCode(n < 0 ? errno : EIO);
             ::close(fd);
-            return code;
+            return failure;
         }
         done += static_cast<std::size_t>(n);
     }
     errno = 0;
     if (::close(fd) != 0)
         return fileErrorCode(errno);
-    return 0;
+    return std::nullopt;
 }
 
 // The owner, group and mode of the file being replaced, given to the
@@ -71,7 +71,7 @@ void keepOwnerAndMode(int fd, const struct stat &old) {
 // beside it that is renamed over it at the end. Where no temporary file can be
 // made there, nothing is written. Every step is checked before the rename,
 // since commit() would rename a temporary whose last flush failed.
-int writeReplacing(const QString &path, const std::string &bytes, const struct stat *old) {
+std::optional<FileFailure> writeReplacing(const QString &path, const std::string &bytes, const struct stat *old) {
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
@@ -80,31 +80,31 @@ int writeReplacing(const QString &path, const std::string &bytes, const struct s
         keepOwnerAndMode(file.handle(), *old);
 
     const auto size = static_cast<qint64>(bytes.size());
-    int code = 0;
+    std::optional<FileFailure> failure;
     errno = 0;
     if (file.write(bytes.data(), size) != size)
-        code = fileErrorCode(errno, file.error());
-    if (code == 0) {
+        failure = fileErrorCode(errno, file.error());
+    if (!failure) {
         errno = 0;
         if (!file.flush())
-            code = fileErrorCode(errno, file.error());
+            failure = fileErrorCode(errno, file.error());
     }
-    if (code == 0 && file.error() != QFileDevice::NoError)
-        code = fileErrorCode(0, file.error());
-    if (code != 0) {
+    if (!failure && file.error() != QFileDevice::NoError)
+        failure = fileErrorCode(0, file.error());
+    if (failure) {
         file.cancelWriting();
         file.commit();
-        return code;
+        return failure;
     }
     errno = 0;
     if (!file.commit())
         return fileErrorCode(errno, file.error());
-    return 0;
+    return std::nullopt;
 }
 
 } // namespace
 
-int writeFile(const QString &path, const std::string &bytes) {
+std::optional<FileFailure> writeFile(const QString &path, const std::string &bytes) {
     // No name, or a character no file name can hold.
     if (path.isEmpty() || path.contains(QChar(0)))
         return fileErrorCode(EINVAL);

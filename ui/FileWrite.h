@@ -1,10 +1,13 @@
 #pragma once
 
+#include "model/FileErrors.h"
+
 #include <QString>
+#include <optional>
 #include <string>
 
-// Writes `bytes` to the file at `path`, replacing it; 0 on success, otherwise
-// the file failure code for error_disp. A regular file is written to a
+// Writes `bytes` to the file at `path`, replacing it; none on success,
+// otherwise the failure for error_disp. A regular file is written to a
 // temporary file beside it, given the old file's owner, group and mode where
 // the program may set them, that replaces it only once every byte is written
 // and flushed: afterwards the file is either the new one whole or the old one
@@ -12,7 +15,7 @@
 // folder that is not), nothing is written and the permission failure is
 // reported. A device or a pipe is written directly; a pipe that stops taking
 // data is waited for at most a second at a time.
-int writeFile(const QString &path, const std::string &bytes);
+std::optional<FileFailure> writeFile(const QString &path, const std::string &bytes);
 
 // The path named by the bytes `bytes` (a name from the command line); empty,
 // which writeFile refuses as a bad file name, where no path names the same

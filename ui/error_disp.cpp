@@ -6,57 +6,57 @@
 
 #include <cerrno>
 
-QString errorMessage(int code) {
-    return qtText(fileErrorMessage(code, programTranslator()));
+QString errorMessage(FileFailure failure) {
+    return qtText(fileErrorMessage(failure, programTranslator()));
 }
 
-void error_disp(Platform &platform, int code) {
-    platform.boxes.show(QStringLiteral("error"), errorMessage(code), MessageIcon::Error);
+void error_disp(Platform &platform, FileFailure failure) {
+    platform.boxes.show(QStringLiteral("error"), errorMessage(failure), MessageIcon::Error);
 }
 
-int fileErrorCode(int errnoValue, QFileDevice::FileError qtError) {
+FileFailure fileErrorCode(int errnoValue, QFileDevice::FileError qtError) {
     switch (errnoValue) {
     case 0:
         break;
     case ENOENT:
     case ENOTDIR:
-        return 76;
+        return FileFailure::PathNotFound;
     case EISDIR:
-        return 77;
+        return FileFailure::IsAFolder;
     case EACCES:
     case EPERM:
     case EROFS:
     case ETXTBSY:
-        return 70;
+        return FileFailure::NotWritable;
     case ENOSPC:
     case EFBIG:
     case EDQUOT:
-        return 61;
+        return FileFailure::DiskFull;
     case EIO:
-        return 57;
+        return FileFailure::DeviceError;
     case EMFILE:
     case ENFILE:
-        return 67;
+        return FileFailure::TooManyFiles;
     case ENAMETOOLONG:
     case EINVAL:
     case EILSEQ:
-        return 52;
+        return FileFailure::InvalidName;
     // A device or a pipe that takes no data now: a pipe nobody reads, or
     // whose reader has gone.
     case EPIPE:
     case ENXIO:
     case ENODEV:
     case EAGAIN:
-        return 68;
+        return FileFailure::DeviceNotReady;
     default:
-        return 75;
+        return FileFailure::InvalidPath;
     }
     switch (qtError) {
     case QFileDevice::ResourceError:
-        return 61;
+        return FileFailure::DiskFull;
     case QFileDevice::PermissionsError:
-        return 70;
+        return FileFailure::NotWritable;
     default:
-        return 75;
+        return FileFailure::InvalidPath;
     }
 }

@@ -43,8 +43,8 @@ void drawStaticScene(const ModelState &m, ViewGeometry &g, Canvas &plan, Canvas 
     const double h = m.parameters.cylHeight;
     const double r = m.parameters.cylRadius;
     const double k = m.results.radiusPerHeight;
-    const PlanMapping top = planMapping(g, m.constants);
-    SideMapping side = sideMapping(g, m.constants);
+    const PlanMapping top = planMapping(g);
+    SideMapping side = sideMapping(g);
     const double sideBaseY = side.y(0);
     constexpr auto blue = PaletteColour::Blue;
     constexpr auto cyan = PaletteColour::LightCyan;
@@ -53,7 +53,7 @@ void drawStaticScene(const ModelState &m, ViewGeometry &g, Canvas &plan, Canvas 
     const double sideApexY = side.y(H);
     plan.line(side.x(-R), sideBaseY, side.axisX, sideApexY, blue);
     plan.line(side.x(R), sideBaseY, side.axisX, sideApexY, blue);
-    drawFrontConeOutline(front, frontMapping(g, m.constants), m.parameters, g);
+    drawFrontConeOutline(front, frontMapping(g), m.parameters, g);
     plan.circle(top.centerX, top.centerY, top.length(R), blue);
 
     g.halfWidthAtCylTop = side.length((H - (h + r)) * k);
@@ -80,7 +80,7 @@ void drawStaticScene(const ModelState &m, ViewGeometry &g, Canvas &plan, Canvas 
         plan.line(endX, top.y(r), endX, top.y(-r), blue);
     }
 
-    const FrontMapping view = frontMapping(g, m.constants);
+    const FrontMapping view = frontMapping(g);
     g.frontCylCenterY = view.y(h);
     front.circle(view.axisX, g.frontCylCenterY, view.length(r), blue);
 
@@ -97,9 +97,9 @@ void drawStaticScene(const ModelState &m, ViewGeometry &g, Canvas &plan, Canvas 
 void placeMovementLinesAndMarkers(Scene &scene) {
     const ModelState &m = scene.model;
     const ViewGeometry &g = scene.geometry;
-    const PlanMapping top = planMapping(g, m.constants);
-    const SideMapping side = sideMapping(g, m.constants);
-    const FrontMapping front = frontMapping(g, m.constants);
+    const PlanMapping top = planMapping(g);
+    const SideMapping side = sideMapping(g);
+    const FrontMapping front = frontMapping(g);
     const double y1 = top.y(-m.parameters.cylHeight);
     const double y2 = side.y(0);
     const double first = g.halfWidthAtCylBottom;

@@ -19,8 +19,8 @@ void moveVertical(OverlayLine *line, double x) {
 // `direction` +1 on the near side (insertion), -1 on the far side (extraction).
 void plotContact(Scene &scene, const ContactTick &t, double direction) {
     const ModelState &m = scene.model;
-    const PlanMapping top = planMapping(scene.geometry, m.constants);
-    const SideMapping side = sideMapping(scene.geometry, m.constants);
+    const PlanMapping top = planMapping(scene.geometry);
+    const SideMapping side = sideMapping(scene.geometry);
     const double r = m.parameters.cylRadius;
     Canvas &picDraw = *scene.draw.picDraw;
     constexpr auto magenta = PaletteColour::LightMagenta;
@@ -41,10 +41,9 @@ void plotContact(Scene &scene, const ContactTick &t, double direction) {
 }
 
 void moveMarkers(Scene &scene, const ContactTick &t, double direction) {
-    const ModelState &m = scene.model;
-    const PlanMapping top = planMapping(scene.geometry, m.constants);
-    const SideMapping side = sideMapping(scene.geometry, m.constants);
-    const FrontMapping front = frontMapping(scene.geometry, m.constants);
+    const PlanMapping top = planMapping(scene.geometry);
+    const SideMapping side = sideMapping(scene.geometry);
+    const FrontMapping front = frontMapping(scene.geometry);
     scene.draw.shaHP[0]->centreOn(top.x(direction * t.planZ), top.centerY);
     scene.draw.shaHP[1]->centreOn(side.x(direction * t.sideZ),
                                   side.yAboveCylinderBottom(t.headHeight));
@@ -59,8 +58,8 @@ void announce(Scene &scene, const QString &text) {
 
 void insertionTick(Scene &scene) {
     ModelState &m = scene.model;
-    const SideMapping side = sideMapping(scene.geometry, m.constants);
-    const ContactTick t = contactTick(m, m.run.runIndex);
+    const SideMapping side = sideMapping(scene.geometry);
+    const ContactTick t = contactTick(m, static_cast<std::size_t>(m.run.runIndex - 1));
     plotContact(scene, t, +1);
     moveVertical(scene.draw.linXR[0], side.x(t.z, scene.geometry.insertLineOffset));
     moveVertical(scene.draw.linXR[2], side.x(t.z));
@@ -68,19 +67,19 @@ void insertionTick(Scene &scene) {
     if (t.faceAngle <= m.results.fullContactAngle)
         sectiondraw(scene, RunPhase::Insertion, t);
 
-    const RunEvent event = stepRun(m.run, m.results.contactCount);
+    const RunEvent event = stepRun(m.run, m.results.contacts.size());
     sceneChanged(scene);
     if (event == RunEvent::InsertionEnded) {
         announce(scene, QCoreApplication::translate("Run", "挿入終了！"));
-        beginExtraction(m.run, m.results.contactCount);
+        beginExtraction(m.run, m.results.contacts.size());
         scene.panel.drawTimer().setEnabled(true);
     }
 }
 
 void extractionTick(Scene &scene) {
     ModelState &m = scene.model;
-    const SideMapping side = sideMapping(scene.geometry, m.constants);
-    const ContactTick t = contactTick(m, m.run.runIndex);
+    const SideMapping side = sideMapping(scene.geometry);
+    const ContactTick t = contactTick(m, static_cast<std::size_t>(m.run.runIndex - 1));
     plotContact(scene, t, -1);
     moveVertical(scene.draw.linXL[0], side.x(-t.z, -scene.geometry.extractLineOffset));
     moveVertical(scene.draw.linXL[2], side.x(-t.z));
@@ -88,7 +87,7 @@ void extractionTick(Scene &scene) {
     if (t.faceAngle <= m.results.fullContactAngle)
         sectiondraw(scene, RunPhase::Extraction, t);
 
-    const RunEvent event = stepRun(m.run, m.results.contactCount);
+    const RunEvent event = stepRun(m.run, m.results.contacts.size());
     sceneChanged(scene);
     if (event != RunEvent::ExtractionEnded)
         return;
@@ -113,9 +112,10 @@ void runStart(Scene &scene) {
     setQ6Boundary(m, q6FractionOf(scene.platform.random.next()));
 
     contactset(m);
-    const PlanMapping top = planMapping(g, m.constants);
-    const SideMapping side = sideMapping(g, m.constants);
-    g.lastContactDepth = top.length(m.results.contactZ[m.results.contactCount]);
+    const PlanMapping top = planMapping(g);
+    const SideMapping side = sideMapping(g);
+    const std::vector<Contact> &contacts = m.results.contacts;
+    g.lastContactDepth = top.length(contacts.empty() ? 0 : contacts.back().z);
 
     // The plan outline's side lines, now in to the depth of the last contact.
     const double r = m.parameters.cylRadius;

@@ -3,8 +3,8 @@
 #include "model/Reset.h"
 #include "model/Run.h"
 #include "model/Validation.h"
-#include "panel/PanelControls.h"
 #include "ui/Platform.h"
+#include "views/PanelControls.h"
 #include "views/ViewGeometry.h"
 
 #include <functional>

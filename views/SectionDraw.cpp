@@ -34,7 +34,7 @@ void showReadouts(frmDraw2 &w, const Readouts &r) {
 void sectiondraw(Scene &scene, RunPhase phase, const ContactTick &tick) {
     const ModelState &m = scene.model;
     const ViewGeometry &g = scene.geometry;
-    const FrontMapping map = frontMapping(g, m.constants);
+    const FrontMapping map = frontMapping(g);
     Canvas &front = *scene.draw2.picDraw2;
     if (phase == RunPhase::Extraction) {
         scene.draw2.picDraw2->clear();

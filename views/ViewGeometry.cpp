@@ -14,14 +14,14 @@ void setViewGeometry(ViewGeometry &g, double drawWidth, double drawHeight, doubl
     g.frontCenterX = g.viewCenterX;
 }
 
-PlanMapping planMapping(const ViewGeometry &g, const Constants &c) {
-    return {g.planCenterX, g.planCenterY, c.drawScale};
+PlanMapping planMapping(const ViewGeometry &g) {
+    return {g.planCenterX, g.planCenterY, drawScale};
 }
 
-SideMapping sideMapping(const ViewGeometry &g, const Constants &c) {
-    return {g.viewCenterX, g.sideBaseY, g.sideCylBottomY, c.drawScale};
+SideMapping sideMapping(const ViewGeometry &g) {
+    return {g.viewCenterX, g.sideBaseY, g.sideCylBottomY, drawScale};
 }
 
-FrontMapping frontMapping(const ViewGeometry &g, const Constants &c) {
-    return {g.frontCenterX, g.frontBaseY, g.frontCylCenterY, c.drawScale};
+FrontMapping frontMapping(const ViewGeometry &g) {
+    return {g.frontCenterX, g.frontBaseY, g.frontCylCenterY, drawScale};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ModelState.h"
+#include "model/Solid.h"
 
 // Where the views put the scene: pixels of their drawing surfaces, origin top
 // left, y downward; a model length is drawn as its value times drawScale. The
@@ -40,9 +41,12 @@ constexpr double planSideSurfaceHeight = 421;
 constexpr double frontSurfaceWidth = 349;
 constexpr double frontSurfaceHeight = 213;
 
+// Pixels per model unit in every view.
+constexpr double drawScale = 0.5;
+
 // How far the cylinder's two ends lie from the cone axis in the plan and side
 // views (pixels): the static cylinder passes right through the cone.
-constexpr double cylinderEndOffset = 125;
+constexpr double cylinderEndOffset = cylinderEndDistance * drawScale;
 
 // The first group from the inner sizes of picDraw and picDraw2 (pixels).
 void setViewGeometry(ViewGeometry &g, double drawWidth, double drawHeight, double frontHeight);
@@ -78,6 +82,6 @@ struct FrontMapping {
     double length(double l) const { return l * scale; }
 };
 
-PlanMapping planMapping(const ViewGeometry &g, const Constants &c);
-SideMapping sideMapping(const ViewGeometry &g, const Constants &c);
-FrontMapping frontMapping(const ViewGeometry &g, const Constants &c);
+PlanMapping planMapping(const ViewGeometry &g);
+SideMapping sideMapping(const ViewGeometry &g);
+FrontMapping frontMapping(const ViewGeometry &g);

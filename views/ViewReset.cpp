@@ -1,6 +1,6 @@
 #include "views/ViewReset.h"
 
-#include "panel/PanelControls.h"
+#include "views/PanelControls.h"
 #include "views/frmDraw.h"
 #include "views/frmDraw2.h"
 

@@ -249,7 +249,7 @@ TEST_F(English, EveryMessageTheProgramShows) {
     EXPECT_FALSE(hasJapanese(p.test.boxes.asked[0].title));
     EXPECT_FALSE(hasJapanese(p.test.boxes.asked[0].text));
     for (int code = 0; code <= 100; ++code)
-        EXPECT_FALSE(hasJapanese(errorMessage(code))) << code;
+        EXPECT_FALSE(hasJapanese(errorMessage(static_cast<FileFailure>(code)))) << code;
 }
 
 TEST_F(English, TheNumbersAndTheExportsDoNotChange) {

@@ -50,7 +50,7 @@ const EscapeCase escapeCases[] = {
      },
      [](StartedProgram &p) {
          return p.program.quiz.question() == nullptr && p.program.draw.cmdQuestion->isEnabled() &&
-                p.program.model.quiz.blackVolume == 0;
+                !p.program.model.quiz.blackVolume;
      }},
     {"file window",
      [](StartedProgram &p) -> Form * {

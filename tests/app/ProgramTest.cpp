@@ -116,7 +116,7 @@ TEST(Program, ParameterChangeClosesGraphAndQuizAndEmptiesTheData) {
 
     EXPECT_EQ(program.graph.window(), nullptr);
     EXPECT_EQ(program.quiz.menu(), nullptr);
-    EXPECT_EQ(program.model.results.contactCount, 0);
+    EXPECT_TRUE(program.model.results.contacts.empty());
     EXPECT_FALSE(program.config.cmdSave->isEnabled());
     EXPECT_FALSE(program.draw.cmdSave->isEnabled());
     EXPECT_FALSE(program.draw.cmdGraph->isEnabled());

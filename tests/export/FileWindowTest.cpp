@@ -246,7 +246,7 @@ TEST_F(FileWindow, DrivesAreTheMountedFileSystemsBelowTheTop) {
     ASSERT_TRUE(QDir(top).rmdir("vol"));
     window.drvFile->setCurrentIndex(1);
     ASSERT_EQ(test.boxes.shown.size(), 1u);
-    EXPECT_EQ(test.boxes.shown[0].text, errorMessage(71));
+    EXPECT_EQ(test.boxes.shown[0].text, errorMessage(FileFailure::DiskNotReady));
     EXPECT_EQ(window.drvFile->currentIndex(), 0);
     EXPECT_EQ(window.dirFile->path(), top + "/work");
     EXPECT_EQ(window.txtFile->text(), top + "/work");
@@ -414,7 +414,7 @@ TEST_P(FileWindowFailure, ReportedTheOldFileKeptAndTheNextTryWorks) {
     pressOk(window, attempt.path);
     ASSERT_EQ(test.boxes.shown.size(), 1u);
     EXPECT_EQ(test.boxes.shown[0].title, "error");
-    EXPECT_EQ(test.boxes.shown[0].text, errorMessage(c.code));
+    EXPECT_EQ(test.boxes.shown[0].text, errorMessage(static_cast<FileFailure>(c.code)));
     EXPECT_EQ(test.boxes.shown[0].icon, MessageIcon::Error);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(exporter.window(), &window);
@@ -481,7 +481,7 @@ TEST_F(FileWindow, DevFullStaysADevice) {
     struct stat info {};
     ASSERT_EQ(stat("/dev/full", &info), 0);
     EXPECT_TRUE(S_ISCHR(info.st_mode));
-    EXPECT_EQ(test.boxes.shown.at(0).text, errorMessage(61));
+    EXPECT_EQ(test.boxes.shown.at(0).text, errorMessage(FileFailure::DiskFull));
 }
 
 } // namespace

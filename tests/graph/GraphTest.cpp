@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 
 namespace {
 
@@ -41,7 +42,7 @@ constexpr int xTicks = 19, yTicks = 31, markers = 4;
 
 // The ticks every 10 degrees and every 10 value units, then the three
 // markers and the diameter line, which end the drawing.
-void expectFrameAndMarkers(const std::vector<Primitive> &ops, const ModelState &m) {
+void expectFrameAndMarkers(const std::vector<Primitive> &ops) {
     ASSERT_GE(ops.size(), std::size_t(xTicks + yTicks + markers));
     for (int i = 0; i < xTicks; ++i)
         expectLine(ops[i], xOf(10 * i), 194, xOf(10 * i), 198, 0, "x tick " + std::to_string(i));
@@ -49,7 +50,7 @@ void expectFrameAndMarkers(const std::vector<Primitive> &ops, const ModelState &
         expectLine(ops[xTicks + i], 22, yOf(10 * i), 26, yOf(10 * i), 0,
                    "y tick " + std::to_string(i));
     const std::size_t end = ops.size();
-    const double degree = 180 / m.constants.pi;
+    const double degree = 180 / std::numbers::pi;
     expectLine(ops[end - 4], xOf(std::atan(0.5) * degree + 90), 16,
                xOf(std::atan(0.5) * degree + 90), 196, 10, "gap marker");
     const double fullContact = std::acos(-145.0 / 275) * degree;
@@ -79,17 +80,17 @@ TEST(GraphTest, DefaultsDrawAxesCurvesAndMarkers) {
     }
 
     const auto &ops = tap.ops;
-    expectFrameAndMarkers(ops, m);
+    expectFrameAndMarkers(ops);
     // 180 segments each of insertion length and head point, and the gap
     // drawn 90 degrees on for the segments ending at 90 degrees at most: the
     // swept angle reaches 90 a hair above it, so those ending at 1 to 89.
     ASSERT_EQ(ops.size(), std::size_t(xTicks + yTicks + 180 * 2 + 89 + markers));
     const std::size_t first = xTicks + yTicks;
-    expectLine(ops[first], xOf(0), yOf(0), xOf(1), yOf(m.results.analysisTable[2][2]), 9,
+    expectLine(ops[first], xOf(0), yOf(0), xOf(1), yOf(m.results.analysis[1].insertedLength), 9,
                "length 0-1");
-    expectLine(ops[first + 1], xOf(0), yOf(0), xOf(1), yOf(m.results.analysisTable[3][2]), 12,
+    expectLine(ops[first + 1], xOf(0), yOf(0), xOf(1), yOf(m.results.analysis[1].headPoint), 12,
                "head point 0-1");
-    expectLine(ops[first + 2], xOf(90), yOf(17.5), xOf(91), yOf(m.results.analysisTable[1][2]), 10,
+    expectLine(ops[first + 2], xOf(90), yOf(17.5), xOf(91), yOf(m.results.analysis[1].gap), 10,
                "gap 0-1");
     std::vector<Primitive> gap;
     for (std::size_t i = first; i < ops.size() - markers; ++i) {
@@ -99,7 +100,7 @@ TEST(GraphTest, DefaultsDrawAxesCurvesAndMarkers) {
     ASSERT_EQ(gap.size(), 89u);
     EXPECT_NEAR(gap.back().x2, xOf(179), tolerance);
     const Primitive &lastHead = ops[ops.size() - markers - 1];
-    expectLine(lastHead, xOf(179), yOf(m.results.analysisTable[3][180]), xOf(180), yOf(110), 12,
+    expectLine(lastHead, xOf(179), yOf(m.results.analysis[179].headPoint), xOf(180), yOf(110), 12,
                "head point 179-180");
 }
 
@@ -121,13 +122,14 @@ TEST(GraphTest, LegendCaptionsAreWhole) {
 }
 
 TEST(GraphTest, FewerThanTwoContactsDrawNoCurve) {
-    for (int16_t count : {0, 1}) {
+    for (std::size_t count : {0, 1}) {
         ModelState m = modelAfterRun();
-        m.results.contactCount = count;
+        m.results.contacts.resize(count);
+        m.results.analysis.resize(count);
         RecordingCanvas tap;
         frmGraph graph(m, &tap);
         EXPECT_EQ(tap.ops.size(), std::size_t(xTicks + yTicks + markers)) << count;
-        expectFrameAndMarkers(tap.ops, m);
+        expectFrameAndMarkers(tap.ops);
     }
 }
 

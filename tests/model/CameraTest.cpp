@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 using solid_test::finishedRun;
@@ -13,7 +14,7 @@ using solid_test::resetState;
 
 namespace {
 
-const double pi = 4 * std::atan(1.0);
+const double pi = std::numbers::pi;
 
 // The outline of the cone and of the whole cylinder, finer than the fit samples it.
 std::vector<Point3> outline(const SolidScene &s) {

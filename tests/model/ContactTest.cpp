@@ -1,26 +1,31 @@
-// contactset: the contact, mirror and analysis tables.
+// contactset: the contacts in run order and the analysis rows.
 #include "model/Contact.h"
 #include "model/Judge.h"
 #include "tests/model/ModelTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 using model_test::startupState;
 using model_test::stateWith;
 
 namespace {
 
-const double pi = 4 * std::atan(1.0);
+const double pi = std::numbers::pi;
 
-// Column of the contact table whose point is at face angle `deg` (by its x, y).
+// Number of the contact (1 for the first of the run) whose point is at face
+// angle `deg` (by its x, y); 0 for none.
 int columnOfAngle(const ModelState &m, int deg) {
     const double theta = deg * pi / 180;
-    for (int i = 1; i <= m.results.contactCount; ++i)
-        if (std::fabs(m.results.contactX[i] - m.parameters.cylRadius * std::sin(theta)) < 1e-9 &&
-            std::fabs(m.results.contactY[i] - m.parameters.cylRadius * std::cos(theta)) < 1e-9)
-            return i;
+    const std::vector<Contact> &c = m.results.contacts;
+    for (std::size_t i = 0; i < c.size(); ++i)
+        if (std::fabs(c[i].x - m.parameters.cylRadius * std::sin(theta)) < 1e-9 &&
+            std::fabs(c[i].y - m.parameters.cylRadius * std::cos(theta)) < 1e-9)
+            return static_cast<int>(i) + 1;
     return 0;
 }
 
@@ -30,73 +35,81 @@ TEST(Contactset, DefaultTable) {
     ModelState m = startupState();
     judgeset(m);
     contactset(m);
-    ASSERT_EQ(m.results.contactCount, 181);
+    const std::vector<Contact> &c = m.results.contacts;
+    ASSERT_EQ(c.size(), 181u);
+    EXPECT_EQ(m.results.analysis.size(), 181u);
     EXPECT_GT(m.results.scanAngle, pi);
     EXPECT_LT(m.results.scanAngle, pi + m.constants.radPerDeg);
 
-    // Entry 1: the lowest face point.
-    EXPECT_EQ(m.results.contactX[1], 0);
-    EXPECT_EQ(m.results.contactY[1], 55);
-    EXPECT_EQ(m.results.contactZ[1], 100);
-    // Entries 1 to 94: 0 to 93 degrees in order.
+    // Contact 1: the lowest face point.
+    EXPECT_EQ(c[0].x, 0);
+    EXPECT_EQ(c[0].y, 55);
+    EXPECT_EQ(c[0].z, 100);
+    // Contacts 1 to 94: 0 to 93 degrees in order.
     for (int i = 1; i <= 94; ++i)
         EXPECT_EQ(columnOfAngle(m, i - 1), i) << i;
-    // Entry 95: the highest point.
+    // Contact 95: the highest point.
     EXPECT_EQ(columnOfAngle(m, 180), 95);
-    EXPECT_NEAR(m.results.contactY[95], -55, 1e-12);
-    EXPECT_NEAR(m.results.contactZ[95], 45, 1e-12);
-    // Entry 181: 122 degrees.
+    EXPECT_NEAR(c[94].y, -55, 1e-12);
+    EXPECT_NEAR(c[94].z, 45, 1e-12);
+    // Contact 181: 122 degrees.
     EXPECT_EQ(columnOfAngle(m, 122), 181);
-    EXPECT_NEAR(m.results.contactX[181], 46.64, 0.005);
-    EXPECT_NEAR(m.results.contactY[181], -29.15, 0.005);
-    EXPECT_NEAR(m.results.contactZ[181], 34.35, 0.005);
-    // Column 0 stays 0.
-    EXPECT_EQ(m.results.contactZ[0], 0);
-    EXPECT_EQ(m.results.analysisTable[0][0], 0);
+    EXPECT_NEAR(c[180].x, 46.64, 0.005);
+    EXPECT_NEAR(c[180].y, -29.15, 0.005);
+    EXPECT_NEAR(c[180].z, 34.35, 0.005);
 
-    for (int i = 2; i <= m.results.contactCount; ++i)
-        ASSERT_LE(m.results.contactZ[i], m.results.contactZ[i - 1]) << i;
-    // The mirror: negated x, same y and depth, all taken.
-    for (int i = 1; i <= m.results.contactCount; ++i) {
-        ASSERT_EQ(m.results.mirrorX[i], -m.results.contactX[i]);
-        ASSERT_EQ(m.results.mirrorY[i], m.results.contactY[i]);
-        ASSERT_EQ(m.results.mirrorZ[0][i], m.results.contactZ[i]);
-        ASSERT_EQ(m.results.mirrorZ[1][i], 1);
+    for (std::size_t i = 1; i < c.size(); ++i)
+        ASSERT_LE(c[i].z, c[i - 1].z) << i;
+    // The mirror: negated x, same y and depth.
+    for (const Contact &p : c) {
+        ASSERT_EQ(p.mirrored().x, -p.x);
+        ASSERT_EQ(p.mirrored().y, p.y);
+        ASSERT_EQ(p.mirrored().z, p.z);
     }
 }
+
+namespace {
+
+std::array<double, 7> values(const AnalysisRow &a) {
+    return {a.angle,      a.gap,          a.insertedLength, a.headPoint,
+            a.sectorArea, a.triangleArea, a.segmentArea};
+}
+
+} // namespace
 
 TEST(Contactset, DefaultAnalysisColumns) {
     ModelState m = startupState();
     judgeset(m);
     contactset(m);
-    const auto &a = m.results.analysisTable;
+    const std::vector<AnalysisRow> &a = m.results.analysis;
     const double c1[7] = {0, 17.5, 0, 0, 0, 0, 0};
     for (int row = 0; row < 7; ++row)
-        EXPECT_NEAR(a[row][1], c1[row], 1e-12) << row;
+        EXPECT_NEAR(values(a[0])[row], c1[row], 1e-12) << row;
     const double c46[7] = {45, 10.015, 16.685, 33.369, 55.0 * 55 * pi / 4, 55.0 * 55 / 2, 863.329};
     const double tol46[7] = {1e-9, 5e-4, 5e-4, 5e-4, 1e-9, 1e-9, 5e-4};
     for (int row = 0; row < 7; ++row)
-        EXPECT_NEAR(a[row][46], c46[row], tol46[row]) << row;
+        EXPECT_NEAR(values(a[45])[row], c46[row], tol46[row]) << row;
     const double c181[7] = {180, -127.5, 55, 110, 55.0 * 55 * pi, 0, 55.0 * 55 * pi};
     for (int row = 0; row < 7; ++row)
-        EXPECT_NEAR(a[row][181], c181[row], 1e-9) << row;
+        EXPECT_NEAR(values(a[180])[row], c181[row], 1e-9) << row;
     // Angle order, not depth order.
     for (int n = 1; n <= 181; ++n)
-        ASSERT_NEAR(a[0][n], n - 1, 1e-9);
-    // Row 1 at the half apex angle would be minGap; at 45 degrees it is larger.
-    EXPECT_GT(a[1][46], m.results.minGap);
+        ASSERT_NEAR(a[n - 1].angle, n - 1, 1e-9);
+    // The gap at the half apex angle would be minGap; at 45 degrees it is larger.
+    EXPECT_GT(a[45].gap, m.results.minGap);
 }
 
 TEST(Contactset, StickingOutSkipsTheAnglesOutsideTheCone) {
     ModelState m = stateWith(130, 260, 115, 70);
     judgeset(m);
     contactset(m);
-    ASSERT_EQ(m.results.contactCount, 137);
+    ASSERT_EQ(m.results.contacts.size(), 137u);
+    const std::vector<AnalysisRow> &a = m.results.analysis;
+    ASSERT_EQ(a.size(), 137u);
     for (int n = 1; n <= 95; ++n)
-        EXPECT_NEAR(m.results.analysisTable[0][n], n - 1, 1e-9);
+        EXPECT_NEAR(a[n - 1].angle, n - 1, 1e-9);
     for (int n = 96; n <= 137; ++n)
-        EXPECT_NEAR(m.results.analysisTable[0][n], 139 + (n - 96), 1e-9);
-    EXPECT_EQ(m.results.analysisTable[0][138], 0);
+        EXPECT_NEAR(a[n - 1].angle, 139 + (n - 96), 1e-9);
 }
 
 TEST(Contactset, EqualDepthsKeepIncreasingAngle) {
@@ -122,10 +135,11 @@ TEST(Contactset, EqualDepthsKeepIncreasingAngle) {
         ASSERT_GT(i, 0);
         ASSERT_GT(j, 0);
         EXPECT_EQ(j, i + 1);
+        const std::vector<Contact> &contacts = m.results.contacts;
         if (c.exactTie)
-            EXPECT_EQ(m.results.contactZ[i], m.results.contactZ[j]);
+            EXPECT_EQ(contacts[i - 1].z, contacts[j - 1].z);
         else
-            EXPECT_GT(m.results.contactZ[i], m.results.contactZ[j]);
+            EXPECT_GT(contacts[i - 1].z, contacts[j - 1].z);
     }
 }
 
@@ -135,7 +149,7 @@ TEST(Contactset, ThinCylinderIsInAngleOrder) {
     judgeset(m);
     ASSERT_EQ(m.results.fullContactAngle, pi);
     contactset(m);
-    ASSERT_EQ(m.results.contactCount, 181);
+    ASSERT_EQ(m.results.contacts.size(), 181u);
     for (int i = 1; i <= 181; ++i)
         EXPECT_EQ(columnOfAngle(m, i - 1), i) << i;
 }

@@ -84,9 +84,10 @@ TEST(ContactExport, FirstContactPointKeepsTheTinyDepthOfTheQuarterTurn) {
 TEST(ContactExport, MirroredPointsLieOnTheOtherSide) {
     const ModelState m = modelAfterRun();
     const std::vector<std::string> lines = records(contactExport(m));
-    for (int i = 1; i <= m.results.contactCount; ++i) {
+    const std::size_t count = m.results.contacts.size();
+    for (std::size_t i = 1; i <= count; ++i) {
         const std::vector<double> point = numbers(lines[i]);
-        const std::vector<double> mirror = numbers(lines[i + m.results.contactCount]);
+        const std::vector<double> mirror = numbers(lines[i + count]);
         EXPECT_NEAR(mirror[0], point[0], 1e-12) << i;
         EXPECT_EQ(mirror[1], point[1]) << i;
         EXPECT_NEAR(mirror[2], -point[2], 1e-12) << i;

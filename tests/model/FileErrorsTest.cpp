@@ -15,7 +15,7 @@ TEST(FileErrors, EachCodeItsTextAndOthersTheGeneralOne) {
         {56, "ｴﾗｰが発生しました。(ｺｰﾄﾞ 56)"},
     };
     for (const auto &[code, text] : cases)
-        EXPECT_EQ(fileErrorMessage(code), text) << code;
+        EXPECT_EQ(fileErrorMessage(static_cast<FileFailure>(code)), text) << code;
 }
 
 } // namespace

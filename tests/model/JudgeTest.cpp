@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 using model_detail::calc_func_literal;
@@ -19,7 +20,7 @@ using model_test::startupState;
 using model_test::stateWith;
 
 namespace {
-const double pi = 4 * std::atan(1.0);
+const double pi = std::numbers::pi;
 }
 
 TEST(Judgeset, StartupParameters) {
@@ -141,16 +142,17 @@ TEST(Judgeset, PartsAreTheLiteralIntegralsBitForBit) {
         const int32_t n = simpsonIntervals;
         const JudgeParts &j = m.results.judge;
         // Panel by panel over the straight formulas: 3n evaluations each.
-        auto straight = [&](double a, double b, int16_t kind) {
-            return integral_simpson_literal_with(m, a, b, n, kind, calc_func_literal);
+        auto straight = [&](double a, double b, Integrand kind) {
+            return integral_simpson_literal_with(integrandInputs(m), a, b, n, kind,
+                                                 calc_func_literal);
         };
-        EXPECT_EQ(j.volumeV1, straight(0, pi / 2, 1));
-        EXPECT_EQ(j.volumeV2, straight(pi / 2, full, 4));
-        EXPECT_EQ(j.volumeV3, straight(0, full, 2));
-        EXPECT_EQ(j.volumeV4, straight(full, pi, 2));
-        EXPECT_EQ(j.volumeV5, straight(full, pi, 5));
-        EXPECT_EQ(j.areaS1, straight(0, full, 6));
-        EXPECT_EQ(j.areaS2, straight(full, pi, 6));
+        EXPECT_EQ(j.volumeV1, straight(0, pi / 2, Integrand::SegmentSweep));
+        EXPECT_EQ(j.volumeV2, straight(pi / 2, full, Integrand::LowerFaceSweep));
+        EXPECT_EQ(j.volumeV3, straight(0, full, Integrand::SectionSegment));
+        EXPECT_EQ(j.volumeV4, straight(full, pi, Integrand::SectionSegment));
+        EXPECT_EQ(j.volumeV5, straight(full, pi, Integrand::UpperFaceSweep));
+        EXPECT_EQ(j.areaS1, straight(0, full, Integrand::ConeSurface));
+        EXPECT_EQ(j.areaS2, straight(full, pi, Integrand::ConeSurface));
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ inline ModelState startupState() {
 }
 
 inline double degrees(double radians) {
-    return radians / (4 * std::atan(1.0)) * 180;
+    return radians / std::numbers::pi * 180;
 }
 
 // Every double field of ModelState and JudgeParts, by name, for the checks
@@ -47,10 +48,7 @@ inline std::vector<std::pair<std::string, double>> numberFields(const ModelState
         {"coneHeight", m.parameters.coneHeight},
         {"cylHeight", m.parameters.cylHeight},
         {"cylRadius", m.parameters.cylRadius},
-        {"pi", m.constants.pi},
         {"radPerDeg", m.constants.radPerDeg},
-        {"drawScale", m.constants.drawScale},
-        {"knobHomeLeft", m.constants.knobHomeLeft},
         {"sideSlope", m.results.sideSlope},
         {"radiusPerHeight", m.results.radiusPerHeight},
         {"scanAngle", m.results.scanAngle},
@@ -81,16 +79,28 @@ inline std::vector<std::pair<std::string, double>> numberFields(const ModelState
     };
 }
 
-// The tables, by name, each as one flat list.
-inline std::vector<std::pair<std::string, const std::vector<double> *>>
-tables(const ModelState &m) {
-    std::vector<std::pair<std::string, const std::vector<double> *>> t = {
-        {"contactX", &m.results.contactX},  {"contactY", &m.results.contactY},
-        {"contactZ", &m.results.contactZ},  {"mirrorX", &m.results.mirrorX},
-        {"mirrorY", &m.results.mirrorY},    {"mirrorZ0", &m.results.mirrorZ[0]},
-        {"mirrorZ1", &m.results.mirrorZ[1]}};
-    for (int row = 0; row < 7; ++row)
-        t.push_back({"analysisTable" + std::to_string(row), &m.results.analysisTable[row]});
+// The run's data column by column, by name: the contacts' coordinates and
+// the analysis rows' seven values.
+inline std::vector<std::pair<std::string, std::vector<double>>> tables(const ModelState &m) {
+    std::vector<std::pair<std::string, std::vector<double>>> t;
+    const auto column = [&](const std::string &name, const auto &rows, auto value) {
+        std::vector<double> values;
+        for (const auto &row : rows)
+            values.push_back(value(row));
+        t.push_back({name, values});
+    };
+    const std::vector<Contact> &c = m.results.contacts;
+    column("contact x", c, [](const Contact &p) { return p.x; });
+    column("contact y", c, [](const Contact &p) { return p.y; });
+    column("contact z", c, [](const Contact &p) { return p.z; });
+    const std::vector<AnalysisRow> &a = m.results.analysis;
+    column("angle", a, [](const AnalysisRow &row) { return row.angle; });
+    column("gap", a, [](const AnalysisRow &row) { return row.gap; });
+    column("inserted length", a, [](const AnalysisRow &row) { return row.insertedLength; });
+    column("head point", a, [](const AnalysisRow &row) { return row.headPoint; });
+    column("sector area", a, [](const AnalysisRow &row) { return row.sectorArea; });
+    column("triangle area", a, [](const AnalysisRow &row) { return row.triangleArea; });
+    column("segment area", a, [](const AnalysisRow &row) { return row.segmentArea; });
     return t;
 }
 

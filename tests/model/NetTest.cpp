@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ using model_test::stateWith;
 
 namespace {
 
-const double pi = 4 * std::atan(1.0);
+const double pi = std::numbers::pi;
 
 struct NetCase {
     const char *name;

@@ -44,7 +44,7 @@ TEST(Q6Boundary, AnglesVolumeAndRatio) {
             EXPECT_EQ(fixedText(m.quiz.q6Ratio, 3), c.ratio);
         }
         EXPECT_GT(m.quiz.q6Volume, 0);
-        EXPECT_EQ(m.quiz.blackVolume, 0) << "computed again for the new boundary";
+        EXPECT_FALSE(m.quiz.blackVolume) << "computed again for the new boundary";
     }
 }
 

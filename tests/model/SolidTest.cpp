@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 using solid_test::duringRun;
@@ -27,8 +28,9 @@ struct PhaseCase {
 
 TEST(SolidScene, FaceDepthAndTracedContactsInEachPhase) {
     const ModelState table = finishedRun(); // depths 100 (entry 1), 45 (95), 34.35 (181)
-    const double z1 = table.results.contactZ[1], z95 = table.results.contactZ[95];
-    const double z180 = table.results.contactZ[180], z181 = table.results.contactZ[181];
+    const std::vector<Contact> &contacts = table.results.contacts;
+    const double z1 = contacts[0].z, z95 = contacts[94].z;
+    const double z180 = contacts[179].z, z181 = contacts[180].z;
     const PhaseCase cases[] = {
         {"after a reset: right through the cone", resetState(), -250, 0, 0},
         {"run started, no tick yet", duringRun(RunPhase::Insertion, 1), z1, 0, 0},
@@ -38,8 +40,8 @@ TEST(SolidScene, FaceDepthAndTracedContactsInEachPhase) {
         {"extraction about to begin", duringRun(RunPhase::Extraction, 181), z181, 181, 0},
         {"first extraction tick", duringRun(RunPhase::Extraction, 180), -z181, 181, 1},
         {"second extraction tick", duringRun(RunPhase::Extraction, 179), -z180, 181, 2},
-        {"last extraction tick ahead", duringRun(RunPhase::Extraction, 1),
-         -table.results.contactZ[2], 181, 180},
+        {"last extraction tick ahead", duringRun(RunPhase::Extraction, 1), -contacts[1].z, 181,
+         180},
         {"after the run", finishedRun(), -250, 181, 181},
     };
     for (const PhaseCase &c : cases) {
@@ -66,10 +68,10 @@ TEST(SolidScene, ContactsInRunOrderWithTheirMirrors) {
     EXPECT_EQ(first.faceAngle, 0);
     const TracedContact &top = s.nearContacts[94]; // entry 95, the face's highest point
     EXPECT_NEAR(top.point.y, 170, 1e-12);
-    EXPECT_NEAR(top.faceAngle, 4 * std::atan(1.0), 1e-12);
+    EXPECT_NEAR(top.faceAngle, std::numbers::pi, 1e-12);
     const TracedContact &farFirst = s.farContacts.front();
-    EXPECT_EQ(farFirst.point.x, m.results.contactX[181]);
-    EXPECT_EQ(farFirst.point.z, -m.results.contactZ[181]);
+    EXPECT_EQ(farFirst.point.x, m.results.contacts[180].x);
+    EXPECT_EQ(farFirst.point.z, -m.results.contacts[180].z);
     for (const auto *list : {&s.nearContacts, &s.farContacts})
         for (const TracedContact &c : *list) {
             EXPECT_EQ(c.mirror.x, -c.point.x);

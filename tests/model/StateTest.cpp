@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,11 +18,8 @@ using model_test::startupState;
 TEST(StartupValues, ConstantsAndParameters) {
     ModelState m;
     setStartupValues(m);
-    EXPECT_EQ(m.constants.pi, 4 * std::atan(1.0));
-    EXPECT_EQ(m.constants.radPerDeg, m.constants.pi / 180);
-    EXPECT_EQ(m.constants.drawScale, 0.5);
+    EXPECT_EQ(m.constants.radPerDeg, std::numbers::pi / 180);
     EXPECT_EQ(m.constants.timerInterval, 100);
-    EXPECT_EQ(m.constants.knobHomeLeft, 2595);
 
     const double values[] = {130, 260, 115, 55};
     const Range ranges[] = {{50, 150}, {100, 300}, {10, 250}, {10, 100}};
@@ -31,12 +29,6 @@ TEST(StartupValues, ConstantsAndParameters) {
         EXPECT_EQ(m.parameters.range(k).min, ranges[k].min);
         EXPECT_EQ(m.parameters.range(k).max, ranges[k].max);
     }
-}
-
-TEST(StartupValues, KnobHomeIsTakenAsGiven) {
-    ModelState m;
-    setStartupConstants(m, 2700);
-    EXPECT_EQ(m.constants.knobHomeLeft, 2700);
 }
 
 TEST(ModelStateParameters, IndexAndFieldNameReachTheSameValueAndRange) {
@@ -64,11 +56,11 @@ TEST(Initialset, SlopesAndTablesOfTheStartupValues) {
     const ModelState m = startupState();
     EXPECT_EQ(m.results.sideSlope, -2);
     EXPECT_EQ(m.results.radiusPerHeight, 0.5);
-    // N = floor(pi / radPerDeg) + 2 = 182: indices 0..182.
-    EXPECT_EQ(std::floor(m.constants.pi / m.constants.radPerDeg), 180);
+    // One contact per whole degree from 0 to 180 once a run starts; none yet.
+    EXPECT_EQ(std::floor(std::numbers::pi / m.constants.radPerDeg), 180);
     for (const auto &[name, table] : model_test::tables(m)) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(table->size(), 183u);
+        EXPECT_TRUE(table.empty());
     }
 }
 
@@ -76,8 +68,8 @@ TEST(Initialset, ClearsTablesAndCountAfterARun) {
     ModelState m = startupState();
     judgeset(m);
     contactset(m);
-    ASSERT_EQ(m.results.contactCount, 181);
-    ASSERT_NE(m.results.contactZ[1], 0);
+    ASSERT_EQ(m.results.contacts.size(), 181u);
+    ASSERT_NE(m.results.contacts[0].z, 0);
     const double volume = m.results.judge.insertedVolume;
     const double angle = m.results.topContactAngle;
 
@@ -85,12 +77,8 @@ TEST(Initialset, ClearsTablesAndCountAfterARun) {
     initialset(m, ui);
     for (const auto &[name, table] : model_test::tables(m)) {
         SCOPED_TRACE(name);
-        ASSERT_EQ(table->size(), 183u);
-        for (double v : *table)
-            ASSERT_EQ(v, 0);
+        ASSERT_TRUE(table.empty());
     }
-    // No count without data.
-    EXPECT_EQ(m.results.contactCount, 0);
     // The characteristic quantities and parameters stay.
     EXPECT_EQ(m.results.judge.insertedVolume, volume);
     EXPECT_EQ(m.results.topContactAngle, angle);
@@ -111,10 +99,10 @@ public:
 
 private:
     void record(const std::string &what) {
-        // Steps 1 and 2 are done before any effect.
+        // The slopes and the emptied run data come before any effect.
         const bool done =
             m_.results.sideSlope == -m_.parameters.coneHeight / m_.parameters.coneRadius &&
-            m_.results.contactZ.size() == 183 && m_.results.contactCount == 0;
+            m_.results.contacts.empty() && m_.results.analysis.empty();
         calls.push_back(what + (done ? "" : " (too early)"));
     }
     const ModelState &m_;
@@ -125,7 +113,7 @@ private:
 TEST(Initialset, UserInterfaceEffectsFollowInOrder) {
     ModelState m;
     setStartupValues(m);
-    m.results.contactCount = 17;
+    m.results.contacts.assign(17, Contact{});
     RecordingEffects ui(m);
     initialset(m, ui);
     EXPECT_EQ(ui.calls, (std::vector<std::string>{"hide", "readouts", "disable", "close"}));

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -48,30 +49,29 @@ std::vector<std::string> checkSet(const Set &s, bool withQuiz, bool &fits) {
         if (!std::isfinite(value))
             fail(name + " is not finite");
     for (const auto &[name, table] : model_test::tables(m))
-        for (std::size_t i = 0; i < table->size(); ++i)
-            if (!std::isfinite((*table)[i]))
+        for (std::size_t i = 0; i < table.size(); ++i)
+            if (!std::isfinite(table[i]))
                 fail(name + "(" + std::to_string(i) + ") is not finite");
-    if (m.results.contactCount < 1 || m.results.contactCount > 181) {
-        fail("contactCount " + std::to_string(m.results.contactCount));
+    const std::vector<Contact> &contacts = m.results.contacts;
+    if (contacts.empty() || contacts.size() > 181) {
+        fail("contact count " + std::to_string(contacts.size()));
         return problems;
     }
     const double H = m.parameters.coneHeight, h = m.parameters.cylHeight,
                  r = m.parameters.cylRadius, k = m.results.radiusPerHeight;
-    if (m.results.contactX[1] != 0 || m.results.contactY[1] != r ||
-        m.results.contactZ[1] != (H - h + r) * k)
-        fail("entry 1 is not the lowest face point");
-    const double bottomHalfWidth = (H - (h - r)) * k * m.constants.drawScale; // as objectdraw
-    if (std::fabs(m.results.contactZ[1] - bottomHalfWidth / m.constants.drawScale) >
-        1e-12 * m.results.contactZ[1])
-        fail("entry 1 is not at halfWidthAtCylBottom / drawScale");
-    for (int i = 1; i <= m.results.contactCount; ++i) {
-        if (!(m.results.contactZ[i] >= 0) || !(m.results.mirrorZ[0][i] >= 0))
+    if (contacts[0].x != 0 || contacts[0].y != r || contacts[0].z != (H - h + r) * k)
+        fail("the first contact is not the lowest face point");
+    const double bottomHalfWidth = (H - (h - r)) * k; // the cone's, where the views draw it
+    if (std::fabs(contacts[0].z - bottomHalfWidth) > 1e-12 * contacts[0].z)
+        fail("the first contact is not at the cone's half width at the cylinder's bottom");
+    for (std::size_t i = 0; i < contacts.size(); ++i) {
+        if (!(contacts[i].z >= 0) || !(contacts[i].mirrored().z >= 0))
             fail("negative depth at " + std::to_string(i));
-        if (i > 1 && m.results.contactZ[i] > m.results.contactZ[i - 1])
-            fail("contactZ rises at " + std::to_string(i));
+        if (i > 0 && contacts[i].z > contacts[i - 1].z)
+            fail("the contacts' depth rises at " + std::to_string(i));
     }
     if (m.results.sideDiscriminant <= 0) {
-        const double cone = m.constants.pi * s.R * s.R * s.H / 3;
+        const double cone = std::numbers::pi * s.R * s.R * s.H / 3;
         if (!(m.results.judge.insertedVolume > 0 && m.results.judge.insertedVolume < cone))
             fail("V out of (0, cone volume)");
         if (!(m.results.judge.enclosedArea > 0))

@@ -9,13 +9,14 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <vector>
 
 using model_test::stateWith;
 
 namespace {
 
-const double pi = 4 * std::atan(1.0);
+const double pi = std::numbers::pi;
 
 // Volume of { (x, y, z): (x, y) in the face disk, zMin <= z, x^2 + z^2 <=
 // rho(y)^2 }, with rho(y) = (H - y) k the cone's radius at height y and zMin

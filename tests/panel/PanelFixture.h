@@ -54,8 +54,8 @@ inline QPoint at(double x, double y) {
 class PanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        panel = std::make_unique<PanelUnderTest>(model.parameters, model.constants, seams.platform);
-        setStartupConstants(model, panel->knobLeft(0));
+        panel = std::make_unique<PanelUnderTest>(model.parameters, seams.platform);
+        setStartupConstants(model);
         for (int k = 0; k < 4; ++k) {
             setStartupParameter(model, k);
             panel->setParameterTexts(k);

@@ -16,7 +16,6 @@
 namespace {
 
 TEST_F(PanelTest, StartUpPlacesKnobsAndWritesLabelsAndToolTips) {
-    EXPECT_EQ(model.constants.knobHomeLeft, home);
     const double offsets[] = {768, 768, 420, 480};
     const char *values[] = {"130.0", "260.0", "115.0", "55.0"};
     const char *ranges[] = {"50-150", "100-300", "10-250", "10-100"};

@@ -80,7 +80,7 @@ const SaveCase saveCases[] = {
     {"cancelled", nullptr, nullptr, QString()},
     {"png", "a.png", "\x89PNG", QStringLiteral("画像を保存しました。\r\nFILE")},
     {"svg named in capitals", "a.SVG", "<?xml", QStringLiteral("画像を保存しました。\r\nFILE")},
-    {"into a missing folder", "missing/a.png", nullptr, errorMessage(76)},
+    {"into a missing folder", "missing/a.png", nullptr, errorMessage(FileFailure::PathNotFound)},
     {"neither png nor svg", "a.jpg", nullptr,
      QStringLiteral("画像は .png か .svg のファイルに保存します。\r\nFILE")},
 };

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
+#include <optional>
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_P(ClosingTest, QuestionButtonAndBlackVolume) {
         break;
     }
     EXPECT_EQ(buttonEnabled, c.buttonCalls);
-    EXPECT_EQ(m.quiz.blackVolume, c.blackVolumeKept ? 123.5 : 0.0);
+    EXPECT_EQ(m.quiz.blackVolume, c.blackVolumeKept ? std::optional(123.5) : std::nullopt);
     EXPECT_EQ(quiz.menu(), nullptr);
     EXPECT_EQ(quiz.question(), nullptr);
     flushDeletes();
@@ -108,7 +109,7 @@ TEST_F(QuizTest, AnswerWithoutChoiceOnlyAsks) {
     EXPECT_TRUE(w->txtSolution->toPlainText().isEmpty());
     EXPECT_FALSE(w->lblV->isVisibleTo(w));
     EXPECT_EQ(tp.beeper.beeps, 0);
-    EXPECT_EQ(m.quiz.blackVolume, 0);
+    EXPECT_FALSE(m.quiz.blackVolume);
     EXPECT_EQ(m.quiz.q6Depth, 0);
 }
 
@@ -175,7 +176,7 @@ TEST_F(QuizTest, WholeVolumeOfQ6) {
     w->optSolution[0]->click();
     w->cmdAnswer->click();
     EXPECT_FALSE(w->lblV->isVisibleTo(w));
-    EXPECT_EQ(m.quiz.blackVolume, 0) << "not asked for";
+    EXPECT_FALSE(m.quiz.blackVolume) << "not asked for";
 
     w->chkV->click();
     w->cmdAnswer->click();
@@ -183,13 +184,13 @@ TEST_F(QuizTest, WholeVolumeOfQ6) {
     EXPECT_NEAR(m.quiz.blackVolume1, 10810.46, volumeTolerance);
     EXPECT_NEAR(m.quiz.blackVolume2, 10453.78, volumeTolerance);
     EXPECT_EQ(m.quiz.blackVolume, m.quiz.blackVolume1 + m.quiz.blackVolume2);
-    EXPECT_NEAR(m.quiz.q6Volume + m.quiz.blackVolume, 42370.11, volumeTolerance);
+    EXPECT_NEAR(m.quiz.q6Volume + *m.quiz.blackVolume, 42370.11, volumeTolerance);
     EXPECT_GT(m.quiz.wholeVolumeRatio, 0);
     EXPECT_LT(m.quiz.wholeVolumeRatio, 1);
     EXPECT_TRUE(w->lblV->isVisibleTo(w));
     EXPECT_NEAR(shownNumber(w->lblV), 42370.11, volumeTolerance);
     EXPECT_EQ(w->lblV->toolTip(), QString::fromStdString("黒塗りつぶし部分のみの体積：" +
-                                                         fixedText(m.quiz.blackVolume, 3) + " (" +
+                                                         fixedText(*m.quiz.blackVolume, 3) + " (" +
                                                          fixedText(m.quiz.blackVolume1, 3) + "+" +
                                                          fixedText(m.quiz.blackVolume2, 3) + ")"));
     EXPECT_EQ(
@@ -210,7 +211,7 @@ TEST_F(QuizTest, WholeVolumeOfQ6) {
 
     // Closed by its button and opened again: computed afresh.
     w->cmdClose->click();
-    EXPECT_EQ(m.quiz.blackVolume, 0);
+    EXPECT_FALSE(m.quiz.blackVolume);
     w = openQuestion(5);
     w->chkV->click();
     w->optSolution[0]->click();
@@ -226,8 +227,8 @@ TEST_F(QuizTest, TitleBarCloseKeepsTheWholeVolume) {
     w->chkV->click();
     w->optSolution[2]->click();
     w->cmdAnswer->click();
-    const double blackVolume = m.quiz.blackVolume;
-    ASSERT_NE(blackVolume, 0);
+    const std::optional<double> blackVolume = m.quiz.blackVolume;
+    ASSERT_TRUE(blackVolume);
     const QString caption = w->lblV->text();
 
     w->close();
@@ -255,5 +256,5 @@ TEST_F(QuizTest, DisabledWholeVolumeBoxShowsNothing) {
     w->cmdAnswer->click();
     EXPECT_FALSE(w->chkV->isChecked());
     EXPECT_FALSE(w->lblV->isVisibleTo(w));
-    EXPECT_EQ(m.quiz.blackVolume, 0);
+    EXPECT_FALSE(m.quiz.blackVolume);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 using namespace solid_test;
@@ -21,7 +22,7 @@ QRgb pixelAt(const QImage &image, const Point3 &p) {
 // The traced contact at face angle `degrees`, right of the axis.
 Point3 contactAt(const SolidScene &s, int degrees) {
     for (const TracedContact &t : s.nearContacts)
-        if (std::lround(t.faceAngle * 180 / (4 * std::atan(1.0))) == degrees)
+        if (std::lround(t.faceAngle * 180 / std::numbers::pi) == degrees)
             return t.point;
     ADD_FAILURE() << "no contact at " << degrees << " degrees";
     return {};

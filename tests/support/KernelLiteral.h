@@ -12,13 +12,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 namespace model_detail {
 
-inline double calc_func_literal(const ModelState &m, double theta, int16_t kind) {
-    const double H = m.parameters.coneHeight, h = m.parameters.cylHeight,
-                 r = m.parameters.cylRadius;
-    const double k = m.results.radiusPerHeight, s = m.results.sideSlope, pi = m.constants.pi;
+inline double calc_func_literal(const IntegrandInputs &in, double theta, Integrand kind) {
+    const double H = in.lengths.coneHeight, h = in.lengths.cylHeight, r = in.lengths.cylRadius;
+    const double k = in.radiusPerHeight, s = in.sideSlope, pi = std::numbers::pi;
     const double faceX = r * std::sin(theta);
     const double faceDrop = r * std::cos(theta);
     const double rho = (H - h + faceDrop) * k;
@@ -31,34 +31,33 @@ inline double calc_func_literal(const ModelState &m, double theta, int16_t kind)
     const double fallRate = depthRate * 0.5; // -dz/dtheta
     (void)s;
     switch (kind) {
-    case 1:
+    case Integrand::SegmentSweep:
         return (theta * (r * r) - faceDrop * faceX) * fallRate;
-    case 2:
+    case Integrand::SectionSegment:
         return (phi * (rho * rho) - z * faceX) * (r * std::sin(theta));
-    case 3: {
-        const double d = m.quiz.q6Depth;
+    case Integrand::SectionBeyondDepth: {
+        const double d = in.fixedDepth;
         if (rho * rho - d * d >= 0) {
             const double v = Acos(d / rho);
             return (v * (rho * rho) - d * std::pow(rho * rho - d * d, 0.5)) * (r * std::sin(theta));
         }
         return 0;
     }
-    case 4:
+    case Integrand::LowerFaceSweep:
         return (theta * (r * r) + std::fabs(faceDrop * faceX)) * fallRate;
-    case 5:
+    case Integrand::UpperFaceSweep:
         return (pi * (r * r) - (theta * (r * r) + std::fabs(faceDrop * faceX))) * (-fallRate);
-    case 6:
+    case Integrand::ConeSurface:
         return 2 * phi * rho * std::pow(1 + k * k, 0.5) * (r * std::sin(theta));
-    default:
-        return 0;
     }
+    return 0;
 }
 
 // integral_simpson panel by panel: 3n integrand evaluations, each
-// shared panel end evaluated twice. `f(m, theta, kind)` is the integrand.
-template <class Integrand>
-double integral_simpson_literal_with(const ModelState &m, double lower, double upper, int32_t n,
-                                     int16_t kind, Integrand f) {
+// shared panel end evaluated twice. `f(in, theta, kind)` is the integrand.
+template <class F>
+double integral_simpson_literal_with(const IntegrandInputs &m, double lower, double upper,
+                                     int32_t n, Integrand kind, F f) {
     double sum = 0;
     if (n < 1)
         return 0;
@@ -76,8 +75,8 @@ double integral_simpson_literal_with(const ModelState &m, double lower, double u
 }
 
 // The literal Simpson form over the program's calc_func.
-inline double integral_simpson_literal(const ModelState &m, double lower, double upper, int32_t n,
-                                       int16_t kind) {
+inline double integral_simpson_literal(const IntegrandInputs &m, double lower, double upper,
+                                       int32_t n, Integrand kind) {
     return integral_simpson_literal_with(m, lower, upper, n, kind, calc_func);
 }
 

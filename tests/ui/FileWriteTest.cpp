@@ -41,12 +41,17 @@ QStringList entries(const QString &directory) {
 
 const std::string oldContent = "the file that was there before\r\n";
 
+// The code a write's outcome shows the user, 0 for none.
+int codeOf(std::optional<FileFailure> failure) {
+    return failure ? failureCode(*failure) : 0;
+}
+
 TEST(WriteExportFile, ReplacesALongerFileWhole) {
     QTemporaryDir dir;
     const QString path = dir.filePath("out.csv");
     const std::string bytes = analysisExport(modelAfterRun());
     writeBytes(path, bytes + bytes + "tail");
-    ASSERT_EQ(writeFile(path, bytes), 0);
+    ASSERT_EQ(codeOf(writeFile(path, bytes)), 0);
     EXPECT_EQ(readBytes(path), bytes);
     EXPECT_EQ(entries(dir.path()), QStringList{"out.csv"});
 }
@@ -77,7 +82,7 @@ TEST_P(FileSizeLimit, DiskFullAndTheOldFileIntact) {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{4096, 4096};
         setrlimit(RLIMIT_FSIZE, &limit);
-        return writeFile(path, bytes);
+        return codeOf(writeFile(path, bytes));
     });
     EXPECT_EQ(code, 61);
     EXPECT_EQ(readBytes(path), oldContent);
@@ -102,7 +107,7 @@ TEST(WriteExportFile, TooManyOpenFiles) {
         const int spare = dup(0);
         const rlimit limit{static_cast<rlim_t>(spare), static_cast<rlim_t>(spare)};
         setrlimit(RLIMIT_NOFILE, &limit);
-        return writeFile(path, bytes);
+        return codeOf(writeFile(path, bytes));
     });
     EXPECT_EQ(code, 67);
     EXPECT_TRUE(entries(dir.path()).isEmpty());
@@ -180,7 +185,7 @@ TEST_P(UnprivilegedUser, InAReadOnlyDirectory) {
     const int code = inChild([&] {
         if (setgid(nobody) != 0 || setuid(nobody) != 0)
             return refusedToDropRoot;
-        return writeFile(path, bytes);
+        return codeOf(writeFile(path, bytes));
     });
     if (code == refusedToDropRoot)
         GTEST_SKIP() << "cannot become user " << nobody << " here";
@@ -239,12 +244,12 @@ TEST(WriteExportFile, PipesNeverHoldTheProgram) {
     ASSERT_EQ(mkfifo(name.constData(), 0644), 0);
     const std::string bytes = contactExport(modelAfterRun());
 
-    EXPECT_EQ(writeFile(path, bytes), 68) << "nobody reading";
+    EXPECT_EQ(codeOf(writeFile(path, bytes)), 68) << "nobody reading";
 
     const int reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
     fcntl(reader, F_SETPIPE_SZ, 4096);
-    EXPECT_EQ(writeFile(path, bytes), 68) << "a reader that does not read";
+    EXPECT_EQ(codeOf(writeFile(path, bytes)), 68) << "a reader that does not read";
     ::close(reader);
 
     struct stat info {};
@@ -278,7 +283,7 @@ TEST(WriteExportFile, APipeWhoseReaderLeavesIsReportedNotFatal) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             ::close(fd);
         });
-        const int result = writeFile(path, bytes);
+        const int result = codeOf(writeFile(path, bytes));
         reader.join();
         return result;
     });
@@ -299,7 +304,7 @@ class FileErrorMessage : public ::testing::TestWithParam<MessageCase> {};
 
 TEST_P(FileErrorMessage, TextCodeAndParenthesisInAnErrorBox) {
     TestPlatform test;
-    error_disp(test.platform, GetParam().code);
+    error_disp(test.platform, static_cast<FileFailure>(GetParam().code));
     ASSERT_EQ(test.boxes.shown.size(), 1u);
     EXPECT_EQ(test.boxes.shown[0].title, "error");
     EXPECT_EQ(test.boxes.shown[0].text, QString::fromUtf8(GetParam().message));

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -37,10 +38,15 @@ std::vector<TickRecord> tickOut(SceneRig &rig, size_t most = 1000) {
     return ticks;
 }
 
-// Face angle of a contact table entry in whole degrees.
+// The contact a tick at runIndex `index` shows (1 for the first).
+const Contact &contactAt(const ModelState &m, int index) {
+    return m.results.contacts.at(static_cast<std::size_t>(index - 1));
+}
+
+// Face angle of a contact in whole degrees.
 int angleOf(const ModelState &m, int index) {
-    const double x = m.results.contactX[index], y = m.results.contactY[index];
-    return static_cast<int>(std::lround(std::acos(y / std::hypot(x, y)) * 180 / m.constants.pi));
+    const double x = contactAt(m, index).x, y = contactAt(m, index).y;
+    return static_cast<int>(std::lround(std::acos(y / std::hypot(x, y)) * 180 / std::numbers::pi));
 }
 
 bool hasLineOfColour(const std::vector<Primitive> &ops, int colour) {
@@ -81,7 +87,7 @@ TEST(Run, DefaultRunShowsEveryEntryInThenOut) {
 
     const std::vector<TickRecord> ticks = tickOut(rig);
 
-    ASSERT_EQ(rig.model.results.contactCount, 181);
+    ASSERT_EQ(rig.model.results.contacts.size(), 181u);
     ASSERT_EQ(ticks.size(), 362u);
     for (int i = 0; i < 362; ++i) {
         EXPECT_EQ(ticks[i].phase, i < 181 ? 0 : 1) << i;
@@ -168,8 +174,8 @@ TEST(Run, StartCarriesThePlanOutlineToTheLastContact) {
     // Q6's volume up to half the radius, and its share of the face area.
     const double volumeTolerance = 0.005;
     EXPECT_NEAR(m.quiz.q6Volume, 21105.87, volumeTolerance);
-    EXPECT_NEAR(m.quiz.q6Ratio * std::acos(-1.0) * 55 * 55, 21105.87, volumeTolerance);
-    EXPECT_EQ(m.quiz.blackVolume, 0);
+    EXPECT_NEAR(m.quiz.q6Ratio * std::numbers::pi * 55 * 55, 21105.87, volumeTolerance);
+    EXPECT_FALSE(m.quiz.blackVolume);
 }
 
 TEST(Run, ReadoutsPadTheirFiguresToFive) {
@@ -207,14 +213,13 @@ TEST(Run, EntriesBeyondTheFullContactAngleLeaveTheFrontView) {
     startRun(rig);
     const std::vector<TickRecord> ticks = tickOut(rig);
     const double fullContactDegrees =
-        rig.model.results.fullContactAngle * 180 / rig.model.constants.pi; // 121.8
+        rig.model.results.fullContactAngle * 180 / std::numbers::pi; // 121.8
 
     QStringList before = ticks[0].readouts;
     for (const TickRecord &t : ticks) {
-        const double x = rig.model.results.contactX[t.index],
-                     y = rig.model.results.contactY[t.index];
+        const double x = contactAt(rig.model, t.index).x, y = contactAt(rig.model, t.index).y;
         const bool beyond =
-            std::acos(y / std::hypot(x, y)) * 180 / rig.model.constants.pi > fullContactDegrees;
+            std::acos(y / std::hypot(x, y)) * 180 / std::numbers::pi > fullContactDegrees;
         EXPECT_EQ(t.front.empty(), beyond) << "entry " << t.index << " phase " << t.phase;
         if (beyond) {
             EXPECT_EQ(t.readouts, before) << "entry " << t.index;
@@ -247,7 +252,7 @@ TEST(Run, ExtractionRedrawsTheFrontViewFromScratch) {
                       lineOp(239, 163, 174, 33, 1)});
     // The whole segment below the contact, one line per model unit from the
     // face's bottom (-55) up to the contact's height.
-    const double y = rig.model.results.contactY[next.index];
+    const double y = contactAt(rig.model, next.index).y;
     const auto magenta = std::count_if(next.front.begin(), next.front.end(),
                                        [](const Primitive &p) { return p.colour == 13; });
     EXPECT_EQ(magenta, static_cast<long>(std::floor(-y + 55)) + 1);
@@ -360,11 +365,11 @@ TEST(Run, WidestCylinderReadsSixCharacterFigures) {
 
     // Head points above the face's top (above 100 over the axis) occur, and
     // no black line is ever drawn above the face's top edge at y 55 - 50.
-    const double top = rig.scene.geometry.frontCylCenterY - 100 * rig.model.constants.drawScale;
+    const double top = rig.scene.geometry.frontCylCenterY - 100 * drawScale;
     bool headAboveFace = false;
     for (const TickRecord &t : ticks) {
         const double headLevel =
-            (rig.model.results.contactZ[1] - rig.model.results.contactZ[t.index]) * 2 - 100;
+            (contactAt(rig.model, 1).z - contactAt(rig.model, t.index).z) * 2 - 100;
         headAboveFace = headAboveFace || (headLevel > 100 && !t.front.empty());
         for (const Primitive &p : t.front)
             if (p.kind == Primitive::Line && p.colour == 0) {
