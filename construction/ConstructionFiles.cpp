@@ -11,7 +11,7 @@
 #include <QPdfWriter>
 #include <cerrno>
 
-int saveConstructionSvg(const QString &path, const Construction &c, std::size_t shown,
+std::optional<FileFailure> saveConstructionSvg(const QString &path, const Construction &c, std::size_t shown,
                         const Translator &tr) {
     return writeFile(path, constructionSvg(c, constructionSheet(c), shown, tr));
 }
@@ -40,7 +40,7 @@ QByteArray constructionPdf(const Construction &c, std::size_t shown, const Trans
     return bytes;
 }
 
-int saveConstructionPdf(const QString &path, const Construction &c, std::size_t shown,
+std::optional<FileFailure> saveConstructionPdf(const QString &path, const Construction &c, std::size_t shown,
                         const Translator &tr) {
     const QByteArray pdf = constructionPdf(c, shown, tr);
     if (pdf.isEmpty())

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "model/Construction.h"
+#include "model/FileErrors.h"
 #include "model/Text.h"
 
 #include <QByteArray>
 #include <QString>
 #include <cstddef>
+#include <optional>
 
 // The construction written to files, up to step `shown` (the last step for
 // all of it, an earlier one for a worksheet). Every writer returns 0, or the
@@ -13,7 +15,7 @@
 // an old file as it was.
 
 // Writes the SVG of the construction to `path`. Needs no application object.
-int saveConstructionSvg(const QString &path, const Construction &c, std::size_t shown,
+std::optional<FileFailure> saveConstructionSvg(const QString &path, const Construction &c, std::size_t shown,
                         const Translator &tr);
 
 // The PDF of the construction on one A4 sheet lying on its side, with the
@@ -22,7 +24,7 @@ int saveConstructionSvg(const QString &path, const Construction &c, std::size_t 
 QByteArray constructionPdf(const Construction &c, std::size_t shown, const Translator &tr);
 
 // Writes that PDF to `path`.
-int saveConstructionPdf(const QString &path, const Construction &c, std::size_t shown,
+std::optional<FileFailure> saveConstructionPdf(const QString &path, const Construction &c, std::size_t shown,
                         const Translator &tr);
 
 // The lines under the printed construction: the title and the parameters.

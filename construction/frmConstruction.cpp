@@ -190,9 +190,9 @@ QString frmConstruction::chooseFile(const QString &title, const QString &filter,
         this, title, QStringLiteral("tobrane-construction.") + suffix, filter, suffix);
 }
 
-void frmConstruction::saved(int code) {
-    if (code != 0) {
-        error_disp(m_platform, code);
+void frmConstruction::saved(std::optional<FileFailure> failure) {
+    if (failure) {
+        error_disp(m_platform, *failure);
         return;
     }
     m_platform.boxes.show(QStringLiteral("Information"), tr("作図を保存しました。"),

@@ -3,10 +3,12 @@
 #include "model/Construction.h"
 #include "model/ConstructionSheet.h"
 #include "model/Dimensions.h"
+#include "model/FileErrors.h"
 #include "ui/Form.h"
 #include "ui/QtTranslator.h"
 
 #include <cstddef>
+#include <optional>
 
 class ConstructionView;
 class QCheckBox;
@@ -61,7 +63,7 @@ private:
     void buildLayout();
     void rebuild();
     QString chooseFile(const QString &title, const QString &filter, const QString &suffix);
-    void saved(int code);
+    void saved(std::optional<FileFailure> failure);
     void saveSvg();
     void savePdf();
     void print();

@@ -56,8 +56,8 @@ void LessonFiles::saveAsAsked() {
         return;
     LessonSet set = m_lastSet;
     set.params = m_current();
-    if (const int code = saveLessonFile(path, set); code != 0) {
-        error_disp(m_platform, code);
+    if (const std::optional<FileFailure> failure = saveLessonFile(path, set)) {
+        error_disp(m_platform, *failure);
         return;
     }
     m_lastSet = set;

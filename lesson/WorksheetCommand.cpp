@@ -4,6 +4,7 @@
 #include "lesson/WorksheetPdf.h"
 #include "model/Worksheet.h"
 #include "ui/CommandApplication.h"
+#include "ui/FileWrite.h"
 #include "ui/Language.h"
 #include "ui/error_disp.h"
 
@@ -18,12 +19,12 @@ int runWorksheetCommand(const CommandLine &command) {
         command.seed ? *command.seed : seedFromBits(QRandomGenerator::system()->generate64());
     const std::vector<Variant> variants = worksheetVariants(seed, command.variants, tr);
     QString failed;
-    const int code = saveWorksheets(QString::fromStdString(command.file),
-                                    QString::fromStdString(command.answersFile), variants,
-                                    SheetContents{}, tr, &failed);
-    if (code != 0) {
+    const std::optional<FileFailure> failure =
+        saveWorksheets(fileNameOf(command.file), fileNameOf(command.answersFile), variants,
+                       SheetContents{}, tr, &failed);
+    if (failure) {
         std::fprintf(stderr, "tobrane: %s: %s\n", failed.toUtf8().constData(),
-                     errorMessage(code).toUtf8().constData());
+                     errorMessage(*failure).toUtf8().constData());
         return 2;
     }
     std::printf("%s\n", seedCode(seed).c_str());

@@ -124,9 +124,9 @@ bool WorksheetDialog::write() {
     const std::vector<Variant> variants = worksheetVariants(*seed, spnVariants->value(), sheet);
     const SheetContents contents{chkQuestions->isChecked(), chkQuantities->isChecked(),
                                  chkNet->isChecked()};
-    if (const int failure = saveWorksheets(students, answers, variants, contents, sheet);
-        failure != 0) {
-        error_disp(m_platform, failure);
+    if (const std::optional<FileFailure> failure =
+            saveWorksheets(students, answers, variants, contents, sheet)) {
+        error_disp(m_platform, *failure);
         return false;
     }
     m_platform.boxes.show(QStringLiteral("Information"),

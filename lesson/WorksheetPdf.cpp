@@ -216,13 +216,14 @@ QByteArray answersPdf(const std::vector<Variant> &variants, const Translator &tr
                  });
 }
 
-int saveWorksheets(const QString &studentsPath, const QString &answersPath,
-                   const std::vector<Variant> &variants, const SheetContents &contents,
-                   const Translator &tr, QString *failed) {
-    const auto failure = [failed](const QString &path, int code) {
+std::optional<FileFailure> saveWorksheets(const QString &studentsPath, const QString &answersPath,
+                                          const std::vector<Variant> &variants,
+                                          const SheetContents &contents, const Translator &tr,
+                                          QString *failed) {
+    const auto failure = [failed](const QString &path, FileFailure code) {
         if (failed)
             *failed = path;
-        return code;
+        return std::optional<FileFailure>(code);
     };
     const QByteArray students = studentsPdf(variants, contents, tr);
     if (students.isEmpty())
@@ -231,12 +232,12 @@ int saveWorksheets(const QString &studentsPath, const QString &answersPath,
     if (answers.isEmpty())
         return failure(answersPath, fileErrorCode(EIO));
     const bool studentsExisted = QFile::exists(studentsPath);
-    if (const int code = writeFile(studentsPath, students.toStdString()); code != 0)
-        return failure(studentsPath, code);
-    if (const int code = writeFile(answersPath, answers.toStdString()); code != 0) {
+    if (const auto code = writeFile(studentsPath, students.toStdString()))
+        return failure(studentsPath, *code);
+    if (const auto code = writeFile(answersPath, answers.toStdString())) {
         if (!studentsExisted)
             QFile::remove(studentsPath);
-        return failure(answersPath, code);
+        return failure(answersPath, *code);
     }
-    return 0;
+    return std::nullopt;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "model/FileErrors.h"
 #include "model/Text.h"
 #include "model/Worksheet.h"
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <vector>
 
 // The two PDFs of a worksheet on A4: the students' sheets and the answer key.
@@ -26,9 +28,9 @@ QByteArray studentsPdf(const std::vector<Variant> &variants, const SheetContents
 // every question with the solution and the contact points.
 QByteArray answersPdf(const std::vector<Variant> &variants, const Translator &tr);
 
-// Writes both files, or neither: 0, or the file failure code of the first
+// Writes both files, or neither: none, or the file failure of the first
 // that failed (a key that could not be written takes the students' file
 // back out); `failed` then names the file.
-int saveWorksheets(const QString &studentsPath, const QString &answersPath,
+std::optional<FileFailure> saveWorksheets(const QString &studentsPath, const QString &answersPath,
                    const std::vector<Variant> &variants, const SheetContents &contents,
                    const Translator &tr, QString *failed = nullptr);

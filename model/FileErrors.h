@@ -7,6 +7,7 @@
 // Why writing or choosing a file failed. Each value is the code the failure's
 // message shows.
 enum class FileFailure : int {
+    OutOfMemory = 7,
     InvalidName = 52,
     NotFound = 53,
     InvalidMode = 54,

@@ -222,9 +222,8 @@ void frmNet::saveDxf() {
         chooseFile(tr("DXF保存"), tr("DXF ファイル (*.dxf)"), QStringLiteral("dxf"));
     if (path.isEmpty())
         return;
-    const int code = saveNetDxf(path, m_net);
-    if (code != 0) {
-        error_disp(m_platform, code);
+    if (const std::optional<FileFailure> failure = saveNetDxf(path, m_net)) {
+        error_disp(m_platform, *failure);
         return;
     }
     m_platform.boxes.show(QStringLiteral("Information"),

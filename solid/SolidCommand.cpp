@@ -2,15 +2,17 @@
 
 #include "model/CommandLine.h"
 #include "solid/SolidFiles.h"
+#include "ui/FileWrite.h"
 #include "ui/error_disp.h"
 
 #include <cstdio>
 
 int runSolidCommand(const CommandLine &command) {
-    const int code = saveSolid(QString::fromStdString(command.file), command.params, command.part);
-    if (code == 0)
+    const std::optional<FileFailure> failure =
+        saveSolid(fileNameOf(command.file), command.params, command.part);
+    if (!failure)
         return 0;
     std::fprintf(stderr, "tobrane: %s: %s\n", command.file.c_str(),
-                 errorMessage(code).toUtf8().constData());
+                 errorMessage(*failure).toUtf8().constData());
     return 2;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "model/Dimensions.h"
+#include "model/FileErrors.h"
 #include "model/SolidExport.h"
 
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,4 +22,4 @@ bool is3mfFile(const QString &path);
 // Writes `part` of the solids with parameters d to `path`, as 3MF or STL by
 // its extension. 0 on success, else the file failure code for error_disp;
 // a failed write leaves no file and an old file as it was.
-int saveSolid(const QString &path, const Dimensions &d, SolidPart part);
+std::optional<FileFailure> saveSolid(const QString &path, const Dimensions &d, SolidPart part);

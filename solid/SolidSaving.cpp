@@ -25,9 +25,8 @@ void SolidSaving::save(QWidget *parent, const Dimensions &d) {
                               MessageIcon::Error);
         return;
     }
-    const int code = saveSolid(path, d, SolidPart::Both);
-    if (code != 0) {
-        error_disp(m_platform, code);
+    if (const std::optional<FileFailure> failure = saveSolid(path, d, SolidPart::Both)) {
+        error_disp(m_platform, *failure);
         return;
     }
     m_folder = QFileInfo(path).absolutePath();

@@ -109,6 +109,6 @@ LessonReading readLessonBytes(const std::string &file, const std::string &bytes,
     return readLessonDocument(file, bytes, doc, tr);
 }
 
-int saveLessonFile(const QString &path, const LessonSet &set) {
+std::optional<FileFailure> saveLessonFile(const QString &path, const LessonSet &set) {
     return writeFile(path, lessonFileText(set));
 }

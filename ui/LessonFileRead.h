@@ -1,9 +1,11 @@
 #pragma once
 
+#include "model/FileErrors.h"
 #include "model/LessonFile.h"
 #include "model/Text.h"
 
 #include <QString>
+#include <optional>
 #include <string>
 
 // The .tobrane file through the file system and Qt's JSON parser; the core
@@ -20,4 +22,4 @@ LessonReading readLessonBytes(const std::string &file, const std::string &bytes,
 
 // Writes `set` to `path` through the safe file writing; 0 or the file failure
 // code.
-int saveLessonFile(const QString &path, const LessonSet &set);
+std::optional<FileFailure> saveLessonFile(const QString &path, const LessonSet &set);

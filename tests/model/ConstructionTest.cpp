@@ -67,10 +67,8 @@ std::vector<TableEntry> contactCurve(const Dimensions &d) {
     judgeset(m);
     contactset(m);
     std::vector<TableEntry> out;
-    for (int i = 1; i <= m.results.contactCount; ++i) {
-        const double x = m.results.contactX[i], y = m.results.contactY[i];
-        out.push_back({std::atan2(x, y), {x, d.cylHeight - y, m.results.contactZ[i]}});
-    }
+    for (const Contact &c : m.results.contacts)
+        out.push_back({std::atan2(c.x, c.y), {c.x, d.cylHeight - c.y, c.z}});
     std::sort(out.begin(), out.end(),
               [](const TableEntry &a, const TableEntry &b) { return a.angle < b.angle; });
     return out;

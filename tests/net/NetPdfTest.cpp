@@ -109,7 +109,7 @@ TEST(NetPdf, PaperModelTextReadsBack) {
     const Net net = buildNet({130, 260, 115, 55}, o);
     const QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("net.pdf"));
-    ASSERT_EQ(saveNetPdf(pdf, net, PageFit::TrueScale, untranslated()), 0);
+    ASSERT_EQ(saveNetPdf(pdf, net, PageFit::TrueScale, untranslated()), std::nullopt);
     const std::string text = pdfText(pdf.toStdString());
     // The Kangxi radicals (U+2F00 to U+2FDF, UTF-8 E2 BC 80 to E2 BF 9F) would
     // stand for kanji where the PDF's font mapped its glyphs to them.

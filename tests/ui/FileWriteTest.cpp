@@ -216,7 +216,7 @@ TEST(WriteExportFile, AReplacedFileKeepsItsOwnerGroupAndMode) {
     ASSERT_EQ(chmod(name.constData(), 0640), 0);
     const std::string bytes = analysisExport(modelAfterRun());
 
-    ASSERT_EQ(writeFile(path, bytes), 0);
+    ASSERT_EQ(codeOf(writeFile(path, bytes)), 0);
     EXPECT_EQ(readBytes(path), bytes);
     struct stat info {};
     ASSERT_EQ(stat(name.constData(), &info), 0);
@@ -233,7 +233,7 @@ TEST(WriteExportFile, ANameIsItsBytesOrRefused) {
     EXPECT_EQ(fileNameOf("dir/\xef\xbf\xbd.svg"), QString::fromUtf8("dir/\uFFFD.svg"));
     EXPECT_EQ(fileNameOf("dir/\xff\xfe\x80.svg"), QString());
     EXPECT_EQ(fileNameOf("\xff/a.svg"), QString());
-    EXPECT_EQ(writeFile(fileNameOf("\xff.csv"), "x"), 52);
+    EXPECT_EQ(codeOf(writeFile(fileNameOf("\xff.csv"), "x")), 52);
 }
 
 // A pipe is written as it is, and one that takes no more data fails at once.
