@@ -91,8 +91,19 @@ QImage Program::solidImage(const QSize &pixels) {
     return image;
 }
 
-void Program::start() {
+void Program::start(WindowLayout layout) {
     setUp();
+    if (layout == WindowLayout::Single) {
+        lesson.takeWindows();
+        lesson.activateWindow();
+    } else {
+        showWindows();
+    }
+    showChoices();
+    config.startColourTimer();
+}
+
+void Program::showWindows() {
     draw.show();
     draw2.show();
     // The solid view opens after the three others without taking the panel's
@@ -101,7 +112,6 @@ void Program::start() {
     solid.setAttribute(Qt::WA_ShowWithoutActivating);
     solid.show();
     config.showInFront();
-    config.startColourTimer();
 }
 
 void Program::setUp() {
@@ -137,13 +147,18 @@ void Program::wireMenu() {
                      [this](QAction *choice) { languageChosen(choice->data().toString()); });
     QObject::connect(config.mnuSpeedChoices, &QActionGroup::triggered,
                      [this](QAction *choice) { speedChosen(choice->data().toDouble()); });
+    QObject::connect(config.mnuLayoutChoices, &QActionGroup::triggered, [this](QAction *choice) {
+        layoutChosen(
+            layoutNamed(choice->data().toString().toStdString()).value_or(WindowLayout::Windows));
+    });
     model.run.speed = chosenRunSpeed(keptRunSpeed());
     showChoices();
 }
 
 void Program::scaleChosen(double f) {
     setDisplayScale(f);
-    solid.placeBeside(draw2, config);
+    if (!lesson.holdsWindows())
+        solid.placeBeside(draw2, config);
     keepDisplayScale(f);
     showChoices();
 }
@@ -164,11 +179,27 @@ void Program::speedChosen(double speed) {
     showChoices();
 }
 
+void Program::layoutChosen(WindowLayout layout) {
+    if (layout == WindowLayout::Single) {
+        lesson.takeWindows();
+        lesson.activateWindow();
+    } else if (lesson.holdsWindows()) {
+        lesson.giveWindowsBack();
+        showWindows();
+    }
+    keepLayout(QString::fromStdString(layoutName(layout)));
+    showChoices();
+}
+
 void Program::showChoices() {
     for (QAction *choice : config.mnuScaleChoices->actions())
         choice->setChecked(choice->data().toDouble() == displayScale());
     for (QAction *choice : config.mnuLanguageChoices->actions())
         choice->setChecked(choice->data().toString() == programLanguage());
+    const QString layout = QString::fromStdString(
+        layoutName(lesson.holdsWindows() ? WindowLayout::Single : WindowLayout::Windows));
+    for (QAction *choice : config.mnuLayoutChoices->actions())
+        choice->setChecked(choice->data().toString() == layout);
     for (QAction *choice : config.mnuSpeedChoices->actions())
         choice->setChecked(choice->data().toDouble() == model.run.speed);
 }

@@ -2,7 +2,9 @@
 
 #include "export/FileExport.h"
 #include "graph/GraphWindow.h"
+#include "lesson/LessonWindow.h"
 #include "model/ModelState.h"
+#include "model/WindowLayout.h"
 #include "net/NetWindow.h"
 #include "panel/frmConfig.h"
 #include "pictures/Pictures.h"
@@ -23,7 +25,7 @@ public:
 
     // The start-up after the random source was seeded: setUp, then the
     // windows shown with the panel in front and tmrColor started.
-    void start();
+    void start(WindowLayout layout = WindowLayout::Windows);
     // The start-up without showing anything: constants, ranges and values,
     // knobs, view geometry, the first scene drawn into the hidden views.
     void setUp();
@@ -36,6 +38,9 @@ public:
     void scaleChosen(double f);
     void languageChosen(const QString &language);
     void speedChosen(double speed);
+    // 表示 → レイアウト: the four windows laid into one, or each a window of
+    // its own at its laid-out place, at once; kept for the next start.
+    void layoutChosen(WindowLayout layout);
 
     ModelState model;
     Platform &platform;
@@ -52,6 +57,8 @@ public:
     Scene scene;
     // The views' context menus and the picture of all views.
     Pictures pictures;
+    // The panel and the three views laid into one window.
+    LessonWindow lesson{config, draw, draw2, solid};
 
 private:
     void wire();
@@ -61,4 +68,6 @@ private:
     void wireMenu();
     // The menu's checks on the display scale and the language in force.
     void showChoices();
+    // The four windows each at its place, the panel in front.
+    void showWindows();
 };

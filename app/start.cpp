@@ -98,6 +98,6 @@ int main(int argc, char **argv) {
     setDisplayScale(chooseDisplayScale(command.scale, keptDisplayScale()));
     RealPlatform real;
     Program program(real.platform);
-    program.start();
+    program.start(chooseLayout(command.layout, keptLayout().toStdString()));
     return app.exec();
 }

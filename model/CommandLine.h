@@ -2,6 +2,7 @@
 
 #include "model/Dimensions.h"
 #include "model/Text.h"
+#include "model/WindowLayout.h"
 
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 //   --params R,H,h,r            the parameters for --net and --picture
 //   --scale F                   the display scale, 1 to 3 in steps of 0.25
 //   --lang ja|en                the interface's language
+//   --layout single|windows     one window or a window for each view
 //   --help-path                 print the path of the help file
 //   --help                      list the options
 //
@@ -31,6 +33,7 @@ struct CommandLine {
     Dimensions params;        // the start-up values unless --params
     std::optional<double> scale;
     std::string language;                 // "ja", "en" or empty: not chosen
+    std::optional<WindowLayout> layout;   // empty: not chosen
     std::vector<std::string> qtArguments; // for QApplication, in order
 };
 

@@ -52,6 +52,10 @@
         <translation>--params goes together with --net or --picture.</translation>
     </message>
     <message>
+        <source>--layout は single か windows です: %1</source>
+        <translation>--layout is single or windows: %1</translation>
+    </message>
+    <message>
         <source>使い方: tobrane [オプション]
 オプションがなければウィンドウを開きます。
   --net FILE.svg|FILE.pdf      穴のあいた円錐の展開図を書き出す
@@ -60,6 +64,7 @@
                                (既定は %1)
   --scale F                    表示倍率 (1 から 3、0.25 刻み)
   --lang ja|en                 表示の言語
+  --layout single|windows      1つのウィンドウか別々のウィンドウか
   --help-path                  ヘルプファイルのパスを表示する
   --help                       この説明を表示する
 </source>
@@ -71,6 +76,7 @@ Without options the program opens its windows.
                                (default %1)
   --scale F                    display scale (1 to 3, in steps of 0.25)
   --lang ja|en                 language of the interface
+  --layout single|windows      one window, or a window for each view
   --help-path                  print the path of the help file
   --help                       show this help
 </translation>
@@ -184,6 +190,21 @@ The points where it comes out are shown as well.</translation>
     <message>
         <source>円柱先端面のすべてが挿入・接触したときの挿入接点で囲まれた円錐表面積(内訳：S1=%1, S2=%2)、円柱先端面積比=%3</source>
         <translation>Area of the cone&apos;s surface inside the contact curve once the whole front face has gone in (parts: S1=%1, S2=%2); ratio to the area of the face=%3</translation>
+    </message>
+</context>
+<context>
+    <name>LessonWindow</name>
+    <message>
+        <source>平面図・側面図</source>
+        <translation>Plan and side views</translation>
+    </message>
+    <message>
+        <source>正面図</source>
+        <translation>Front view</translation>
+    </message>
+    <message>
+        <source>立体図</source>
+        <translation>Solid view</translation>
     </message>
 </context>
 <context>
@@ -648,6 +669,18 @@ The program that shows text files (xdg-open) could not be started.<byte value="x
     <message>
         <source>再生速度(&amp;R)</source>
         <translation>&amp;Run speed</translation>
+    </message>
+    <message>
+        <source>レイアウト(&amp;L)</source>
+        <translation>&amp;Layout</translation>
+    </message>
+    <message>
+        <source>1つのウィンドウ</source>
+        <translation>One window</translation>
+    </message>
+    <message>
+        <source>別々のウィンドウ</source>
+        <translation>Separate windows</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,11 @@ public:
     void setEscapeButton(QPushButton *button) { m_escapeButton = button; }
     QPushButton *escapeButton() const { return m_escapeButton; }
 
+    // While the program's views are laid into one window, `host`: every
+    // window of the program opens centred over it, kept on the screen. Null
+    // for the windows at their laid-out places.
+    static void setHostWindow(QWidget *host);
+
     // Show the window, or bring it forward when it is open already.
     void showInFront();
 

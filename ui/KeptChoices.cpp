@@ -9,6 +9,7 @@ const QString application = QStringLiteral("tobrane");
 const QString languageKey = QStringLiteral("interface/language");
 const QString scaleKey = QStringLiteral("interface/scale");
 const QString speedKey = QStringLiteral("run/speed");
+const QString layoutKey = QStringLiteral("interface/layout");
 
 } // namespace
 
@@ -42,4 +43,22 @@ std::optional<double> keptRunSpeed() {
 
 void keepRunSpeed(double speed) {
     QSettings(organisation, application).setValue(speedKey, speed);
+}
+
+QString keptLayout() {
+    return QSettings(organisation, application).value(layoutKey).toString();
+}
+
+void keepLayout(const QString &layout) {
+    QSettings(organisation, application).setValue(layoutKey, layout);
+}
+
+QByteArray keptLayoutArrangement(const QString &splitter) {
+    return QSettings(organisation, application)
+        .value(QStringLiteral("lesson/") + splitter)
+        .toByteArray();
+}
+
+void keepLayoutArrangement(const QString &splitter, const QByteArray &state) {
+    QSettings(organisation, application).setValue(QStringLiteral("lesson/") + splitter, state);
 }

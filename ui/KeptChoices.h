@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -17,3 +18,11 @@ void keepDisplayScale(double f);
 // The kept run speed; empty when none was chosen.
 std::optional<double> keptRunSpeed();
 void keepRunSpeed(double speed);
+
+// The kept layout, "single" or "windows"; empty when none was chosen.
+QString keptLayout();
+void keepLayout(const QString &layout);
+
+// The single window's splitters as last arranged, by name; empty when none.
+QByteArray keptLayoutArrangement(const QString &splitter);
+void keepLayoutArrangement(const QString &splitter, const QByteArray &state);
