@@ -9,6 +9,7 @@
 #include "ui/DisplayScale.h"
 #include "ui/KeptChoices.h"
 #include "ui/Language.h"
+#include "ui/Layout.h"
 #include "ui/QtTranslator.h"
 #include "views/ViewText.h"
 
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
 Program::Program(Platform &seams)
     : platform(seams), config(model.parameters, model.constants, seams), graph(model),
@@ -111,7 +113,24 @@ void Program::showWindows() {
     solid.placeBeside(draw2, config);
     solid.setAttribute(Qt::WA_ShowWithoutActivating);
     solid.show();
+    keepWindowsApart();
     config.showInFront();
+}
+
+void Program::keepWindowsApart() {
+    Form *const windows[] = {&config, &draw, &draw2, &solid};
+    const QScreen *screen = config.screen();
+    if (!screen)
+        return;
+    auto rect = [](const QRect &r) { return ScreenRect{r.left(), r.top(), r.width(), r.height()}; };
+    std::vector<ScreenRect> frames;
+    for (const Form *window : windows)
+        frames.push_back(rect(window->frameGeometry()));
+    const std::vector<ScreenRect> placed =
+        separateWindowFrames(rect(screen->availableGeometry()), frames);
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        if (placed[i].left != frames[i].left || placed[i].top != frames[i].top)
+            windows[i]->moveTo(toLayoutUnits(placed[i].left), toLayoutUnits(placed[i].top));
 }
 
 void Program::setUp() {
@@ -157,8 +176,10 @@ void Program::wireMenu() {
 
 void Program::scaleChosen(double f) {
     setDisplayScale(f);
-    if (!lesson.holdsWindows())
+    if (!lesson.holdsWindows()) {
         solid.placeBeside(draw2, config);
+        keepWindowsApart();
+    }
     keepDisplayScale(f);
     showChoices();
 }

@@ -70,4 +70,7 @@ private:
     void showChoices();
     // The four windows each at its place, the panel in front.
     void showWindows();
+    // The four windows moved apart where they would overlap or leave the
+    // screen, when the screen has room for all of them.
+    void keepWindowsApart();
 };

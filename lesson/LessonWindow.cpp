@@ -132,23 +132,26 @@ void LessonWindow::takeWindows() {
     if (!m_right->restoreState(keptLayoutArrangement(QStringLiteral("right"))))
         m_right->setSizes({laidOut(frontPart).height(), laidOut(solidPart).height()});
 
-    // The frame's margins as the window system gives them to the windows.
-    const QSize margins =
-        m_parts[panelPart].form->frameGeometry().size() - m_parts[panelPart].form->size();
-    const QScreen *shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (shownOn) {
-        const QRect area = shownOn->availableGeometry();
-        const QSize frame = margins.expandedTo(QSize(0, 0));
-        const ScreenRect r =
-            singleWindowFrame({area.left(), area.top(), area.width(), area.height()},
-                              wanted.width() + frame.width(), wanted.height() + frame.height());
-        resize(r.width - frame.width(), r.height - frame.height());
-        move(r.left, r.top);
-    } else {
-        resize(wanted);
-    }
+    fitToScreen(wanted);
     show();
+    // Only a shown window knows the margins of its frame.
+    fitToScreen(wanted);
     Form::setHostWindow(this);
+}
+
+void LessonWindow::fitToScreen(const QSize &wanted) {
+    const QScreen *shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shownOn) {
+        resize(wanted);
+        return;
+    }
+    const QSize margins = frameGeometry().size() - size();
+    const QRect area = shownOn->availableGeometry();
+    const ScreenRect r =
+        singleWindowFrame({area.left(), area.top(), area.width(), area.height()},
+                          wanted.width() + margins.width(), wanted.height() + margins.height());
+    resize(r.width - margins.width(), r.height - margins.height());
+    move(r.left, r.top);
 }
 
 void LessonWindow::giveWindowsBack() {

@@ -46,6 +46,9 @@ private:
     // The size the window would like: every part at its laid-out size.
     QSize wantedSize() const;
     void keepArrangement() const;
+    // Resized to `wanted` (without the frame) as far as the screen's
+    // available area has room, and centred on it.
+    void fitToScreen(const QSize &wanted);
 
     std::array<Part, 4> m_parts;
     QSplitter *m_columns;

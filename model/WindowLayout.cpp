@@ -67,19 +67,15 @@ std::optional<ScreenRect> freePlace(const ScreenRect &area, const std::vector<Sc
     return std::nullopt;
 }
 
-int keptInside(int position, int size, int low, int high) {
-    return std::max(low, std::min(position, high - size));
-}
-
 } // namespace
 
 namespace {
 
 // Every frame at its laid-out place when that is free, else at the first free
-// place (`packed`: every frame at the first free place); false when one found none.
+// place (`packed`: every frame at the first free place); false when one
+// finds none.
 bool placeAll(const ScreenRect &available, const std::vector<ScreenRect> &laidOut, bool packed,
               std::vector<ScreenRect> &placed) {
-    bool allFree = true;
     for (const ScreenRect &frame : laidOut) {
         if (!packed && isFree(available, placed, frame)) {
             placed.push_back(frame);
@@ -89,13 +85,9 @@ bool placeAll(const ScreenRect &available, const std::vector<ScreenRect> &laidOu
             placed.push_back(*r);
             continue;
         }
-        allFree = false;
-        ScreenRect kept = frame;
-        kept.left = keptInside(frame.left, frame.width, available.left, available.right());
-        kept.top = keptInside(frame.top, frame.height, available.top, available.bottom());
-        placed.push_back(kept);
+        return false;
     }
-    return allFree;
+    return true;
 }
 
 } // namespace
@@ -123,5 +115,6 @@ std::vector<ScreenRect> separateWindowFrames(const ScreenRect &available,
             return result;
         }
     } while (laidOut.size() <= 6 && std::next_permutation(order.begin(), order.end()));
-    return moved;
+    // No room for all of them: as laid out.
+    return laidOut;
 }

@@ -27,8 +27,7 @@ ScreenRect singleWindowFrame(const ScreenRect &available, int wantedWidth, int w
 // placed before it (or leaves the area) goes to the first free place, in
 // rows from the top left; when that leaves a frame without room, every frame
 // is packed that way from the top left corner, in the first order of the
-// frames that finds room for all. Where even that finds no
-// room, the frames keep their laid-out places, held inside the area with
-// their top left corners on it. The first frame is placed first.
+// frames that finds room for all. Where even that finds no room, the frames
+// keep their laid-out places. The first frame is placed first.
 std::vector<ScreenRect> separateWindowFrames(const ScreenRect &available,
                                              const std::vector<ScreenRect> &laidOut);

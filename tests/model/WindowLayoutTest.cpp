@@ -79,11 +79,12 @@ TEST(WindowLayout, SeparateWindowsApartAndOnTheScreen) {
         for (std::size_t i = 0; i < placed.size(); ++i) {
             EXPECT_EQ(placed[i].width, c.laidOut[i].width);
             EXPECT_EQ(placed[i].height, c.laidOut[i].height);
-            // Always the title bar on the screen.
-            EXPECT_GE(placed[i].left, c.available.left);
-            EXPECT_GE(placed[i].top, c.available.top);
-            if (!c.roomForAll)
+            if (!c.roomForAll) {
+                // No room: as laid out.
+                EXPECT_EQ(placed[i].left, c.laidOut[i].left);
+                EXPECT_EQ(placed[i].top, c.laidOut[i].top);
                 continue;
+            }
             EXPECT_LE(placed[i].right(), c.available.right()) << i;
             EXPECT_LE(placed[i].bottom(), c.available.bottom()) << i;
             for (std::size_t j = 0; j < i; ++j)
