@@ -54,6 +54,16 @@ LessonWindow::LessonWindow(Form &panel, Form &plan, Form &front, Form &solid)
     retranslate();
 }
 
+LessonWindow::~LessonWindow() {
+    if (!m_holding)
+        return;
+    Form::setHostWindow(nullptr);
+    for (Part &part : m_parts) {
+        part.scroll->takeWidget();
+        part.form->setParent(nullptr, Qt::Window);
+    }
+}
+
 LessonWindow::Part LessonWindow::makePart(Form &form, bool titled, bool fills) {
     Part part{&form, new QWidget, nullptr, new QScrollArea, {}};
     auto *column = new QVBoxLayout(part.frame);

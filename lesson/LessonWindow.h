@@ -17,6 +17,8 @@ class LessonWindow : public QMainWindow {
     Q_OBJECT
 public:
     LessonWindow(Form &panel, Form &plan, Form &front, Form &solid);
+    // The windows laid in are not this window's to delete.
+    ~LessonWindow() override;
 
     // The four windows laid in and this window shown, inside the screen's
     // available area; every other window opens centred over it.
