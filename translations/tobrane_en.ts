@@ -854,6 +854,14 @@ The program that shows text files (xdg-open) could not be started.<byte value="x
         <source>凡例の線：%1</source>
         <translation>Key line: %1</translation>
     </message>
+    <message>
+        <source>先端面の角度 θ (度)</source>
+        <translation>face angle θ (°)</translation>
+    </message>
+    <message>
+        <source>長さ (mm)</source>
+        <translation>length (mm)</translation>
+    </message>
 </context>
 <context>
     <name>frmNet</name>
