@@ -34,6 +34,11 @@ Program::Program(Platform &seams)
 }
 
 void Program::wire() {
+    // The windows that live from start-up to the end keep their places; the
+    // others open over the plan and side view, which they belong to.
+    for (Form *window : std::initializer_list<Form *>{&config, &draw, &draw2, &solid})
+        window->setOpensOverHost(false);
+    Form::setHostWindow(&draw);
     scene.changed = [this] { solid.showScene(solidScene(model)); };
     config.setRedraw([this] { return resetAndDraw(); });
     QObject::connect(config.cmdDraw, &QPushButton::clicked, [this] { runStart(scene); });

@@ -169,7 +169,8 @@ void LessonWindow::giveWindowsBack() {
         return;
     m_holding = false;
     keepArrangement();
-    Form::setHostWindow(nullptr);
+    // The other windows open over the plan and side view again.
+    Form::setHostWindow(m_parts[planPart].form);
     hide();
     for (Part &part : m_parts) {
         part.scroll->takeWidget();

@@ -24,7 +24,8 @@ public:
     // available area; every other window opens centred over it.
     void takeWindows();
     // The four windows back at their laid-out places, each a window of its
-    // own again; this one hidden.
+    // own again; this one hidden; the other windows open over the plan and
+    // side view.
     void giveWindowsBack();
     bool holdsWindows() const { return m_holding; }
 

@@ -64,7 +64,7 @@ void Form::showEvent(QShowEvent *event) {
 QPoint Form::placeOnScreen() const {
     QPoint wanted(toPixels(m_left), toPixels(m_top));
     const QSize frame = frameGeometry().size();
-    if (hostWindow && hostWindow != this && hostWindow->isVisible())
+    if (hostWindow && hostWindow != this && m_opensOverHost && hostWindow->isVisible())
         wanted = hostWindow->frameGeometry().center() - QPoint(frame.width(), frame.height()) / 2;
     const QScreen *shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!shownOn)
@@ -184,7 +184,7 @@ void Form::moveEvent(QMoveEvent *event) {
     // A move by the user or the window manager: keep the new place, but keep
     // the exact layout value when the pixels are still those it rounds to.
     const QPoint frame = pos();
-    if (frame != m_placedAt && isWindow() && !hostWindow) {
+    if (frame != m_placedAt && isWindow() && !(hostWindow && m_opensOverHost)) {
         m_left = toLayoutUnits(frame.x());
         m_top = toLayoutUnits(frame.y());
         m_placedAt = frame;
