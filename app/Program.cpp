@@ -103,6 +103,9 @@ void Program::start(WindowLayout layout) {
     if (layout == WindowLayout::Single) {
         lesson.takeWindows();
         lesson.activateWindow();
+        // Enter presses "draw" in the one window as on the panel.
+        if (QPushButton *button = config.defaultButton())
+            button->setFocus(Qt::OtherFocusReason);
     } else {
         showWindows();
     }
@@ -209,6 +212,9 @@ void Program::layoutChosen(WindowLayout layout) {
     if (layout == WindowLayout::Single) {
         lesson.takeWindows();
         lesson.activateWindow();
+        // Enter presses "draw" in the one window as on the panel.
+        if (QPushButton *button = config.defaultButton())
+            button->setFocus(Qt::OtherFocusReason);
     } else if (lesson.holdsWindows()) {
         lesson.giveWindowsBack();
         showWindows();

@@ -11,6 +11,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QScreen>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,6 +65,12 @@ TEST_F(Layout, ChosenFromTheMenuAtOnceAndKept) {
         EXPECT_EQ(slider->window(), &program.lesson);
         EXPECT_EQ(QAccessible::queryAccessibleInterface(slider)->role(), QAccessible::Slider);
     }
+    EXPECT_EQ(program.lesson.focusWidget(), program.config.cmdDraw);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.lesson));
+    QTest::keyClick(&program.lesson, Qt::Key_F11);
+    EXPECT_TRUE(program.lesson.isFullScreen());
+    QTest::keyClick(&program.lesson, Qt::Key_F11);
+    EXPECT_FALSE(program.lesson.isFullScreen());
     // The menu works from the one window: a new scale lays out its parts anew.
     const QSize panelAtOne = program.config.size();
     program.scaleChosen(2);
