@@ -2,7 +2,7 @@
 
 #include "export/FileExport.h"
 #include "graph/GraphWindow.h"
-#include "lesson/LessonWindow.h"
+#include "lessonwindow/LessonWindow.h"
 #include "model/ModelState.h"
 #include "model/WindowLayout.h"
 #include "net/NetWindow.h"

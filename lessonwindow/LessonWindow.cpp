@@ -1,4 +1,4 @@
-#include "lesson/LessonWindow.h"
+#include "lessonwindow/LessonWindow.h"
 
 #include "model/WindowLayout.h"
 #include "ui/Form.h"
