@@ -14,6 +14,7 @@
 #include "ui/DisplayScale.h"
 #include "ui/KeptChoices.h"
 #include "ui/Language.h"
+#include "ui/Layout.h"
 #include "ui/QtTranslator.h"
 #include "views/ViewText.h"
 
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
 Program::Program(Platform &seams)
     : platform(seams), config(model.parameters, seams), graph(model),
@@ -41,6 +43,11 @@ Program::Program(Platform &seams)
 }
 
 void Program::wire() {
+    // The windows that live from start-up to the end keep their places; the
+    // others open over the plan and side view, which they belong to.
+    for (Form *window : std::initializer_list<Form *>{&config, &draw, &draw2, &solid})
+        window->setOpensOverHost(false);
+    Form::setHostWindow(&draw);
     scene.changed = [this] { showSolid(); };
     construction.changed = [this] { showSolid(); };
     config.setRedraw([this] { return resetAndDraw(); });
@@ -119,8 +126,22 @@ QImage Program::solidImage(const QSize &pixels) {
     return image;
 }
 
-void Program::start() {
+void Program::start(WindowLayout layout) {
     setUp();
+    if (layout == WindowLayout::Single) {
+        lesson.takeWindows();
+        lesson.activateWindow();
+        // Enter presses "draw" in the one window as on the panel.
+        if (QPushButton *button = config.defaultButton())
+            button->setFocus(Qt::OtherFocusReason);
+    } else {
+        showWindows();
+    }
+    showChoices();
+    config.startColourTimer();
+}
+
+void Program::showWindows() {
     draw.show();
     draw2.show();
     // The solid view opens after the three others without taking the panel's
@@ -128,8 +149,24 @@ void Program::start() {
     solid.placeBeside(draw2, config);
     solid.setAttribute(Qt::WA_ShowWithoutActivating);
     solid.show();
+    keepWindowsApart();
     config.showInFront();
-    config.startColourTimer();
+}
+
+void Program::keepWindowsApart() {
+    Form *const windows[] = {&config, &draw, &draw2, &solid};
+    const QScreen *screen = config.screen();
+    if (!screen)
+        return;
+    auto rect = [](const QRect &r) { return ScreenRect{r.left(), r.top(), r.width(), r.height()}; };
+    std::vector<ScreenRect> frames;
+    for (const Form *window : windows)
+        frames.push_back(rect(window->frameGeometry()));
+    const std::vector<ScreenRect> placed =
+        separateWindowFrames(rect(screen->availableGeometry()), frames);
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        if (placed[i].left != frames[i].left || placed[i].top != frames[i].top)
+            windows[i]->moveTo(toLayoutUnits(placed[i].left), toLayoutUnits(placed[i].top));
 }
 
 void Program::setUp() {
@@ -203,13 +240,20 @@ void Program::wireMenu() {
                      [this](QAction *choice) { languageChosen(choice->data().toString()); });
     QObject::connect(config.mnuSpeedChoices, &QActionGroup::triggered,
                      [this](QAction *choice) { speedChosen(choice->data().toDouble()); });
+    QObject::connect(config.mnuLayoutChoices, &QActionGroup::triggered, [this](QAction *choice) {
+        layoutChosen(
+            layoutNamed(choice->data().toString().toStdString()).value_or(WindowLayout::Windows));
+    });
     model.run.speed = chosenRunSpeed(keptRunSpeed());
     showChoices();
 }
 
 void Program::scaleChosen(double f) {
     setDisplayScale(f);
-    solid.placeBeside(draw2, config);
+    if (!lesson.holdsWindows()) {
+        solid.placeBeside(draw2, config);
+        keepWindowsApart();
+    }
     keepDisplayScale(f);
     showChoices();
 }
@@ -230,11 +274,30 @@ void Program::speedChosen(double speed) {
     showChoices();
 }
 
+void Program::layoutChosen(WindowLayout layout) {
+    if (layout == WindowLayout::Single) {
+        lesson.takeWindows();
+        lesson.activateWindow();
+        // Enter presses "draw" in the one window as on the panel.
+        if (QPushButton *button = config.defaultButton())
+            button->setFocus(Qt::OtherFocusReason);
+    } else if (lesson.holdsWindows()) {
+        lesson.giveWindowsBack();
+        showWindows();
+    }
+    keepLayout(QString::fromStdString(layoutName(layout)));
+    showChoices();
+}
+
 void Program::showChoices() {
     for (QAction *choice : config.mnuScaleChoices->actions())
         choice->setChecked(choice->data().toDouble() == displayScale());
     for (QAction *choice : config.mnuLanguageChoices->actions())
         choice->setChecked(choice->data().toString() == programLanguage());
+    const QString layout = QString::fromStdString(
+        layoutName(lesson.holdsWindows() ? WindowLayout::Single : WindowLayout::Windows));
+    for (QAction *choice : config.mnuLayoutChoices->actions())
+        choice->setChecked(choice->data().toString() == layout);
     for (QAction *choice : config.mnuSpeedChoices->actions())
         choice->setChecked(choice->data().toDouble() == model.run.speed);
 }

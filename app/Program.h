@@ -6,7 +6,9 @@
 #include "help/HelpWindow.h"
 #include "lesson/LessonFiles.h"
 #include "model/CommandLine.h"
+#include "lessonwindow/LessonWindow.h"
 #include "model/ModelState.h"
+#include "model/WindowLayout.h"
 #include "net/NetWindow.h"
 #include "panel/frmConfig.h"
 #include "pictures/Pictures.h"
@@ -28,7 +30,7 @@ public:
 
     // The start-up after the random source was seeded: setUp, then the
     // windows shown with the panel in front and tmrColor started.
-    void start();
+    void start(WindowLayout layout = WindowLayout::Windows);
     // The start-up without showing anything: constants, ranges and values,
     // knobs, view geometry, the first scene drawn into the hidden views.
     void setUp();
@@ -48,6 +50,9 @@ public:
     void scaleChosen(double f);
     void languageChosen(const QString &language);
     void speedChosen(double speed);
+    // 表示 → レイアウト: the four windows laid into one, or each a window of
+    // its own at its laid-out place, at once; kept for the next start.
+    void layoutChosen(WindowLayout layout);
 
     ModelState model;
     Platform &platform;
@@ -71,6 +76,8 @@ public:
     // The parameter files of ファイル, the recent ones, and files dropped on
     // the windows.
     LessonFiles lessonFiles;
+    // The panel and the three views laid into one window.
+    LessonWindow lesson{config, draw, draw2, solid};
 
 private:
     void wire();
@@ -83,4 +90,9 @@ private:
     void wireLessonFiles();
     // The menu's checks on the display scale and the language in force.
     void showChoices();
+    // The four windows each at its place, the panel in front.
+    void showWindows();
+    // The four windows moved apart where they would overlap or leave the
+    // screen, when the screen has room for all of them.
+    void keepWindowsApart();
 };

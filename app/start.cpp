@@ -130,7 +130,7 @@ int main(int argc, char **argv) {
     setDisplayScale(chooseDisplayScale(command.scale, keptDisplayScale()));
     RealPlatform real;
     Program program(real.platform);
-    program.start();
+    program.start(chooseLayout(command.layout, keptLayout().toStdString()));
     program.openStartSet(command);
     const int code = app.exec();
     program.keepLastSet();

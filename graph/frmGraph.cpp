@@ -78,6 +78,15 @@ void frmGraph::buildLayout() {
         lblY[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 
+    // Inside the axes' corner ends, clear of the numbers.
+    lblAxisX =
+        makeLabel(picGraph, QString(), 2460, 2790, 2400, axisLabelHeight, axisFont, windowText);
+    lblAxisX->setObjectName(QStringLiteral("lblAxisX"));
+    lblAxisX->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblAxisY = makeLabel(picGraph, QString(), 420, 60, 2400, axisLabelHeight, axisFont, windowText);
+    lblAxisY->setObjectName(QStringLiteral("lblAxisY"));
+    lblAxisY->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
     const QColor sampleColours[3] = {layoutGreen, layoutBlue, layoutRed};
     const QFont sampleFont = proportionalFont(8.25, false);
     for (int i = 0; i < 3; ++i) {
@@ -110,6 +119,8 @@ void frmGraph::retranslate() {
         tr("円柱先端面の角度θに対する、円柱と円錐の間隔（緑）、円柱の挿入長（青）、"
            "円柱先端面の最上端接触点（赤）のグラフと、特徴的な角度の縦線、先端面の直径の横線。") +
         picGraph->toolTip());
+    lblAxisX->setText(tr("先端面の角度 θ (度)"));
+    lblAxisY->setText(tr("長さ (mm)"));
     lblSample[0]->setText(tr("円柱と円錐の間隔"));
     lblSample[1]->setText(tr("円柱の挿入長"));
     lblSample[2]->setText(tr("円柱先端面の最上端接触点"));

@@ -30,6 +30,10 @@ public:
     std::array<QLabel *, 7> lblY;
     static_assert(std::tuple_size_v<decltype(lblX)> == 7);
     static_assert(std::tuple_size_v<decltype(lblY)> == 7);
+    // The axes' quantities and units: the face angle in degrees along the
+    // bottom, the lengths in mm up the left.
+    QLabel *lblAxisX;
+    QLabel *lblAxisY;
     // Legend lines beside the three legend labels, on the window itself.
     std::array<QFrame *, 3> linSample;
     std::array<QLabel *, 3> lblSample;

@@ -161,6 +161,9 @@ private:
         } else if (name == "--seam") {
             if (const auto v = value(name, joined))
                 seam(*v);
+        } else if (name == "--layout") {
+            if (const auto v = value(name, joined))
+                layout(*v);
         } else {
             fail(withArgs(text(QT_TRANSLATE_NOOP("CommandLine", "不明なオプションです: %1")),
                           {quotedArgument(name)}));
@@ -391,6 +394,14 @@ private:
         m_result.command.language = v;
     }
 
+    void layout(const std::string &v) {
+        m_result.command.layout = layoutNamed(v);
+        if (!m_result.command.layout)
+            fail(withArgs(
+                text(QT_TRANSLATE_NOOP("CommandLine", "--layout は single か windows です: %1")),
+                {v}));
+    }
+
     void finish() {
         const CommandLine &c = m_result.command;
         if ((m_planesGiven || m_stepsGiven) && c.action != CommandAction::Construction)
@@ -517,6 +528,7 @@ std::string commandLineHelp(const Translator &tr) {
                        "(K7Q2、既定は新しいコード)\n"
                        "  --scale F                    表示倍率 (1 から 3、0.25 刻み)\n"
                        "  --lang ja|en                 表示の言語\n"
+                       "  --layout single|windows      1つのウィンドウか別々のウィンドウか\n"
                        "  --help-path                  ヘルプファイルのパスを表示する\n"
                        "  --help                       この説明を表示する\n")),
                {defaults}) +

@@ -3,6 +3,7 @@
 #include "model/Dimensions.h"
 #include "model/SolidExport.h"
 #include "model/Text.h"
+#include "model/WindowLayout.h"
 
 #include <cstdint>
 #include <optional>
@@ -31,6 +32,7 @@
 //                               a worksheet's students' sheets and key
 //   --scale F                   the display scale, 1 to 3 in steps of 0.25
 //   --lang ja|en                the interface's language
+//   --layout single|windows     one window or a window for each view
 //   --help-path                 print the path of the help file
 //   --help                      list the options
 //
@@ -58,6 +60,7 @@ struct CommandLine {
     double thickness = 0;                 // --thickness, mm
     double seam = 0;                      // --seam, degrees
     std::string language;                 // "ja", "en" or empty: not chosen
+    std::optional<WindowLayout> layout;   // empty: not chosen
     std::vector<std::string> qtArguments; // for QApplication, in order
     int planes = 8;                       // --planes: the construction's evenly spaced planes
     int steps = 0;                        // --steps: the worksheet's steps; 0 all

@@ -181,6 +181,9 @@ void frmConfig::retranslate() {
     mnuScale->setTitle(tr("表示倍率(&S)"));
     mnuLanguage->setTitle(tr("言語(&L)"));
     mnuSpeed->setTitle(tr("再生速度(&R)"));
+    mnuLayout->setTitle(tr("レイアウト(&L)"));
+    mnuLayoutChoices->actions().at(0)->setText(tr("1つのウィンドウ"));
+    mnuLayoutChoices->actions().at(1)->setText(tr("別々のウィンドウ"));
     m_helpMenu->setTitle(tr("ヘルプ(&H)"));
     mnuHelp->setText(tr("ヘルプ(&H)"));
     mnuVersion->setText(tr("バージョン情報(&A)"));
@@ -274,6 +277,15 @@ void frmConfig::buildMenus() {
         choice->setCheckable(true);
         choice->setData(speed);
         mnuSpeedChoices->addAction(choice);
+    }
+
+    mnuLayout = m_viewMenu->addMenu(QString());
+    mnuLayoutChoices = new QActionGroup(this);
+    for (const char *layout : {"single", "windows"}) {
+        QAction *choice = mnuLayout->addAction(QString());
+        choice->setCheckable(true);
+        choice->setData(QString::fromLatin1(layout));
+        mnuLayoutChoices->addAction(choice);
     }
 
     m_helpMenu = mnuBar->addMenu(QString());

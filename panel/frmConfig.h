@@ -64,6 +64,9 @@ public:
     // 表示 → 再生速度: the run's speeds, each carrying its factor.
     QMenu *mnuSpeed;
     QActionGroup *mnuSpeedChoices;
+    // 表示 → レイアウト: "single" or "windows" as each choice's data.
+    QMenu *mnuLayout;
+    QActionGroup *mnuLayoutChoices;
     QAction *mnuHelp;
     QAction *mnuVersion;
 

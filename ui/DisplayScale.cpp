@@ -30,9 +30,13 @@ double displayScale() {
 void setDisplayScale(double f) {
     scale = f;
     applyProgramFont();
-    for (QWidget *window : QApplication::topLevelWidgets())
+    for (QWidget *window : QApplication::topLevelWidgets()) {
         if (auto *form = qobject_cast<Form *>(window))
             form->applyDisplayScale();
+        // The windows laid into one window of the program's.
+        for (Form *form : window->findChildren<Form *>())
+            form->applyDisplayScale();
+    }
 }
 
 void setProgramFont(const QFont &font) {

@@ -8,10 +8,21 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
+
+namespace {
+
+QPointer<QWidget> hostWindow;
+
+} // namespace
+
+void Form::setHostWindow(QWidget *host) {
+    hostWindow = host;
+}
 
 Form::Form(QWidget *parent) : QWidget(parent, Qt::Window), m_scale(displayScale()) {
     setWindowTitle(QStringLiteral("Tobrane"));
@@ -33,6 +44,9 @@ void Form::moveTo(double left, double top) {
 }
 
 void Form::place() {
+    // A window laid into another one is placed by that one's layout.
+    if (!isWindow())
+        return;
     // Where a shown window goes matters; a hidden one is kept on the screen
     // once it is shown.
     m_placedAt = isVisible() ? placeOnScreen() : QPoint(toPixels(m_left), toPixels(m_top));
@@ -40,7 +54,7 @@ void Form::place() {
 }
 
 void Form::showEvent(QShowEvent *event) {
-    if (!event->spontaneous()) {
+    if (!event->spontaneous() && isWindow()) {
         m_placedAt = placeOnScreen();
         move(m_placedAt);
     }
@@ -48,13 +62,15 @@ void Form::showEvent(QShowEvent *event) {
 }
 
 QPoint Form::placeOnScreen() const {
-    const QPoint wanted(toPixels(m_left), toPixels(m_top));
+    QPoint wanted(toPixels(m_left), toPixels(m_top));
+    const QSize frame = frameGeometry().size();
+    if (hostWindow && hostWindow != this && m_opensOverHost && hostWindow->isVisible())
+        wanted = hostWindow->frameGeometry().center() - QPoint(frame.width(), frame.height()) / 2;
     const QScreen *shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!shownOn)
         return wanted;
     // Where the screen is too small the window keeps to its top left corner.
     const QRect area = shownOn->availableGeometry();
-    const QSize frame = frameGeometry().size();
     const int x = std::max(area.left(), std::min(wanted.x(), area.right() + 1 - frame.width()));
     const int y = std::max(area.top(), std::min(wanted.y(), area.bottom() + 1 - frame.height()));
     return {x, y};
@@ -168,7 +184,7 @@ void Form::moveEvent(QMoveEvent *event) {
     // A move by the user or the window manager: keep the new place, but keep
     // the exact layout value when the pixels are still those it rounds to.
     const QPoint frame = pos();
-    if (frame != m_placedAt) {
+    if (frame != m_placedAt && isWindow() && !(hostWindow && m_opensOverHost)) {
         m_left = toLayoutUnits(frame.x());
         m_top = toLayoutUnits(frame.y());
         m_placedAt = frame;

@@ -36,6 +36,15 @@ public:
     void setEscapeButton(QPushButton *button) { m_escapeButton = button; }
     QPushButton *escapeButton() const { return m_escapeButton; }
 
+    // The window the program's secondary windows open centred over, kept on
+    // the screen: the one window while the views are laid into it, else the
+    // view they belong to. Null: every window at its laid-out place.
+    static void setHostWindow(QWidget *host);
+    // Whether this window opens over the host window (the default) rather
+    // than at its laid-out place: false for the windows that live from
+    // start-up to the end.
+    void setOpensOverHost(bool over) { m_opensOverHost = over; }
+
     // Show the window, or bring it forward when it is open already.
     void showInFront();
 
@@ -80,4 +89,5 @@ private:
     QPushButton *m_defaultButton = nullptr;
     QPushButton *m_escapeButton = nullptr;
     bool m_keptOpen = false;
+    bool m_opensOverHost = true;
 };

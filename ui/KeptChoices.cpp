@@ -15,6 +15,7 @@ const QString scaleKey = QStringLiteral("interface/scale");
 const QString speedKey = QStringLiteral("run/speed");
 const QString recentKey = QStringLiteral("files/recent");
 const QString parametersKey = QStringLiteral("parameters/last");
+const QString layoutKey = QStringLiteral("interface/layout");
 
 // The kept choices, in the file where QSettings keeps the user's settings of
 // the program; none where that file is there but is not a regular file: a
@@ -110,4 +111,20 @@ std::optional<Dimensions> keptParameters() {
 
 void keepParameters(const Dimensions &d) {
     keepValue(parametersKey, QVariantList{d.coneRadius, d.coneHeight, d.cylHeight, d.cylRadius});
+}
+
+QString keptLayout() {
+    return keptValue(layoutKey).toString();
+}
+
+void keepLayout(const QString &layout) {
+    keepValue(layoutKey, layout);
+}
+
+QByteArray keptLayoutArrangement(const QString &splitter) {
+    return keptValue(QStringLiteral("lesson/") + splitter).toByteArray();
+}
+
+void keepLayoutArrangement(const QString &splitter, const QByteArray &state) {
+    keepValue(QStringLiteral("lesson/") + splitter, state);
 }

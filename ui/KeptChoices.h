@@ -2,6 +2,7 @@
 
 #include "model/Dimensions.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -24,20 +25,6 @@ void keepDisplayScale(double f);
 std::optional<double> keptRunSpeed();
 void keepRunSpeed(double speed);
 
-// The folder a file of the kind named `kind` ("net", "picture") was last
-// saved in; empty when none was.
-QString keptFolder(const QString &kind);
-void keepFolder(const QString &kind, const QString &folder);
+#include "model/Dimensions.h"
 
-// Any other kept value under `key`; null when none is kept.
-QVariant keptValue(const QString &key);
-void keepValue(const QString &key, const QVariant &value);
-
-// The parameter files last opened or saved, the newest first.
-QStringList keptRecentFiles();
-void keepRecentFiles(const QStringList &files);
-
-// The four lengths in force when the program last ended; none when it never
-// ended with any kept.
-std::optional<Dimensions> keptParameters();
-void keepParameters(const Dimensions &d);
+#include <QByteArray>

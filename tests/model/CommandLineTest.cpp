@@ -229,6 +229,14 @@ TEST(CommandLine, LanguageIsJapaneseOrEnglish) {
     EXPECT_EQ(parseCommandLine({"--lang", "de"}).error, "--lang は ja か en です: de");
 }
 
+TEST(CommandLine, LayoutIsSingleOrWindows) {
+    EXPECT_EQ(parseCommandLine({"--layout", "single"}).command.layout, WindowLayout::Single);
+    EXPECT_EQ(parseCommandLine({"--layout=windows"}).command.layout, WindowLayout::Windows);
+    EXPECT_FALSE(parseCommandLine({}).command.layout);
+    EXPECT_EQ(parseCommandLine({"--layout", "tabs"}).error,
+              "--layout は single か windows です: tabs");
+}
+
 TEST(CommandLine, QtOptionsArePassedOnWithTheirValues) {
     const CommandLineResult r =
         parseCommandLine({"-platform", "offscreen", "--lang", "en", "-reverse", "-style=fusion",
@@ -305,7 +313,7 @@ TEST(CommandLine, HelpListsEveryOptionWithTheStartupParameters) {
     const std::string help = commandLineHelp();
     for (const char *option :
          {"--net", "--picture", "--solid", "--part", "--params", "--scale", "--lang", "--help-path",
-          "--help", "--construction", "--planes", "--steps"})
+          "--help", "--construction", "--planes", "--steps", "--layout"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_NE(help.find("130,260,115,55"), std::string::npos);
 }

@@ -5,10 +5,15 @@
 # back.
 . "$(dirname "$0")/smoke_lib.sh"
 
-# frmFile at (870, 1215): txtFile at (240, 4320) 5055 x 315, cndOK at
-# (3960, 4920) 1215 x 495; the centres in screen pixels.
-txt_x=$(((870 + 240 + 2527) / 15)); txt_y=$(((1215 + 4320 + 157) / 15))
-ok_x=$(((870 + 3960 + 607) / 15)); ok_y=$(((1215 + 4920 + 247) / 15))
+# frmFile opens over the plan and side view: txtFile at (240, 4320)
+# 5055 x 315, cndOK at (3960, 4920) 1215 x 495 in it; the centres in screen
+# pixels once its place (fx, fy in layout units) is known.
+place_file_window() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  local fx=$((X * 15)) fy=$((Y * 15))
+  txt_x=$(((fx + 240 + 2527) / 15)); txt_y=$(((fy + 4320 + 157) / 15))
+  ok_x=$(((fx + 3960 + 607) / 15)); ok_y=$(((fy + 4920 + 247) / 15))
+}
 
 # Save through the file window into $outdir/$1, the window opened by a click
 # at ($2, $3); the completion box must read $4.
@@ -19,6 +24,7 @@ save_as() {
   id=$(wait_windows '^ﾌｧｲﾙ読込・保存$' 10 | head -n 1)
   sleep 0.5
   shot "file_window_$file"
+  place_file_window "$id"
   click_at "$txt_x" "$txt_y"
   xdotool windowfocus "$id"
   xdotool key ctrl+a

@@ -5,9 +5,8 @@
 . "$(dirname "$0")/smoke_lib.sh"
 
 
-# frmGraph at (1350, 720): picGraph 120 units in, its drawing area behind a
-# two-pixel border, at screen pixel (100, 58).
-gx=100; gy=58
+# frmGraph opens centred over the plan and side view; picGraph lies 120
+# units in, its drawing area behind a two-pixel border: 10 pixels in.
 
 start_and_wait
 
@@ -18,6 +17,15 @@ click_at $(((6735 + 1680 + 487) / 15)) $(((1320 + 6600 + 217) / 15))
 wait_windows '^Tobrane$' 10 4 >/dev/null
 sleep 1
 shot graph
+for id in $(windows_named '^Tobrane$'); do
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  # The graph window: 5535 x 4155 units.
+  [ "$WIDTH" -eq 369 ] && [ "$HEIGHT" -eq 277 ] && { wx=$X; wy=$Y; }
+done
+[ -n "${wx:-}" ] || fail "no graph window"
+# Over the plan and side view, right of the panel (whose right edge is at x 421).
+[ "$wx" -ge 421 ] || fail "the graph at x $wx lies over the panel"
+gx=$((wx + 10)); gy=$((wy + 10))
 
 # The x axis (window text colour) along y 196 from x 24 to 324.
 [ "$(pixels_of graph '#000000' "301x1+$((gx + 24))+$((gy + 196))")" -ge 290 ] ||
@@ -34,7 +42,7 @@ area="300x180+$((gx + 25))+$((gy + 16))"
 [ "$(pixels_of graph '#0000FF' "$area")" -gt 200 ] || fail "no insertion length curve"
 [ "$(pixels_of graph '#00FF00' "$area")" -gt 200 ] || fail "no gap curve"
 # The legend line of the gap, RGB (0, 192, 0), 240 to 720 units across at 3540.
-[ "$(pixels_of graph '#00C000' "33x4+$((90 + 16))+$((48 + 234))")" -ge 50 ] ||
+[ "$(pixels_of graph '#00C000' "33x4+$((wx + 16))+$((wy + 234))")" -ge 50 ] ||
   fail "no legend line"
 
 grep -q . "$outdir/program.log" && cat "$outdir/program.log" >&2 || true

@@ -1,0 +1,51 @@
+#include "app/Program.h"
+#include "tests/support/TestPlatform.h"
+#include "ui/Appearance.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+// The one window on a 1920 × 1080 screen resized between two sizes, with every
+// view in it painted anew (the solid view without OpenGL on the offscreen
+// platform: its notice).
+
+namespace {
+
+void BM_ResizeOneWindow(benchmark::State &state) {
+    TestPlatform test;
+    Program program(test.platform);
+    program.start(WindowLayout::Single);
+    QApplication::processEvents();
+    bool larger = false;
+    for (auto _ : state) {
+        larger = !larger;
+        program.lesson.resize(larger ? QSize(1900, 1040) : QSize(1500, 860));
+        QApplication::processEvents();
+        program.lesson.repaint();
+    }
+}
+BENCHMARK(BM_ResizeOneWindow)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    const QTemporaryDir settings;
+    const QString screens = settings.filePath(QStringLiteral("screens.json"));
+    QFile file(screens);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(R"({ "screens": [ { "name": "screen", "x": 0, "y": 0, "width": 1920,
+        "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.toLocal8Bit());
+    QApplication app(argc, argv);
+    applyProgramLook(app);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
