@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <string>
 
-
 int runConstructionCommand(const CommandLine &command) {
     const QString path = fileNameOf(command.file);
     const Construction c = buildConstruction(command.params, command.planes);

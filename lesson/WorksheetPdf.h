@@ -32,5 +32,6 @@ QByteArray answersPdf(const std::vector<Variant> &variants, const Translator &tr
 // that failed (a key that could not be written takes the students' file
 // back out); `failed` then names the file.
 std::optional<FileFailure> saveWorksheets(const QString &studentsPath, const QString &answersPath,
-                   const std::vector<Variant> &variants, const SheetContents &contents,
-                   const Translator &tr, QString *failed = nullptr);
+                                          const std::vector<Variant> &variants,
+                                          const SheetContents &contents, const Translator &tr,
+                                          QString *failed = nullptr);

@@ -36,9 +36,10 @@ int runNetCommand(const CommandLine &command) {
     // The captions in the interface's language, which the command line chose.
     const auto net = [&] { return buildNet(command.params, optionsOf(command), QtTranslator()); };
     const std::string ext = fileExtension(command.file);
-    const std::optional<FileFailure> failure = ext == "pdf"   ? writePdf(command, path)
-                                               : ext == "dxf" ? saveNetDxf(path, net())
-                                                              : saveNetSvg(path, net(), command.cutter);
+    const std::optional<FileFailure> failure = ext == "pdf" ? writePdf(command, path)
+                                               : ext == "dxf"
+                                                   ? saveNetDxf(path, net())
+                                                   : saveNetSvg(path, net(), command.cutter);
     if (!failure)
         return 0;
     std::fprintf(stderr, "tobrane: %s: %s\n", command.file.c_str(),

@@ -71,7 +71,8 @@ void keepOwnerAndMode(int fd, const struct stat &old) {
 // beside it that is renamed over it at the end. Where no temporary file can be
 // made there, nothing is written. Every step is checked before the rename,
 // since commit() would rename a temporary whose last flush failed.
-std::optional<FileFailure> writeReplacing(const QString &path, const std::string &bytes, const struct stat *old) {
+std::optional<FileFailure> writeReplacing(const QString &path, const std::string &bytes,
+                                          const struct stat *old) {
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))

@@ -25,6 +25,28 @@ void keepDisplayScale(double f);
 std::optional<double> keptRunSpeed();
 void keepRunSpeed(double speed);
 
-#include "model/Dimensions.h"
+// The folder a file of the kind named `kind` ("net", "picture") was last
+// saved in; empty when none was.
+QString keptFolder(const QString &kind);
+void keepFolder(const QString &kind, const QString &folder);
 
-#include <QByteArray>
+// Any other kept value under `key`; null when none is kept.
+QVariant keptValue(const QString &key);
+void keepValue(const QString &key, const QVariant &value);
+
+// The parameter files last opened or saved, the newest first.
+QStringList keptRecentFiles();
+void keepRecentFiles(const QStringList &files);
+
+// The four lengths in force when the program last ended; none when it never
+// ended with any kept.
+std::optional<Dimensions> keptParameters();
+void keepParameters(const Dimensions &d);
+
+// The kept layout, "single" or "windows"; empty when none was chosen.
+QString keptLayout();
+void keepLayout(const QString &layout);
+
+// The single window's splitters as last arranged, by name; empty when none.
+QByteArray keptLayoutArrangement(const QString &splitter);
+void keepLayoutArrangement(const QString &splitter, const QByteArray &state);
