@@ -22,7 +22,9 @@ void ConstructionWindow::open(const Dimensions &d) {
         if (changed)
             changed();
     });
+    // The window being destroyed is no longer the open one.
     QObject::connect(m_window, &QObject::destroyed, [this] {
+        m_window = nullptr;
         if (changed)
             changed();
     });
