@@ -7,10 +7,10 @@
 #include "pictures/PictureSheet.h"
 #include "ui/Appearance.h"
 #include "ui/CommandApplication.h"
+#include "ui/FileErrorBox.h"
 #include "ui/FileWrite.h"
 #include "ui/QtTranslator.h"
 #include "ui/RealPlatform.h"
-#include "ui/error_disp.h"
 
 #include <cstdio>
 
@@ -52,8 +52,9 @@ int runPictureCommand(const CommandLine &command) {
         return 2;
     }
     Pictures &pictures = program.pictures;
-    const std::unique_ptr<PictureSheet> sheet = pictures.sheet(
-        {pictures.menuOf(program.draw.picDraw), pictures.menuOf(program.draw2.picDraw2)});
+    const std::unique_ptr<PictureSheet> sheet =
+        pictures.sheet({pictures.menuOf(program.draw.planSideDrawing),
+                        pictures.menuOf(program.draw2.frontDrawing)});
     const std::optional<FileFailure> failure =
         savePicture(fileNameOf(command.file), *sheet, 2 * qApp->devicePixelRatio());
     if (!failure)

@@ -1,7 +1,7 @@
 #include "app/Program.h"
 
-#include "construction/frmConstruction.h"
-#include "graph/frmGraph.h"
+#include "construction/ConstructionWindow.h"
+#include "graph/GraphWindow.h"
 #include "lesson/WorksheetDialog.h"
 #include "model/Judge.h"
 #include "model/LessonFile.h"
@@ -28,7 +28,7 @@
 
 Program::Program(Platform &seams)
     : platform(seams), config(model.parameters, seams), graph(model),
-      quiz(model, seams, [this](bool enabled) { draw.cmdQuestion->setEnabled(enabled); }),
+      quiz(model, seams, [this](bool enabled) { draw.questionButton->setEnabled(enabled); }),
       fileExport(model, seams), net(seams), help(seams), reset(draw, draw2, config,
                                                                [this] {
                                                                    quiz.closeAll();
@@ -37,7 +37,7 @@ Program::Program(Platform &seams)
       scene(model, seams, reset, config, draw, draw2),
       pictures(seams, [this] { return model.parameters.dimensions(); }), solidSaving(seams),
       lessonFiles(
-          seams, &config, config.mnuRecent, [this] { return model.parameters.dimensions(); },
+          seams, &config, config.recentMenu, [this] { return model.parameters.dimensions(); },
           [this](const Dimensions &d) { return config.setParameters(d); }) {
     wire();
 }
@@ -51,19 +51,19 @@ void Program::wire() {
     scene.changed = [this] { showSolid(); };
     construction.changed = [this] { showSolid(); };
     config.setRedraw([this] { return resetAndDraw(); });
-    QObject::connect(config.cmdDraw, &QPushButton::clicked, [this] { runStart(scene); });
-    QObject::connect(config.cmdSave, &QPushButton::clicked,
+    QObject::connect(config.drawButton, &QPushButton::clicked, [this] { runStart(scene); });
+    QObject::connect(config.saveButton, &QPushButton::clicked,
                      [this] { fileExport.open(SaveKind::ContactCoordinates); });
-    QObject::connect(draw.cmdSave, &QPushButton::clicked,
+    QObject::connect(draw.saveButton, &QPushButton::clicked,
                      [this] { fileExport.open(SaveKind::AnalysisData); });
-    QObject::connect(draw.cmdGraph, &QPushButton::clicked, [this] { graph.open(); });
-    QObject::connect(draw.cmdQuestion, &QPushButton::clicked, [this] { quiz.openMenu(); });
-    QObject::connect(config.mnuNet, &QAction::triggered,
+    QObject::connect(draw.graphButton, &QPushButton::clicked, [this] { graph.open(); });
+    QObject::connect(draw.questionButton, &QPushButton::clicked, [this] { quiz.openMenu(); });
+    QObject::connect(config.netAction, &QAction::triggered,
                      [this] { net.open(model.parameters.dimensions()); });
-    QObject::connect(&config, &frmConfig::helpRequested, [this] { help.open(); });
-    QObject::connect(config.mnuConstruction, &QAction::triggered,
+    QObject::connect(&config, &ParameterPanel::helpRequested, [this] { help.open(); });
+    QObject::connect(config.constructionAction, &QAction::triggered,
                      [this] { construction.open(model.parameters.dimensions()); });
-    QObject::connect(config.mnuSolid, &QAction::triggered,
+    QObject::connect(config.solidAction, &QAction::triggered,
                      [this] { solidSaving.save(&config, model.parameters.dimensions()); });
     connectRun(scene);
     wireMenu();
@@ -71,49 +71,49 @@ void Program::wire() {
     // V and S come from the model: their tool tips are written again in the
     // new language.
     QObject::connect(&draw2, &Form::retranslated, [this] {
-        applyLabelText(draw2.lblV, volumeLabel(model, programTranslator()));
-        applyLabelText(draw2.lblS, areaLabel(model, programTranslator()));
+        applyLabelText(draw2.volumeReadout, volumeLabel(model, programTranslator()));
+        applyLabelText(draw2.areaReadout, areaLabel(model, programTranslator()));
     });
     attachPictures();
 }
 
 void Program::attachPictures() {
     // The views' names in the interface's language whenever they are asked.
-    pictures.attachSurface(draw.picDraw,
+    pictures.attachSurface(draw.planSideDrawing,
                            [] { return QCoreApplication::translate("Program", "平面図・側面図"); });
-    pictures.attachSurface(draw2.picDraw2,
+    pictures.attachSurface(draw2.frontDrawing,
                            [] { return QCoreApplication::translate("Program", "正面図"); });
-    graph.setOnBuilt([this](frmGraph &window) {
+    graph.setOnBuilt([this](GraphWindow &window) {
         std::vector<const QWidget *> legend;
         for (int i = 0; i < 3; ++i)
-            legend.insert(legend.end(), {window.linSample[i], window.lblSample[i]});
+            legend.insert(legend.end(), {window.legendLines[i], window.legendLabels[i]});
         pictures.attachSurface(
-            window.picGraph, [] { return QCoreApplication::translate("Program", "解析グラフ"); },
-            legend);
+            window.graphDrawing,
+            [] { return QCoreApplication::translate("Program", "解析グラフ"); }, legend);
     });
     PictureMenu *solidMenu =
         pictures.attach(&solid, std::make_unique<RenderedPicture>(
                                     [] { return QCoreApplication::translate("Program", "立体図"); },
                                     [this] { return QSizeF(solid.size()); },
                                     [this](const QSize &pixels) { return solidImage(pixels); }));
-    solidMenu->mnuContext->addSeparator();
-    solidMenu->mnuContext->addAction(solid.mnuHideCylinder);
-    solidMenu->mnuContext->addAction(solid.mnuHideCone);
-    QObject::connect(config.mnuPicture, &QAction::triggered,
+    solidMenu->contextMenu->addSeparator();
+    solidMenu->contextMenu->addAction(solid.hideCylinderAction);
+    solidMenu->contextMenu->addAction(solid.hideConeAction);
+    QObject::connect(config.pictureAction, &QAction::triggered,
                      [this] { pictures.saveAllViews(&config); });
 }
 
 void Program::showSolid() {
     SolidScene shown = solidScene(model);
     // The construction's plane in hand and its points, while it is open.
-    if (const frmConstruction *w = construction.window())
+    if (const ConstructionWindow *w = construction.window())
         showInSolid(shown, w->construction(), w->step());
     solid.showScene(shown);
 }
 
 QImage Program::solidImage(const QSize &pixels) {
-    if (solid.picSolid) {
-        const QImage rendered = solid.picSolid->renderedImage(pixels);
+    if (solid.solidDrawing) {
+        const QImage rendered = solid.solidDrawing->renderedImage(pixels);
         if (!rendered.isNull())
             return rendered;
     }
@@ -179,15 +179,15 @@ void Program::setUp() {
     }
     for (int k = 0; k < Parameters::count; ++k)
         config.placeKnob(k);
-    setViewGeometry(scene.geometry, draw.picDraw->innerWidth(), draw.picDraw->innerHeight(),
-                    draw2.picDraw2->innerHeight());
-    initialset(model, reset);
-    objectdraw(scene);
+    setViewGeometry(scene.geometry, draw.planSideDrawing->innerWidth(),
+                    draw.planSideDrawing->innerHeight(), draw2.frontDrawing->innerHeight());
+    resetForParameters(model, reset);
+    drawStaticScene(scene);
 }
 
 Refusal Program::resetAndDraw() {
-    initialset(model, reset);
-    const Refusal refusal = objectdraw(scene);
+    resetForParameters(model, reset);
+    const Refusal refusal = drawStaticScene(scene);
     // The windows that follow the parameters in force: only accepted ones.
     if (refusal == Refusal::None) {
         net.setDimensions(model.parameters.dimensions());
@@ -197,17 +197,18 @@ Refusal Program::resetAndDraw() {
 }
 
 void Program::wireLessonFiles() {
-    QObject::connect(config.mnuOpen, &QAction::triggered, [this] { lessonFiles.openAsked(); });
-    QObject::connect(config.mnuSaveAs, &QAction::triggered, [this] { lessonFiles.saveAsAsked(); });
-    QObject::connect(config.mnuExamples, &QMenu::triggered, [this](QAction *entry) {
+    QObject::connect(config.openAction, &QAction::triggered, [this] { lessonFiles.openAsked(); });
+    QObject::connect(config.saveAsAction, &QAction::triggered,
+                     [this] { lessonFiles.saveAsAsked(); });
+    QObject::connect(config.examplesMenu, &QMenu::triggered, [this](QAction *entry) {
         config.setParameters(presets()[static_cast<std::size_t>(entry->data().toInt())].params);
     });
-    QObject::connect(config.mnuWorksheet, &QAction::triggered, [this] {
+    QObject::connect(config.worksheetAction, &QAction::triggered, [this] {
         WorksheetDialog dialog(
             platform, [this](const Dimensions &d) { return config.setParameters(d); }, &config);
         dialog.exec();
     });
-    QObject::connect(config.mnuDefaults, &QAction::triggered,
+    QObject::connect(config.defaultsAction, &QAction::triggered,
                      [this] { config.setParameters(startupDimensions()); });
     for (QWidget *window : std::initializer_list<QWidget *>{&config, &draw, &draw2, &solid})
         lessonFiles.acceptDrops(window);
@@ -234,13 +235,13 @@ void Program::keepLastSet() {
 }
 
 void Program::wireMenu() {
-    QObject::connect(config.mnuScaleChoices, &QActionGroup::triggered,
+    QObject::connect(config.scaleChoices, &QActionGroup::triggered,
                      [this](QAction *choice) { scaleChosen(choice->data().toDouble()); });
-    QObject::connect(config.mnuLanguageChoices, &QActionGroup::triggered,
+    QObject::connect(config.languageChoices, &QActionGroup::triggered,
                      [this](QAction *choice) { languageChosen(choice->data().toString()); });
-    QObject::connect(config.mnuSpeedChoices, &QActionGroup::triggered,
+    QObject::connect(config.speedChoices, &QActionGroup::triggered,
                      [this](QAction *choice) { speedChosen(choice->data().toDouble()); });
-    QObject::connect(config.mnuLayoutChoices, &QActionGroup::triggered, [this](QAction *choice) {
+    QObject::connect(config.layoutChoices, &QActionGroup::triggered, [this](QAction *choice) {
         layoutChosen(
             layoutNamed(choice->data().toString().toStdString()).value_or(WindowLayout::Windows));
     });
@@ -290,14 +291,14 @@ void Program::layoutChosen(WindowLayout layout) {
 }
 
 void Program::showChoices() {
-    for (QAction *choice : config.mnuScaleChoices->actions())
+    for (QAction *choice : config.scaleChoices->actions())
         choice->setChecked(choice->data().toDouble() == displayScale());
-    for (QAction *choice : config.mnuLanguageChoices->actions())
+    for (QAction *choice : config.languageChoices->actions())
         choice->setChecked(choice->data().toString() == programLanguage());
     const QString layout = QString::fromStdString(
         layoutName(lesson.holdsWindows() ? WindowLayout::Single : WindowLayout::Windows));
-    for (QAction *choice : config.mnuLayoutChoices->actions())
+    for (QAction *choice : config.layoutChoices->actions())
         choice->setChecked(choice->data().toString() == layout);
-    for (QAction *choice : config.mnuSpeedChoices->actions())
+    for (QAction *choice : config.speedChoices->actions())
         choice->setChecked(choice->data().toDouble() == model.run.speed);
 }

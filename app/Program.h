@@ -1,25 +1,25 @@
 #pragma once
 
-#include "construction/ConstructionWindow.h"
+#include "construction/ConstructionOpener.h"
 #include "export/FileExport.h"
-#include "graph/GraphWindow.h"
-#include "help/HelpWindow.h"
+#include "graph/GraphOpener.h"
+#include "help/HelpOpener.h"
 #include "lesson/LessonFiles.h"
 #include "lessonwindow/LessonWindow.h"
 #include "model/CommandLine.h"
 #include "model/ModelState.h"
 #include "model/WindowLayout.h"
-#include "net/NetWindow.h"
-#include "panel/frmConfig.h"
+#include "net/NetOpener.h"
+#include "panel/ParameterPanel.h"
 #include "pictures/Pictures.h"
 #include "quiz/Quiz.h"
 #include "solid/SolidSaving.h"
-#include "solid/frmSolid.h"
+#include "solid/SolidWindow.h"
 #include "ui/Platform.h"
+#include "views/FrontViewWindow.h"
+#include "views/PlanSideWindow.h"
 #include "views/Scene.h"
 #include "views/ViewReset.h"
-#include "views/frmDraw.h"
-#include "views/frmDraw2.h"
 
 // The whole program: the one ModelState, the three windows that live from
 // start-up to the end, the windows opened on demand, and the wiring between
@@ -29,7 +29,7 @@ public:
     explicit Program(Platform &seams);
 
     // The start-up after the random source was seeded: setUp, then the
-    // windows shown with the panel in front and tmrColor started.
+    // windows shown with the panel in front and knobColourTimer started.
     void start(WindowLayout layout = WindowLayout::Windows);
     // The start-up without showing anything: constants, ranges and values,
     // knobs, view geometry, the first scene drawn into the hidden views.
@@ -56,16 +56,16 @@ public:
 
     ModelState model;
     Platform &platform;
-    frmConfig config;
-    frmDraw draw;
-    frmDraw2 draw2;
-    frmSolid solid;
-    GraphWindow graph;
+    ParameterPanel config;
+    PlanSideWindow draw;
+    FrontViewWindow draw2;
+    SolidWindow solid;
+    GraphOpener graph;
     Quiz quiz;
     FileExport fileExport;
-    NetWindow net;
-    HelpWindow help;
-    ConstructionWindow construction{platform};
+    NetOpener net;
+    HelpOpener help;
+    ConstructionOpener construction{platform};
     // The window side of every reset: the views', then the analysis windows closed.
     ViewReset reset;
     Scene scene;

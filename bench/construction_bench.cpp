@@ -4,7 +4,7 @@
 // step in under 16 ms, the PDF in under 200 ms.
 #include "construction/ConstructionFiles.h"
 #include "construction/ConstructionView.h"
-#include "construction/frmConstruction.h"
+#include "construction/ConstructionWindow.h"
 #include "model/ConstructionSheet.h"
 #include "model/ConstructionSvg.h"
 #include "tests/support/TestPlatform.h"
@@ -49,16 +49,16 @@ BENCHMARK(BM_constructionSvg)->Unit(benchmark::kMillisecond);
 // construction, the later ones with the most drawn.
 void BM_windowStep(benchmark::State &state) {
     TestPlatform rig;
-    frmConstruction window(rig.platform, sets[0]);
-    window.spnPlanes->setValue(maxPlaneCount);
+    ConstructionWindow window(rig.platform, sets[0]);
+    window.planesSpin->setValue(maxPlaneCount);
     window.show();
     QCoreApplication::processEvents();
     const std::size_t last = window.construction().steps.size() - 1;
     for (auto _ : state) {
         if (window.step() == last)
             window.showStep(last / 2);
-        window.cmdNext->click();
-        window.picConstruction->repaint();
+        window.nextButton->click();
+        window.constructionDrawing->repaint();
     }
 }
 BENCHMARK(BM_windowStep)->Unit(benchmark::kMillisecond);

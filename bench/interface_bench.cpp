@@ -22,11 +22,11 @@ struct Bench {
     Program program{test.platform};
     Bench() {
         program.start();
-        program.config.cmdDraw->click();
+        program.config.drawButton->click();
         while (test.timers.created.at(0)->tick()) {
         }
-        program.draw.cmdGraph->click();
-        program.draw.cmdQuestion->click();
+        program.draw.graphButton->click();
+        program.draw.questionButton->click();
         QApplication::processEvents();
     }
     // The menu's choice with data `value`, then every window painted.
@@ -51,7 +51,7 @@ void BM_ScaleChange(benchmark::State &state) {
     bool twice = false;
     for (auto _ : state) {
         twice = !twice;
-        b.choose(b.program.config.mnuScaleChoices, twice ? 2.0 : 1.0);
+        b.choose(b.program.config.scaleChoices, twice ? 2.0 : 1.0);
     }
 }
 BENCHMARK(BM_ScaleChange)->Unit(benchmark::kMillisecond);
@@ -61,7 +61,7 @@ void BM_LanguageChange(benchmark::State &state) {
     bool english = false;
     for (auto _ : state) {
         english = !english;
-        b.choose(b.program.config.mnuLanguageChoices,
+        b.choose(b.program.config.languageChoices,
                  english ? QStringLiteral("en") : QStringLiteral("ja"));
     }
     setProgramLanguage(QStringLiteral("ja"));

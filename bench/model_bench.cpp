@@ -1,5 +1,5 @@
-// Benchmarks of the geometry model: judgeset (seven Simpson integrals),
-// contactset, and single integrand evaluations. The literal panel-by-panel
+// Benchmarks of the geometry model: computeCharacteristics (seven Simpson integrals),
+// buildContactTable, and single integrand evaluations. The literal panel-by-panel
 // form of the integrals is measured beside them as the baseline.
 #include "model/Contact.h"
 #include "model/Judge.h"
@@ -19,30 +19,30 @@ ModelState defaults() {
     ModelState m;
     setStartupValues(m);
     NoResetEffects ui;
-    initialset(m, ui);
-    judgeset(m);
+    resetForParameters(m, ui);
+    computeCharacteristics(m);
     return m;
 }
 
 void BM_judgeset(benchmark::State &state) {
     ModelState m = defaults();
     for (auto _ : state) {
-        judgeset(m);
+        computeCharacteristics(m);
         benchmark::DoNotOptimize(m.results.judge.insertedVolume);
     }
 }
 BENCHMARK(BM_judgeset)->Unit(benchmark::kMillisecond);
 
-// The seven integrals of judgeset panel by panel: 3n evaluations each of
-// the straight calc_func.
+// The seven integrals of computeCharacteristics panel by panel: 3n evaluations each of
+// the straight integrand.
 void BM_judgeset_literal_integrals(benchmark::State &state) {
     ModelState m = defaults();
     const double pi = std::numbers::pi, full = m.results.fullContactAngle;
     const int32_t n = simpsonIntervals;
     const IntegrandInputs in = integrandInputs(m);
     auto literal = [&](double a, double b, int kind) {
-        return model_detail::integral_simpson_literal_with(
-            in, a, b, n, static_cast<Integrand>(kind), model_detail::calc_func_literal);
+        return model_detail::integrateSimpson_literal_with(
+            in, a, b, n, static_cast<Integrand>(kind), model_detail::integrand_literal);
     };
     for (auto _ : state) {
         double v = literal(0, pi / 2, 1) + literal(pi / 2, full, 4) + literal(0, full, 2) +
@@ -56,19 +56,19 @@ BENCHMARK(BM_judgeset_literal_integrals)->Unit(benchmark::kMillisecond);
 void BM_contactset(benchmark::State &state) {
     ModelState m = defaults();
     for (auto _ : state) {
-        contactset(m);
+        buildContactTable(m);
         benchmark::DoNotOptimize(m.results.contacts.data());
     }
 }
 BENCHMARK(BM_contactset)->Unit(benchmark::kMicrosecond);
 
-// One evaluation of calc_func of the given kind, at angles spread over 0..pi.
+// One evaluation of integrand of the given kind, at angles spread over 0..pi.
 void BM_calc_func(benchmark::State &state) {
     const IntegrandInputs in = integrandInputs(defaults(), 40);
     const auto kind = static_cast<Integrand>(state.range(0));
     double theta = 0.001;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(calc_func(in, theta, kind));
+        benchmark::DoNotOptimize(integrand(in, theta, kind));
         theta += 0.001;
         if (theta > 3.14)
             theta = 0.001;
@@ -81,7 +81,7 @@ void BM_calc_func_literal(benchmark::State &state) {
     const auto kind = static_cast<Integrand>(state.range(0));
     double theta = 0.001;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(model_detail::calc_func_literal(in, theta, kind));
+        benchmark::DoNotOptimize(model_detail::integrand_literal(in, theta, kind));
         theta += 0.001;
         if (theta > 3.14)
             theta = 0.001;
@@ -92,7 +92,7 @@ BENCHMARK(BM_calc_func_literal)->DenseRange(1, 6);
 void BM_integral_simpson(benchmark::State &state) {
     ModelState m = defaults();
     for (auto _ : state)
-        benchmark::DoNotOptimize(integral_simpson(integrandInputs(m), 0, std::numbers::pi / 2,
+        benchmark::DoNotOptimize(integrateSimpson(integrandInputs(m), 0, std::numbers::pi / 2,
                                                   simpsonIntervals, Integrand::SegmentSweep));
 }
 BENCHMARK(BM_integral_simpson)->Unit(benchmark::kMillisecond);

@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 // A parameter change from the panel's handler to the scene redrawn in all
-// three views and painted, against judgeset alone for the same parameters.
+// three views and painted, against computeCharacteristics alone for the same parameters.
 
 namespace {
 
@@ -24,14 +24,14 @@ Bench &bench() {
 void BM_JudgesetAlone(benchmark::State &state) {
     ModelState m = bench().program.model;
     for (auto _ : state) {
-        judgeset(m);
+        computeCharacteristics(m);
         benchmark::DoNotOptimize(m.results.judge.insertedVolume);
     }
 }
 BENCHMARK(BM_JudgesetAlone)->Unit(benchmark::kMillisecond);
 
 void BM_KnobDrop(benchmark::State &state) {
-    frmConfig &config = bench().program.config;
+    ParameterPanel &config = bench().program.config;
     bool left = false;
     for (auto _ : state) {
         // Cone radius between 125 and 135 (x 3480 and 3576 on its line).
@@ -43,7 +43,7 @@ void BM_KnobDrop(benchmark::State &state) {
 BENCHMARK(BM_KnobDrop)->Unit(benchmark::kMillisecond);
 
 void BM_LabelClick(benchmark::State &state) {
-    frmConfig &config = bench().program.config;
+    ParameterPanel &config = bench().program.config;
     bool up = false;
     for (auto _ : state) {
         config.labelClick(up ? 4 : 0);

@@ -27,13 +27,14 @@ struct LargestScene {
         for (int k = 0; k < Parameters::count; ++k)
             program.model.parameters.parameter(k) = largest[k];
         program.resetAndDraw();
-        program.config.cmdDraw->click();
+        program.config.drawButton->click();
         while (test.timers.created.at(0)->tick()) {
         }
-        program.draw.cmdGraph->click();
+        program.draw.graphButton->click();
     }
     std::size_t primitives() const {
-        return program.draw.picDraw->drawing().size() + program.draw2.picDraw2->drawing().size();
+        return program.draw.planSideDrawing->drawing().size() +
+               program.draw2.frontDrawing->drawing().size();
     }
 };
 
@@ -61,8 +62,8 @@ BENCHMARK_CAPTURE(BM_AllViewsFile, svg, "views.svg")->Unit(benchmark::kMilliseco
 // high resolution.
 void BM_PrintPlanSide(benchmark::State &state) {
     LargestScene &s = scene();
-    const PictureMenu *menu =
-        s.program.draw.picDraw->findChild<PictureMenu *>(QString(), Qt::FindDirectChildrenOnly);
+    const PictureMenu *menu = s.program.draw.planSideDrawing->findChild<PictureMenu *>(
+        QString(), Qt::FindDirectChildrenOnly);
     const PictureSheet page({&menu->source()}, false, {QStringLiteral("平面図・側面図")});
     const QString path = s.dir.filePath(QStringLiteral("page.pdf"));
     for (auto _ : state) {

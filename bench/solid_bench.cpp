@@ -3,7 +3,7 @@
 #include "model/SolidExport.h"
 #include "model/SolidMesh.h"
 #include "solid/SolidView.h"
-#include "solid/frmSolid.h"
+#include "solid/SolidWindow.h"
 #include "tests/model/SolidStates.h"
 #include "tests/solid/OffscreenRender.h"
 
@@ -102,7 +102,7 @@ BENCHMARK(BM_FrameLargestScene)
 
 // The same frame in the window: the drawing repainted and put on the screen.
 void BM_WindowFrameLargestScene(benchmark::State &state) {
-    frmSolid window;
+    SolidWindow window;
     window.showScene(largestMidRun());
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
@@ -111,14 +111,14 @@ void BM_WindowFrameLargestScene(benchmark::State &state) {
     }
     QElapsedTimer t;
     t.start();
-    while (!window.picSolid && !window.lblNoOpenGL && t.elapsed() < 5000)
+    while (!window.solidDrawing && !window.noOpenGLNotice && t.elapsed() < 5000)
         QApplication::processEvents();
-    if (!window.picSolid) {
+    if (!window.solidDrawing) {
         state.SkipWithError("no OpenGL context: run under Xvfb");
         return;
     }
     QTest::qWait(200);
-    SolidView *view = window.picSolid;
+    SolidView *view = window.solidDrawing;
     const int before = view->framesDrawn();
     for (auto _ : state) {
         // Asked to redraw, as a tick or a turn asks it, until the frame is made.

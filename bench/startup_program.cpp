@@ -23,10 +23,10 @@ int main(int argc, char **argv) {
     // The solid view makes its drawing once it has first been painted.
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        SolidView *view = program.solid.picSolid;
+        SolidView *view = program.solid.solidDrawing;
         if (view && view->framesDrawn() == 0)
             return;
-        if (!view && !program.solid.lblNoOpenGL)
+        if (!view && !program.solid.noOpenGLNotice)
             return;
         std::printf("solid_ms %.3f\n", clock.nsecsElapsed() / 1e6);
         std::fflush(stdout);

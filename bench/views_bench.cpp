@@ -12,8 +12,8 @@ namespace {
 // recording nothing the benchmark keeps: drawing is not recorded.
 struct Views : SceneRig {
     Views() {
-        draw.picDraw->setTap(nullptr);
-        draw2.picDraw2->setTap(nullptr);
+        draw.planSideDrawing->setTap(nullptr);
+        draw2.frontDrawing->setTap(nullptr);
         draw.show();
         draw2.show();
     }
@@ -57,7 +57,7 @@ void BM_LargestTick(benchmark::State &state) {
     runStart(views.scene);
 
     LineCounter counter;
-    views.draw2.picDraw2->setTap(&counter);
+    views.draw2.frontDrawing->setTap(&counter);
     int largest = 0, largestIndex = 1;
     for (auto index = static_cast<int16_t>(views.model.results.contacts.size()); index > 1;
          --index) {
@@ -70,14 +70,14 @@ void BM_LargestTick(benchmark::State &state) {
             largestIndex = index;
         }
     }
-    views.draw2.picDraw2->setTap(nullptr);
+    views.draw2.frontDrawing->setTap(nullptr);
 
     for (auto _ : state) {
         views.model.run.runPhase = RunPhase::Extraction;
         views.model.run.runIndex = static_cast<int16_t>(largestIndex);
         drawTick(views.scene);
-        views.draw.picDraw->repaint();
-        views.draw2.picDraw2->repaint();
+        views.draw.planSideDrawing->repaint();
+        views.draw2.frontDrawing->repaint();
     }
     state.counters["front_lines"] = largest;
 }

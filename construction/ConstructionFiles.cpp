@@ -3,8 +3,8 @@
 #include "construction/ConstructionPainter.h"
 #include "model/ConstructionSvg.h"
 #include "model/Picture.h"
+#include "ui/FileErrorBox.h"
 #include "ui/FileWrite.h"
-#include "ui/error_disp.h"
 
 #include <QBuffer>
 #include <QPageSize>

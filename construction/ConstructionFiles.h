@@ -11,7 +11,7 @@
 
 // The construction written to files, up to step `shown` (the last step for
 // all of it, an earlier one for a worksheet). Every writer returns 0, or the
-// file failure code that error_disp shows; a failed write leaves no file and
+// file failure code that showFileError shows; a failed write leaves no file and
 // an old file as it was.
 
 // Writes the SVG of the construction to `path`. Needs no application object.

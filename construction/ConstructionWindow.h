@@ -1,34 +1,77 @@
 #pragma once
 
+#include "model/Construction.h"
+#include "model/ConstructionSheet.h"
 #include "model/Dimensions.h"
+#include "model/FileErrors.h"
+#include "ui/Form.h"
+#include "ui/QtTranslator.h"
 
-#include <QPointer>
-#include <functional>
+#include <cstddef>
+#include <optional>
 
-class frmConstruction;
+class ConstructionView;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
 struct Platform;
 
-// The one construction window of the program (ファイル → 作図…): built on
-// demand, destroyed when it closes, built anew for every accepted parameter
-// change while it is open.
-class ConstructionWindow {
+// "作図": the meeting curve constructed by horizontal cutting planes in the
+// plan, side and front views, step by step with its explanation, for the
+// current parameters; printed, or saved as PDF or SVG, whole or as a
+// worksheet of its first steps.
+class ConstructionWindow : public Form {
+    Q_OBJECT
 public:
-    explicit ConstructionWindow(Platform &platform);
-    ~ConstructionWindow();
-    ConstructionWindow(const ConstructionWindow &) = delete;
-    ConstructionWindow &operator=(const ConstructionWindow &) = delete;
+    ConstructionWindow(Platform &platform, const Dimensions &d, QWidget *parent = nullptr);
 
-    // Build and show the window for `d`, or bring the open one forward for `d`.
-    void open(const Dimensions &d);
-    // The parameters changed: the open window constructs anew.
+    // The construction for new parameters, at the same step where it still
+    // has one.
     void setDimensions(const Dimensions &d);
-    void close();
-    // The open window, or null.
-    frmConstruction *window() const;
-    // Called whenever the open window shows another step, and when it closes.
-    std::function<void()> changed;
+    const Construction &construction() const { return m_construction; }
+    std::size_t step() const { return m_step; }
+    void showStep(std::size_t step);
+    // The step a file or a print shows: the last, or that of the worksheet.
+    std::size_t writtenStep() const;
+
+    ConstructionView *constructionDrawing;
+    QLabel *explanationLabel;
+    QLabel *stepLabel;
+    QPushButton *firstButton;
+    QPushButton *backButton;
+    QPushButton *nextButton;
+    QPushButton *allButton;
+    QLabel *planesLabel;
+    QSpinBox *planesSpin;
+    QCheckBox *worksheetCheck;
+    QSpinBox *worksheetStepsSpin;
+    QPushButton *printButton;
+    QPushButton *pdfButton;
+    QPushButton *svgButton;
+    QPushButton *closeButton;
+
+signals:
+    // The step shown changed (or the construction under it).
+    void stepShown();
+
+protected:
+    void retranslate() override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    void buildLayout();
+    void rebuild();
+    QString chooseFile(const QString &title, const QString &filter, const QString &suffix);
+    void saved(std::optional<FileFailure> failure);
+    void saveSvg();
+    void savePdf();
+    void print();
+
     Platform &m_platform;
-    QPointer<frmConstruction> m_window;
+    QtTranslator m_tr;
+    Dimensions m_dimensions;
+    Construction m_construction;
+    ConstructionSheet m_sheet;
+    std::size_t m_step = 0;
 };

@@ -1,6 +1,6 @@
 #include "export/FileExport.h"
 
-#include "export/frmFile.h"
+#include "export/ExportWindow.h"
 #include "model/ModelState.h"
 
 FileExport::FileExport(ModelState &model, Platform &platform)
@@ -9,12 +9,12 @@ FileExport::FileExport(ModelState &model, Platform &platform)
 void FileExport::open(SaveKind saveKind) {
     m_model.exportChoice.saveKind = saveKind;
     if (!m_window) {
-        m_window = new frmFile(m_model, m_platform);
+        m_window = new ExportWindow(m_model, m_platform);
         m_window->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_window->showInFront();
 }
 
-frmFile *FileExport::window() const {
+ExportWindow *FileExport::window() const {
     return m_window;
 }

@@ -3,10 +3,10 @@
 #include "model/ModelState.h"
 #include <QPointer>
 
-class frmFile;
+class ExportWindow;
 struct Platform;
 
-// The two "save" buttons' way to the file window: at most one frmFile at a
+// The two "save" buttons' way to the file window: at most one ExportWindow at a
 // time, built afresh when none is open.
 class FileExport {
 public:
@@ -17,10 +17,10 @@ public:
     // it was.
     void open(SaveKind saveKind);
     // The open file window; null when none is open.
-    frmFile *window() const;
+    ExportWindow *window() const;
 
 private:
     ModelState &m_model;
     Platform &m_platform;
-    QPointer<frmFile> m_window;
+    QPointer<ExportWindow> m_window;
 };

@@ -1,37 +1,51 @@
 #pragma once
 
 #include "model/ModelState.h"
+#include "ui/Form.h"
 
-#include <QPointer>
-#include <functional>
+#include <array>
 
 class Canvas;
-class frmGraph;
+class DrawingSurface;
+class OverlayLine;
+class QFrame;
+class QLabel;
+class QPushButton;
 
-// The one graph window of the program: built afresh at each opening and
-// destroyed when it closes.
-class GraphWindow {
+// The analysis graph: insertion length, head point and gap over the face
+// angle in degrees, with the markers of three characteristic angles and the
+// height of the face diameter. It draws once, while it is being built, from
+// the analysis table as it stands.
+class GraphWindow : public Form {
+    Q_OBJECT
 public:
-    explicit GraphWindow(const ModelState &model);
-    ~GraphWindow();
-    GraphWindow(const GraphWindow &) = delete;
-    GraphWindow &operator=(const GraphWindow &) = delete;
+    explicit GraphWindow(const ModelState &model, QWidget *parent = nullptr);
+    // As above; `tap` receives every primitive drawn on graphDrawing.
+    GraphWindow(const ModelState &model, Canvas *tap, QWidget *parent = nullptr);
 
-    // "graph": build and show the window, or bring the open one forward
-    // without drawing again.
-    void open();
-    // Destroy the window if it is open (a reset of the scene).
-    void close();
-    // The open window, or null.
-    frmGraph *window() const;
-    // Every window built from now on hands its primitives to `tap` as well.
-    void setTap(Canvas *tap) { m_tap = tap; }
-    // Every window built from now on is handed to `built` before it is shown.
-    void setOnBuilt(std::function<void(frmGraph &)> built) { m_built = std::move(built); }
+    DrawingSurface *graphDrawing;
+    OverlayLine *xCursor;
+    OverlayLine *yCursor;
+    std::array<QLabel *, 7> xScaleLabels;
+    std::array<QLabel *, 7> yScaleLabels;
+    static_assert(std::tuple_size_v<decltype(xScaleLabels)> == 7);
+    static_assert(std::tuple_size_v<decltype(yScaleLabels)> == 7);
+    // The axes' quantities and units: the face angle in degrees along the
+    // bottom, the lengths in mm up the left.
+    QLabel *xAxisTitle;
+    QLabel *yAxisTitle;
+    // Legend lines beside the three legend labels, on the window itself.
+    std::array<QFrame *, 3> legendLines;
+    std::array<QLabel *, 3> legendLabels;
+    static_assert(std::tuple_size_v<decltype(legendLines)> == 3);
+    static_assert(std::tuple_size_v<decltype(legendLabels)> == 3);
+    QPushButton *closeButton;
+
+protected:
+    void retranslate() override;
+    void displayScaleChanged() override;
 
 private:
-    const ModelState &m_model;
-    QPointer<frmGraph> m_window;
-    Canvas *m_tap = nullptr;
-    std::function<void(frmGraph &)> m_built;
+    void buildLayout();
+    void drawGraph(const ModelState &model);
 };

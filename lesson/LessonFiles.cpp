@@ -1,9 +1,9 @@
 #include "lesson/LessonFiles.h"
 
+#include "ui/FileErrorBox.h"
 #include "ui/KeptChoices.h"
 #include "ui/LessonFileRead.h"
 #include "ui/QtTranslator.h"
-#include "ui/error_disp.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -57,7 +57,7 @@ void LessonFiles::saveAsAsked() {
     LessonSet set = m_lastSet;
     set.params = m_current();
     if (const std::optional<FileFailure> failure = saveLessonFile(path, set)) {
-        error_disp(m_platform, *failure);
+        showFileError(m_platform, *failure);
         return;
     }
     m_lastSet = set;

@@ -4,9 +4,9 @@
 #include "lesson/WorksheetPdf.h"
 #include "model/Worksheet.h"
 #include "ui/CommandApplication.h"
+#include "ui/FileErrorBox.h"
 #include "ui/FileWrite.h"
 #include "ui/Language.h"
-#include "ui/error_disp.h"
 
 #include <QRandomGenerator>
 #include <cstdio>

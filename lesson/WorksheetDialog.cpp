@@ -3,8 +3,8 @@
 #include "lesson/SheetTranslator.h"
 #include "lesson/WorksheetPdf.h"
 #include "model/Worksheet.h"
+#include "ui/FileErrorBox.h"
 #include "ui/Language.h"
-#include "ui/error_disp.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,85 +26,85 @@ WorksheetDialog::WorksheetDialog(Platform &platform, std::function<bool(const Di
     setObjectName(QStringLiteral("WorksheetDialog"));
     setWindowTitle(tr("問題用紙"));
     auto *form = new QFormLayout;
-    spnVariants = new QSpinBox(this);
-    spnVariants->setObjectName(QStringLiteral("spnVariants"));
-    spnVariants->setRange(1, maxVariants);
-    spnVariants->setValue(30);
-    form->addRow(tr("問題用紙の枚数(&N):"), spnVariants);
+    variantsSpin = new QSpinBox(this);
+    variantsSpin->setObjectName(QStringLiteral("variantsSpin"));
+    variantsSpin->setRange(1, maxVariants);
+    variantsSpin->setValue(30);
+    form->addRow(tr("問題用紙の枚数(&N):"), variantsSpin);
 
-    txtSeed = new QLineEdit(this);
-    txtSeed->setObjectName(QStringLiteral("txtSeed"));
+    seedEdit = new QLineEdit(this);
+    seedEdit->setObjectName(QStringLiteral("seedEdit"));
     const QString letters = QString::fromLatin1(seedAlphabet);
-    txtSeed->setValidator(new QRegularExpressionValidator(
+    seedEdit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[%1%2]{0,4}").arg(letters, letters.toLower())), this));
-    txtSeed->setToolTip(tr("同じコードから同じ問題用紙ができます"));
-    cmdNewSeed = new QPushButton(tr("新しいコード(&C)"), this);
-    cmdNewSeed->setObjectName(QStringLiteral("cmdNewSeed"));
+    seedEdit->setToolTip(tr("同じコードから同じ問題用紙ができます"));
+    newSeedButton = new QPushButton(tr("新しいコード(&C)"), this);
+    newSeedButton->setObjectName(QStringLiteral("newSeedButton"));
     auto *seedRow = new QHBoxLayout;
-    seedRow->addWidget(txtSeed);
-    seedRow->addWidget(cmdNewSeed);
+    seedRow->addWidget(seedEdit);
+    seedRow->addWidget(newSeedButton);
     // A row of two controls has no buddy of its own: the label's key goes to the code.
     auto *seedLabel = new QLabel(tr("コード(&S):"), this);
-    seedLabel->setBuddy(txtSeed);
+    seedLabel->setBuddy(seedEdit);
     form->addRow(seedLabel, seedRow);
 
-    chkQuestions = new QCheckBox(tr("六つの問題 (選択式)(&Q)"), this);
-    chkQuestions->setObjectName(QStringLiteral("chkQuestions"));
-    chkQuestions->setChecked(true);
-    chkQuantities = new QCheckBox(tr("体積 V と面積 S を求める(&V)"), this);
-    chkQuantities->setObjectName(QStringLiteral("chkQuantities"));
-    chkQuantities->setChecked(true);
-    chkNet = new QCheckBox(tr("切り抜く展開図(&T)"), this);
-    chkNet->setObjectName(QStringLiteral("chkNet"));
+    questionsCheck = new QCheckBox(tr("六つの問題 (選択式)(&Q)"), this);
+    questionsCheck->setObjectName(QStringLiteral("questionsCheck"));
+    questionsCheck->setChecked(true);
+    quantitiesCheck = new QCheckBox(tr("体積 V と面積 S を求める(&V)"), this);
+    quantitiesCheck->setObjectName(QStringLiteral("quantitiesCheck"));
+    quantitiesCheck->setChecked(true);
+    netCheck = new QCheckBox(tr("切り抜く展開図(&T)"), this);
+    netCheck->setObjectName(QStringLiteral("netCheck"));
     auto *contents = new QVBoxLayout;
-    for (QCheckBox *box : {chkQuestions, chkQuantities, chkNet})
+    for (QCheckBox *box : {questionsCheck, quantitiesCheck, netCheck})
         contents->addWidget(box);
     form->addRow(tr("問題用紙の内容:"), contents);
 
-    cboLanguage = new QComboBox(this);
-    cboLanguage->setObjectName(QStringLiteral("cboLanguage"));
-    cboLanguage->addItem(QStringLiteral("日本語"), QStringLiteral("ja"));
-    cboLanguage->addItem(QStringLiteral("English"), QStringLiteral("en"));
-    cboLanguage->setCurrentIndex(programLanguage() == QStringLiteral("en") ? 1 : 0);
-    form->addRow(tr("言語(&L):"), cboLanguage);
+    languageChoice = new QComboBox(this);
+    languageChoice->setObjectName(QStringLiteral("languageChoice"));
+    languageChoice->addItem(QStringLiteral("日本語"), QStringLiteral("ja"));
+    languageChoice->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    languageChoice->setCurrentIndex(programLanguage() == QStringLiteral("en") ? 1 : 0);
+    form->addRow(tr("言語(&L):"), languageChoice);
 
     auto *codeBox = new QGroupBox(tr("問題用紙の番号からパラメーターを開く"), this);
-    txtCode = new QLineEdit(codeBox);
-    txtCode->setObjectName(QStringLiteral("txtCode"));
-    txtCode->setPlaceholderText(QStringLiteral("K7Q2-05"));
-    cmdOpenCode = new QPushButton(tr("開く(&O)"), codeBox);
-    cmdOpenCode->setObjectName(QStringLiteral("cmdOpenCode"));
+    codeEdit = new QLineEdit(codeBox);
+    codeEdit->setObjectName(QStringLiteral("codeEdit"));
+    codeEdit->setPlaceholderText(QStringLiteral("K7Q2-05"));
+    openCodeButton = new QPushButton(tr("開く(&O)"), codeBox);
+    openCodeButton->setObjectName(QStringLiteral("openCodeButton"));
     auto *codeRow = new QHBoxLayout(codeBox);
-    codeRow->addWidget(txtCode);
-    codeRow->addWidget(cmdOpenCode);
+    codeRow->addWidget(codeEdit);
+    codeRow->addWidget(openCodeButton);
 
     auto *buttons = new QDialogButtonBox(this);
-    cmdWrite = buttons->addButton(tr("書き出す(&W)…"), QDialogButtonBox::AcceptRole);
+    writeButton = buttons->addButton(tr("書き出す(&W)…"), QDialogButtonBox::AcceptRole);
     buttons->addButton(tr("閉じる"), QDialogButtonBox::RejectRole);
-    cmdWrite->setObjectName(QStringLiteral("cmdWrite"));
+    writeButton->setObjectName(QStringLiteral("writeButton"));
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(codeBox);
     layout->addWidget(buttons);
 
-    connect(cmdNewSeed, &QPushButton::clicked, this, [this] { newSeed(); });
-    connect(cmdOpenCode, &QPushButton::clicked, this, [this] { openCode(); });
-    connect(cmdWrite, &QPushButton::clicked, this, [this] {
+    connect(newSeedButton, &QPushButton::clicked, this, [this] { newSeed(); });
+    connect(openCodeButton, &QPushButton::clicked, this, [this] { openCode(); });
+    connect(writeButton, &QPushButton::clicked, this, [this] {
         if (write())
             accept();
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    cmdWrite->setDefault(true);
+    writeButton->setDefault(true);
     newSeed();
 }
 
 void WorksheetDialog::newSeed() {
-    txtSeed->setText(
+    seedEdit->setText(
         QString::fromStdString(seedCode(seedFromBits(QRandomGenerator::global()->generate64()))));
 }
 
 bool WorksheetDialog::write() {
-    const auto seed = seedOfCode(txtSeed->text().toStdString());
+    const auto seed = seedOfCode(seedEdit->text().toStdString());
     if (!seed) {
         m_platform.boxes.show(QStringLiteral("information"), tr("コードは 4 文字です (例 K7Q2)。"),
                               MessageIcon::Information);
@@ -120,13 +120,13 @@ bool WorksheetDialog::write() {
         this, tr("解答を保存"), tr("解答-%1.pdf").arg(code), filter, QStringLiteral("pdf"));
     if (answers.isEmpty())
         return false;
-    const SheetTranslator sheet(cboLanguage->currentData().toString());
-    const std::vector<Variant> variants = worksheetVariants(*seed, spnVariants->value(), sheet);
-    const SheetContents contents{chkQuestions->isChecked(), chkQuantities->isChecked(),
-                                 chkNet->isChecked()};
+    const SheetTranslator sheet(languageChoice->currentData().toString());
+    const std::vector<Variant> variants = worksheetVariants(*seed, variantsSpin->value(), sheet);
+    const SheetContents contents{questionsCheck->isChecked(), quantitiesCheck->isChecked(),
+                                 netCheck->isChecked()};
     if (const std::optional<FileFailure> failure =
             saveWorksheets(students, answers, variants, contents, sheet)) {
-        error_disp(m_platform, *failure);
+        showFileError(m_platform, *failure);
         return false;
     }
     m_platform.boxes.show(QStringLiteral("Information"),
@@ -136,7 +136,7 @@ bool WorksheetDialog::write() {
 }
 
 bool WorksheetDialog::openCode() {
-    const auto code = parseVariantCode(txtCode->text().trimmed().toStdString());
+    const auto code = parseVariantCode(codeEdit->text().trimmed().toStdString());
     if (!code) {
         m_platform.boxes.show(QStringLiteral("information"),
                               tr("問題用紙の番号は K7Q2-05 のように書きます。"),

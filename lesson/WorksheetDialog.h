@@ -24,16 +24,16 @@ public:
     WorksheetDialog(Platform &platform, std::function<bool(const Dimensions &)> apply,
                     QWidget *parent = nullptr);
 
-    QSpinBox *spnVariants;
-    QLineEdit *txtSeed;
-    QPushButton *cmdNewSeed;
-    QCheckBox *chkQuestions;
-    QCheckBox *chkQuantities;
-    QCheckBox *chkNet;
-    QComboBox *cboLanguage;
-    QPushButton *cmdWrite;
-    QLineEdit *txtCode;
-    QPushButton *cmdOpenCode;
+    QSpinBox *variantsSpin;
+    QLineEdit *seedEdit;
+    QPushButton *newSeedButton;
+    QCheckBox *questionsCheck;
+    QCheckBox *quantitiesCheck;
+    QCheckBox *netCheck;
+    QComboBox *languageChoice;
+    QPushButton *writeButton;
+    QLineEdit *codeEdit;
+    QPushButton *openCodeButton;
 
     // 書き出す…: the two files asked for, then written; true when written.
     bool write();

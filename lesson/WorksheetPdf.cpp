@@ -3,8 +3,8 @@
 #include "model/Net.h"
 #include "model/NumberText.h"
 #include "net/NetPainter.h"
+#include "ui/FileErrorBox.h"
 #include "ui/FileWrite.h"
-#include "ui/error_disp.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,4 +1,4 @@
-// contactset: the contact points per degree of face angle, in run order, with
+// buildContactTable: the contact points per degree of face angle, in run order, with
 // the analysis rows.
 #include "model/Contact.h"
 
@@ -13,7 +13,7 @@ constexpr std::size_t maxContacts = 181; // one per whole degree from 0 to 180
 
 } // namespace
 
-void contactset(ModelState &m) {
+void buildContactTable(ModelState &m) {
     const double H = m.parameters.coneHeight;
     const double h = m.parameters.cylHeight;
     const double r = m.parameters.cylRadius;

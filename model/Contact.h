@@ -4,4 +4,4 @@
 
 // The contacts per whole degree of face angle in run order (by decreasing
 // depth) and their analysis rows (by increasing angle).
-void contactset(ModelState &m);
+void buildContactTable(ModelState &m);

@@ -9,7 +9,7 @@
 // meets the cone's right side line y = H + s x: two points when the cylinder
 // sticks out of the cone's side, one when it touches it, none when it lies
 // inside. x is the distance from the cone axis, y the height above the base,
-// model units; read after judgeset.
+// model units; read after computeCharacteristics.
 struct SideCrossings {
     int count = 0;
     double x1 = 0, y1 = 0;

@@ -1,4 +1,4 @@
-// judgeset: the characteristic quantities of the configuration, the inserted
+// computeCharacteristics: the characteristic quantities of the configuration, the inserted
 // volume V and the enclosed cone surface area S with their labels.
 #include "model/Judge.h"
 #include "model/KernelDetail.h"
@@ -37,7 +37,7 @@ struct VolumeAndArea {
 
 // The seven integrals of V and S. Integrals over the same range share their
 // nodes, so each node's face point is computed once for all of them; every
-// sum is still the one integral_simpson gives for its part alone.
+// sum is still the one integrateSimpson gives for its part alone.
 VolumeAndArea integrateParts(const ModelState &m) {
     const KernelInputs c(integrandInputs(m));
     const double halfPi = std::numbers::pi / 2;
@@ -67,7 +67,7 @@ VolumeAndArea integrateParts(const ModelState &m) {
 
 } // namespace
 
-void judgeset(ModelState &m, const Translator &tr) {
+void computeCharacteristics(ModelState &m, const Translator &tr) {
     const double H = m.parameters.coneHeight;
     const double h = m.parameters.cylHeight;
     const double r = m.parameters.cylRadius;

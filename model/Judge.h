@@ -5,10 +5,10 @@
 
 // Characteristic quantities of the configuration, V and S with their labels,
 // whose tool tips are in `tr`'s language.
-void judgeset(ModelState &m, const Translator &tr = untranslated());
+void computeCharacteristics(ModelState &m, const Translator &tr = untranslated());
 
 // The labels V and S of the front view for the results of the last
-// judgeset: the volume (cubic model units) or area (square model units)
+// computeCharacteristics: the volume (cubic model units) or area (square model units)
 // right-aligned, the tool tip with its parts in `tr`'s language, shown
 // unless the cylinder sticks out of the cone.
 LabelText volumeLabel(const ModelState &m, const Translator &tr = untranslated());

@@ -9,7 +9,7 @@
 // the intermediate quantities it uses (the arc cosine for kinds 2, 3 and 6, the
 // rate factor for kinds 1, 4 and 5); every quantity it does use is formed by the
 // same operations in the same order as the straight formulas, so the values are
-// bit for bit those of the straight form (calc_func_literal in the tests).
+// bit for bit those of the straight form (integrand_literal in the tests).
 
 #include "model/Kernels.h"
 #include "model/ModelState.h"

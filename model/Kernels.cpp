@@ -1,4 +1,4 @@
-// The numeric kernels: Acos, integral_simpson and calc_func.
+// The numeric kernels: Acos, integrateSimpson and integrand.
 #include "model/Kernels.h"
 #include "model/KernelDetail.h"
 
@@ -20,14 +20,14 @@ double Acos(double x) {
     return model_detail::acosOf(x);
 }
 
-double calc_func(const IntegrandInputs &in, double theta, Integrand kind) {
+double integrand(const IntegrandInputs &in, double theta, Integrand kind) {
     if (!known(kind))
         return 0;
     const model_detail::KernelInputs c(in, kind == Integrand::ConeSurface);
     return model_detail::kindValue(c, model_detail::facePoint(c, theta), kind);
 }
 
-double integral_simpson(const IntegrandInputs &in, double lower, double upper, int32_t intervals,
+double integrateSimpson(const IntegrandInputs &in, double lower, double upper, int32_t intervals,
                         Integrand kind) {
     if (!known(kind))
         return 0; // every integrand value is 0, so is every sum

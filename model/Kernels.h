@@ -36,8 +36,8 @@ IntegrandInputs integrandInputs(const ModelState &m, double fixedDepth = 0);
 // Arc cosine in [0, pi] for every real argument; outside -1..1 clamped.
 double Acos(double x);
 // Composite Simpson rule over the face angle of integrand `kind`.
-double integral_simpson(const IntegrandInputs &in, double lower, double upper, int32_t intervals,
+double integrateSimpson(const IntegrandInputs &in, double lower, double upper, int32_t intervals,
                         Integrand kind);
 // The integrand's value at the face angle theta (radians); 0 for a value
 // outside the six kinds.
-double calc_func(const IntegrandInputs &in, double theta, Integrand kind);
+double integrand(const IntegrandInputs &in, double theta, Integrand kind);

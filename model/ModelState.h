@@ -9,10 +9,10 @@
 
 // The state of the geometry, split by who writes each part: the parameters
 // (the panel), the constants (the start-up), the results derived from the
-// parameters (initialset, judgeset, contactset), the run (the run start and
-// the animation step), the quiz (the run start and the answer evaluation)
-// and the export choice (the save buttons). Lengths are model units, angles
-// radians. Pixel geometry belongs to the views, not here.
+// parameters (resetForParameters, computeCharacteristics, buildContactTable), the run (the run
+// start and the animation step), the quiz (the run start and the answer evaluation) and the export
+// choice (the save buttons). Lengths are model units, angles radians. Pixel geometry belongs to the
+// views, not here.
 
 struct Range {
     double min = 0;
@@ -55,7 +55,7 @@ struct LabelText {
     bool visible = false;
 };
 
-// Values judgeset keeps for itself from call to call.
+// Values computeCharacteristics keeps for itself from call to call.
 struct JudgeParts {
     double sideQuadC = 0;
     double topQuadA = 0;
@@ -103,8 +103,8 @@ struct AnalysisRow {
 };
 
 // What the core derives from the parameters: the slope constants and emptied
-// tables (initialset), the characteristic quantities with the texts of V and
-// S (judgeset), and the run's contacts and analysis rows (contactset).
+// tables (resetForParameters), the characteristic quantities with the texts of V and
+// S (computeCharacteristics), and the run's contacts and analysis rows (buildContactTable).
 struct Results {
     // Slope constants.
     double sideSlope = 0;       // -H / R
@@ -126,7 +126,7 @@ struct Results {
 
     // The run's data: the contacts in run order (by decreasing depth, equal
     // depths by increasing face angle) and the analysis rows by increasing
-    // face angle, one of each per admitted whole degree (contactset).
+    // face angle, one of each per admitted whole degree (buildContactTable).
     std::vector<Contact> contacts;
     std::vector<AnalysisRow> analysis;
     double scanAngle = 0;

@@ -1,7 +1,7 @@
-// initialset: the reset after every parameter change.
+// resetForParameters: the reset after every parameter change.
 #include "model/Reset.h"
 
-void initialset(ModelState &m, ResetEffects &ui) {
+void resetForParameters(ModelState &m, ResetEffects &ui) {
     // The slope constants.
     m.results.sideSlope = -m.parameters.coneHeight / m.parameters.coneRadius;
     m.results.radiusPerHeight = m.parameters.coneRadius / m.parameters.coneHeight;

@@ -3,7 +3,7 @@
 #include "model/ModelState.h"
 
 // The user-interface side of a reset: what the windows do right after
-// initialset has re-derived the slopes and emptied the run's data.
+// resetForParameters has re-derived the slopes and emptied the run's data.
 class ResetEffects {
 public:
     virtual ~ResetEffects() = default;
@@ -29,4 +29,4 @@ public:
 
 // Reset after a parameter change: slope constants, the run's contacts and
 // analysis rows emptied; then the user-interface effects, in order.
-void initialset(ModelState &m, ResetEffects &ui);
+void resetForParameters(ModelState &m, ResetEffects &ui);

@@ -23,7 +23,7 @@ void setQ6Boundary(ModelState &m, double fraction) {
     q.q6Fraction = fraction;
     q.q6AngleFrom = 0;
     q.q6AngleTo = Acos(1 - q.q6Fraction);
-    q.q6Volume = integral_simpson(integrandInputs(m), q.q6AngleFrom, q.q6AngleTo, simpsonIntervals,
+    q.q6Volume = integrateSimpson(integrandInputs(m), q.q6AngleFrom, q.q6AngleTo, simpsonIntervals,
                                   Integrand::SegmentSweep);
     const double r = m.parameters.cylRadius;
     q.q6Ratio = q.q6Volume / (std::numbers::pi * (r * r));

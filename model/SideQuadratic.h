@@ -19,5 +19,5 @@ SideQuadratic sideQuadratic(double coneHeight, double cylHeight, double cylRadiu
                             double sideSlope);
 
 // Whether the cylinder sticks out of the cone's side: the very test of
-// judgeset, on the slope initialset would form.
+// computeCharacteristics, on the slope resetForParameters would form.
 bool sticksOut(const Dimensions &d);

@@ -57,5 +57,5 @@ constexpr double cylinderEndDistance = 250;
 double faceDepth(const ModelState &m);
 
 // The solid scene for what the model holds after a reset, after any tick of
-// a run and after a run; judgeset must have run for the parameters in force.
+// a run and after a run; computeCharacteristics must have run for the parameters in force.
 SolidScene solidScene(const ModelState &m);

@@ -8,7 +8,7 @@ void setStartupConstants(ModelState &m);
 // Range and start-up value of parameter k (0..3).
 void setStartupParameter(ModelState &m, int k);
 // The constants and the parameters' ranges and start-up values: everything
-// the start-up puts into the model before its first initialset.
+// the start-up puts into the model before its first resetForParameters.
 void setStartupValues(ModelState &m);
 // The range and the start-up value of parameter k (0..3), as the start-up sets them.
 Range startupRange(int k);

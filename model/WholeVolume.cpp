@@ -24,9 +24,9 @@ void computeBlackVolume(ModelState &m) {
     const double insertion = (H - h + r) * k - m.quiz.q6Depth;
     m.quiz.blackAngleTo = Acos(1 - insertion * std::fabs(m.results.sideSlope) / r);
     const IntegrandInputs in = integrandInputs(m, m.quiz.q6Depth);
-    m.quiz.blackVolume1 = integral_simpson(in, m.quiz.q6AngleFrom, m.quiz.q6AngleTo,
+    m.quiz.blackVolume1 = integrateSimpson(in, m.quiz.q6AngleFrom, m.quiz.q6AngleTo,
                                            simpsonIntervals, Integrand::SectionSegment);
-    m.quiz.blackVolume2 = integral_simpson(in, m.quiz.blackAngleFrom, m.quiz.blackAngleTo,
+    m.quiz.blackVolume2 = integrateSimpson(in, m.quiz.blackAngleFrom, m.quiz.blackAngleTo,
                                            simpsonIntervals, Integrand::SectionBeyondDepth);
     m.quiz.blackVolume = m.quiz.blackVolume1 + m.quiz.blackVolume2;
     m.quiz.wholeVolumeRatio =

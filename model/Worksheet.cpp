@@ -230,9 +230,9 @@ ModelState modelAfterRunOf(const Dimensions &d, double q6Fraction) {
     m.parameters.cylHeight = d.cylHeight;
     m.parameters.cylRadius = d.cylRadius;
     NoResetEffects noEffects;
-    initialset(m, noEffects);
-    judgeset(m);
+    resetForParameters(m, noEffects);
+    computeCharacteristics(m);
     setQ6Boundary(m, q6Fraction);
-    contactset(m);
+    buildContactTable(m);
     return m;
 }

@@ -5,9 +5,9 @@
 #include "model/Net.h"
 #include "net/NetFiles.h"
 #include "ui/CommandApplication.h"
+#include "ui/FileErrorBox.h"
 #include "ui/FileWrite.h"
 #include "ui/QtTranslator.h"
-#include "ui/error_disp.h"
 
 #include <cstdio>
 #include <string>

@@ -10,7 +10,7 @@
 #include <optional>
 
 // The net written to files. Every writer returns none, or the failure that
-// error_disp shows; a failed write leaves no file and an old file as it
+// showFileError shows; a failed write leaves no file and an old file as it
 // was.
 
 // Writes the SVG of the net to `path`, for a cutting plotter when `cutter`.

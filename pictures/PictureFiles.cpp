@@ -2,9 +2,9 @@
 
 #include "model/Picture.h"
 #include "model/PictureLayout.h"
+#include "ui/FileErrorBox.h"
 #include "ui/FileWrite.h"
 #include "ui/PictureSource.h"
-#include "ui/error_disp.h"
 
 #include <QBuffer>
 #include <QPainter>

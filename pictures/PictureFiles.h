@@ -23,7 +23,7 @@ QImage pictureImage(const PictureSource &picture, qreal pixelRatio);
 QByteArray pictureSvg(const PictureSource &picture);
 
 // Writes the picture to `path` in the format its name asks for: a PNG at
-// `pixelRatio`, or an SVG. None, or the failure error_disp shows (an invalid
+// `pixelRatio`, or an SVG. None, or the failure showFileError shows (an invalid
 // name for a name of neither format); a failed write leaves no file, and an old
 // file as it was.
 std::optional<FileFailure> savePicture(const QString &path, const PictureSource &picture,

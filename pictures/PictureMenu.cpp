@@ -10,15 +10,15 @@
 PictureMenu::PictureMenu(QWidget *view, std::unique_ptr<PictureSource> source, Pictures &pictures)
     : QObject(view), m_view(view), m_source(std::move(source)), m_pictures(pictures) {
     setObjectName(view->objectName() + QStringLiteral("Menu"));
-    mnuContext = new QMenu(view);
-    mnuContext->setObjectName(QStringLiteral("mnuPictureContext"));
-    mnuSaveImage = mnuContext->addAction(QString());
-    mnuSaveImage->setObjectName(QStringLiteral("mnuSaveImage"));
-    mnuPrint = mnuContext->addAction(QString());
-    mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
+    contextMenu = new QMenu(view);
+    contextMenu->setObjectName(QStringLiteral("pictureContextMenu"));
+    saveImageAction = contextMenu->addAction(QString());
+    saveImageAction->setObjectName(QStringLiteral("saveImageAction"));
+    printAction = contextMenu->addAction(QString());
+    printAction->setObjectName(QStringLiteral("printAction"));
     retranslate();
-    connect(mnuSaveImage, &QAction::triggered, this, [this] { m_pictures.saveView(*this); });
-    connect(mnuPrint, &QAction::triggered, this, [this] { m_pictures.printView(*this); });
+    connect(saveImageAction, &QAction::triggered, this, [this] { m_pictures.saveView(*this); });
+    connect(printAction, &QAction::triggered, this, [this] { m_pictures.printView(*this); });
     view->installEventFilter(this);
     view->window()->installEventFilter(this);
 }
@@ -26,8 +26,8 @@ PictureMenu::PictureMenu(QWidget *view, std::unique_ptr<PictureSource> source, P
 PictureMenu::~PictureMenu() = default;
 
 void PictureMenu::retranslate() {
-    mnuSaveImage->setText(tr("画像として保存(&S)…"));
-    mnuPrint->setText(tr("印刷(&P)…"));
+    saveImageAction->setText(tr("画像として保存(&S)…"));
+    printAction->setText(tr("印刷(&P)…"));
 }
 
 bool PictureMenu::eventFilter(QObject *watched, QEvent *event) {
@@ -48,6 +48,6 @@ bool PictureMenu::eventFilter(QObject *watched, QEvent *event) {
         at = m_view->mapToGlobal(m_view->rect().center());
     else
         return false;
-    mnuContext->popup(at);
+    contextMenu->popup(at);
     return true;
 }

@@ -21,9 +21,9 @@ public:
     QWidget *view() const { return m_view; }
     const PictureSource &source() const { return *m_source; }
 
-    QMenu *mnuContext;
-    QAction *mnuSaveImage;
-    QAction *mnuPrint;
+    QMenu *contextMenu;
+    QAction *saveImageAction;
+    QAction *printAction;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

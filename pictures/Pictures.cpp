@@ -6,10 +6,10 @@
 #include "pictures/PictureSheet.h"
 #include "pictures/SurfacePicture.h"
 #include "ui/DrawingSurface.h"
+#include "ui/FileErrorBox.h"
 #include "ui/Platform.h"
 #include "ui/QtTranslator.h"
 #include "ui/SaveFolders.h"
-#include "ui/error_disp.h"
 
 #include <QPageLayout>
 #include <QPrinter>
@@ -93,7 +93,7 @@ void Pictures::save(QWidget *parent, const PictureSource &picture, const QString
     }
     const std::optional<FileFailure> failure = savePicture(path, picture, pixelRatio);
     if (failure) {
-        error_disp(m_platform, *failure);
+        showFileError(m_platform, *failure);
         return;
     }
     m_platform.boxes.show(QStringLiteral("Information"), tr("画像を保存しました。\r\n%1").arg(path),

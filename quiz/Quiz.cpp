@@ -1,7 +1,7 @@
 #include "quiz/Quiz.h"
 
-#include "quiz/frmQuestion.h"
-#include "quiz/frmQuestions.h"
+#include "quiz/QuestionMenu.h"
+#include "quiz/QuestionWindow.h"
 
 #include <QPushButton>
 
@@ -35,17 +35,17 @@ void Quiz::openMenu() {
     // The question button is disabled while a quiz window is open, so there
     // is none here; a stale menu would go.
     destroy(m_menu);
-    m_menu = new frmQuestions;
+    m_menu = new QuestionMenu;
     m_menu->setAttribute(Qt::WA_DeleteOnClose);
     if (m_model.results.topContactCos == 0)
-        m_menu->cmdQ[3]->setEnabled(false);
+        m_menu->questionButtons[3]->setEnabled(false);
     if (m_model.results.sideDiscriminant > 0) {
-        m_menu->cmdQ[4]->setEnabled(false);
-        m_menu->cmdQ[5]->setEnabled(false);
+        m_menu->questionButtons[4]->setEnabled(false);
+        m_menu->questionButtons[5]->setEnabled(false);
     }
-    QObject::connect(m_menu, &frmQuestions::questionChosen, m_menu,
+    QObject::connect(m_menu, &QuestionMenu::questionChosen, m_menu,
                      [this](int index) { chooseQuestion(index); });
-    QObject::connect(m_menu, &frmQuestions::closeClicked, m_menu, [this] { closeMenu(); });
+    QObject::connect(m_menu, &QuestionMenu::closeClicked, m_menu, [this] { closeMenu(); });
     m_setQuestionButtonEnabled(false);
     m_menu->showInFront();
 }
@@ -54,9 +54,9 @@ void Quiz::chooseQuestion(int index) {
     m_model.quiz.questionIndex = static_cast<int16_t>(index);
     destroy(m_menu);
     destroy(m_question);
-    m_question = new frmQuestion(m_model, m_platform);
+    m_question = new QuestionWindow(m_model, m_platform);
     m_question->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(m_question, &frmQuestion::closeClicked, m_question,
+    QObject::connect(m_question, &QuestionWindow::closeClicked, m_question,
                      [this] { closeQuestion(); });
     m_question->showInFront();
 }
@@ -77,10 +77,10 @@ void Quiz::closeAll() {
     destroy(m_question);
 }
 
-frmQuestions *Quiz::menu() const {
+QuestionMenu *Quiz::menu() const {
     return openOrNull(m_menu);
 }
 
-frmQuestion *Quiz::question() const {
+QuestionWindow *Quiz::question() const {
     return openOrNull(m_question);
 }

@@ -6,8 +6,8 @@
 #include <functional>
 
 struct Platform;
-class frmQuestion;
-class frmQuestions;
+class QuestionWindow;
+class QuestionMenu;
 
 // The quiz: the question menu and the question window, at most one of them
 // open at a time, and the enabling of the view window's "question" button.
@@ -24,9 +24,9 @@ public:
     // Destroy both windows without running their handlers (a reset).
     void closeAll();
     // The open menu, or null.
-    frmQuestions *menu() const;
+    QuestionMenu *menu() const;
     // The open question window, or null.
-    frmQuestion *question() const;
+    QuestionWindow *question() const;
 
 private:
     void chooseQuestion(int index);
@@ -36,6 +36,6 @@ private:
     ModelState &m_model;
     Platform &m_platform;
     std::function<void(bool)> m_setQuestionButtonEnabled;
-    QPointer<frmQuestions> m_menu;
-    QPointer<frmQuestion> m_question;
+    QPointer<QuestionMenu> m_menu;
+    QPointer<QuestionWindow> m_question;
 };

@@ -2,8 +2,8 @@
 
 #include "model/CommandLine.h"
 #include "solid/SolidFiles.h"
+#include "ui/FileErrorBox.h"
 #include "ui/FileWrite.h"
-#include "ui/error_disp.h"
 
 #include <cstdio>
 

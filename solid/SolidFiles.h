@@ -20,6 +20,6 @@ std::string solid3mf(const std::vector<ClosedMesh> &bodies);
 bool is3mfFile(const QString &path);
 
 // Writes `part` of the solids with parameters d to `path`, as 3MF or STL by
-// its extension. 0 on success, else the file failure code for error_disp;
+// its extension. 0 on success, else the file failure code for showFileError;
 // a failed write leaves no file and an old file as it was.
 std::optional<FileFailure> saveSolid(const QString &path, const Dimensions &d, SolidPart part);

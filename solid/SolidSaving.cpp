@@ -1,8 +1,8 @@
 #include "solid/SolidSaving.h"
 
 #include "solid/SolidFiles.h"
+#include "ui/FileErrorBox.h"
 #include "ui/Platform.h"
-#include "ui/error_disp.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,7 +26,7 @@ void SolidSaving::save(QWidget *parent, const Dimensions &d) {
         return;
     }
     if (const std::optional<FileFailure> failure = saveSolid(path, d, SolidPart::Both)) {
-        error_disp(m_platform, *failure);
+        showFileError(m_platform, *failure);
         return;
     }
     m_folder = QFileInfo(path).absolutePath();

@@ -21,7 +21,7 @@ constexpr double zoomStep = 1.1;        // one wheel notch or one key press
 } // namespace
 
 SolidView::SolidView(QWidget *parent) : QOpenGLWidget(parent) {
-    setObjectName(QStringLiteral("picSolid"));
+    setObjectName(QStringLiteral("solidDrawing"));
     readAsPicture(QStringLiteral("SolidView"));
     retranslate();
     setFocusPolicy(Qt::StrongFocus);

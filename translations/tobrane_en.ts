@@ -248,6 +248,109 @@ Without options the program opens its windows.
     </message>
 </context>
 <context>
+    <name>ConstructionWindow</name>
+    <message>
+        <source>作図</source>
+        <translation>Construction</translation>
+    </message>
+    <message>
+        <source>平面図、側面図、正面図に、水平な切断平面で円錐と円柱の交線を作図する</source>
+        <translation>The meeting curve of the cone and the cylinder constructed by horizontal cutting planes in the plan, side and front views</translation>
+    </message>
+    <message>
+        <source>最初から</source>
+        <translation>From the start</translation>
+    </message>
+    <message>
+        <source>前へ</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>次へ</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>最初の段階に戻る (Home)</source>
+        <translation>Back to the first step (Home)</translation>
+    </message>
+    <message>
+        <source>一つ前の段階 (←)</source>
+        <translation>The step before (←)</translation>
+    </message>
+    <message>
+        <source>次の段階 (→)</source>
+        <translation>The next step (→)</translation>
+    </message>
+    <message>
+        <source>最後の段階まで、交線を結ぶ (End)</source>
+        <translation>On to the last step: the curve joined (End)</translation>
+    </message>
+    <message>
+        <source>等間隔の平面の数(&amp;P)</source>
+        <translation>Evenly spaced &amp;planes</translation>
+    </message>
+    <message>
+        <source>印刷と保存で、最初の K 段階だけを描き、残りを生徒の作図に残す</source>
+        <translation>Print and save only the first K steps and leave the rest for the students to construct</translation>
+    </message>
+    <message>
+        <source>印刷…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>PDF保存…</source>
+        <translation>Save PDF…</translation>
+    </message>
+    <message>
+        <source>SVG保存…</source>
+        <translation>Save SVG…</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>段階 %1 / %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>作図を保存しました。</source>
+        <translation>The construction has been saved.</translation>
+    </message>
+    <message>
+        <source>SVG保存</source>
+        <translation>Save SVG</translation>
+    </message>
+    <message>
+        <source>SVG ファイル (*.svg)</source>
+        <translation>SVG files (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF保存</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <source>PDF ファイル (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>印刷できませんでした。</source>
+        <translation>Could not print.</translation>
+    </message>
+    <message>
+        <source>作業用紙：最初の</source>
+        <translation>Worksheet: the first</translation>
+    </message>
+    <message>
+        <source> 段階まで</source>
+        <translation> steps</translation>
+    </message>
+</context>
+<context>
     <name>Crossings</name>
     <message>
         <source>円柱が円錐からはみ出します！<byte value="xd"/>
@@ -277,6 +380,53 @@ The points where it comes out are shown as well.</translation>
     <message>
         <source>円錐の底辺</source>
         <translation>base radius</translation>
+    </message>
+</context>
+<context>
+    <name>ExportWindow</name>
+    <message>
+        <source>ﾌｧｲﾙ読込・保存</source>
+        <translation>Save to a File</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>データがありません。</source>
+        <translation>There is no data to save yet.</translation>
+    </message>
+    <message>
+        <source>%1件のデータを作成しました。</source>
+        <translation>%1 records were written.</translation>
+    </message>
+    <message>
+        <source>確認</source>
+        <translation>Replace the file?</translation>
+    </message>
+    <message>
+        <source>%1 は既に存在します。上書きしますか？</source>
+        <translation>%1 exists already. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>ドライブ</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>フォルダー</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>保存先のパス</source>
+        <translation>Path to save to</translation>
     </message>
 </context>
 <context>
@@ -351,12 +501,121 @@ The points where it comes out are shown as well.</translation>
     </message>
 </context>
 <context>
-    <name>HelpWindow</name>
+    <name>FrontViewWindow</name>
+    <message>
+        <source>正面図、小赤○は円柱先端面接触点、黒球面三角は側面図の黒塗りつぶし部分対応の円柱挿入領域、ｸﾘｯｸで画面位置を移動</source>
+        <translation>Front view. Small red circle: the contact point on the cylinder&apos;s front face; black curved triangle: the inserted region that matches the black part of the side view; click to move the window</translation>
+    </message>
+    <message>
+        <source>接点の座標x</source>
+        <translation>x of the contact point</translation>
+    </message>
+    <message>
+        <source>接点の座標y</source>
+        <translation>y of the contact point</translation>
+    </message>
+    <message>
+        <source>接点の座標z</source>
+        <translation>z of the contact point</translation>
+    </message>
+    <message>
+        <source>x-y角(θ)</source>
+        <translation>x-y angle (θ)</translation>
+    </message>
+    <message>
+        <source>x-z角(λ)</source>
+        <translation>x-z angle (λ)</translation>
+    </message>
+    <message>
+        <source>x-y角(κ)</source>
+        <translation>x-y angle (κ)</translation>
+    </message>
+    <message>
+        <source>正面図</source>
+        <translation>Front view</translation>
+    </message>
+    <message>
+        <source>円柱の軸に沿って手前から見た円錐と円柱、実行中は円柱先端面の円錐に入った部分。</source>
+        <translation>The cone and the cylinder seen from the front, along the cylinder&apos;s axis; during a run, the part of the front face that is inside the cone. </translation>
+    </message>
+</context>
+<context>
+    <name>GraphWindow</name>
+    <message>
+        <source>縦軸：項目値、横軸：θ(度)</source>
+        <translation>Vertical axis: value; horizontal axis: θ (degrees)</translation>
+    </message>
+    <message>
+        <source>円柱と円錐の間隔</source>
+        <translation>Gap, cylinder to cone</translation>
+    </message>
+    <message>
+        <source>円柱の挿入長</source>
+        <translation>Depth of insertion</translation>
+    </message>
+    <message>
+        <source>円柱先端面の最上端接触点</source>
+        <translation>Highest contact on the face</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>解析グラフ</source>
+        <translation>Analysis graph</translation>
+    </message>
+    <message>
+        <source>円柱先端面の角度θに対する、円柱と円錐の間隔（緑）、円柱の挿入長（青）、円柱先端面の最上端接触点（赤）のグラフと、特徴的な角度の縦線、先端面の直径の横線。</source>
+        <translation>The gap between the cylinder and the cone (green), the cylinder&apos;s depth of insertion (blue) and the highest contact point on its front face (red) against the face angle θ, with upright lines at the characteristic angles and a level line at the face&apos;s diameter. </translation>
+    </message>
+    <message>
+        <source>凡例の線：%1</source>
+        <translation>Key line: %1</translation>
+    </message>
+    <message>
+        <source>先端面の角度 θ (度)</source>
+        <translation>face angle θ (°)</translation>
+    </message>
+    <message>
+        <source>長さ (mm)</source>
+        <translation>length (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>HelpOpener</name>
     <message>
         <source>ヘルプファイル %1 が見つかりません。<byte value="xd"/>
 プログラムと同じフォルダに置いてください。</source>
         <translation>The help file %1 was not found.<byte value="xd"/>
 Put it in the same folder as the program.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>検索(&amp;F):</source>
+        <translation>&amp;Find:</translation>
+    </message>
+    <message>
+        <source>Ctrl+F で検索</source>
+        <translation>Ctrl+F to find</translation>
+    </message>
+    <message>
+        <source>次を検索</source>
+        <translation>Find Next</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>見つかりません</source>
+        <translation>Not found</translation>
     </message>
 </context>
 <context>
@@ -684,6 +943,137 @@ It was taken off the list.</translation>
     </message>
 </context>
 <context>
+    <name>NetWindow</name>
+    <message>
+        <source>展開図</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>用紙に合わせる</source>
+        <translation>Fit to paper</translation>
+    </message>
+    <message>
+        <source>PDFと印刷で、大きな部品を何枚にも分けずに縮小して1枚に収める</source>
+        <translation>For PDF and printing: shrink a large piece onto one sheet instead of spreading it over several</translation>
+    </message>
+    <message>
+        <source>SVG保存…</source>
+        <translation>Save SVG…</translation>
+    </message>
+    <message>
+        <source>PDF保存…</source>
+        <translation>Save PDF…</translation>
+    </message>
+    <message>
+        <source>印刷…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>展開図を保存しました。</source>
+        <translation>The net has been saved.</translation>
+    </message>
+    <message>
+        <source>SVG保存</source>
+        <translation>Save SVG</translation>
+    </message>
+    <message>
+        <source>SVG ファイル (*.svg)</source>
+        <translation>SVG files (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF保存</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <source>PDF ファイル (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>印刷できませんでした。</source>
+        <translation>The net could not be printed.</translation>
+    </message>
+    <message>
+        <source>穴のあいた円錐の側面と円柱を切り開いた図。実線で切り、破線で折る</source>
+        <translation>The side of the cone with its holes and the cylinder, cut open and laid flat. Cut along the solid lines, fold along the dashed lines</translation>
+    </message>
+    <message>
+        <source>底面をつける</source>
+        <translation>Add the base</translation>
+    </message>
+    <message>
+        <source>円錐の底面の円を、のりしろをつけて加える</source>
+        <translation>Add the cone&apos;s base as a disc with glue tabs</translation>
+    </message>
+    <message>
+        <source>円柱のふたをつける</source>
+        <translation>Add the tube&apos;s caps</translation>
+    </message>
+    <message>
+        <source>円柱の両端をふさぐ二つの円を、のりしろをつけて加える</source>
+        <translation>Add two discs with glue tabs that close the tube&apos;s ends</translation>
+    </message>
+    <message>
+        <source>板厚(&amp;T):</source>
+        <translation>&amp;Thickness:</translation>
+    </message>
+    <message>
+        <source>板金などの厚い材料のとき、板の厚さの中央の面で展開する（0 で紙の展開図）</source>
+        <translation>For thick material such as sheet metal: develop on the mid-surface of the material (0 for paper)</translation>
+    </message>
+    <message>
+        <source>SVGを切断プロッター用に</source>
+        <translation>SVG for a cutting plotter</translation>
+    </message>
+    <message>
+        <source>切る線を純粋な赤、折る線を純粋な青、線の太さ 0.1 mm、文字なしで保存する</source>
+        <translation>Save cut lines pure red, fold lines pure blue, 0.1 mm strokes, no text</translation>
+    </message>
+    <message>
+        <source>DXF保存…</source>
+        <translation>Save DXF…</translation>
+    </message>
+    <message>
+        <source>切断機用の DXF (R12)。長さは mm なので、読み込むプログラムの単位を mm にする</source>
+        <translation>DXF (R12) for cutting machines. Lengths are in mm: set the importing program to mm</translation>
+    </message>
+    <message>
+        <source>DXF保存</source>
+        <translation>Save DXF</translation>
+    </message>
+    <message>
+        <source>DXF ファイル (*.dxf)</source>
+        <translation>DXF files (*.dxf)</translation>
+    </message>
+    <message>
+        <source>展開図を DXF で保存しました。長さは mm です。読み込むプログラムの単位を mm にしてください。</source>
+        <translation>The net has been saved as DXF. Its lengths are in mm: set the importing program to mm.</translation>
+    </message>
+    <message>
+        <source>座標表(&amp;O):</source>
+        <translation>&amp;Ordinates:</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>PDFと印刷に、手で写すための座標表を円柱の周の等分ごとに加える</source>
+        <translation>Add to the PDF and the printout a table of ordinates, at equal divisions of the tube&apos;s circumference, for marking out by hand</translation>
+    </message>
+    <message>
+        <source>継ぎ目(&amp;S):</source>
+        <translation>&amp;Seam:</translation>
+    </message>
+    <message>
+        <source>円錐の側面を切り開く線を、穴の間で円錐のまわりに動かす（後ろへ正）</source>
+        <translation>Move the line along which the cone&apos;s side is cut open round the cone, between the holes (positive towards the back)</translation>
+    </message>
+</context>
+<context>
     <name>ParameterEntry</name>
     <message>
         <source>数ではありません。%1 には %2 から %3 までの数を入力してください。</source>
@@ -695,457 +1085,7 @@ It was taken off the list.</translation>
     </message>
 </context>
 <context>
-    <name>Picture</name>
-    <message>
-        <source>円錐を貫く円柱 (Tobrane)</source>
-        <translation>A cylinder through a cone (Tobrane)</translation>
-    </message>
-    <message>
-        <source>円錐の底辺(半径) R = %1&#x3000;円錐の高さ H = %2</source>
-        <translation>Base radius R = %1   Cone height H = %2</translation>
-    </message>
-    <message>
-        <source>円柱の中心の高さ h = %1&#x3000;円柱の太さ(半径) r = %2</source>
-        <translation>Axis height h = %1   Cylinder radius r = %2</translation>
-    </message>
-</context>
-<context>
-    <name>PictureMenu</name>
-    <message>
-        <source>画像として保存(&amp;S)…</source>
-        <translation>&amp;Save as Picture…</translation>
-    </message>
-    <message>
-        <source>印刷(&amp;P)…</source>
-        <translation>&amp;Print…</translation>
-    </message>
-</context>
-<context>
-    <name>Pictures</name>
-    <message>
-        <source>画像として保存</source>
-        <translation>Save as Picture</translation>
-    </message>
-    <message>
-        <source>PNG 画像 (*.png);;SVG 画像 (*.svg)</source>
-        <translation>PNG images (*.png);;SVG images (*.svg)</translation>
-    </message>
-    <message>
-        <source>画像は .png か .svg のファイルに保存します。<byte value="xd"/>
-%1</source>
-        <translation>Pictures are saved as .png or .svg files.<byte value="xd"/>
-%1</translation>
-    </message>
-    <message>
-        <source>画像を保存しました。<byte value="xd"/>
-%1</source>
-        <translation>The picture has been saved.<byte value="xd"/>
-%1</translation>
-    </message>
-    <message>
-        <source>すべての図</source>
-        <translation>All views</translation>
-    </message>
-    <message>
-        <source>印刷できませんでした。</source>
-        <translation>The picture could not be printed.</translation>
-    </message>
-</context>
-<context>
-    <name>Presets</name>
-    <message>
-        <source>初期値</source>
-        <translation>Start-up set</translation>
-    </message>
-    <message>
-        <source>起動したときの円錐と円柱</source>
-        <translation>The cone and cylinder the program starts with</translation>
-    </message>
-    <message>
-        <source>細い円柱</source>
-        <translation>Thin cylinder</translation>
-    </message>
-    <message>
-        <source>細い円柱は円錐の中で小さな接点の曲線を描く</source>
-        <translation>A thin cylinder traces a small contact curve inside the cone</translation>
-    </message>
-    <message>
-        <source>太い円柱 (限界の近く)</source>
-        <translation>Thick cylinder (near the limit)</translation>
-    </message>
-    <message>
-        <source>円錐の斜辺まであと 1 mm たらずの太い円柱</source>
-        <translation>A thick cylinder less than 1 mm from the cone&apos;s side</translation>
-    </message>
-    <message>
-        <source>低い軸</source>
-        <translation>Low axis</translation>
-    </message>
-    <message>
-        <source>底面の近くを通る円柱</source>
-        <translation>A cylinder passing close to the base</translation>
-    </message>
-    <message>
-        <source>高い軸</source>
-        <translation>High axis</translation>
-    </message>
-    <message>
-        <source>頂点の近くの細い部分を通る円柱</source>
-        <translation>A cylinder through the narrow part near the apex</translation>
-    </message>
-    <message>
-        <source>斜辺に接する円柱</source>
-        <translation>Cylinder touching the side</translation>
-    </message>
-    <message>
-        <source>正面図で円柱の円が円錐の斜辺にちょうど接する</source>
-        <translation>In the front view the cylinder&apos;s circle just touches the cone&apos;s side</translation>
-    </message>
-    <message>
-        <source>はみ出す円柱</source>
-        <translation>Cylinder sticking out</translation>
-    </message>
-    <message>
-        <source>円柱が円錐の斜辺からはみ出す (警告が出る)</source>
-        <translation>The cylinder sticks out of the cone&apos;s side (a warning is shown)</translation>
-    </message>
-</context>
-<context>
-    <name>Program</name>
-    <message>
-        <source>平面図・側面図</source>
-        <translation>Plan and side views</translation>
-    </message>
-    <message>
-        <source>正面図</source>
-        <translation>Front view</translation>
-    </message>
-    <message>
-        <source>解析グラフ</source>
-        <translation>Analysis graph</translation>
-    </message>
-    <message>
-        <source>立体図</source>
-        <translation>Solid view</translation>
-    </message>
-</context>
-<context>
-    <name>Questions</name>
-    <message>
-        <source> 円柱の接点座標が下記の場合、座標zは?
- 接点座標とは正面図の座標を指し、横軸=x(→),
- 縦軸=y(↑), 奥行軸=z(手前がﾍﾞｸﾄﾙ方向),
- 原点=円柱の中心です。
- 円柱は手前から奥へ移動・挿入されます。</source>
-        <translation> For the contact point below, what is z?
- Coordinates are those of the front view:
- x to the right (→), y upward (↑), z the
- depth, towards you; the origin is the
- cylinder&apos;s centre. It moves away from you.</translation>
-    </message>
-    <message>
-        <source> 円柱が円錐を貫通したとき、相互の最小間隔は?
- 相互の間隔とは正面図での円錐斜辺と円柱間
- の巾を指します。</source>
-        <translation> With the cylinder right through the cone,
- what is the least gap between them? The
- gap is measured in the front view, from
- the cone&apos;s slant side to the cylinder.</translation>
-    </message>
-    <message>
-        <source> 円柱が円錐に挿入されるとき、円錐の斜辺から
- はみ出さない最大半径は?
- 最大半径は Q2相互間隔=0となる半径を
- 指します。</source>
-        <translation> What is the largest cylinder radius that
- does not stick out of the cone&apos;s slant
- side? It is the radius for which the gap
- of Q2 becomes 0.</translation>
-    </message>
-    <message>
-        <source> 円柱先端面の円錐接触点が円周最上端に
- 達したときの円柱接点座標x-y角(θ)の角度は?
- 円錐接触点とは正面図他で表示される小赤○の
- 位置を指します。</source>
-        <translation> When the contact point on the front face
- reaches the top of its circle, what is
- the x-y angle θ of the contact? The
- contact point is the small red circle in
- the front view and the other views.</translation>
-    </message>
-    <message>
-        <source> 円柱先端面の全領域が円錐に接触したときの
- 円柱接点座標x-y角(θ)の角度は?</source>
-        <translation> What is the x-y angle θ of the contact
- when the whole front face of the cylinder
- touches the cone?</translation>
-    </message>
-    <message>
-        <source> 現在側面図に表示されている接点より下の円柱
- 領域(淡紫塗りつぶし部分)＝円錐に挿入された
- 接点以下の円柱体積は、円柱の先端表面積の
- 何倍か? 条件は正面図で塗りつぶされる
- 淡紫部分の上端が次の場合です。</source>
-        <translation> The cylinder below the contact in the side
- view (pale violet) is inside the cone. Its
- volume is how many times the area of the
- front face, when the top of the violet
- part in the front view is as follows?</translation>
-    </message>
-    <message>
-        <source>座標z：%1</source>
-        <translation>z: %1</translation>
-    </message>
-    <message>
-        <source>最小間隔：%1</source>
-        <translation>Least gap: %1</translation>
-    </message>
-    <message>
-        <source>最大半径：%1</source>
-        <translation>Largest radius: %1</translation>
-    </message>
-    <message>
-        <source>x-y角(θ)：%1</source>
-        <translation>x-y angle (θ): %1</translation>
-    </message>
-    <message>
-        <source>座標x=%1, 座標y=%2</source>
-        <translation>x=%1, y=%2</translation>
-    </message>
-    <message>
-        <source>上端が円柱半径の%1%に達したとき</source>
-        <translation>top at %1% of the radius</translation>
-    </message>
-    <message>
-        <source>正解です！</source>
-        <translation>Correct!</translation>
-    </message>
-    <message>
-        <source>不正解です！</source>
-        <translation>Not correct!</translation>
-    </message>
-    <message>
-        <source>(体積=%1 / 面積比=%2)</source>
-        <translation>(volume=%1 / ratio=%2)</translation>
-    </message>
-    <message>
-        <source>%1～%2</source>
-        <translation>%1–%2</translation>
-    </message>
-</context>
-<context>
-    <name>Run</name>
-    <message>
-        <source>挿入終了！</source>
-        <translation>The cylinder is all the way in!</translation>
-    </message>
-    <message>
-        <source>挿出終了！</source>
-        <translation>The cylinder is all the way out!</translation>
-    </message>
-</context>
-<context>
-    <name>SolidSaving</name>
-    <message>
-        <source>立体を書き出す</source>
-        <translation>Export the Solid</translation>
-    </message>
-    <message>
-        <source>立体</source>
-        <translation>solid</translation>
-    </message>
-    <message>
-        <source>STL ファイル (*.stl);;3MF ファイル (*.3mf)</source>
-        <translation>STL files (*.stl);;3MF files (*.3mf)</translation>
-    </message>
-    <message>
-        <source>立体は .stl か .3mf のファイルに書き出します。<byte value="xd"/>
-%1</source>
-        <translation>The solid is exported to a .stl or .3mf file.<byte value="xd"/>
-%1</translation>
-    </message>
-    <message>
-        <source>立体を書き出しました (単位は mm)。<byte value="xd"/>
-%1</source>
-        <translation>The solid was exported (lengths in mm).<byte value="xd"/>
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>SolidView</name>
-    <message>
-        <source>左ドラッグで回転、ホイールまたは＋／－で拡大・縮小、矢印キーで回転、ダブルクリックまたはHomeで初期の向き、Tで円錐の透視</source>
-        <translation>Drag with the left button or use the arrow keys to turn; the wheel or + and - to zoom; double-click or Home for the first view; T to see through the cone</translation>
-    </message>
-    <message>
-        <source>立体図</source>
-        <translation>Solid view</translation>
-    </message>
-    <message>
-        <source>円錐と円柱と接点の描く曲線を立体で見た図。</source>
-        <translation>The cone, the cylinder and the curve the contact point traces, seen in three dimensions. </translation>
-    </message>
-    <message>
-        <source>、Cで円柱を隠す、Kで円錐を隠す</source>
-        <translation>; C hides the cylinder, K hides the cone</translation>
-    </message>
-</context>
-<context>
-    <name>Validation</name>
-    <message>
-        <source>円柱の中心の高さと円柱の太さの関係が不正です！</source>
-        <translation>The cylinder&apos;s axis height and radius do not fit: the cylinder would reach below the cone&apos;s base or above its apex!</translation>
-    </message>
-    <message>
-        <source>円柱の太さが不正です！<byte value="xd"/>
-（%1以下）</source>
-        <translation>The cylinder is too thick for the cone!<byte value="xd"/>
-(radius %1 or less)</translation>
-    </message>
-    <message>
-        <source>この中心の高さには太さ %1 以上の円柱は入りません。h か円錐を変えてください。</source>
-        <translation>No cylinder of radius %1 or more fits at this axis height: change h or the cone.</translation>
-    </message>
-</context>
-<context>
-    <name>WholeVolume</name>
-    <message>
-        <source>黒塗りつぶし部分のみの体積：%1 (%2+%3)</source>
-        <translation>Volume of the black part alone: %1 (%2+%3)</translation>
-    </message>
-    <message>
-        <source>全体積の円柱移動体積比：%1</source>
-        <translation>Whole volume over the volume the face swept: %1</translation>
-    </message>
-</context>
-<context>
-    <name>Worksheet</name>
-    <message>
-        <source>円柱の先端面のすべてが円錐に挿入・接触したとき</source>
-        <translation>When the whole front face of the cylinder has entered and touches the cone:</translation>
-    </message>
-    <message>
-        <source>挿入された体積 V (mm³) と、接点で囲まれた円錐の表面積 S (mm²) を求めなさい。</source>
-        <translation>find the inserted volume V (mm³) and the area S (mm²) of the cone&apos;s surface enclosed by the contacts.</translation>
-    </message>
-    <message>
-        <source>問題用紙</source>
-        <translation>Worksheet</translation>
-    </message>
-    <message>
-        <source>名前: ____________________</source>
-        <translation>Name: ____________________</translation>
-    </message>
-    <message>
-        <source>展開図</source>
-        <translation>Net</translation>
-    </message>
-    <message>
-        <source>解答</source>
-        <translation>Answer key</translation>
-    </message>
-    <message>
-        <source>接点 x=%1 y=%2 z=%3</source>
-        <translation>Contact x=%1 y=%2 z=%3</translation>
-    </message>
-</context>
-<context>
-    <name>WorksheetDialog</name>
-    <message>
-        <source>問題用紙</source>
-        <translation>Worksheet</translation>
-    </message>
-    <message>
-        <source>問題用紙の枚数(&amp;N):</source>
-        <translation>&amp;Number of variants:</translation>
-    </message>
-    <message>
-        <source>同じコードから同じ問題用紙ができます</source>
-        <translation>The same code gives the same worksheets</translation>
-    </message>
-    <message>
-        <source>新しいコード(&amp;C)</source>
-        <translation>New &amp;Code</translation>
-    </message>
-    <message>
-        <source>コード(&amp;S):</source>
-        <translation>Code (&amp;seed):</translation>
-    </message>
-    <message>
-        <source>六つの問題 (選択式)(&amp;Q)</source>
-        <translation>The six &amp;questions (multiple choice)</translation>
-    </message>
-    <message>
-        <source>体積 V と面積 S を求める(&amp;V)</source>
-        <translation>Compute the &amp;volume V and the area S</translation>
-    </message>
-    <message>
-        <source>切り抜く展開図(&amp;T)</source>
-        <translation>The ne&amp;t to cut out</translation>
-    </message>
-    <message>
-        <source>問題用紙の内容:</source>
-        <translation>Each sheet holds:</translation>
-    </message>
-    <message>
-        <source>言語(&amp;L):</source>
-        <translation>&amp;Language:</translation>
-    </message>
-    <message>
-        <source>問題用紙の番号からパラメーターを開く</source>
-        <translation>Open the parameters of a variant code</translation>
-    </message>
-    <message>
-        <source>開く(&amp;O)</source>
-        <translation>&amp;Open</translation>
-    </message>
-    <message>
-        <source>書き出す(&amp;W)…</source>
-        <translation>&amp;Write…</translation>
-    </message>
-    <message>
-        <source>コードは 4 文字です (例 K7Q2)。</source>
-        <translation>The code has four characters (for example K7Q2).</translation>
-    </message>
-    <message>
-        <source>PDF (*.pdf)</source>
-        <translation>PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>問題用紙を保存</source>
-        <translation>Save the Worksheets</translation>
-    </message>
-    <message>
-        <source>問題用紙-%1.pdf</source>
-        <translation>worksheets-%1.pdf</translation>
-    </message>
-    <message>
-        <source>解答を保存</source>
-        <translation>Save the Answer Key</translation>
-    </message>
-    <message>
-        <source>解答-%1.pdf</source>
-        <translation>answers-%1.pdf</translation>
-    </message>
-    <message>
-        <source>問題用紙と解答を保存しました。<byte value="xd"/>
-%1<byte value="xd"/>
-%2</source>
-        <translation>The worksheets and the answer key were saved.<byte value="xd"/>
-%1<byte value="xd"/>
-%2</translation>
-    </message>
-    <message>
-        <source>問題用紙の番号は K7Q2-05 のように書きます。</source>
-        <translation>A variant code is written like K7Q2-05.</translation>
-    </message>
-    <message>
-        <source>閉じる</source>
-        <translation>Close</translation>
-    </message>
-</context>
-<context>
-    <name>frmConfig</name>
+    <name>ParameterPanel</name>
     <message>
         <source>円錐の底辺(半径)</source>
         <translation>Base radius</translation>
@@ -1328,110 +1268,64 @@ It was taken off the list.</translation>
     </message>
 </context>
 <context>
-    <name>frmConstruction</name>
+    <name>Picture</name>
     <message>
-        <source>作図</source>
-        <translation>Construction</translation>
+        <source>円錐を貫く円柱 (Tobrane)</source>
+        <translation>A cylinder through a cone (Tobrane)</translation>
     </message>
     <message>
-        <source>平面図、側面図、正面図に、水平な切断平面で円錐と円柱の交線を作図する</source>
-        <translation>The meeting curve of the cone and the cylinder constructed by horizontal cutting planes in the plan, side and front views</translation>
+        <source>円錐の底辺(半径) R = %1&#x3000;円錐の高さ H = %2</source>
+        <translation>Base radius R = %1   Cone height H = %2</translation>
     </message>
     <message>
-        <source>最初から</source>
-        <translation>From the start</translation>
-    </message>
-    <message>
-        <source>前へ</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>次へ</source>
-        <translation>Next</translation>
-    </message>
-    <message>
-        <source>全部</source>
-        <translation>All</translation>
-    </message>
-    <message>
-        <source>最初の段階に戻る (Home)</source>
-        <translation>Back to the first step (Home)</translation>
-    </message>
-    <message>
-        <source>一つ前の段階 (←)</source>
-        <translation>The step before (←)</translation>
-    </message>
-    <message>
-        <source>次の段階 (→)</source>
-        <translation>The next step (→)</translation>
-    </message>
-    <message>
-        <source>最後の段階まで、交線を結ぶ (End)</source>
-        <translation>On to the last step: the curve joined (End)</translation>
-    </message>
-    <message>
-        <source>等間隔の平面の数(&amp;P)</source>
-        <translation>Evenly spaced &amp;planes</translation>
-    </message>
-    <message>
-        <source>印刷と保存で、最初の K 段階だけを描き、残りを生徒の作図に残す</source>
-        <translation>Print and save only the first K steps and leave the rest for the students to construct</translation>
-    </message>
-    <message>
-        <source>印刷…</source>
-        <translation>Print…</translation>
-    </message>
-    <message>
-        <source>PDF保存…</source>
-        <translation>Save PDF…</translation>
-    </message>
-    <message>
-        <source>SVG保存…</source>
-        <translation>Save SVG…</translation>
-    </message>
-    <message>
-        <source>閉じる</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>段階 %1 / %2</source>
-        <translation>Step %1 of %2</translation>
-    </message>
-    <message>
-        <source>作図を保存しました。</source>
-        <translation>The construction has been saved.</translation>
-    </message>
-    <message>
-        <source>SVG保存</source>
-        <translation>Save SVG</translation>
-    </message>
-    <message>
-        <source>SVG ファイル (*.svg)</source>
-        <translation>SVG files (*.svg)</translation>
-    </message>
-    <message>
-        <source>PDF保存</source>
-        <translation>Save PDF</translation>
-    </message>
-    <message>
-        <source>PDF ファイル (*.pdf)</source>
-        <translation>PDF files (*.pdf)</translation>
-    </message>
-    <message>
-        <source>印刷できませんでした。</source>
-        <translation>Could not print.</translation>
-    </message>
-    <message>
-        <source>作業用紙：最初の</source>
-        <translation>Worksheet: the first</translation>
-    </message>
-    <message>
-        <source> 段階まで</source>
-        <translation> steps</translation>
+        <source>円柱の中心の高さ h = %1&#x3000;円柱の太さ(半径) r = %2</source>
+        <translation>Axis height h = %1   Cylinder radius r = %2</translation>
     </message>
 </context>
 <context>
-    <name>frmDraw</name>
+    <name>PictureMenu</name>
+    <message>
+        <source>画像として保存(&amp;S)…</source>
+        <translation>&amp;Save as Picture…</translation>
+    </message>
+    <message>
+        <source>印刷(&amp;P)…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>画像として保存</source>
+        <translation>Save as Picture</translation>
+    </message>
+    <message>
+        <source>PNG 画像 (*.png);;SVG 画像 (*.svg)</source>
+        <translation>PNG images (*.png);;SVG images (*.svg)</translation>
+    </message>
+    <message>
+        <source>画像は .png か .svg のファイルに保存します。<byte value="xd"/>
+%1</source>
+        <translation>Pictures are saved as .png or .svg files.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>画像を保存しました。<byte value="xd"/>
+%1</source>
+        <translation>The picture has been saved.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>すべての図</source>
+        <translation>All views</translation>
+    </message>
+    <message>
+        <source>印刷できませんでした。</source>
+        <translation>The picture could not be printed.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanSideWindow</name>
     <message>
         <source>resume</source>
         <translation>Resume</translation>
@@ -1482,294 +1376,96 @@ It was taken off the list.</translation>
     </message>
 </context>
 <context>
-    <name>frmDraw2</name>
+    <name>Presets</name>
     <message>
-        <source>正面図、小赤○は円柱先端面接触点、黒球面三角は側面図の黒塗りつぶし部分対応の円柱挿入領域、ｸﾘｯｸで画面位置を移動</source>
-        <translation>Front view. Small red circle: the contact point on the cylinder&apos;s front face; black curved triangle: the inserted region that matches the black part of the side view; click to move the window</translation>
+        <source>初期値</source>
+        <translation>Start-up set</translation>
     </message>
     <message>
-        <source>接点の座標x</source>
-        <translation>x of the contact point</translation>
+        <source>起動したときの円錐と円柱</source>
+        <translation>The cone and cylinder the program starts with</translation>
     </message>
     <message>
-        <source>接点の座標y</source>
-        <translation>y of the contact point</translation>
+        <source>細い円柱</source>
+        <translation>Thin cylinder</translation>
     </message>
     <message>
-        <source>接点の座標z</source>
-        <translation>z of the contact point</translation>
+        <source>細い円柱は円錐の中で小さな接点の曲線を描く</source>
+        <translation>A thin cylinder traces a small contact curve inside the cone</translation>
     </message>
     <message>
-        <source>x-y角(θ)</source>
-        <translation>x-y angle (θ)</translation>
+        <source>太い円柱 (限界の近く)</source>
+        <translation>Thick cylinder (near the limit)</translation>
     </message>
     <message>
-        <source>x-z角(λ)</source>
-        <translation>x-z angle (λ)</translation>
+        <source>円錐の斜辺まであと 1 mm たらずの太い円柱</source>
+        <translation>A thick cylinder less than 1 mm from the cone&apos;s side</translation>
     </message>
     <message>
-        <source>x-y角(κ)</source>
-        <translation>x-y angle (κ)</translation>
+        <source>低い軸</source>
+        <translation>Low axis</translation>
+    </message>
+    <message>
+        <source>底面の近くを通る円柱</source>
+        <translation>A cylinder passing close to the base</translation>
+    </message>
+    <message>
+        <source>高い軸</source>
+        <translation>High axis</translation>
+    </message>
+    <message>
+        <source>頂点の近くの細い部分を通る円柱</source>
+        <translation>A cylinder through the narrow part near the apex</translation>
+    </message>
+    <message>
+        <source>斜辺に接する円柱</source>
+        <translation>Cylinder touching the side</translation>
+    </message>
+    <message>
+        <source>正面図で円柱の円が円錐の斜辺にちょうど接する</source>
+        <translation>In the front view the cylinder&apos;s circle just touches the cone&apos;s side</translation>
+    </message>
+    <message>
+        <source>はみ出す円柱</source>
+        <translation>Cylinder sticking out</translation>
+    </message>
+    <message>
+        <source>円柱が円錐の斜辺からはみ出す (警告が出る)</source>
+        <translation>The cylinder sticks out of the cone&apos;s side (a warning is shown)</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>平面図・側面図</source>
+        <translation>Plan and side views</translation>
     </message>
     <message>
         <source>正面図</source>
         <translation>Front view</translation>
     </message>
     <message>
-        <source>円柱の軸に沿って手前から見た円錐と円柱、実行中は円柱先端面の円錐に入った部分。</source>
-        <translation>The cone and the cylinder seen from the front, along the cylinder&apos;s axis; during a run, the part of the front face that is inside the cone. </translation>
+        <source>解析グラフ</source>
+        <translation>Analysis graph</translation>
+    </message>
+    <message>
+        <source>立体図</source>
+        <translation>Solid view</translation>
     </message>
 </context>
 <context>
-    <name>frmFile</name>
+    <name>QuestionMenu</name>
     <message>
-        <source>ﾌｧｲﾙ読込・保存</source>
-        <translation>Save to a File</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>データがありません。</source>
-        <translation>There is no data to save yet.</translation>
-    </message>
-    <message>
-        <source>%1件のデータを作成しました。</source>
-        <translation>%1 records were written.</translation>
-    </message>
-    <message>
-        <source>確認</source>
-        <translation>Replace the file?</translation>
-    </message>
-    <message>
-        <source>%1 は既に存在します。上書きしますか？</source>
-        <translation>%1 exists already. Do you want to replace it?</translation>
-    </message>
-    <message>
-        <source>ドライブ</source>
-        <translation>Drive</translation>
-    </message>
-    <message>
-        <source>フォルダー</source>
-        <translation>Folders</translation>
-    </message>
-    <message>
-        <source>ファイル</source>
-        <translation>Files</translation>
-    </message>
-    <message>
-        <source>保存先のパス</source>
-        <translation>Path to save to</translation>
-    </message>
-</context>
-<context>
-    <name>frmGraph</name>
-    <message>
-        <source>縦軸：項目値、横軸：θ(度)</source>
-        <translation>Vertical axis: value; horizontal axis: θ (degrees)</translation>
-    </message>
-    <message>
-        <source>円柱と円錐の間隔</source>
-        <translation>Gap, cylinder to cone</translation>
-    </message>
-    <message>
-        <source>円柱の挿入長</source>
-        <translation>Depth of insertion</translation>
-    </message>
-    <message>
-        <source>円柱先端面の最上端接触点</source>
-        <translation>Highest contact on the face</translation>
+        <source>質問</source>
+        <translation>Questions</translation>
     </message>
     <message>
         <source>close</source>
         <translation>Close</translation>
     </message>
-    <message>
-        <source>解析グラフ</source>
-        <translation>Analysis graph</translation>
-    </message>
-    <message>
-        <source>円柱先端面の角度θに対する、円柱と円錐の間隔（緑）、円柱の挿入長（青）、円柱先端面の最上端接触点（赤）のグラフと、特徴的な角度の縦線、先端面の直径の横線。</source>
-        <translation>The gap between the cylinder and the cone (green), the cylinder&apos;s depth of insertion (blue) and the highest contact point on its front face (red) against the face angle θ, with upright lines at the characteristic angles and a level line at the face&apos;s diameter. </translation>
-    </message>
-    <message>
-        <source>凡例の線：%1</source>
-        <translation>Key line: %1</translation>
-    </message>
-    <message>
-        <source>先端面の角度 θ (度)</source>
-        <translation>face angle θ (°)</translation>
-    </message>
-    <message>
-        <source>長さ (mm)</source>
-        <translation>length (mm)</translation>
-    </message>
 </context>
 <context>
-    <name>frmHelp</name>
-    <message>
-        <source>ヘルプ</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>検索(&amp;F):</source>
-        <translation>&amp;Find:</translation>
-    </message>
-    <message>
-        <source>Ctrl+F で検索</source>
-        <translation>Ctrl+F to find</translation>
-    </message>
-    <message>
-        <source>次を検索</source>
-        <translation>Find Next</translation>
-    </message>
-    <message>
-        <source>閉じる</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>見つかりません</source>
-        <translation>Not found</translation>
-    </message>
-</context>
-<context>
-    <name>frmNet</name>
-    <message>
-        <source>展開図</source>
-        <translation>Net</translation>
-    </message>
-    <message>
-        <source>用紙に合わせる</source>
-        <translation>Fit to paper</translation>
-    </message>
-    <message>
-        <source>PDFと印刷で、大きな部品を何枚にも分けずに縮小して1枚に収める</source>
-        <translation>For PDF and printing: shrink a large piece onto one sheet instead of spreading it over several</translation>
-    </message>
-    <message>
-        <source>SVG保存…</source>
-        <translation>Save SVG…</translation>
-    </message>
-    <message>
-        <source>PDF保存…</source>
-        <translation>Save PDF…</translation>
-    </message>
-    <message>
-        <source>印刷…</source>
-        <translation>Print…</translation>
-    </message>
-    <message>
-        <source>閉じる</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>展開図を保存しました。</source>
-        <translation>The net has been saved.</translation>
-    </message>
-    <message>
-        <source>SVG保存</source>
-        <translation>Save SVG</translation>
-    </message>
-    <message>
-        <source>SVG ファイル (*.svg)</source>
-        <translation>SVG files (*.svg)</translation>
-    </message>
-    <message>
-        <source>PDF保存</source>
-        <translation>Save PDF</translation>
-    </message>
-    <message>
-        <source>PDF ファイル (*.pdf)</source>
-        <translation>PDF files (*.pdf)</translation>
-    </message>
-    <message>
-        <source>印刷できませんでした。</source>
-        <translation>The net could not be printed.</translation>
-    </message>
-    <message>
-        <source>穴のあいた円錐の側面と円柱を切り開いた図。実線で切り、破線で折る</source>
-        <translation>The side of the cone with its holes and the cylinder, cut open and laid flat. Cut along the solid lines, fold along the dashed lines</translation>
-    </message>
-    <message>
-        <source>底面をつける</source>
-        <translation>Add the base</translation>
-    </message>
-    <message>
-        <source>円錐の底面の円を、のりしろをつけて加える</source>
-        <translation>Add the cone&apos;s base as a disc with glue tabs</translation>
-    </message>
-    <message>
-        <source>円柱のふたをつける</source>
-        <translation>Add the tube&apos;s caps</translation>
-    </message>
-    <message>
-        <source>円柱の両端をふさぐ二つの円を、のりしろをつけて加える</source>
-        <translation>Add two discs with glue tabs that close the tube&apos;s ends</translation>
-    </message>
-    <message>
-        <source>板厚(&amp;T):</source>
-        <translation>&amp;Thickness:</translation>
-    </message>
-    <message>
-        <source>板金などの厚い材料のとき、板の厚さの中央の面で展開する（0 で紙の展開図）</source>
-        <translation>For thick material such as sheet metal: develop on the mid-surface of the material (0 for paper)</translation>
-    </message>
-    <message>
-        <source>SVGを切断プロッター用に</source>
-        <translation>SVG for a cutting plotter</translation>
-    </message>
-    <message>
-        <source>切る線を純粋な赤、折る線を純粋な青、線の太さ 0.1 mm、文字なしで保存する</source>
-        <translation>Save cut lines pure red, fold lines pure blue, 0.1 mm strokes, no text</translation>
-    </message>
-    <message>
-        <source>DXF保存…</source>
-        <translation>Save DXF…</translation>
-    </message>
-    <message>
-        <source>切断機用の DXF (R12)。長さは mm なので、読み込むプログラムの単位を mm にする</source>
-        <translation>DXF (R12) for cutting machines. Lengths are in mm: set the importing program to mm</translation>
-    </message>
-    <message>
-        <source>DXF保存</source>
-        <translation>Save DXF</translation>
-    </message>
-    <message>
-        <source>DXF ファイル (*.dxf)</source>
-        <translation>DXF files (*.dxf)</translation>
-    </message>
-    <message>
-        <source>展開図を DXF で保存しました。長さは mm です。読み込むプログラムの単位を mm にしてください。</source>
-        <translation>The net has been saved as DXF. Its lengths are in mm: set the importing program to mm.</translation>
-    </message>
-    <message>
-        <source>座標表(&amp;O):</source>
-        <translation>&amp;Ordinates:</translation>
-    </message>
-    <message>
-        <source>なし</source>
-        <translation>none</translation>
-    </message>
-    <message>
-        <source>PDFと印刷に、手で写すための座標表を円柱の周の等分ごとに加える</source>
-        <translation>Add to the PDF and the printout a table of ordinates, at equal divisions of the tube&apos;s circumference, for marking out by hand</translation>
-    </message>
-    <message>
-        <source>継ぎ目(&amp;S):</source>
-        <translation>&amp;Seam:</translation>
-    </message>
-    <message>
-        <source>円錐の側面を切り開く線を、穴の間で円錐のまわりに動かす（後ろへ正）</source>
-        <translation>Move the line along which the cone&apos;s side is cut open round the cone, between the holes (positive towards the back)</translation>
-    </message>
-</context>
-<context>
-    <name>frmQuestion</name>
+    <name>QuestionWindow</name>
     <message>
         <source>回答</source>
         <translation>Your answer</translation>
@@ -1816,18 +1512,168 @@ It was taken off the list.</translation>
     </message>
 </context>
 <context>
-    <name>frmQuestions</name>
+    <name>Questions</name>
     <message>
-        <source>質問</source>
-        <translation>Questions</translation>
+        <source> 円柱の接点座標が下記の場合、座標zは?
+ 接点座標とは正面図の座標を指し、横軸=x(→),
+ 縦軸=y(↑), 奥行軸=z(手前がﾍﾞｸﾄﾙ方向),
+ 原点=円柱の中心です。
+ 円柱は手前から奥へ移動・挿入されます。</source>
+        <translation> For the contact point below, what is z?
+ Coordinates are those of the front view:
+ x to the right (→), y upward (↑), z the
+ depth, towards you; the origin is the
+ cylinder&apos;s centre. It moves away from you.</translation>
     </message>
     <message>
-        <source>close</source>
-        <translation>Close</translation>
+        <source> 円柱が円錐を貫通したとき、相互の最小間隔は?
+ 相互の間隔とは正面図での円錐斜辺と円柱間
+ の巾を指します。</source>
+        <translation> With the cylinder right through the cone,
+ what is the least gap between them? The
+ gap is measured in the front view, from
+ the cone&apos;s slant side to the cylinder.</translation>
+    </message>
+    <message>
+        <source> 円柱が円錐に挿入されるとき、円錐の斜辺から
+ はみ出さない最大半径は?
+ 最大半径は Q2相互間隔=0となる半径を
+ 指します。</source>
+        <translation> What is the largest cylinder radius that
+ does not stick out of the cone&apos;s slant
+ side? It is the radius for which the gap
+ of Q2 becomes 0.</translation>
+    </message>
+    <message>
+        <source> 円柱先端面の円錐接触点が円周最上端に
+ 達したときの円柱接点座標x-y角(θ)の角度は?
+ 円錐接触点とは正面図他で表示される小赤○の
+ 位置を指します。</source>
+        <translation> When the contact point on the front face
+ reaches the top of its circle, what is
+ the x-y angle θ of the contact? The
+ contact point is the small red circle in
+ the front view and the other views.</translation>
+    </message>
+    <message>
+        <source> 円柱先端面の全領域が円錐に接触したときの
+ 円柱接点座標x-y角(θ)の角度は?</source>
+        <translation> What is the x-y angle θ of the contact
+ when the whole front face of the cylinder
+ touches the cone?</translation>
+    </message>
+    <message>
+        <source> 現在側面図に表示されている接点より下の円柱
+ 領域(淡紫塗りつぶし部分)＝円錐に挿入された
+ 接点以下の円柱体積は、円柱の先端表面積の
+ 何倍か? 条件は正面図で塗りつぶされる
+ 淡紫部分の上端が次の場合です。</source>
+        <translation> The cylinder below the contact in the side
+ view (pale violet) is inside the cone. Its
+ volume is how many times the area of the
+ front face, when the top of the violet
+ part in the front view is as follows?</translation>
+    </message>
+    <message>
+        <source>座標z：%1</source>
+        <translation>z: %1</translation>
+    </message>
+    <message>
+        <source>最小間隔：%1</source>
+        <translation>Least gap: %1</translation>
+    </message>
+    <message>
+        <source>最大半径：%1</source>
+        <translation>Largest radius: %1</translation>
+    </message>
+    <message>
+        <source>x-y角(θ)：%1</source>
+        <translation>x-y angle (θ): %1</translation>
+    </message>
+    <message>
+        <source>座標x=%1, 座標y=%2</source>
+        <translation>x=%1, y=%2</translation>
+    </message>
+    <message>
+        <source>上端が円柱半径の%1%に達したとき</source>
+        <translation>top at %1% of the radius</translation>
+    </message>
+    <message>
+        <source>正解です！</source>
+        <translation>Correct!</translation>
+    </message>
+    <message>
+        <source>不正解です！</source>
+        <translation>Not correct!</translation>
+    </message>
+    <message>
+        <source>(体積=%1 / 面積比=%2)</source>
+        <translation>(volume=%1 / ratio=%2)</translation>
+    </message>
+    <message>
+        <source>%1～%2</source>
+        <translation>%1–%2</translation>
     </message>
 </context>
 <context>
-    <name>frmSolid</name>
+    <name>Run</name>
+    <message>
+        <source>挿入終了！</source>
+        <translation>The cylinder is all the way in!</translation>
+    </message>
+    <message>
+        <source>挿出終了！</source>
+        <translation>The cylinder is all the way out!</translation>
+    </message>
+</context>
+<context>
+    <name>SolidSaving</name>
+    <message>
+        <source>立体を書き出す</source>
+        <translation>Export the Solid</translation>
+    </message>
+    <message>
+        <source>立体</source>
+        <translation>solid</translation>
+    </message>
+    <message>
+        <source>STL ファイル (*.stl);;3MF ファイル (*.3mf)</source>
+        <translation>STL files (*.stl);;3MF files (*.3mf)</translation>
+    </message>
+    <message>
+        <source>立体は .stl か .3mf のファイルに書き出します。<byte value="xd"/>
+%1</source>
+        <translation>The solid is exported to a .stl or .3mf file.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>立体を書き出しました (単位は mm)。<byte value="xd"/>
+%1</source>
+        <translation>The solid was exported (lengths in mm).<byte value="xd"/>
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SolidView</name>
+    <message>
+        <source>左ドラッグで回転、ホイールまたは＋／－で拡大・縮小、矢印キーで回転、ダブルクリックまたはHomeで初期の向き、Tで円錐の透視</source>
+        <translation>Drag with the left button or use the arrow keys to turn; the wheel or + and - to zoom; double-click or Home for the first view; T to see through the cone</translation>
+    </message>
+    <message>
+        <source>立体図</source>
+        <translation>Solid view</translation>
+    </message>
+    <message>
+        <source>円錐と円柱と接点の描く曲線を立体で見た図。</source>
+        <translation>The cone, the cylinder and the curve the contact point traces, seen in three dimensions. </translation>
+    </message>
+    <message>
+        <source>、Cで円柱を隠す、Kで円錐を隠す</source>
+        <translation>; C hides the cylinder, K hides the cone</translation>
+    </message>
+</context>
+<context>
+    <name>SolidWindow</name>
     <message>
         <source>立体図を表示するにはOpenGLが必要です</source>
         <translation>The solid view needs OpenGL</translation>
@@ -1843,6 +1689,160 @@ It was taken off the list.</translation>
     <message>
         <source>円錐を隠す(&amp;K)</source>
         <translation>Hide the Cone (&amp;K)</translation>
+    </message>
+</context>
+<context>
+    <name>Validation</name>
+    <message>
+        <source>円柱の中心の高さと円柱の太さの関係が不正です！</source>
+        <translation>The cylinder&apos;s axis height and radius do not fit: the cylinder would reach below the cone&apos;s base or above its apex!</translation>
+    </message>
+    <message>
+        <source>円柱の太さが不正です！<byte value="xd"/>
+（%1以下）</source>
+        <translation>The cylinder is too thick for the cone!<byte value="xd"/>
+(radius %1 or less)</translation>
+    </message>
+    <message>
+        <source>この中心の高さには太さ %1 以上の円柱は入りません。h か円錐を変えてください。</source>
+        <translation>No cylinder of radius %1 or more fits at this axis height: change h or the cone.</translation>
+    </message>
+</context>
+<context>
+    <name>WholeVolume</name>
+    <message>
+        <source>黒塗りつぶし部分のみの体積：%1 (%2+%3)</source>
+        <translation>Volume of the black part alone: %1 (%2+%3)</translation>
+    </message>
+    <message>
+        <source>全体積の円柱移動体積比：%1</source>
+        <translation>Whole volume over the volume the face swept: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>円柱の先端面のすべてが円錐に挿入・接触したとき</source>
+        <translation>When the whole front face of the cylinder has entered and touches the cone:</translation>
+    </message>
+    <message>
+        <source>挿入された体積 V (mm³) と、接点で囲まれた円錐の表面積 S (mm²) を求めなさい。</source>
+        <translation>find the inserted volume V (mm³) and the area S (mm²) of the cone&apos;s surface enclosed by the contacts.</translation>
+    </message>
+    <message>
+        <source>問題用紙</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>名前: ____________________</source>
+        <translation>Name: ____________________</translation>
+    </message>
+    <message>
+        <source>展開図</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>解答</source>
+        <translation>Answer key</translation>
+    </message>
+    <message>
+        <source>接点 x=%1 y=%2 z=%3</source>
+        <translation>Contact x=%1 y=%2 z=%3</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetDialog</name>
+    <message>
+        <source>問題用紙</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>問題用紙の枚数(&amp;N):</source>
+        <translation>&amp;Number of variants:</translation>
+    </message>
+    <message>
+        <source>同じコードから同じ問題用紙ができます</source>
+        <translation>The same code gives the same worksheets</translation>
+    </message>
+    <message>
+        <source>新しいコード(&amp;C)</source>
+        <translation>New &amp;Code</translation>
+    </message>
+    <message>
+        <source>コード(&amp;S):</source>
+        <translation>Code (&amp;seed):</translation>
+    </message>
+    <message>
+        <source>六つの問題 (選択式)(&amp;Q)</source>
+        <translation>The six &amp;questions (multiple choice)</translation>
+    </message>
+    <message>
+        <source>体積 V と面積 S を求める(&amp;V)</source>
+        <translation>Compute the &amp;volume V and the area S</translation>
+    </message>
+    <message>
+        <source>切り抜く展開図(&amp;T)</source>
+        <translation>The ne&amp;t to cut out</translation>
+    </message>
+    <message>
+        <source>問題用紙の内容:</source>
+        <translation>Each sheet holds:</translation>
+    </message>
+    <message>
+        <source>言語(&amp;L):</source>
+        <translation>&amp;Language:</translation>
+    </message>
+    <message>
+        <source>問題用紙の番号からパラメーターを開く</source>
+        <translation>Open the parameters of a variant code</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>書き出す(&amp;W)…</source>
+        <translation>&amp;Write…</translation>
+    </message>
+    <message>
+        <source>コードは 4 文字です (例 K7Q2)。</source>
+        <translation>The code has four characters (for example K7Q2).</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>問題用紙を保存</source>
+        <translation>Save the Worksheets</translation>
+    </message>
+    <message>
+        <source>問題用紙-%1.pdf</source>
+        <translation>worksheets-%1.pdf</translation>
+    </message>
+    <message>
+        <source>解答を保存</source>
+        <translation>Save the Answer Key</translation>
+    </message>
+    <message>
+        <source>解答-%1.pdf</source>
+        <translation>answers-%1.pdf</translation>
+    </message>
+    <message>
+        <source>問題用紙と解答を保存しました。<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <translation>The worksheets and the answer key were saved.<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>問題用紙の番号は K7Q2-05 のように書きます。</source>
+        <translation>A variant code is written like K7Q2-05.</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 #include "ui/FileWrite.h"
 
-#include "ui/error_disp.h"
+#include "ui/FileErrorBox.h"
 
 #include <QFile>
 #include <QSaveFile>

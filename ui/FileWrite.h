@@ -7,7 +7,7 @@
 #include <string>
 
 // Writes `bytes` to the file at `path`, replacing it; none on success,
-// otherwise the failure for error_disp. A regular file is written to a
+// otherwise the failure for showFileError. A regular file is written to a
 // temporary file beside it, given the old file's owner, group and mode where
 // the program may set them, that replaces it only once every byte is written
 // and flushed: afterwards the file is either the new one whole or the old one

@@ -15,8 +15,8 @@ QStringList helpFolders(const QString &executableFolder) {
 }
 
 QString helpFileName(const QString &language) {
-    return language == QStringLiteral("en") ? QStringLiteral("velkor_en.txt")
-                                            : QStringLiteral("velkor.txt");
+    return language == QStringLiteral("en") ? QStringLiteral("help-en.txt")
+                                            : QStringLiteral("help-ja.txt");
 }
 
 QString findHelpFile(const QStringList &folders, const QString &fileName) {

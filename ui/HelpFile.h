@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-// Where the program finds its help text: velkor.txt, or velkor_en.txt for
+// Where the program finds its help text: help-ja.txt, or help-en.txt for
 // the English interface.
 
 // The help file's name for `language` ("ja" or "en").
@@ -17,10 +17,10 @@ QString helpFileName(const QString &language);
 // whatever lies there under the help file's name is not the program's.
 QStringList helpFolders(const QString &executableFolder);
 
-// The absolute path of `fileName` (velkor.txt unless given) in the first of
+// The absolute path of `fileName` (help-ja.txt unless given) in the first of
 // `folders` that has it; empty when none has.
 QString findHelpFile(const QStringList &folders,
-                     const QString &fileName = QStringLiteral("velkor.txt"));
+                     const QString &fileName = QStringLiteral("help-ja.txt"));
 
 // The help file this program opens for `language`, the interface's unless
 // given; empty when there is none. Needs the application object.

@@ -2,11 +2,11 @@
 #include "model/Judge.h"
 #include "ui/DrawingSurface.h"
 #include "ui/QtTranslator.h"
+#include "views/FrontViewWindow.h"
+#include "views/PlanSideWindow.h"
 #include "views/Scene.h"
 #include "views/SceneLines.h"
 #include "views/ViewText.h"
-#include "views/frmDraw.h"
-#include "views/frmDraw2.h"
 
 #include <QLabel>
 #include <cmath>
@@ -25,12 +25,12 @@ void showCrossings(Scene &scene) {
     const double xs[2] = {c.x1, c.x2};
     const double ys[2] = {c.y1, c.y2};
     for (int i = 0; i < c.count; ++i) {
-        scene.draw.lblSOL[i]->setText(qtText(crossingCaption("z", i + 1, xs[i], ys[i])));
-        scene.draw2.lblSOL[i]->setText(qtText(crossingCaption("x", i + 1, xs[i], ys[i])));
+        scene.draw.crossingLabels[i]->setText(qtText(crossingCaption("z", i + 1, xs[i], ys[i])));
+        scene.draw2.crossingLabels[i]->setText(qtText(crossingCaption("x", i + 1, xs[i], ys[i])));
     }
     for (int i = 0; i < c.count; ++i) {
-        scene.draw.lblSOL[i]->show();
-        scene.draw2.lblSOL[i]->show();
+        scene.draw.crossingLabels[i]->show();
+        scene.draw2.crossingLabels[i]->show();
     }
 }
 
@@ -104,24 +104,25 @@ void placeMovementLinesAndMarkers(Scene &scene) {
     const double y2 = side.y(0);
     const double first = g.halfWidthAtCylBottom;
     const std::pair<OverlayLine *, double> lines[] = {
-        {scene.draw.linXL[0], side.x(0, -cylinderEndOffset)},
-        {scene.draw.linXR[0], side.x(0, cylinderEndOffset)},
-        {scene.draw.linXL[1], side.x(0, -first)},
-        {scene.draw.linXR[1], side.x(0, first)},
-        {scene.draw.linXL[2], side.x(0, -first)},
-        {scene.draw.linXR[2], side.x(0, first)},
+        {scene.draw.farGuideLines[0], side.x(0, -cylinderEndOffset)},
+        {scene.draw.nearGuideLines[0], side.x(0, cylinderEndOffset)},
+        {scene.draw.farGuideLines[1], side.x(0, -first)},
+        {scene.draw.nearGuideLines[1], side.x(0, first)},
+        {scene.draw.farGuideLines[2], side.x(0, -first)},
+        {scene.draw.nearGuideLines[2], side.x(0, first)},
     };
     for (const auto &[line, x] : lines)
         line->setPoints(x, y1, x, y2);
 
-    scene.draw.shaHP[0]->centreOn(top.centerX + first, top.centerY);
-    scene.draw.shaHP[1]->centreOn(side.x(0, first), g.sideCylBottomY);
-    scene.draw2.shaHP->centreOn(front.axisX, front.yAboveCylinderAxis(-m.parameters.cylRadius));
+    scene.draw.headMarker[0]->centreOn(top.centerX + first, top.centerY);
+    scene.draw.headMarker[1]->centreOn(side.x(0, first), g.sideCylBottomY);
+    scene.draw2.headMarker->centreOn(front.axisX,
+                                     front.yAboveCylinderAxis(-m.parameters.cylRadius));
 }
 
 } // namespace
 
-Refusal objectdraw(Scene &scene) {
+Refusal drawStaticScene(Scene &scene) {
     ModelState &m = scene.model;
     const Validation validation = validate(m.parameters.dimensions());
     if (validation.refusal != Refusal::None) {
@@ -131,14 +132,14 @@ Refusal objectdraw(Scene &scene) {
         return validation.refusal;
     }
 
-    judgeset(m, programTranslator());
-    applyLabelText(scene.draw2.lblV, m.results.volumeLabel);
-    applyLabelText(scene.draw2.lblS, m.results.areaLabel);
+    computeCharacteristics(m, programTranslator());
+    applyLabelText(scene.draw2.volumeReadout, m.results.volumeLabel);
+    applyLabelText(scene.draw2.areaReadout, m.results.areaLabel);
     showCrossings(scene);
 
-    scene.draw.picDraw->clear();
-    scene.draw2.picDraw2->clear();
-    drawStaticScene(m, scene.geometry, *scene.draw.picDraw, *scene.draw2.picDraw2);
+    scene.draw.planSideDrawing->clear();
+    scene.draw2.frontDrawing->clear();
+    drawStaticScene(m, scene.geometry, *scene.draw.planSideDrawing, *scene.draw2.frontDrawing);
     placeMovementLinesAndMarkers(scene);
     sceneChanged(scene);
     return Refusal::None;

@@ -14,6 +14,6 @@ public:
     virtual void unlockAfterRun() = 0;
     // Disable the panel's "save" (part of every reset).
     virtual void disableSave() = 0;
-    // The animation timer tmrDraw.
+    // The animation timer runTimer.
     virtual Timer &drawTimer() = 0;
 };

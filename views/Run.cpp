@@ -1,10 +1,10 @@
 #include "model/Contact.h"
 #include "model/RunSpeed.h"
 #include "ui/DrawingSurface.h"
+#include "views/FrontViewWindow.h"
+#include "views/PlanSideWindow.h"
 #include "views/Scene.h"
 #include "views/SceneLines.h"
-#include "views/frmDraw.h"
-#include "views/frmDraw2.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -22,32 +22,32 @@ void plotContact(Scene &scene, const ContactTick &t, double direction) {
     const PlanMapping top = planMapping(scene.geometry);
     const SideMapping side = sideMapping(scene.geometry);
     const double r = m.parameters.cylRadius;
-    Canvas &picDraw = *scene.draw.picDraw;
+    Canvas &planSideDrawing = *scene.draw.planSideDrawing;
     constexpr auto magenta = PaletteColour::LightMagenta;
 
     const double sideX = side.x(direction * t.sideZ);
     const double sideY = side.yAboveCylinderBottom(r - t.sideY);
-    picDraw.point(sideX, sideY, magenta);
+    planSideDrawing.point(sideX, sideY, magenta);
     if (direction > 0 && fillsQ6Region(m, t)) {
         // Q6's region in the side view: black above the contact up to the
         // head point (at most the cylinder's top edge), light magenta below.
-        picDraw.line(sideX, sideY, sideX, side.yAboveCylinderBottom(q6FillTop(m, t)),
-                     PaletteColour::Black);
-        picDraw.line(sideX, sideY, sideX, side.yAboveCylinderBottom(0), magenta);
+        planSideDrawing.line(sideX, sideY, sideX, side.yAboveCylinderBottom(q6FillTop(m, t)),
+                             PaletteColour::Black);
+        planSideDrawing.line(sideX, sideY, sideX, side.yAboveCylinderBottom(0), magenta);
     }
     const double planX = top.x(direction * t.planZ);
-    picDraw.point(planX, top.y(-t.planX), magenta);
-    picDraw.point(planX, top.y(t.planX), magenta);
+    planSideDrawing.point(planX, top.y(-t.planX), magenta);
+    planSideDrawing.point(planX, top.y(t.planX), magenta);
 }
 
 void moveMarkers(Scene &scene, const ContactTick &t, double direction) {
     const PlanMapping top = planMapping(scene.geometry);
     const SideMapping side = sideMapping(scene.geometry);
     const FrontMapping front = frontMapping(scene.geometry);
-    scene.draw.shaHP[0]->centreOn(top.x(direction * t.planZ), top.centerY);
-    scene.draw.shaHP[1]->centreOn(side.x(direction * t.sideZ),
-                                  side.yAboveCylinderBottom(t.headHeight));
-    scene.draw2.shaHP->centreOn(front.axisX, front.yAboveCylinderAxis(t.headLevel));
+    scene.draw.headMarker[0]->centreOn(top.x(direction * t.planZ), top.centerY);
+    scene.draw.headMarker[1]->centreOn(side.x(direction * t.sideZ),
+                                       side.yAboveCylinderBottom(t.headHeight));
+    scene.draw2.headMarker->centreOn(front.axisX, front.yAboveCylinderAxis(t.headLevel));
 }
 
 // The end of a phase: the timer stands still while its box is open.
@@ -61,11 +61,11 @@ void insertionTick(Scene &scene) {
     const SideMapping side = sideMapping(scene.geometry);
     const ContactTick t = contactTick(m, static_cast<std::size_t>(m.run.runIndex - 1));
     plotContact(scene, t, +1);
-    moveVertical(scene.draw.linXR[0], side.x(t.z, scene.geometry.insertLineOffset));
-    moveVertical(scene.draw.linXR[2], side.x(t.z));
+    moveVertical(scene.draw.nearGuideLines[0], side.x(t.z, scene.geometry.insertLineOffset));
+    moveVertical(scene.draw.nearGuideLines[2], side.x(t.z));
     moveMarkers(scene, t, +1);
     if (t.faceAngle <= m.results.fullContactAngle)
-        sectiondraw(scene, RunPhase::Insertion, t);
+        drawFrontSection(scene, RunPhase::Insertion, t);
 
     const RunEvent event = stepRun(m.run, m.results.contacts.size());
     sceneChanged(scene);
@@ -81,11 +81,11 @@ void extractionTick(Scene &scene) {
     const SideMapping side = sideMapping(scene.geometry);
     const ContactTick t = contactTick(m, static_cast<std::size_t>(m.run.runIndex - 1));
     plotContact(scene, t, -1);
-    moveVertical(scene.draw.linXL[0], side.x(-t.z, -scene.geometry.extractLineOffset));
-    moveVertical(scene.draw.linXL[2], side.x(-t.z));
+    moveVertical(scene.draw.farGuideLines[0], side.x(-t.z, -scene.geometry.extractLineOffset));
+    moveVertical(scene.draw.farGuideLines[2], side.x(-t.z));
     moveMarkers(scene, t, -1);
     if (t.faceAngle <= m.results.fullContactAngle)
-        sectiondraw(scene, RunPhase::Extraction, t);
+        drawFrontSection(scene, RunPhase::Extraction, t);
 
     const RunEvent event = stepRun(m.run, m.results.contacts.size());
     sceneChanged(scene);
@@ -93,10 +93,10 @@ void extractionTick(Scene &scene) {
         return;
     announce(scene, QCoreApplication::translate("Run", "挿出終了！"));
     scene.panel.unlockAfterRun();
-    scene.draw.cmdSave->setEnabled(true);
+    scene.draw.saveButton->setEnabled(true);
     if (m.results.sideDiscriminant <= 0) {
-        scene.draw.cmdQuestion->setEnabled(true);
-        scene.draw.cmdGraph->setEnabled(true);
+        scene.draw.questionButton->setEnabled(true);
+        scene.draw.graphButton->setEnabled(true);
     }
 }
 
@@ -106,12 +106,12 @@ void runStart(Scene &scene) {
     ModelState &m = scene.model;
     ViewGeometry &g = scene.geometry;
     scene.panel.lockForRun();
-    initialset(m, scene.reset);
-    objectdraw(scene);
+    resetForParameters(m, scene.reset);
+    drawStaticScene(scene);
 
     setQ6Boundary(m, q6FractionOf(scene.platform.random.next()));
 
-    contactset(m);
+    buildContactTable(m);
     const PlanMapping top = planMapping(g);
     const SideMapping side = sideMapping(g);
     const std::vector<Contact> &contacts = m.results.contacts;
@@ -119,15 +119,15 @@ void runStart(Scene &scene) {
 
     // The plan outline's side lines, now in to the depth of the last contact.
     const double r = m.parameters.cylRadius;
-    Canvas &picDraw = *scene.draw.picDraw;
+    Canvas &planSideDrawing = *scene.draw.planSideDrawing;
     for (const double end : {-1.0, 1.0}) {
-        drawPlanEdge(picDraw, top, end, r, g.lastContactDepth);
-        drawPlanEdge(picDraw, top, end, -r, g.lastContactDepth);
+        drawPlanEdge(planSideDrawing, top, end, r, g.lastContactDepth);
+        drawPlanEdge(planSideDrawing, top, end, -r, g.lastContactDepth);
     }
 
     // The depth on the far side at which the extraction begins.
     const double extractionStart = side.x(0, -g.lastContactDepth);
-    for (OverlayLine *line : {scene.draw.linXL[1], scene.draw.linXL[2]})
+    for (OverlayLine *line : {scene.draw.farGuideLines[1], scene.draw.farGuideLines[2]})
         line->setPoints(extractionStart, top.y(-m.parameters.cylHeight), extractionStart,
                         side.y(0));
 
@@ -167,6 +167,6 @@ void stopClick(Scene &scene) {
 
 void connectRun(Scene &scene) {
     scene.panel.drawTimer().setHandler([&scene] { drawTick(scene); });
-    QObject::connect(scene.draw.cmdStop, &QPushButton::clicked, &scene.draw,
+    QObject::connect(scene.draw.stopButton, &QPushButton::clicked, &scene.draw,
                      [&scene] { stopClick(scene); });
 }

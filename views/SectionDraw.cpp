@@ -1,9 +1,9 @@
 #include "model/Section.h"
 #include "ui/DrawingSurface.h"
+#include "views/FrontViewWindow.h"
 #include "views/Scene.h"
 #include "views/SceneLines.h"
 #include "views/ViewText.h"
-#include "views/frmDraw2.h"
 
 #include <QLabel>
 
@@ -19,25 +19,25 @@ void drawChords(Canvas &front, const FrontMapping &map, const std::vector<Chord>
     }
 }
 
-void showReadouts(frmDraw2 &w, const Readouts &r) {
-    w.lblXYZ[0]->setText(qtText(r.x));
-    w.lblXYZ[1]->setText(qtText(r.y));
-    w.lblXYZ[2]->setText(qtText(r.z));
-    w.lblAXY->setText(qtText(r.theta));
-    w.lblAXZ->setText(qtText(r.lambda));
+void showReadouts(FrontViewWindow &w, const Readouts &r) {
+    w.contactReadouts[0]->setText(qtText(r.x));
+    w.contactReadouts[1]->setText(qtText(r.y));
+    w.contactReadouts[2]->setText(qtText(r.z));
+    w.faceAngleReadout->setText(qtText(r.theta));
+    w.lambdaReadout->setText(qtText(r.lambda));
     if (r.kappa)
-        w.lblAXY2->setText(qtText(*r.kappa));
+        w.kappaReadout->setText(qtText(*r.kappa));
 }
 
 } // namespace
 
-void sectiondraw(Scene &scene, RunPhase phase, const ContactTick &tick) {
+void drawFrontSection(Scene &scene, RunPhase phase, const ContactTick &tick) {
     const ModelState &m = scene.model;
     const ViewGeometry &g = scene.geometry;
     const FrontMapping map = frontMapping(g);
-    Canvas &front = *scene.draw2.picDraw2;
+    Canvas &front = *scene.draw2.frontDrawing;
     if (phase == RunPhase::Extraction) {
-        scene.draw2.picDraw2->clear();
+        scene.draw2.frontDrawing->clear();
         drawFrontConeOutline(front, map, m.parameters, scene.geometry);
     }
     drawChords(front, map, blackSection(m, tick), PaletteColour::Black, 0);

@@ -9,7 +9,7 @@
 // surfaces, each static scene the second for the parameters in force, each
 // run start the third.
 struct ViewGeometry {
-    // The surfaces: picDraw (plan view above, side view below) and picDraw2
+    // The surfaces: planSideDrawing (plan view above, side view below) and frontDrawing
     // (front view).
     double drawWidth = 0;
     double drawHeight = 0;
@@ -48,7 +48,7 @@ constexpr double drawScale = 0.5;
 // views (pixels): the static cylinder passes right through the cone.
 constexpr double cylinderEndOffset = cylinderEndDistance * drawScale;
 
-// The first group from the inner sizes of picDraw and picDraw2 (pixels).
+// The first group from the inner sizes of planSideDrawing and frontDrawing (pixels).
 void setViewGeometry(ViewGeometry &g, double drawWidth, double drawHeight, double frontHeight);
 
 // The plan view: depth to the right of the cone axis, the lateral offset

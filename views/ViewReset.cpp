@@ -1,18 +1,18 @@
 #include "views/ViewReset.h"
 
+#include "views/FrontViewWindow.h"
 #include "views/PanelControls.h"
-#include "views/frmDraw.h"
-#include "views/frmDraw2.h"
+#include "views/PlanSideWindow.h"
 
-ViewReset::ViewReset(frmDraw &draw, frmDraw2 &draw2, PanelControls &panel,
+ViewReset::ViewReset(PlanSideWindow &draw, FrontViewWindow &draw2, PanelControls &panel,
                      std::function<void()> closeAnalysisWindows)
     : m_draw(draw), m_draw2(draw2), m_panel(panel),
       m_closeAnalysisWindows(std::move(closeAnalysisWindows)) {}
 
 void ViewReset::hideProtrusionLabels() {
-    for (QLabel *label : m_draw.lblSOL)
+    for (QLabel *label : m_draw.crossingLabels)
         label->hide();
-    for (QLabel *label : m_draw2.lblSOL)
+    for (QLabel *label : m_draw2.crossingLabels)
         label->hide();
 }
 
@@ -22,9 +22,9 @@ void ViewReset::clearReadouts() {
 
 void ViewReset::disableRunButtons() {
     m_panel.disableSave();
-    m_draw.cmdSave->setEnabled(false);
-    m_draw.cmdQuestion->setEnabled(false);
-    m_draw.cmdGraph->setEnabled(false);
+    m_draw.saveButton->setEnabled(false);
+    m_draw.questionButton->setEnabled(false);
+    m_draw.graphButton->setEnabled(false);
 }
 
 void ViewReset::closeAnalysisWindows() {

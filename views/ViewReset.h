@@ -5,8 +5,8 @@
 #include <functional>
 
 class PanelControls;
-class frmDraw;
-class frmDraw2;
+class PlanSideWindow;
+class FrontViewWindow;
 
 // The window side of a reset as the views carry it out: the crossing labels
 // hidden, the readouts cleared, the buttons that need a finished run
@@ -14,7 +14,7 @@ class frmDraw2;
 // whoever owns them.
 class ViewReset : public ResetEffects {
 public:
-    ViewReset(frmDraw &draw, frmDraw2 &draw2, PanelControls &panel,
+    ViewReset(PlanSideWindow &draw, FrontViewWindow &draw2, PanelControls &panel,
               std::function<void()> closeAnalysisWindows = {});
 
     void hideProtrusionLabels() override;
@@ -23,8 +23,8 @@ public:
     void closeAnalysisWindows() override;
 
 private:
-    frmDraw &m_draw;
-    frmDraw2 &m_draw2;
+    PlanSideWindow &m_draw;
+    FrontViewWindow &m_draw2;
     PanelControls &m_panel;
     std::function<void()> m_closeAnalysisWindows;
 };

@@ -3,10 +3,10 @@
 // readouts, V and S as they are shown; the drawings named and described.
 #include "tests/app/OpenWindows.h"
 
-#include "export/frmFile.h"
-#include "graph/frmGraph.h"
-#include "quiz/frmQuestion.h"
-#include "quiz/frmQuestions.h"
+#include "export/ExportWindow.h"
+#include "graph/GraphWindow.h"
+#include "quiz/QuestionMenu.h"
+#include "quiz/QuestionWindow.h"
 #include "ui/DrawingSurface.h"
 
 #include <QAccessible>
@@ -88,14 +88,14 @@ TEST(Accessibility, EveryControlIsNamedAndDescribedByItsToolTip) {
 
 TEST(Accessibility, EachParameterIsASliderWithItsNameValueAndRange) {
     StartedProgram p;
-    frmConfig &panel = p.program.config;
+    ParameterPanel &panel = p.program.config;
     const char *names[] = {"円錐の底辺(半径)", "円錐の高さ", "円柱の中心の高さ",
                            "円柱の太さ(半径)"};
     const char *values[] = {"130.0", "260.0", "115.0", "55.0"};
     const double minima[] = {50, 100, 10, 10}, maxima[] = {150, 300, 250, 100};
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE(k);
-        QAccessibleInterface *slider = accessible(panel.lblParam[k + 4]);
+        QAccessibleInterface *slider = accessible(panel.parameterLabels[k + 4]);
         EXPECT_EQ(slider->role(), QAccessible::Slider);
         EXPECT_EQ(name(slider), names[k]);
         EXPECT_EQ(slider->text(QAccessible::Value).toStdString(), values[k]);
@@ -107,16 +107,16 @@ TEST(Accessibility, EachParameterIsASliderWithItsNameValueAndRange) {
         EXPECT_EQ(value->maximumValue().toDouble(), maxima[k]);
         EXPECT_EQ(value->minimumStepSize().toDouble(), 1);
         // The name label reads as it is shown, with its range as description.
-        QAccessibleInterface *label = accessible(panel.lblParam[k]);
+        QAccessibleInterface *label = accessible(panel.parameterLabels[k]);
         EXPECT_EQ(label->role(), QAccessible::StaticText);
         EXPECT_EQ(name(label), names[k]);
     }
 
     // The value follows the keyboard; a value asked for by the screen reader
     // goes the panel's way, refusal included.
-    QAccessibleInterface *radius = accessible(panel.lblParam[7]);
+    QAccessibleInterface *radius = accessible(panel.parameterLabels[7]);
     QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
-    QApplication::sendEvent(panel.lblParam[7], &up);
+    QApplication::sendEvent(panel.parameterLabels[7], &up);
     EXPECT_EQ(radius->text(QAccessible::Value), QStringLiteral("56.0"));
     EXPECT_EQ(radius->valueInterface()->currentValue().toDouble(), 56);
     radius->valueInterface()->setCurrentValue(40.0);
@@ -132,22 +132,25 @@ TEST(Accessibility, EachParameterIsASliderWithItsNameValueAndRange) {
 
 TEST(Accessibility, ReadoutsAndDrawingsReadAsShown) {
     OpenWindows all;
-    const frmDraw2 &front = all.p.program.draw2;
-    for (QLabel *label : {front.lblXYZ[0], front.lblXYZ[1], front.lblXYZ[2], front.lblAXY,
-                          front.lblAXZ, front.lblAXY2, front.lblV, front.lblS}) {
+    const FrontViewWindow &front = all.p.program.draw2;
+    for (QLabel *label : {front.contactReadouts[0], front.contactReadouts[1],
+                          front.contactReadouts[2], front.faceAngleReadout, front.lambdaReadout,
+                          front.kappaReadout, front.volumeReadout, front.areaReadout}) {
         SCOPED_TRACE(label->objectName().toStdString());
         QAccessibleInterface *readout = accessible(label);
         EXPECT_EQ(readout->role(), QAccessible::StaticText);
         EXPECT_EQ(readout->text(QAccessible::Name), label->text());
         EXPECT_EQ(readout->text(QAccessible::Description), label->toolTip());
     }
-    EXPECT_EQ(accessible(front.lblV)->text(QAccessible::Name), QStringLiteral("V= 306546.626"));
-    EXPECT_EQ(accessible(front.lblXYZ[1])->text(QAccessible::Name), QStringLiteral("y=-55.0"));
+    EXPECT_EQ(accessible(front.volumeReadout)->text(QAccessible::Name),
+              QStringLiteral("V= 306546.626"));
+    EXPECT_EQ(accessible(front.contactReadouts[1])->text(QAccessible::Name),
+              QStringLiteral("y=-55.0"));
 
     const std::pair<DrawingSurface *, const char *> surfaces[] = {
-        {all.p.program.draw.picDraw, "平面図・側面図"},
-        {front.picDraw2, "正面図"},
-        {all.p.program.graph.window()->picGraph, "解析グラフ"},
+        {all.p.program.draw.planSideDrawing, "平面図・側面図"},
+        {front.frontDrawing, "正面図"},
+        {all.p.program.graph.window()->graphDrawing, "解析グラフ"},
     };
     for (const auto &[surface, surfaceName] : surfaces) {
         SCOPED_TRACE(surfaceName);

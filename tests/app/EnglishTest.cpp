@@ -3,19 +3,19 @@
 // texts exactly as they were.
 #include "tests/app/OpenWindows.h"
 
-#include "export/frmFile.h"
-#include "graph/frmGraph.h"
+#include "export/ExportWindow.h"
+#include "graph/GraphWindow.h"
 #include "model/Exports.h"
 #include "model/FileErrors.h"
 #include "pictures/PictureMenu.h"
 #include "pictures/Pictures.h"
-#include "quiz/frmQuestion.h"
-#include "quiz/frmQuestions.h"
+#include "quiz/QuestionMenu.h"
+#include "quiz/QuestionWindow.h"
+#include "ui/FileErrorBox.h"
 #include "ui/KeptChoices.h"
 #include "ui/Language.h"
 #include "ui/PictureSource.h"
 #include "ui/QtTranslator.h"
-#include "ui/error_disp.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -97,8 +97,9 @@ void addTexts(Texts &texts, QWidget *window) {
             addMenu(texts, at, menus->actions());
     }
     // The diagram's captions are painted, not shown by a control.
-    if (auto *panel = qobject_cast<frmConfig *>(window))
-        texts["picExplan captions"] = panel->picExplan->captions().join(QStringLiteral(" / "));
+    if (auto *panel = qobject_cast<ParameterPanel *>(window))
+        texts["parameterDiagram captions"] =
+            panel->parameterDiagram->captions().join(QStringLiteral(" / "));
 }
 
 void expectEnglish(const Texts &texts) {
@@ -114,7 +115,7 @@ void expectEnglish(const std::vector<ShownBox> &boxes) {
 }
 
 void chooseLanguage(Program &program, const QString &language) {
-    for (QAction *choice : program.config.mnuLanguageChoices->actions())
+    for (QAction *choice : program.config.languageChoices->actions())
         if (choice->data().toString() == language)
             choice->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
@@ -137,7 +138,7 @@ Texts allTexts(OpenWindows &open) {
     Pictures &pictures = open.p.program.pictures;
     for (const PictureMenu *menu : pictures.shownViews()) {
         const std::string view = menu->view()->objectName().toStdString();
-        for (QAction *action : menu->mnuContext->actions())
+        for (QAction *action : menu->contextMenu->actions())
             all[view + " menu/" + action->objectName().toStdString()] = action->text();
         all[view + " picture"] = menu->source().pictureTitle();
     }
@@ -152,13 +153,15 @@ TEST_F(English, SwitchedFromTheMenuEveryOpenWindowFollowsAndComesBackInJapanese)
     EXPECT_EQ(keptLanguage(), QStringLiteral("en"));
     const Texts english = allTexts(open);
     expectEnglish(english);
-    EXPECT_EQ(english.at("frmConfig/cmdDraw"), QStringLiteral("Draw"));
-    EXPECT_EQ(english.at("frmConfig/lblParam4 name"), QStringLiteral("Base radius"));
-    EXPECT_TRUE(english.at("frmDraw2/lblV tip").startsWith(QStringLiteral("Volume")));
-    EXPECT_EQ(english.at("picDraw picture"), QStringLiteral("Plan and side views"));
-    EXPECT_EQ(english.at("picDraw menu/mnuPrint"), QStringLiteral("&Print…"));
-    EXPECT_EQ(english.at("frmSolid/lblNoOpenGL"), QStringLiteral("The solid view needs OpenGL"));
-    EXPECT_EQ(english.at("frmNet title"), QStringLiteral("Net"));
+    EXPECT_EQ(english.at("ParameterPanel/drawButton"), QStringLiteral("Draw"));
+    EXPECT_EQ(english.at("ParameterPanel/parameterLabels4 name"), QStringLiteral("Base radius"));
+    EXPECT_TRUE(
+        english.at("FrontViewWindow/volumeReadout tip").startsWith(QStringLiteral("Volume")));
+    EXPECT_EQ(english.at("planSideDrawing picture"), QStringLiteral("Plan and side views"));
+    EXPECT_EQ(english.at("planSideDrawing menu/printAction"), QStringLiteral("&Print…"));
+    EXPECT_EQ(english.at("SolidWindow/noOpenGLNotice"),
+              QStringLiteral("The solid view needs OpenGL"));
+    EXPECT_EQ(english.at("NetWindow title"), QStringLiteral("Net"));
 
     chooseLanguage(open.p.program, QStringLiteral("ja"));
     EXPECT_EQ(allTexts(open), japanese);
@@ -170,17 +173,17 @@ TEST_F(English, EveryQuestionItsSolutionAndTheWholeVolume) {
             SCOPED_TRACE(testing::Message() << "Q" << index + 1 << (switched ? " switched" : ""));
             setProgramLanguage(switched ? QStringLiteral("ja") : QStringLiteral("en"));
             StartedProgram p;
-            p.program.config.cmdDraw->click();
+            p.program.config.drawButton->click();
             p.runToEnd();
-            p.program.draw.cmdQuestion->click();
-            p.program.quiz.menu()->cmdQ[index]->click();
-            frmQuestion *w = p.program.quiz.question();
+            p.program.draw.questionButton->click();
+            p.program.quiz.menu()->questionButtons[index]->click();
+            QuestionWindow *w = p.program.quiz.question();
             ASSERT_NE(w, nullptr);
-            w->cmdAnswer->click(); // nothing chosen yet: a box
-            w->optSolution[1]->click();
-            if (index == questionCount - 1 && w->chkV->isEnabled())
-                w->chkV->click();
-            w->cmdAnswer->click();
+            w->answerButton->click(); // nothing chosen yet: a box
+            w->answerOptions[1]->click();
+            if (index == questionCount - 1 && w->wholeVolumeCheck->isEnabled())
+                w->wholeVolumeCheck->click();
+            w->answerButton->click();
             if (switched)
                 chooseLanguage(p.program, QStringLiteral("en"));
             Texts texts;
@@ -191,15 +194,15 @@ TEST_F(English, EveryQuestionItsSolutionAndTheWholeVolume) {
                 expectEnglish(p.test.boxes.shown);
             // Each line of the question and of the solution on a line of its
             // own, all in the box; the condition within its label.
-            for (QTextEdit *box : {w->txtQuestion, w->txtSolution}) {
+            for (QTextEdit *box : {w->questionBox, w->solutionBox}) {
                 const QTextDocument *text = box->document();
                 EXPECT_LE(text->size().height(), box->viewport()->height());
                 for (QTextBlock line = text->begin(); line.isValid(); line = line.next())
                     EXPECT_EQ(line.layout()->lineCount(), 1) << line.text().toStdString();
             }
-            EXPECT_LE(w->lblQuestion->fontMetrics().horizontalAdvance(w->lblQuestion->text()),
-                      w->lblQuestion->contentsRect().width())
-                << w->lblQuestion->text().toStdString();
+            EXPECT_LE(w->questionTitle->fontMetrics().horizontalAdvance(w->questionTitle->text()),
+                      w->questionTitle->contentsRect().width())
+                << w->questionTitle->text().toStdString();
         }
     }
 }
@@ -214,8 +217,8 @@ TEST_F(English, EveryMessageTheProgramShows) {
     ASSERT_TRUE(QDir::setCurrent(folder.path()));
 
     // The help file missing (none lies beside the test program); the version.
-    program.config.cmdHelp->click();
-    program.config.cmdVersion->click();
+    program.config.helpButton->click();
+    program.config.versionButton->click();
     // Both refusals, the protrusion warning, the end of a run.
     for (const auto &[k, start, label] : {std::tuple{3, 72.0, 7}, std::tuple{2, 55.0, 2}}) {
         program.model.parameters.parameter(k) = start;
@@ -230,15 +233,15 @@ TEST_F(English, EveryMessageTheProgramShows) {
     program.resetAndDraw();
     // The file window with no data, then written, replaced and failing.
     program.fileExport.open(SaveKind::ContactCoordinates);
-    program.fileExport.window()->cndOK->click();
-    program.config.cmdDraw->click();
+    program.fileExport.window()->okButton->click();
+    program.config.drawButton->click();
     p.runToEnd();
     for (const QString &path : {folder.filePath(QStringLiteral("out.csv")),
                                 folder.filePath(QStringLiteral("out.csv")), folder.path()}) {
-        program.config.cmdSave->click();
-        program.fileExport.window()->txtFile->setText(path);
-        program.fileExport.window()->cndOK->click();
-        if (frmFile *stillOpen = program.fileExport.window())
+        program.config.saveButton->click();
+        program.fileExport.window()->fileNameEdit->setText(path);
+        program.fileExport.window()->okButton->click();
+        if (ExportWindow *stillOpen = program.fileExport.window())
             stillOpen->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -258,15 +261,15 @@ TEST_F(English, TheNumbersAndTheExportsDoNotChange) {
     for (const char *language : {"ja", "en"}) {
         setProgramLanguage(QString::fromLatin1(language));
         StartedProgram p;
-        p.program.config.cmdDraw->click();
+        p.program.config.drawButton->click();
         p.runToEnd();
         const int i = language[0] == 'e';
         for (const SaveKind kind : {SaveKind::ContactCoordinates, SaveKind::AnalysisData})
             exports[i] += exportRecords(p.program.model, kind);
-        for (QLabel *label : {p.program.draw2.lblXYZ[0], p.program.draw2.lblAXY,
-                              p.program.draw2.lblV, p.program.draw2.lblS})
+        for (QLabel *label : {p.program.draw2.contactReadouts[0], p.program.draw2.faceAngleReadout,
+                              p.program.draw2.volumeReadout, p.program.draw2.areaReadout})
             readouts[i] += label->text();
-        readouts[i] += p.program.config.lblParam[4]->text();
+        readouts[i] += p.program.config.parameterLabels[4]->text();
     }
     EXPECT_EQ(exports[0], exports[1]);
     EXPECT_EQ(readouts[0], readouts[1]);

@@ -2,12 +2,12 @@
 // buttons do, wherever the focus is in them.
 #include "tests/app/StartedProgram.h"
 
-#include "construction/frmConstruction.h"
-#include "export/frmFile.h"
-#include "graph/frmGraph.h"
-#include "net/frmNet.h"
-#include "quiz/frmQuestion.h"
-#include "quiz/frmQuestions.h"
+#include "construction/ConstructionWindow.h"
+#include "export/ExportWindow.h"
+#include "graph/GraphWindow.h"
+#include "net/NetWindow.h"
+#include "quiz/QuestionMenu.h"
+#include "quiz/QuestionWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,32 +29,32 @@ struct EscapeCase {
 const EscapeCase escapeCases[] = {
     {"graph",
      [](StartedProgram &p) -> Form * {
-         p.program.draw.cmdGraph->click();
+         p.program.draw.graphButton->click();
          return p.program.graph.window();
      },
      [](StartedProgram &p) { return p.program.graph.window() == nullptr; }},
     {"question menu",
      [](StartedProgram &p) -> Form * {
-         p.program.draw.cmdQuestion->click();
+         p.program.draw.questionButton->click();
          return p.program.quiz.menu();
      },
      [](StartedProgram &p) {
-         return p.program.quiz.menu() == nullptr && p.program.draw.cmdQuestion->isEnabled();
+         return p.program.quiz.menu() == nullptr && p.program.draw.questionButton->isEnabled();
      }},
     {"question window",
      [](StartedProgram &p) -> Form * {
-         p.program.draw.cmdQuestion->click();
-         p.program.quiz.menu()->cmdQ[5]->click();
+         p.program.draw.questionButton->click();
+         p.program.quiz.menu()->questionButtons[5]->click();
          p.program.model.quiz.blackVolume = 1;
          return p.program.quiz.question();
      },
      [](StartedProgram &p) {
-         return p.program.quiz.question() == nullptr && p.program.draw.cmdQuestion->isEnabled() &&
-                !p.program.model.quiz.blackVolume;
+         return p.program.quiz.question() == nullptr &&
+                p.program.draw.questionButton->isEnabled() && !p.program.model.quiz.blackVolume;
      }},
     {"file window",
      [](StartedProgram &p) -> Form * {
-         p.program.config.cmdSave->click();
+         p.program.config.saveButton->click();
          return p.program.fileExport.window();
      },
      [](StartedProgram &p) {
@@ -63,13 +63,13 @@ const EscapeCase escapeCases[] = {
      }},
     {"net window",
      [](StartedProgram &p) -> Form * {
-         p.program.config.mnuNet->trigger();
+         p.program.config.netAction->trigger();
          return p.program.net.window();
      },
      [](StartedProgram &p) { return p.program.net.window() == nullptr; }},
     {"construction window",
      [](StartedProgram &p) -> Form * {
-         p.program.config.mnuConstruction->trigger();
+         p.program.config.constructionAction->trigger();
          return p.program.construction.window();
      },
      [](StartedProgram &p) { return p.program.construction.window() == nullptr; }},
@@ -96,7 +96,7 @@ TEST_P(EscapeTest, EscapeRunsTheCloseButtonsHandlerFromEveryControl) {
     std::size_t stops = 1;
     for (std::size_t i = 0; i < stops; ++i) {
         StartedProgram p;
-        p.program.config.cmdDraw->click();
+        p.program.config.drawButton->click();
         p.runToEnd();
         Form *window = c.open(p);
         ASSERT_NE(window, nullptr);
@@ -125,10 +125,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, EscapeTest, ::testing::ValuesIn(escapeCases), 
 // Escape on a window without an escape button, and with a modifier, closes nothing.
 TEST(Escape, OnlyTheEscapeButtonsWindowAndOnlyPlainEscape) {
     StartedProgram p;
-    p.program.config.cmdDraw->click();
+    p.program.config.drawButton->click();
     p.runToEnd();
-    p.program.draw.cmdGraph->click();
-    frmGraph *graph = p.program.graph.window();
+    p.program.draw.graphButton->click();
+    GraphWindow *graph = p.program.graph.window();
     ASSERT_NE(graph, nullptr);
     QKeyEvent shifted(QEvent::KeyPress, Qt::Key_Escape, Qt::ShiftModifier);
     QApplication::sendEvent(graph, &shifted);

@@ -2,11 +2,11 @@
 
 #include "tests/app/StartedProgram.h"
 
-#include "export/frmFile.h"
-#include "graph/frmGraph.h"
-#include "net/frmNet.h"
-#include "quiz/frmQuestion.h"
-#include "quiz/frmQuestions.h"
+#include "export/ExportWindow.h"
+#include "graph/GraphWindow.h"
+#include "net/NetWindow.h"
+#include "quiz/QuestionMenu.h"
+#include "quiz/QuestionWindow.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -22,18 +22,18 @@ struct OpenWindows {
 
     OpenWindows() {
         Program &program = p.program;
-        program.config.cmdDraw->click();
+        program.config.drawButton->click();
         p.runToEnd();
-        program.draw.cmdGraph->click();
-        program.config.cmdSave->click();
-        program.draw.cmdQuestion->click();
-        program.config.mnuNet->trigger();
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return program.solid.lblNoOpenGL || program.solid.picSolid; }));
+        program.draw.graphButton->click();
+        program.config.saveButton->click();
+        program.draw.questionButton->click();
+        program.config.netAction->trigger();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return program.solid.noOpenGLNotice || program.solid.solidDrawing; }));
     }
     // The question window of question `index` in place of the menu.
-    frmQuestion *openQuestion(int index) {
-        p.program.quiz.menu()->cmdQ[index]->click();
+    QuestionWindow *openQuestion(int index) {
+        p.program.quiz.menu()->questionButtons[index]->click();
         return p.program.quiz.question();
     }
     // The windows in a fixed order: panel, views, solid view, graph, file

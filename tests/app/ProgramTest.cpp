@@ -1,9 +1,9 @@
 #include "tests/app/StartedProgram.h"
 
-#include "construction/frmConstruction.h"
-#include "graph/frmGraph.h"
-#include "net/frmNet.h"
-#include "quiz/frmQuestions.h"
+#include "construction/ConstructionWindow.h"
+#include "graph/GraphWindow.h"
+#include "net/NetWindow.h"
+#include "quiz/QuestionMenu.h"
 #include "ui/DrawingSurface.h"
 #include "ui/HelpFile.h"
 #include "ui/KeptChoices.h"
@@ -30,15 +30,15 @@ TEST(Program, StartsWithTheDefaultSceneDrawnAndThePanelInFront) {
     EXPECT_EQ(program.scene.geometry.viewCenterX, 174);
     EXPECT_EQ(program.scene.geometry.sideBaseY, 371);
     EXPECT_EQ(program.scene.geometry.frontBaseY, 163);
-    EXPECT_EQ(program.draw2.lblV->text(), QStringLiteral("V= 306546.626"));
-    EXPECT_TRUE(program.draw2.lblV->isVisible());
-    EXPECT_FALSE(program.config.cmdSave->isEnabled());
-    EXPECT_FALSE(program.draw.cmdGraph->isEnabled());
-    EXPECT_TRUE(program.config.tmrColor->isEnabled());
-    EXPECT_FALSE(program.config.tmrDraw->isEnabled());
+    EXPECT_EQ(program.draw2.volumeReadout->text(), QStringLiteral("V= 306546.626"));
+    EXPECT_TRUE(program.draw2.volumeReadout->isVisible());
+    EXPECT_FALSE(program.config.saveButton->isEnabled());
+    EXPECT_FALSE(program.draw.graphButton->isEnabled());
+    EXPECT_TRUE(program.config.knobColourTimer->isEnabled());
+    EXPECT_FALSE(program.config.runTimer->isEnabled());
     // The scene is in the pictures before anything else happened: the cone
     // base line of the side view is blue at y 371, right of the axis.
-    const QImage &picture = program.draw.picDraw->picture();
+    const QImage &picture = program.draw.planSideDrawing->picture();
     const qreal ratio = picture.devicePixelRatio();
     EXPECT_EQ(picture.pixelColor(QPoint(int(204 * ratio), int(371 * ratio))), QColor(0, 0, 128));
 }
@@ -76,7 +76,7 @@ TEST(Program, RefusedClickShowsTheMessageAndPutsEverythingBack) {
         EXPECT_EQ(p.test.boxes.shown.front().text, c.message);
         EXPECT_EQ(p.test.boxes.shown.front().icon, MessageIcon::Error);
         EXPECT_EQ(program.model.parameters.parameter(c.parameter), c.start);
-        EXPECT_EQ(program.config.lblParam[c.parameter + 4]->text(), c.label4to7);
+        EXPECT_EQ(program.config.parameterLabels[c.parameter + 4]->text(), c.label4to7);
         EXPECT_EQ(program.config.knobLeft(c.parameter), knobLeft);
     }
 }
@@ -84,32 +84,32 @@ TEST(Program, RefusedClickShowsTheMessageAndPutsEverythingBack) {
 TEST(Program, RunEndsWithTheButtonsGivenBack) {
     StartedProgram p;
     Program &program = p.program;
-    program.config.cmdDraw->click();
-    EXPECT_TRUE(p.tmrDraw().isEnabled());
-    EXPECT_FALSE(program.config.cmdDraw->isEnabled());
+    program.config.drawButton->click();
+    EXPECT_TRUE(p.runTimer().isEnabled());
+    EXPECT_FALSE(program.config.drawButton->isEnabled());
 
     EXPECT_EQ(p.runToEnd(), 362);
 
     ASSERT_EQ(p.test.boxes.shown.size(), 2u);
     EXPECT_EQ(p.test.boxes.shown[0].text, QStringLiteral("挿入終了！"));
     EXPECT_EQ(p.test.boxes.shown[1].text, QStringLiteral("挿出終了！"));
-    EXPECT_TRUE(program.config.cmdDraw->isEnabled());
-    EXPECT_TRUE(program.config.cmdSave->isEnabled());
-    EXPECT_TRUE(program.draw.cmdSave->isEnabled());
-    EXPECT_TRUE(program.draw.cmdGraph->isEnabled());
-    EXPECT_TRUE(program.draw.cmdQuestion->isEnabled());
+    EXPECT_TRUE(program.config.drawButton->isEnabled());
+    EXPECT_TRUE(program.config.saveButton->isEnabled());
+    EXPECT_TRUE(program.draw.saveButton->isEnabled());
+    EXPECT_TRUE(program.draw.graphButton->isEnabled());
+    EXPECT_TRUE(program.draw.questionButton->isEnabled());
 }
 
 TEST(Program, ParameterChangeClosesGraphAndQuizAndEmptiesTheData) {
     StartedProgram p;
     Program &program = p.program;
-    program.config.cmdDraw->click();
+    program.config.drawButton->click();
     p.runToEnd();
-    program.draw.cmdGraph->click();
+    program.draw.graphButton->click();
     ASSERT_NE(program.graph.window(), nullptr);
-    program.draw.cmdQuestion->click();
+    program.draw.questionButton->click();
     ASSERT_NE(program.quiz.menu(), nullptr);
-    EXPECT_FALSE(program.draw.cmdQuestion->isEnabled());
+    EXPECT_FALSE(program.draw.questionButton->isEnabled());
 
     program.config.labelClick(4); // cone radius 130 -> 131
     QApplication::processEvents();
@@ -117,9 +117,9 @@ TEST(Program, ParameterChangeClosesGraphAndQuizAndEmptiesTheData) {
     EXPECT_EQ(program.graph.window(), nullptr);
     EXPECT_EQ(program.quiz.menu(), nullptr);
     EXPECT_TRUE(program.model.results.contacts.empty());
-    EXPECT_FALSE(program.config.cmdSave->isEnabled());
-    EXPECT_FALSE(program.draw.cmdSave->isEnabled());
-    EXPECT_FALSE(program.draw.cmdGraph->isEnabled());
+    EXPECT_FALSE(program.config.saveButton->isEnabled());
+    EXPECT_FALSE(program.draw.saveButton->isEnabled());
+    EXPECT_FALSE(program.draw.graphButton->isEnabled());
 }
 
 TEST(Program, ProtrudingCylinderWarnsAgainAtTheRunAndKeepsTheQuizClosed) {
@@ -129,15 +129,15 @@ TEST(Program, ProtrudingCylinderWarnsAgainAtTheRunAndKeepsTheQuizClosed) {
     program.resetAndDraw();
     p.test.boxes.shown.clear();
 
-    program.config.cmdDraw->click();
+    program.config.drawButton->click();
     ASSERT_FALSE(p.test.boxes.shown.empty());
     EXPECT_EQ(p.test.boxes.shown.front().title, QStringLiteral("Alert"));
     p.runToEnd();
 
-    EXPECT_TRUE(program.config.cmdSave->isEnabled());
-    EXPECT_TRUE(program.draw.cmdSave->isEnabled());
-    EXPECT_FALSE(program.draw.cmdGraph->isEnabled());
-    EXPECT_FALSE(program.draw.cmdQuestion->isEnabled());
+    EXPECT_TRUE(program.config.saveButton->isEnabled());
+    EXPECT_TRUE(program.draw.saveButton->isEnabled());
+    EXPECT_FALSE(program.draw.graphButton->isEnabled());
+    EXPECT_FALSE(program.draw.questionButton->isEnabled());
 }
 
 // Keys as the user types them on the panel: to wherever the focus is.
@@ -159,15 +159,15 @@ TEST(Program, EnterPressesDrawUnlessTheKeyboardChoseAnotherButton) {
         {"at start-up", [](StartedProgram &) {}, false},
         {"after a run started with the mouse",
          [](StartedProgram &p) {
-             QTest::mouseClick(p.program.config.cmdDraw, Qt::LeftButton);
-             ASSERT_TRUE(p.tmrDraw().isEnabled());
+             QTest::mouseClick(p.program.config.drawButton, Qt::LeftButton);
+             ASSERT_TRUE(p.runTimer().isEnabled());
              p.runToEnd();
-             ASSERT_FALSE(p.tmrDraw().isEnabled());
+             ASSERT_FALSE(p.runTimer().isEnabled());
          },
          false},
         {"after the version box opened with the mouse",
          [](StartedProgram &p) {
-             QTest::mouseClick(p.program.config.cmdVersion, Qt::LeftButton);
+             QTest::mouseClick(p.program.config.versionButton, Qt::LeftButton);
              ASSERT_EQ(p.test.boxes.shown.size(), 1u);
          },
          false},
@@ -176,18 +176,18 @@ TEST(Program, EnterPressesDrawUnlessTheKeyboardChoseAnotherButton) {
     for (const KeyCase &c : cases) {
         SCOPED_TRACE(c.name);
         StartedProgram p;
-        frmConfig &panel = p.program.config;
+        ParameterPanel &panel = p.program.config;
         ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
         c.before(p);
-        EXPECT_EQ(QApplication::focusWidget(), c.quits ? panel.cmdQuit : panel.cmdDraw);
-        QSignalSpy quit(panel.cmdQuit, &QPushButton::clicked);
-        QSignalSpy draw(panel.cmdDraw, &QPushButton::clicked);
+        EXPECT_EQ(QApplication::focusWidget(), c.quits ? panel.quitButton : panel.drawButton);
+        QSignalSpy quit(panel.quitButton, &QPushButton::clicked);
+        QSignalSpy draw(panel.drawButton, &QPushButton::clicked);
 
         type(Qt::Key_Return);
 
         EXPECT_EQ(quit.count(), c.quits ? 1 : 0);
         EXPECT_EQ(draw.count(), c.quits ? 0 : 1);
-        EXPECT_EQ(p.tmrDraw().isEnabled(), !c.quits);
+        EXPECT_EQ(p.runTimer().isEnabled(), !c.quits);
     }
 }
 
@@ -196,20 +196,20 @@ TEST(Program, EnterPressesDrawUnlessTheKeyboardChoseAnotherButton) {
 TEST(Program, HelpWithoutItsFileSaysSoAndOpensNoWindow) {
     StartedProgram p;
     if (!programHelpFile().isEmpty())
-        GTEST_SKIP() << "a velkor.txt lies beside the test program";
-    p.program.config.cmdHelp->click();
+        GTEST_SKIP() << "a help-ja.txt lies beside the test program";
+    p.program.config.helpButton->click();
     EXPECT_EQ(p.program.help.window(), nullptr);
     ASSERT_EQ(p.test.boxes.shown.size(), 1u);
     EXPECT_EQ(p.test.boxes.shown[0].title, QStringLiteral("information"));
     EXPECT_EQ(p.test.boxes.shown[0].icon, MessageIcon::Information);
     EXPECT_TRUE(p.test.boxes.shown[0].text.startsWith(
-        QStringLiteral("ヘルプファイル velkor.txt が見つかりません。")));
+        QStringLiteral("ヘルプファイル help-ja.txt が見つかりません。")));
 }
 
 TEST(Program, NetWindowFollowsTheAcceptedParameters) {
     StartedProgram p;
     Program &program = p.program;
-    program.config.mnuNet->trigger();
+    program.config.netAction->trigger();
     ASSERT_NE(program.net.window(), nullptr);
     EXPECT_EQ(program.net.window()->net().dimensions.cylRadius, 55);
 
@@ -228,15 +228,15 @@ TEST(Program, NetWindowFollowsTheAcceptedParameters) {
 TEST(Program, ConstructionWindowFollowsTheAcceptedParameters) {
     StartedProgram p;
     Program &program = p.program;
-    program.config.mnuConstruction->trigger();
-    frmConstruction *window = program.construction.window();
+    program.config.constructionAction->trigger();
+    ConstructionWindow *window = program.construction.window();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->construction().dimensions.cylRadius, 55);
-    window->cmdNext->click();
+    window->nextButton->click();
     program.config.labelClick(7); // cylinder radius 55 -> 56
     EXPECT_EQ(window->construction().dimensions.cylRadius, 56);
     EXPECT_EQ(window->step(), 1u);
-    window->cmdClose->click();
+    window->closeButton->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(program.construction.window(), nullptr);
 }
@@ -247,24 +247,24 @@ TEST(Program, RunSpeedSetsTheTickIntervalAtOnceAndIsKept) {
     StartedProgram p;
     Program &program = p.program;
     const auto choose = [&](double speed) {
-        for (QAction *choice : program.config.mnuSpeedChoices->actions())
+        for (QAction *choice : program.config.speedChoices->actions())
             if (choice->data().toDouble() == speed)
                 choice->trigger();
     };
     choose(4);
-    program.config.cmdDraw->click();
+    program.config.drawButton->click();
     // A quarter of the laid-out 100 ms between ticks: the same entries in a
     // quarter of the time.
-    EXPECT_EQ(p.tmrDraw().interval(), 25);
+    EXPECT_EQ(p.runTimer().interval(), 25);
     choose(0.5);
-    EXPECT_EQ(p.tmrDraw().interval(), 200);
+    EXPECT_EQ(p.runTimer().interval(), 200);
     EXPECT_EQ(p.runToEnd(), 362);
     EXPECT_EQ(keptRunSpeed(), 0.5);
 
     StartedProgram again;
-    again.program.config.cmdDraw->click();
-    EXPECT_EQ(again.tmrDraw().interval(), 200);
-    for (QAction *choice : again.program.config.mnuSpeedChoices->actions())
+    again.program.config.drawButton->click();
+    EXPECT_EQ(again.runTimer().interval(), 200);
+    for (QAction *choice : again.program.config.speedChoices->actions())
         EXPECT_EQ(choice->isChecked(), choice->data().toDouble() == 0.5);
     keepRunSpeed(1);
 }

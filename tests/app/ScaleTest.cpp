@@ -2,13 +2,13 @@
 // drawn anew rather than enlarged, on the screen, and back exactly as it was.
 #include "tests/app/OpenWindows.h"
 
-#include "export/frmFile.h"
-#include "graph/frmGraph.h"
-#include "net/frmNet.h"
+#include "export/ExportWindow.h"
+#include "graph/GraphWindow.h"
+#include "net/NetWindow.h"
 #include "pictures/PictureMenu.h"
 #include "pictures/Pictures.h"
-#include "quiz/frmQuestion.h"
-#include "quiz/frmQuestions.h"
+#include "quiz/QuestionMenu.h"
+#include "quiz/QuestionWindow.h"
 #include "ui/DisplayScale.h"
 #include "ui/DrawingSurface.h"
 #include "ui/KeptChoices.h"
@@ -82,7 +82,7 @@ TEST_F(Scale, EveryWindowIsTwiceAsLargeAtTwoAndAsBeforeBackAtOne) {
     const auto graphControls = controls(windows[graph]);
     open.p.program.graph.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    open.p.program.draw.cmdGraph->click();
+    open.p.program.draw.graphButton->click();
     windows[graph] = open.p.program.graph.window();
     ASSERT_NE(windows[graph], nullptr);
     EXPECT_EQ(windows[graph]->size(), graphAtTwo);
@@ -101,12 +101,14 @@ TEST_F(Scale, EveryWindowIsTwiceAsLargeAtTwoAndAsBeforeBackAtOne) {
 // points, not the 6.75-point picture enlarged.
 TEST_F(Scale, ReadoutsAtTwoAreTheirTextsDrawnAtTwiceTheSize) {
     StartedProgram p;
-    p.program.config.cmdDraw->click();
+    p.program.config.drawButton->click();
     for (int tick = 0; tick < 60; ++tick)
         p.test.timers.created.at(0)->tick();
-    frmDraw2 &front = p.program.draw2;
-    QLabel *const readouts[] = {front.lblXYZ[0], front.lblXYZ[1], front.lblXYZ[2], front.lblAXY,
-                                front.lblAXZ,    front.lblAXY2,   front.lblV,      front.lblS};
+    FrontViewWindow &front = p.program.draw2;
+    QLabel *const readouts[] = {front.contactReadouts[0], front.contactReadouts[1],
+                                front.contactReadouts[2], front.faceAngleReadout,
+                                front.lambdaReadout,      front.kappaReadout,
+                                front.volumeReadout,      front.areaReadout};
     std::vector<QImage> atOne;
     std::vector<QRect> placesAtOne;
     for (QLabel *label : readouts) {
@@ -149,7 +151,7 @@ TEST_F(Scale, ReadoutsAtTwoAreTheirTextsDrawnAtTwiceTheSize) {
 // primitives at the same drawing coordinates.
 TEST_F(Scale, DrawingsArePaintedAgainAtTheScale) {
     StartedProgram p;
-    DrawingSurface *plan = p.program.draw.picDraw;
+    DrawingSurface *plan = p.program.draw.planSideDrawing;
     const QImage atOne = plan->picture();
     const std::vector<DrawOp> drawing = plan->drawing();
     p.program.scaleChosen(2);
@@ -189,8 +191,8 @@ TEST_F(Scale, DrawingsArePaintedAgainAtTheScale) {
 TEST_F(Scale, PicturesOfTheViewsAreAsLargeAsTheViews) {
     OpenWindows open;
     Pictures &pictures = open.p.program.pictures;
-    DrawingSurface *const views[] = {open.p.program.draw.picDraw,
-                                     open.p.program.graph.window()->picGraph};
+    DrawingSurface *const views[] = {open.p.program.draw.planSideDrawing,
+                                     open.p.program.graph.window()->graphDrawing};
     std::vector<QSizeF> atOne;
     for (DrawingSurface *view : views)
         atOne.push_back(pictures.menuOf(view)->source().pictureSize());
@@ -238,7 +240,7 @@ TEST_F(Scale, WindowsStayOnTheScreenAtEveryScale) {
 
 TEST_F(Scale, TheMenuChoiceIsCheckedAndKept) {
     StartedProgram p;
-    const QList<QAction *> choices = p.program.config.mnuScaleChoices->actions();
+    const QList<QAction *> choices = p.program.config.scaleChoices->actions();
     ASSERT_EQ(choices.size(), 5);
     EXPECT_TRUE(choices[0]->isChecked());
     choices[3]->trigger();

@@ -8,8 +8,8 @@ struct StartedProgram {
     TestPlatform test;
     Program program{test.platform};
     StartedProgram() { program.start(); }
-    Timer &tmrDraw() { return program.config.drawTimer(); }
-    // Ticks tmrDraw until the run has ended; the number of ticks.
+    Timer &runTimer() { return program.config.drawTimer(); }
+    // Ticks runTimer until the run has ended; the number of ticks.
     int runToEnd() {
         int ticks = 0;
         auto *timer = test.timers.created.at(0);

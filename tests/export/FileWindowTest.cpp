@@ -1,13 +1,13 @@
 #include "export/DirectoryList.h"
+#include "export/ExportWindow.h"
 #include "export/FileExport.h"
 #include "export/FileList.h"
-#include "export/frmFile.h"
 #include "model/Exports.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ModelAfterRun.h"
 #include "tests/support/TestPlatform.h"
+#include "ui/FileErrorBox.h"
 #include "ui/Layout.h"
-#include "ui/error_disp.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -78,7 +78,7 @@ protected:
         QDir::setCurrent(m_previousDirectory);
     }
 
-    frmFile &openWindow(SaveKind saveKind) {
+    ExportWindow &openWindow(SaveKind saveKind) {
         exporter.open(saveKind);
         return *exporter.window();
     }
@@ -101,9 +101,9 @@ protected:
         return true;
     }
 
-    void pressOk(frmFile &window, const QString &path) {
-        window.txtFile->setText(path);
-        window.cndOK->click();
+    void pressOk(ExportWindow &window, const QString &path) {
+        window.fileNameEdit->setText(path);
+        window.okButton->click();
     }
 
     QTemporaryDir scratch;
@@ -124,7 +124,7 @@ struct Place {
 };
 
 TEST_F(FileWindow, LaidOutAsAFixedWindowWithOKAsDefault) {
-    frmFile &window = openWindow(SaveKind::ContactCoordinates);
+    ExportWindow &window = openWindow(SaveKind::ContactCoordinates);
     EXPECT_EQ(window.windowTitle(), QString::fromUtf8("ﾌｧｲﾙ読込・保存"));
     EXPECT_EQ(window.layoutLeft(), 870);
     EXPECT_EQ(window.layoutTop(), 1215);
@@ -133,15 +133,15 @@ TEST_F(FileWindow, LaidOutAsAFixedWindowWithOKAsDefault) {
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(window.defaultButton(), window.cndOK);
-    EXPECT_EQ(window.nextInFocusChain(), window.drvFile);
-    EXPECT_EQ(window.cmdCancel->text(), "cancel");
-    EXPECT_EQ(window.cndOK->text(), "OK");
+    EXPECT_EQ(window.defaultButton(), window.okButton);
+    EXPECT_EQ(window.nextInFocusChain(), window.driveList);
+    EXPECT_EQ(window.cancelButton->text(), "cancel");
+    EXPECT_EQ(window.okButton->text(), "OK");
 
     const Place places[] = {
-        {"drvFile", {16, 16, 161, 20}},    {"dirFile", {16, 56, 161, 202}},
-        {"filFile", {192, 16, 161, 258}},  {"txtFile", {16, 288, 337, 21}},
-        {"cmdCancel", {168, 328, 81, 33}}, {"cndOK", {264, 328, 81, 33}},
+        {"driveList", {16, 16, 161, 20}},     {"folderList", {16, 56, 161, 202}},
+        {"fileList", {192, 16, 161, 258}},    {"fileNameEdit", {16, 288, 337, 21}},
+        {"cancelButton", {168, 328, 81, 33}}, {"okButton", {264, 328, 81, 33}},
     };
     for (const Place &place : places) {
         const auto *control = window.findChild<QWidget *>(place.name);
@@ -156,66 +156,67 @@ TEST_F(FileWindow, OpensOnTheCurrentDirectoryWithAnEmptyPath) {
     writeBytes(here + "/A.txt", "a");
     ASSERT_EQ(mkfifo(QFile::encodeName(here + "/pipe").constData(), 0644), 0);
 
-    frmFile &window = openWindow(SaveKind::ContactCoordinates);
-    EXPECT_EQ(window.dirFile->path(), here);
-    EXPECT_EQ(window.dirFile->pathAt(window.dirFile->currentRow()), here);
-    EXPECT_EQ(window.dirFile->pathAt(window.dirFile->count() - 1), here + "/sub");
-    EXPECT_EQ(window.filFile->path(), here);
-    EXPECT_EQ(items(*window.filFile), (QStringList{"A.txt", "b.csv", "pipe"}));
-    EXPECT_TRUE(window.txtFile->text().isEmpty());
-    EXPECT_EQ(window.drvFile->itemText(0), "/");
-    EXPECT_EQ(window.drvFile->currentText(), QStorageInfo(here).rootPath());
+    ExportWindow &window = openWindow(SaveKind::ContactCoordinates);
+    EXPECT_EQ(window.folderList->path(), here);
+    EXPECT_EQ(window.folderList->pathAt(window.folderList->currentRow()), here);
+    EXPECT_EQ(window.folderList->pathAt(window.folderList->count() - 1), here + "/sub");
+    EXPECT_EQ(window.fileList->path(), here);
+    EXPECT_EQ(items(*window.fileList), (QStringList{"A.txt", "b.csv", "pipe"}));
+    EXPECT_TRUE(window.fileNameEdit->text().isEmpty());
+    EXPECT_EQ(window.driveList->itemText(0), "/");
+    EXPECT_EQ(window.driveList->currentText(), QStorageInfo(here).rootPath());
 }
 
 TEST_F(FileWindow, DirectoryAndFileChoicesFillThePath) {
     QDir(here).mkpath("sub/deeper");
     writeBytes(here + "/sub/in.csv", "x");
-    frmFile &window = openWindow(SaveKind::ContactCoordinates);
+    ExportWindow &window = openWindow(SaveKind::ContactCoordinates);
 
-    const int sub = window.dirFile->count() - 1;
-    emit window.dirFile->itemDoubleClicked(window.dirFile->item(sub));
-    EXPECT_EQ(window.dirFile->path(), here + "/sub");
-    EXPECT_EQ(window.dirFile->pathAt(window.dirFile->count() - 1), here + "/sub/deeper");
-    EXPECT_EQ(items(*window.filFile), QStringList{"in.csv"});
-    EXPECT_EQ(window.txtFile->text(), here + "/sub");
+    const int sub = window.folderList->count() - 1;
+    emit window.folderList->itemDoubleClicked(window.folderList->item(sub));
+    EXPECT_EQ(window.folderList->path(), here + "/sub");
+    EXPECT_EQ(window.folderList->pathAt(window.folderList->count() - 1), here + "/sub/deeper");
+    EXPECT_EQ(items(*window.fileList), QStringList{"in.csv"});
+    EXPECT_EQ(window.fileNameEdit->text(), here + "/sub");
 
-    window.filFile->setCurrentRow(0);
-    EXPECT_EQ(window.txtFile->text(), here + "/sub/in.csv");
-    window.txtFile->setText("typed over");
-    emit window.filFile->itemClicked(window.filFile->item(0));
-    EXPECT_EQ(window.txtFile->text(), here + "/sub/in.csv");
+    window.fileList->setCurrentRow(0);
+    EXPECT_EQ(window.fileNameEdit->text(), here + "/sub/in.csv");
+    window.fileNameEdit->setText("typed over");
+    emit window.fileList->itemClicked(window.fileList->item(0));
+    EXPECT_EQ(window.fileNameEdit->text(), here + "/sub/in.csv");
 
     // Up to the top: a file there gets a single "/".
-    emit window.dirFile->itemDoubleClicked(window.dirFile->item(0));
-    EXPECT_EQ(window.dirFile->path(), "/");
-    EXPECT_EQ(window.txtFile->text(), "/");
-    if (window.filFile->count() == 0)
+    emit window.folderList->itemDoubleClicked(window.folderList->item(0));
+    EXPECT_EQ(window.folderList->path(), "/");
+    EXPECT_EQ(window.fileNameEdit->text(), "/");
+    if (window.fileList->count() == 0)
         GTEST_SKIP() << "no file in / to click";
-    window.filFile->setCurrentRow(0);
-    EXPECT_EQ(window.txtFile->text(), "/" + window.filFile->item(0)->text());
+    window.fileList->setCurrentRow(0);
+    EXPECT_EQ(window.fileNameEdit->text(), "/" + window.fileList->item(0)->text());
     EXPECT_TRUE(test.boxes.shown.empty());
 }
 
 TEST(FilePathText, OneSlashBetweenDirectoryAndName) {
-    EXPECT_EQ(frmFile::filePathText("/", "a.csv"), "/a.csv");
-    EXPECT_EQ(frmFile::filePathText("/tmp/x", "a.csv"), "/tmp/x/a.csv");
+    EXPECT_EQ(ExportWindow::filePathText("/", "a.csv"), "/a.csv");
+    EXPECT_EQ(ExportWindow::filePathText("/tmp/x", "a.csv"), "/tmp/x/a.csv");
 }
 
 TEST_F(FileWindow, AVanishedDirectoryLeavesTheListsAsTheyWere) {
     QDir(here).mkdir("gone");
     writeBytes(here + "/kept.csv", "k");
-    frmFile &window = openWindow(SaveKind::ContactCoordinates);
-    window.txtFile->setText("typed");
-    const QStringList directories = items(*window.dirFile);
+    ExportWindow &window = openWindow(SaveKind::ContactCoordinates);
+    window.fileNameEdit->setText("typed");
+    const QStringList directories = items(*window.folderList);
     ASSERT_TRUE(QDir(here).rmdir("gone"));
 
-    emit window.dirFile->itemDoubleClicked(window.dirFile->item(window.dirFile->count() - 1));
+    emit window.folderList->itemDoubleClicked(
+        window.folderList->item(window.folderList->count() - 1));
     ASSERT_EQ(test.boxes.shown.size(), 1u);
     EXPECT_EQ(test.boxes.shown[0].title, "error");
-    EXPECT_EQ(window.dirFile->path(), here);
-    EXPECT_EQ(items(*window.dirFile), directories);
-    EXPECT_EQ(items(*window.filFile), QStringList{"kept.csv"});
-    EXPECT_EQ(window.txtFile->text(), "typed");
+    EXPECT_EQ(window.folderList->path(), here);
+    EXPECT_EQ(items(*window.folderList), directories);
+    EXPECT_EQ(items(*window.fileList), QStringList{"kept.csv"});
+    EXPECT_EQ(window.fileNameEdit->text(), "typed");
 }
 
 TEST_F(FileWindow, DrivesAreTheMountedFileSystemsBelowTheTop) {
@@ -227,43 +228,43 @@ TEST_F(FileWindow, DrivesAreTheMountedFileSystemsBelowTheTop) {
     test.platform.fileSystemRoot = top;
     ASSERT_TRUE(QDir::setCurrent(top + "/work"));
 
-    frmFile &window = openWindow(SaveKind::ContactCoordinates);
-    ASSERT_EQ(window.drvFile->count(), 2);
-    EXPECT_EQ(window.drvFile->itemText(0), top);
-    EXPECT_EQ(window.drvFile->itemText(1), top + "/vol");
-    EXPECT_EQ(window.drvFile->currentIndex(), 0);
+    ExportWindow &window = openWindow(SaveKind::ContactCoordinates);
+    ASSERT_EQ(window.driveList->count(), 2);
+    EXPECT_EQ(window.driveList->itemText(0), top);
+    EXPECT_EQ(window.driveList->itemText(1), top + "/vol");
+    EXPECT_EQ(window.driveList->currentIndex(), 0);
 
-    window.drvFile->setCurrentIndex(1);
-    EXPECT_EQ(window.dirFile->path(), top + "/vol");
-    EXPECT_EQ(items(*window.filFile), QStringList{"v.csv"});
-    EXPECT_EQ(window.txtFile->text(), top + "/vol");
-    window.drvFile->setCurrentIndex(0);
-    EXPECT_EQ(window.dirFile->path(), top + "/work") << "each drive keeps its directory";
+    window.driveList->setCurrentIndex(1);
+    EXPECT_EQ(window.folderList->path(), top + "/vol");
+    EXPECT_EQ(items(*window.fileList), QStringList{"v.csv"});
+    EXPECT_EQ(window.fileNameEdit->text(), top + "/vol");
+    window.driveList->setCurrentIndex(0);
+    EXPECT_EQ(window.folderList->path(), top + "/work") << "each drive keeps its directory";
     EXPECT_TRUE(test.boxes.shown.empty());
 
     // A drive that has gone away: a message, and everything as it was.
     ASSERT_EQ(umount2(QFile::encodeName(top + "/vol").constData(), 0), 0);
     ASSERT_TRUE(QDir(top).rmdir("vol"));
-    window.drvFile->setCurrentIndex(1);
+    window.driveList->setCurrentIndex(1);
     ASSERT_EQ(test.boxes.shown.size(), 1u);
     EXPECT_EQ(test.boxes.shown[0].text, errorMessage(FileFailure::DiskNotReady));
-    EXPECT_EQ(window.drvFile->currentIndex(), 0);
-    EXPECT_EQ(window.dirFile->path(), top + "/work");
-    EXPECT_EQ(window.txtFile->text(), top + "/work");
+    EXPECT_EQ(window.driveList->currentIndex(), 0);
+    EXPECT_EQ(window.folderList->path(), top + "/work");
+    EXPECT_EQ(window.fileNameEdit->text(), top + "/work");
 }
 
 TEST_F(FileWindow, TheLastSavePressedChoosesTheExportAndTheTextStays) {
-    frmFile &window = openWindow(SaveKind::ContactCoordinates);
+    ExportWindow &window = openWindow(SaveKind::ContactCoordinates);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(model.exportChoice.saveKind, SaveKind::ContactCoordinates);
-    window.txtFile->setText("out.csv");
+    window.fileNameEdit->setText("out.csv");
     writeBytes(here + "/out.csv", contactExport(model) + "a longer file before");
 
     exporter.open(SaveKind::AnalysisData);
     ASSERT_EQ(exporter.window(), &window);
     EXPECT_EQ(model.exportChoice.saveKind, SaveKind::AnalysisData);
-    EXPECT_EQ(window.txtFile->text(), "out.csv");
-    window.cndOK->click();
+    EXPECT_EQ(window.fileNameEdit->text(), "out.csv");
+    window.okButton->click();
 
     EXPECT_EQ(readBytes(here + "/out.csv"), analysisExport(model));
     ASSERT_EQ(test.boxes.shown.size(), 1u);
@@ -274,8 +275,8 @@ TEST_F(FileWindow, TheLastSavePressedChoosesTheExportAndTheTextStays) {
     processDeletes();
     EXPECT_EQ(exporter.window(), nullptr);
 
-    frmFile &again = openWindow(SaveKind::ContactCoordinates);
-    EXPECT_TRUE(again.txtFile->text().isEmpty());
+    ExportWindow &again = openWindow(SaveKind::ContactCoordinates);
+    EXPECT_TRUE(again.fileNameEdit->text().isEmpty());
     pressOk(again, here + "/contact.csv");
     EXPECT_EQ(readBytes(here + "/contact.csv"), contactExport(model));
     EXPECT_EQ(test.boxes.shown.back().text, QString::fromUtf8("1029件のデータを作成しました。"));
@@ -294,11 +295,11 @@ TEST_F(FileWindow, AskedBeforeAnExistingFileIsReplaced) {
         test.boxes.shown.clear();
         test.boxes.asked.clear();
         test.boxes.answers = {c.answer};
-        frmFile &window = openWindow(SaveKind::AnalysisData);
-        window.filFile->setCurrentRow(window.filFile->count() - 1);
-        ASSERT_EQ(window.txtFile->text(), here + "/picture.png");
+        ExportWindow &window = openWindow(SaveKind::AnalysisData);
+        window.fileList->setCurrentRow(window.fileList->count() - 1);
+        ASSERT_EQ(window.fileNameEdit->text(), here + "/picture.png");
 
-        window.cndOK->click();
+        window.okButton->click();
 
         ASSERT_EQ(test.boxes.asked.size(), 1u);
         EXPECT_EQ(test.boxes.asked[0].title, QStringLiteral("確認"));
@@ -308,7 +309,7 @@ TEST_F(FileWindow, AskedBeforeAnExistingFileIsReplaced) {
         EXPECT_EQ(window.isVisible(), !c.answer);
         EXPECT_EQ(test.boxes.shown.size(), c.answer ? 1u : 0u);
         if (!c.answer) {
-            EXPECT_EQ(window.txtFile->text(), here + "/picture.png");
+            EXPECT_EQ(window.fileNameEdit->text(), here + "/picture.png");
             window.close();
         }
         processDeletes();
@@ -322,29 +323,29 @@ TEST_F(FileWindow, AskedBeforeAnExistingFileIsReplaced) {
 }
 
 TEST_F(FileWindow, EnterInThePathBoxPressesOK) {
-    frmFile &window = openWindow(SaveKind::AnalysisData);
-    window.txtFile->setText("enter.csv");
+    ExportWindow &window = openWindow(SaveKind::AnalysisData);
+    window.fileNameEdit->setText("enter.csv");
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(window.txtFile, &press);
+    QApplication::sendEvent(window.fileNameEdit, &press);
     EXPECT_EQ(readBytes(here + "/enter.csv"), analysisExport(model));
     EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(FileWindow, EnterOnAFocusedCancelCancels) {
-    frmFile &window = openWindow(SaveKind::ContactCoordinates);
-    window.txtFile->setText("cancelled.csv");
-    window.cmdCancel->setFocus();
+    ExportWindow &window = openWindow(SaveKind::ContactCoordinates);
+    window.fileNameEdit->setText("cancelled.csv");
+    window.cancelButton->setFocus();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(window.cmdCancel, &press);
+    QApplication::sendEvent(window.cancelButton, &press);
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(entries(here).isEmpty());
     EXPECT_TRUE(test.boxes.shown.empty());
 }
 
 TEST_F(FileWindow, CancelWritesNothing) {
-    frmFile &window = openWindow(SaveKind::ContactCoordinates);
-    window.txtFile->setText("cancelled.csv");
-    window.cmdCancel->click();
+    ExportWindow &window = openWindow(SaveKind::ContactCoordinates);
+    window.fileNameEdit->setText("cancelled.csv");
+    window.cancelButton->click();
     processDeletes();
     EXPECT_EQ(exporter.window(), nullptr);
     EXPECT_TRUE(entries(here).isEmpty());
@@ -352,9 +353,9 @@ TEST_F(FileWindow, CancelWritesNothing) {
 }
 
 TEST_F(FileWindow, AfterAResetThereIsNoDataUntilTheNextRun) {
-    frmFile &window = openWindow(SaveKind::ContactCoordinates);
+    ExportWindow &window = openWindow(SaveKind::ContactCoordinates);
     NoResetEffects noEffects;
-    initialset(model, noEffects);
+    resetForParameters(model, noEffects);
     pressOk(window, "reset.csv");
     ASSERT_EQ(test.boxes.shown.size(), 1u);
     EXPECT_EQ(test.boxes.shown[0].title, "Information");
@@ -363,9 +364,9 @@ TEST_F(FileWindow, AfterAResetThereIsNoDataUntilTheNextRun) {
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(entries(here).isEmpty());
 
-    judgeset(model);
-    contactset(model);
-    window.cndOK->click();
+    computeCharacteristics(model);
+    buildContactTable(model);
+    window.okButton->click();
     EXPECT_EQ(readBytes(here + "/reset.csv"), contactExport(model));
 }
 
@@ -410,7 +411,7 @@ TEST_P(FileWindowFailure, ReportedTheOldFileKeptAndTheNextTryWorks) {
     const QString directory = QFileInfo(attempt.path).absolutePath();
     const QStringList before = entries(directory);
 
-    frmFile &window = openWindow(c.kind);
+    ExportWindow &window = openWindow(c.kind);
     pressOk(window, attempt.path);
     ASSERT_EQ(test.boxes.shown.size(), 1u);
     EXPECT_EQ(test.boxes.shown[0].title, "error");
@@ -476,7 +477,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &p) { return std::string(p.param.name); });
 
 TEST_F(FileWindow, DevFullStaysADevice) {
-    frmFile &window = openWindow(SaveKind::ContactCoordinates);
+    ExportWindow &window = openWindow(SaveKind::ContactCoordinates);
     pressOk(window, "/dev/full");
     struct stat info {};
     ASSERT_EQ(stat("/dev/full", &info), 0);

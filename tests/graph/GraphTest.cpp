@@ -1,5 +1,5 @@
+#include "graph/GraphOpener.h"
 #include "graph/GraphWindow.h"
-#include "graph/frmGraph.h"
 #include "model/Contact.h"
 #include "model/Judge.h"
 #include "model/Reset.h"
@@ -65,18 +65,18 @@ void expectFrameAndMarkers(const std::vector<Primitive> &ops) {
 TEST(GraphTest, DefaultsDrawAxesCurvesAndMarkers) {
     const ModelState m = modelAfterRun();
     RecordingCanvas tap;
-    frmGraph graph(m, &tap);
+    GraphWindow graph(m, &tap);
 
-    EXPECT_EQ(graph.linX->x1(), 24);
-    EXPECT_EQ(graph.linX->x2(), 324);
-    EXPECT_EQ(graph.linX->y1(), 196);
-    EXPECT_EQ(graph.linY->y1(), 16);
-    EXPECT_EQ(graph.linY->y2(), 196);
+    EXPECT_EQ(graph.xCursor->x1(), 24);
+    EXPECT_EQ(graph.xCursor->x2(), 324);
+    EXPECT_EQ(graph.xCursor->y1(), 196);
+    EXPECT_EQ(graph.yCursor->y1(), 16);
+    EXPECT_EQ(graph.yCursor->y2(), 196);
     for (int i = 0; i < 7; ++i) {
         // Left edges at the ticks of 0, 30 ... 180 degrees; tops centred on
         // 0, 50 ... 300 (pixels inside the two-pixel border).
-        EXPECT_EQ(graph.lblX[i]->geometry(), QRect(2 + 24 + 50 * i, 2 + 200, 17, 9)) << i;
-        EXPECT_EQ(graph.lblY[i]->geometry(), QRect(2 + 4, 2 + 192 - 30 * i, 17, 9)) << i;
+        EXPECT_EQ(graph.xScaleLabels[i]->geometry(), QRect(2 + 24 + 50 * i, 2 + 200, 17, 9)) << i;
+        EXPECT_EQ(graph.yScaleLabels[i]->geometry(), QRect(2 + 4, 2 + 192 - 30 * i, 17, 9)) << i;
     }
 
     const auto &ops = tap.ops;
@@ -108,11 +108,11 @@ TEST(GraphTest, DefaultsDrawAxesCurvesAndMarkers) {
 // face's line about the laid-out centre, so no glyph is cut off.
 TEST(GraphTest, LegendCaptionsAreWhole) {
     const ModelState m = modelAfterRun();
-    frmGraph graph(m);
+    GraphWindow graph(m);
     const char *const captions[3] = {"円柱と円錐の間隔", "円柱の挿入長",
                                      "円柱先端面の最上端接触点"};
     for (int i = 0; i < 3; ++i) {
-        const QLabel *label = graph.lblSample[i];
+        const QLabel *label = graph.legendLabels[i];
         EXPECT_EQ(label->text(), QString::fromUtf8(captions[i])) << i;
         EXPECT_GE(label->height(), label->fontMetrics().height()) << i;
         const double centre = (3480 + 180 * i + 135 / 2.0) / 15;
@@ -127,7 +127,7 @@ TEST(GraphTest, FewerThanTwoContactsDrawNoCurve) {
         m.results.contacts.resize(count);
         m.results.analysis.resize(count);
         RecordingCanvas tap;
-        frmGraph graph(m, &tap);
+        GraphWindow graph(m, &tap);
         EXPECT_EQ(tap.ops.size(), std::size_t(xTicks + yTicks + markers)) << count;
         expectFrameAndMarkers(tap.ops);
     }
@@ -138,12 +138,12 @@ TEST(GraphTest, FewerThanTwoContactsDrawNoCurve) {
 TEST(GraphTest, OpenTwiceCloseAndOpenAgain) {
     const ModelState m = modelAfterRun();
     RecordingCanvas tap;
-    GraphWindow graph(m);
+    GraphOpener graph(m);
     graph.setTap(&tap);
     EXPECT_EQ(graph.window(), nullptr);
 
     graph.open();
-    QPointer<frmGraph> first = graph.window();
+    QPointer<GraphWindow> first = graph.window();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
     const std::size_t oneDrawing = tap.ops.size();
@@ -151,14 +151,14 @@ TEST(GraphTest, OpenTwiceCloseAndOpenAgain) {
     EXPECT_EQ(graph.window(), first.data());
     EXPECT_EQ(tap.ops.size(), oneDrawing);
 
-    EXPECT_EQ(first->defaultButton(), first->cmdClose);
-    first->cmdClose->click();
+    EXPECT_EQ(first->defaultButton(), first->closeButton);
+    first->closeButton->click();
     EXPECT_EQ(graph.window(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
 
     graph.open();
-    QPointer<frmGraph> second = graph.window();
+    QPointer<GraphWindow> second = graph.window();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(tap.ops.size(), 2 * oneDrawing);
 

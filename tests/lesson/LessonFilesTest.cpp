@@ -122,7 +122,7 @@ TEST(LessonFiles, ABadFileShowsWhatIsWrongAndChangesNothing) {
                   "ファイル " + path.toStdString() + " を開けません。\r\n" + c.what);
         expectValues(panelValues(program), startupDimensions());
         EXPECT_EQ(program.config.valueLabel[3]->text(), QStringLiteral("55.0"));
-        EXPECT_EQ(program.draw2.lblV->text(), QStringLiteral("V= 306546.626"));
+        EXPECT_EQ(program.draw2.volumeReadout->text(), QStringLiteral("V= 306546.626"));
     }
 }
 
@@ -206,8 +206,8 @@ TEST(LessonFiles, ADroppedFileOpensAndAMissingRecentFileIsDropped) {
     expectValues(panelValues(program), {120, 250, 100, 40});
 
     QFile::remove(path);
-    program.config.mnuRecent->aboutToShow();
-    const QList<QAction *> entries = program.config.mnuRecent->actions();
+    program.config.recentMenu->aboutToShow();
+    const QList<QAction *> entries = program.config.recentMenu->actions();
     ASSERT_FALSE(entries.isEmpty());
     EXPECT_EQ(entries[0]->data().toString().toStdString(), path.toStdString());
     entries[0]->trigger();
@@ -226,7 +226,7 @@ TEST(LessonFiles, TheLastSetComesBackAtTheNextStartUnlessAFileOrParamsAreGiven) 
         StartedProgram p;
         p.program.openStartSet(CommandLine{});
         expectValues(panelValues(p.program), {120, 250, 100, 40});
-        p.program.config.mnuDefaults->trigger();
+        p.program.config.defaultsAction->trigger();
         expectValues(panelValues(p.program), startupDimensions());
     }
     {

@@ -23,13 +23,13 @@ struct DialogRig {
 
 TEST(WorksheetDialog, AVariantCodeBringsItsParametersToThePanel) {
     DialogRig rig;
-    rig.dialog.txtCode->setText(QStringLiteral(" k7q2-05 "));
-    rig.dialog.cmdOpenCode->click();
+    rig.dialog.codeEdit->setText(QStringLiteral(" k7q2-05 "));
+    rig.dialog.openCodeButton->click();
     ASSERT_EQ(rig.applied.size(), 1u);
     EXPECT_EQ(parameterLine(rig.applied[0]),
               parameterLine(variantParameters(*seedOfCode("K7Q2"), 5)));
-    rig.dialog.txtCode->setText(QStringLiteral("K7Q2"));
-    rig.dialog.cmdOpenCode->click();
+    rig.dialog.codeEdit->setText(QStringLiteral("K7Q2"));
+    rig.dialog.openCodeButton->click();
     EXPECT_EQ(rig.applied.size(), 1u);
     ASSERT_EQ(rig.test.boxes.shown.size(), 1u);
     EXPECT_EQ(rig.test.boxes.shown[0].text,
@@ -39,8 +39,8 @@ TEST(WorksheetDialog, AVariantCodeBringsItsParametersToThePanel) {
 TEST(WorksheetDialog, WritesTheSheetsOfTheSeedTypedIn) {
     const QTemporaryDir dir;
     DialogRig rig;
-    rig.dialog.spnVariants->setValue(2);
-    rig.dialog.txtSeed->setText(QStringLiteral("k7q2"));
+    rig.dialog.variantsSpin->setValue(2);
+    rig.dialog.seedEdit->setText(QStringLiteral("k7q2"));
     rig.test.dialogs.savePath = dir.filePath(QStringLiteral("sheet.pdf"));
     EXPECT_TRUE(rig.dialog.write());
     ASSERT_EQ(rig.test.dialogs.saves.size(), 2u);
@@ -48,7 +48,7 @@ TEST(WorksheetDialog, WritesTheSheetsOfTheSeedTypedIn) {
     EXPECT_EQ(rig.test.dialogs.saves[1].suggested, QStringLiteral("解答-K7Q2.pdf"));
     EXPECT_EQ(readBytes(rig.test.dialogs.savePath).rfind("%PDF-", 0), 0u);
 
-    rig.dialog.txtSeed->setText(QStringLiteral("K7"));
+    rig.dialog.seedEdit->setText(QStringLiteral("K7"));
     EXPECT_FALSE(rig.dialog.write());
     EXPECT_EQ(rig.test.dialogs.saves.size(), 2u);
 }

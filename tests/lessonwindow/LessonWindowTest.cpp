@@ -30,7 +30,7 @@ std::vector<QWidget *> shownWindows() {
 }
 
 QAction *layoutChoice(Program &program, const char *layout) {
-    for (QAction *choice : program.config.mnuLayoutChoices->actions())
+    for (QAction *choice : program.config.layoutChoices->actions())
         if (choice->data().toString() == QLatin1String(layout))
             return choice;
     return nullptr;
@@ -61,11 +61,11 @@ TEST_F(Layout, ChosenFromTheMenuAtOnceAndKept) {
          {QStringLiteral("平面図・側面図"), QStringLiteral("正面図"), QStringLiteral("立体図")})
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name.toStdString();
     for (int k = 0; k < Parameters::count; ++k) {
-        QWidget *slider = program.config.lblParam[k + 4];
+        QWidget *slider = program.config.parameterLabels[k + 4];
         EXPECT_EQ(slider->window(), &program.lesson);
         EXPECT_EQ(QAccessible::queryAccessibleInterface(slider)->role(), QAccessible::Slider);
     }
-    EXPECT_EQ(program.lesson.focusWidget(), program.config.cmdDraw);
+    EXPECT_EQ(program.lesson.focusWidget(), program.config.drawButton);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&program.lesson));
     QTest::keyClick(&program.lesson, Qt::Key_F11);
     EXPECT_TRUE(program.lesson.isFullScreen());

@@ -64,8 +64,8 @@ struct TableEntry {
 
 std::vector<TableEntry> contactCurve(const Dimensions &d) {
     ModelState m = model_test::stateWith(d.coneRadius, d.coneHeight, d.cylHeight, d.cylRadius);
-    judgeset(m);
-    contactset(m);
+    computeCharacteristics(m);
+    buildContactTable(m);
     std::vector<TableEntry> out;
     for (const Contact &c : m.results.contacts)
         out.push_back({std::atan2(c.x, c.y), {c.x, d.cylHeight - c.y, c.z}});

@@ -1,4 +1,4 @@
-// contactset: the contacts in run order and the analysis rows.
+// buildContactTable: the contacts in run order and the analysis rows.
 #include "model/Contact.h"
 #include "model/Judge.h"
 #include "tests/model/ModelTestSupport.h"
@@ -33,8 +33,8 @@ int columnOfAngle(const ModelState &m, int deg) {
 
 TEST(Contactset, DefaultTable) {
     ModelState m = startupState();
-    judgeset(m);
-    contactset(m);
+    computeCharacteristics(m);
+    buildContactTable(m);
     const std::vector<Contact> &c = m.results.contacts;
     ASSERT_EQ(c.size(), 181u);
     EXPECT_EQ(m.results.analysis.size(), 181u);
@@ -79,8 +79,8 @@ std::array<double, 7> values(const AnalysisRow &a) {
 
 TEST(Contactset, DefaultAnalysisColumns) {
     ModelState m = startupState();
-    judgeset(m);
-    contactset(m);
+    computeCharacteristics(m);
+    buildContactTable(m);
     const std::vector<AnalysisRow> &a = m.results.analysis;
     const double c1[7] = {0, 17.5, 0, 0, 0, 0, 0};
     for (int row = 0; row < 7; ++row)
@@ -101,8 +101,8 @@ TEST(Contactset, DefaultAnalysisColumns) {
 
 TEST(Contactset, StickingOutSkipsTheAnglesOutsideTheCone) {
     ModelState m = stateWith(130, 260, 115, 70);
-    judgeset(m);
-    contactset(m);
+    computeCharacteristics(m);
+    buildContactTable(m);
     ASSERT_EQ(m.results.contacts.size(), 137u);
     const std::vector<AnalysisRow> &a = m.results.analysis;
     ASSERT_EQ(a.size(), 137u);
@@ -128,8 +128,8 @@ TEST(Contactset, EqualDepthsKeepIncreasingAngle) {
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "h " << c.h << " r " << c.r);
         ModelState m = stateWith(130, 260, c.h, c.r);
-        judgeset(m);
-        contactset(m);
+        computeCharacteristics(m);
+        buildContactTable(m);
         const int i = columnOfAngle(m, c.first);
         const int j = columnOfAngle(m, c.second);
         ASSERT_GT(i, 0);
@@ -146,9 +146,9 @@ TEST(Contactset, EqualDepthsKeepIncreasingAngle) {
 TEST(Contactset, ThinCylinderIsInAngleOrder) {
     // r = 20: fullContactAngle is 180 degrees, the depth falls all the way up.
     ModelState m = stateWith(130, 260, 115, 20);
-    judgeset(m);
+    computeCharacteristics(m);
     ASSERT_EQ(m.results.fullContactAngle, pi);
-    contactset(m);
+    buildContactTable(m);
     ASSERT_EQ(m.results.contacts.size(), 181u);
     for (int i = 1; i <= 181; ++i)
         EXPECT_EQ(columnOfAngle(m, i - 1), i) << i;

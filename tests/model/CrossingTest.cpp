@@ -47,7 +47,7 @@ class Crossing : public ::testing::TestWithParam<CrossingCase> {};
 TEST_P(Crossing, PointsAndCaptions) {
     const CrossingCase &c = GetParam();
     ModelState m = model_test::stateWith(c.R, c.H, c.h, c.r);
-    judgeset(m);
+    computeCharacteristics(m);
     const SideCrossings crossings = sideCrossings(m.parameters, m.results);
     ASSERT_EQ(crossings.count, c.count);
     const double xs[2] = {crossings.x1, crossings.x2};
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Crossings, Crossing, ::testing::ValuesIn(crossingCases)
 
 TEST(Crossings, WarningNamesTheLargestRadiusThatFits) {
     ModelState m = model_test::stateWith(130, 260, 115, 70);
-    judgeset(m);
+    computeCharacteristics(m);
     EXPECT_EQ(protrusionWarning(m.results), "円柱が円錐からはみ出します！\r\n"
                                             "円柱の太さの補正を推奨します。\r\n"
                                             "（64.846以下）\r\n"

@@ -1,4 +1,4 @@
-// judgeset: characteristic quantities, V and S, their labels.
+// computeCharacteristics: characteristic quantities, V and S, their labels.
 #include "model/Judge.h"
 #include "model/Kernels.h"
 #include "model/NumberText.h"
@@ -13,8 +13,8 @@
 #include <numbers>
 #include <string>
 
-using model_detail::calc_func_literal;
-using model_detail::integral_simpson_literal_with;
+using model_detail::integrand_literal;
+using model_detail::integrateSimpson_literal_with;
 using model_test::degrees;
 using model_test::startupState;
 using model_test::stateWith;
@@ -25,7 +25,7 @@ const double pi = std::numbers::pi;
 
 TEST(Judgeset, StartupParameters) {
     ModelState m = startupState();
-    judgeset(m);
+    computeCharacteristics(m);
     const JudgeParts &j = m.results.judge;
     EXPECT_EQ(m.results.sideQuadA, 5);
     EXPECT_EQ(m.results.sideQuadB, -580);
@@ -67,10 +67,10 @@ TEST(Judgeset, StartupParameters) {
 
 TEST(Judgeset, StickingOutKeepsTheParts) {
     ModelState m = startupState();
-    judgeset(m);
+    computeCharacteristics(m);
     const JudgeParts before = m.results.judge;
     m.parameters.cylRadius = 70;
-    judgeset(m);
+    computeCharacteristics(m);
     EXPECT_GT(m.results.sideDiscriminant, 0);
     EXPECT_EQ(fixedText(m.results.minGap, 3), "-5.154");
     EXPECT_EQ(fixedText(m.results.topContactCos, 6), "0.171429");
@@ -91,7 +91,7 @@ TEST(Judgeset, StickingOutKeepsTheParts) {
 
 TEST(Judgeset, ThinCylinderTakesTheSecondRootAndFullContactAtTheTop) {
     ModelState m = stateWith(130, 260, 115, 10);
-    judgeset(m);
+    computeCharacteristics(m);
     // Ratio -2.9 is clamped: the whole face has touched at its top.
     EXPECT_EQ(m.results.fullContactAngle, pi);
     // First root exactly -1: the tie rule takes -4.8, whose angle is pi.
@@ -108,17 +108,17 @@ TEST(Judgeset, TopAngleIsNeverStale) {
     // of the parameters before; topContactCos 0 still tells the quiz "no such
     // angle".
     ModelState m = startupState();
-    judgeset(m);
+    computeCharacteristics(m);
     ASSERT_NE(m.results.topContactAngle, pi / 2);
     m.parameters.cylHeight = 110;
     m.parameters.cylRadius = 60;
-    judgeset(m);
+    computeCharacteristics(m);
     EXPECT_EQ(m.results.topContactCos, 0);
     EXPECT_EQ(m.results.topContactAngle, pi / 2);
 
     // A zero discriminant: the double root -1, the top point itself.
     ModelState z = stateWith(100, 100, 40, 30);
-    judgeset(z);
+    computeCharacteristics(z);
     EXPECT_EQ(z.results.judge.topDiscriminant, 0);
     EXPECT_EQ(z.results.topContactCos, -1);
     EXPECT_EQ(z.results.topContactAngle, pi);
@@ -136,15 +136,15 @@ TEST(Judgeset, PartsAreTheLiteralIntegralsBitForBit) {
     for (const Set &s : sets) {
         SCOPED_TRACE(testing::Message() << s.R << " " << s.H << " " << s.h << " " << s.r);
         ModelState m = stateWith(s.R, s.H, s.h, s.r);
-        judgeset(m);
+        computeCharacteristics(m);
         ASSERT_LE(m.results.sideDiscriminant, 0);
         const double full = m.results.fullContactAngle;
         const int32_t n = simpsonIntervals;
         const JudgeParts &j = m.results.judge;
         // Panel by panel over the straight formulas: 3n evaluations each.
         auto straight = [&](double a, double b, Integrand kind) {
-            return integral_simpson_literal_with(integrandInputs(m), a, b, n, kind,
-                                                 calc_func_literal);
+            return integrateSimpson_literal_with(integrandInputs(m), a, b, n, kind,
+                                                 integrand_literal);
         };
         EXPECT_EQ(j.volumeV1, straight(0, pi / 2, Integrand::SegmentSweep));
         EXPECT_EQ(j.volumeV2, straight(pi / 2, full, Integrand::LowerFaceSweep));
@@ -158,10 +158,10 @@ TEST(Judgeset, PartsAreTheLiteralIntegralsBitForBit) {
 
 TEST(Judgeset, TouchingCylinderGivesFiniteVolumeAndArea) {
     ModelState m = startupState();
-    judgeset(m);
+    computeCharacteristics(m);
     m.parameters.cylRadius = m.results.maxRadius;
     EXPECT_EQ(plainText(m.parameters.cylRadius), "64.8459713474939");
-    judgeset(m);
+    computeCharacteristics(m);
     ASSERT_LE(m.results.sideDiscriminant, 0); // zero within rounding
     EXPECT_NEAR(m.results.sideDiscriminant, 0, 1e-9);
     EXPECT_TRUE(std::isfinite(m.results.judge.insertedVolume));
@@ -174,7 +174,7 @@ TEST(Judgeset, TouchingCylinderGivesFiniteVolumeAndArea) {
 // of the answer evaluation.
 TEST(Kernels, QuestionSixVolumesOfTheDefaults) {
     ModelState m = startupState();
-    judgeset(m);
+    computeCharacteristics(m);
     setQ6Boundary(m, 0.5);
     EXPECT_EQ(fixedText(m.quiz.q6Volume, 2), "21105.87");
 

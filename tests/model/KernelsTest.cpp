@@ -1,4 +1,4 @@
-// The numeric kernels: Acos, integral_simpson and calc_func.
+// The numeric kernels: Acos, integrateSimpson and integrand.
 #include "model/Kernels.h"
 #include "model/Judge.h"
 #include "tests/model/ModelTestSupport.h"
@@ -23,16 +23,16 @@ Integrand integrand(int kind) {
     return static_cast<Integrand>(kind);
 }
 double value(const ModelState &m, double theta, int kind, double depth = 0) {
-    return calc_func(integrandInputs(m, depth), theta, integrand(kind));
+    return integrand(integrandInputs(m, depth), theta, integrand(kind));
 }
 double integral(const ModelState &m, double a, double b, int32_t n, int kind, double depth = 0) {
-    return integral_simpson(integrandInputs(m, depth), a, b, n, integrand(kind));
+    return integrateSimpson(integrandInputs(m, depth), a, b, n, integrand(kind));
 }
 double literalValue(const ModelState &m, double theta, int kind, double depth) {
-    return model_detail::calc_func_literal(integrandInputs(m, depth), theta, integrand(kind));
+    return model_detail::integrand_literal(integrandInputs(m, depth), theta, integrand(kind));
 }
 double literalIntegral(const ModelState &m, double a, double b, int32_t n, int kind, double depth) {
-    return model_detail::integral_simpson_literal(integrandInputs(m, depth), a, b, n,
+    return model_detail::integrateSimpson_literal(integrandInputs(m, depth), a, b, n,
                                                   integrand(kind));
 }
 } // namespace
@@ -102,7 +102,7 @@ TEST(IntegralSimpson, SharedPanelEndsGiveTheLiteralSumsBitForBit) {
     for (const Set &s : sets) {
         ModelState m = stateWith(s.R, s.H, s.h, s.r);
         const double depth = 0.7 * (s.H - s.h) * m.results.radiusPerHeight;
-        judgeset(m);
+        computeCharacteristics(m);
         const double bounds[][2] = {{0, pi / 2},
                                     {pi / 2, m.results.fullContactAngle},
                                     {0, m.results.fullContactAngle},
@@ -185,9 +185,9 @@ TEST(CalcFunc, ValuesAtTheStartupParameters) {
 TEST(CalcFunc, FiniteAtTheEdgeOfTheDomain) {
     // A cylinder touching the cone side: z = 0 at fullContactAngle.
     ModelState touching = startupState();
-    judgeset(touching);
+    computeCharacteristics(touching);
     touching.parameters.cylRadius = touching.results.maxRadius;
-    judgeset(touching);
+    computeCharacteristics(touching);
     ASSERT_LE(touching.results.sideDiscriminant, 0);
     const double full = touching.results.fullContactAngle;
     for (int16_t kind = 1; kind <= 6; ++kind)

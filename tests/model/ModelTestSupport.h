@@ -14,7 +14,7 @@
 
 namespace model_test {
 
-// The start-up values with the four parameters replaced, then initialset.
+// The start-up values with the four parameters replaced, then resetForParameters.
 inline ModelState stateWith(double R, double H, double h, double r) {
     ModelState m;
     setStartupValues(m);
@@ -23,7 +23,7 @@ inline ModelState stateWith(double R, double H, double h, double r) {
     m.parameters.cylHeight = h;
     m.parameters.cylRadius = r;
     NoResetEffects ui;
-    initialset(m, ui);
+    resetForParameters(m, ui);
     return m;
 }
 
@@ -31,7 +31,7 @@ inline ModelState startupState() {
     ModelState m;
     setStartupValues(m);
     NoResetEffects ui;
-    initialset(m, ui);
+    resetForParameters(m, ui);
     return m;
 }
 

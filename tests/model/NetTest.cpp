@@ -169,7 +169,7 @@ TEST_P(NetGeometry, KeepsLengthsAndAreas) {
     ASSERT_EQ(validate(c.d).refusal, Refusal::None);
     const Net net = buildNet(c.d);
     ModelState m = stateWith(c.d.coneRadius, c.d.coneHeight, c.d.cylHeight, c.d.cylRadius);
-    judgeset(m);
+    computeCharacteristics(m);
     // In pieces exactly when the program's protrusion test says so.
     ASSERT_EQ(net.inPieces, m.results.sideDiscriminant > 0);
     ASSERT_EQ(net.inPieces, c.inPieces);
@@ -195,7 +195,7 @@ TEST_P(NetGeometry, KeepsLengthsAndAreas) {
 
     const auto band = bandOf(s);
     const double S = c.inPieces ? frontHoleArea(s, band) : m.results.judge.enclosedArea;
-    if (!c.inPieces) { // the reference agrees with judgeset
+    if (!c.inPieces) { // the reference agrees with computeCharacteristics
         EXPECT_NEAR(frontHoleArea(s, band), S, 1e-6 * S);
     }
     EXPECT_NEAR(enclosedArea(front->paths[0]), S, 1e-3 * S);

@@ -30,8 +30,8 @@ TEST(Presets, EachIsAcceptedAndLiesAgainstTheSideAsNamed) {
             EXPECT_LE(m.parameters.parameter(k), m.parameters.range(k).max);
         }
         NoResetEffects noEffects;
-        initialset(m, noEffects);
-        judgeset(m);
+        resetForParameters(m, noEffects);
+        computeCharacteristics(m);
         const int crossings = sideCrossings(m.parameters, m.results).count;
         const int expected = p.side == SideContact::Inside    ? 0
                              : p.side == SideContact::Touches ? 1

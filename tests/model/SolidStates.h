@@ -21,7 +21,7 @@ inline Dimensions lengths(double R, double H, double h, double r) {
 // before any run.
 inline ModelState resetState(double R = 130, double H = 260, double h = 115, double r = 55) {
     ModelState m = model_test::stateWith(R, H, h, r);
-    judgeset(m);
+    computeCharacteristics(m);
     return m;
 }
 

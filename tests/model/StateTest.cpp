@@ -1,4 +1,4 @@
-// Start-up values, the parameters by index, initialset.
+// Start-up values, the parameters by index, resetForParameters.
 #include "model/Contact.h"
 #include "model/Judge.h"
 #include "model/Reset.h"
@@ -66,15 +66,15 @@ TEST(Initialset, SlopesAndTablesOfTheStartupValues) {
 
 TEST(Initialset, ClearsTablesAndCountAfterARun) {
     ModelState m = startupState();
-    judgeset(m);
-    contactset(m);
+    computeCharacteristics(m);
+    buildContactTable(m);
     ASSERT_EQ(m.results.contacts.size(), 181u);
     ASSERT_NE(m.results.contacts[0].z, 0);
     const double volume = m.results.judge.insertedVolume;
     const double angle = m.results.topContactAngle;
 
     NoResetEffects ui;
-    initialset(m, ui);
+    resetForParameters(m, ui);
     for (const auto &[name, table] : model_test::tables(m)) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(table.empty());
@@ -115,11 +115,11 @@ TEST(Initialset, UserInterfaceEffectsFollowInOrder) {
     setStartupValues(m);
     m.results.contacts.assign(17, Contact{});
     RecordingEffects ui(m);
-    initialset(m, ui);
+    resetForParameters(m, ui);
     EXPECT_EQ(ui.calls, (std::vector<std::string>{"hide", "readouts", "disable", "close"}));
     // Again, with nothing open: the same four calls, nothing else happens.
     m.parameters.coneRadius = 100;
-    initialset(m, ui);
+    resetForParameters(m, ui);
     EXPECT_EQ(ui.calls, (std::vector<std::string>{"hide", "readouts", "disable", "close", "hide",
                                                   "readouts", "disable", "close"}));
     EXPECT_EQ(m.results.radiusPerHeight, 100.0 / 260);

@@ -1,5 +1,5 @@
-// The whole accepted parameter space through initialset, judgeset and
-// contactset: every field stays finite and the tables keep their shape.
+// The whole accepted parameter space through resetForParameters, computeCharacteristics and
+// buildContactTable: every field stays finite and the tables keep their shape.
 #include "model/Contact.h"
 #include "model/Judge.h"
 #include "model/Kernels.h"
@@ -36,13 +36,13 @@ std::string describe(const Set &s) {
 }
 
 // Checks one accepted set; returns the problems found. `fits` tells whether
-// the cylinder fits inside the cone (the integrals of judgeset ran).
+// the cylinder fits inside the cone (the integrals of computeCharacteristics ran).
 std::vector<std::string> checkSet(const Set &s, bool withQuiz, bool &fits) {
     std::vector<std::string> problems;
     auto fail = [&](const std::string &what) { problems.push_back(describe(s) + ": " + what); };
     ModelState m = stateWith(s.R, s.H, s.h, s.r);
-    judgeset(m);
-    contactset(m);
+    computeCharacteristics(m);
+    buildContactTable(m);
     fits = m.results.sideDiscriminant <= 0;
 
     for (const auto &[name, value] : model_test::numberFields(m))
@@ -184,14 +184,14 @@ TEST(Sweep, BoundarySets) {
                 sets.push_back({R, H, h, (H - h) * k});
                 // Just touching the cone side: r = maxRadius.
                 ModelState m = stateWith(R, H, h, 10);
-                judgeset(m);
+                computeCharacteristics(m);
                 sets.push_back({R, H, h, m.results.maxRadius});
             }
         }
     // The defaults touching: sideDiscriminant is zero within rounding.
     {
         ModelState m = stateWith(130, 260, 115, 55);
-        judgeset(m);
+        computeCharacteristics(m);
         sets.push_back({130, 260, 115, m.results.maxRadius});
     }
     std::vector<Set> kept;

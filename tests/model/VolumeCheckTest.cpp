@@ -84,7 +84,7 @@ TEST(VolumeCheck, MendedVolumeIsTheVolumeInsideTheCone) {
     for (const Set &s : sets) {
         SCOPED_TRACE(testing::Message() << s.R << " " << s.H << " " << s.h << " " << s.r);
         ModelState m = stateWith(s.R, s.H, s.h, s.r);
-        judgeset(m);
+        computeCharacteristics(m);
         ASSERT_LE(m.results.sideDiscriminant, 0);
         const double direct = directVolume(s.R, s.H, s.h, s.r);
         EXPECT_NEAR(m.results.judge.insertedVolume, direct, 1e-6 * direct);

@@ -29,8 +29,8 @@ expected=(
   share/icons/hicolor/scalable/apps/$id.svg
   share/metainfo/$id.metainfo.xml
   share/mime/packages/$id.xml
-  share/tobrane/velkor.txt
-  share/tobrane/velkor_en.txt
+  share/tobrane/help-ja.txt
+  share/tobrane/help-en.txt
 )
 for size in 16 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -46,7 +46,7 @@ for size in 16 32 48 64 128 256; do
   got=$(identify -format '%wx%h' "$usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
   [ "$got" = "${size}x${size}" ] || fail "the ${size} px icon is $got"
 done
-for help in velkor.txt velkor_en.txt; do
+for help in help-ja.txt help-en.txt; do
   cmp -s "$source_top/$help" "$usr/share/tobrane/$help" || fail "the installed help text $help differs"
 done
 
@@ -73,24 +73,24 @@ help_path() {
   (cd "$scratch/work" && LANG=ja_JP.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= \
     XDG_CONFIG_HOME="$scratch/config" "$1" --help-path)
 }
-[ "$(help_path "$usr/bin/tobrane")" = "$(realpath "$usr/share/tobrane/velkor.txt")" ] ||
+[ "$(help_path "$usr/bin/tobrane")" = "$(realpath "$usr/share/tobrane/help-ja.txt")" ] ||
   fail "the installed program does not find its installed help"
 [ "$(cd "$scratch/work" && "$usr/bin/tobrane" --lang en --help-path)" = \
-  "$(realpath "$usr/share/tobrane/velkor_en.txt")" ] ||
+  "$(realpath "$usr/share/tobrane/help-en.txt")" ] ||
   fail "the installed program does not find its installed English help"
 moved="$scratch/moved"
 cp -a "$usr" "$moved"
-[ "$(help_path "$moved/bin/tobrane")" = "$(realpath "$moved/share/tobrane/velkor.txt")" ] ||
+[ "$(help_path "$moved/bin/tobrane")" = "$(realpath "$moved/share/tobrane/help-ja.txt")" ] ||
   fail "the moved install does not find its own help"
-rm "$moved/share/tobrane/velkor.txt"
+rm "$moved/share/tobrane/help-ja.txt"
 # Whatever lies in the current folder under the help file's name is not the
 # program's help.
-touch "$scratch/work/velkor.txt"
+touch "$scratch/work/help-ja.txt"
 status=0
 out=$(help_path "$moved/bin/tobrane" 2>"$scratch/err") || status=$?
-rm "$scratch/work/velkor.txt"
+rm "$scratch/work/help-ja.txt"
 [ "$status" = 2 ] || fail "no help file: exit status $status, not 2"
 [ -z "$out" ] && [ "$(wc -l <"$scratch/err")" = 1 ] || fail "no help file: not one line on stderr"
-[ "$(help_path "$built_program")" = "$(realpath "$(dirname "$built_program")/velkor.txt")" ] ||
+[ "$(help_path "$built_program")" = "$(realpath "$(dirname "$built_program")/help-ja.txt")" ] ||
   fail "the program in the build folder does not find the help beside it"
 echo "install tree checked"

@@ -4,7 +4,7 @@
 // drive it.
 #include "model/Startup.h"
 #include "model/Validation.h"
-#include "panel/frmConfig.h"
+#include "panel/ParameterPanel.h"
 #include "tests/support/TestPlatform.h"
 
 #include <QCoreApplication>
@@ -22,9 +22,9 @@ inline void PrintTo(const QString &text, std::ostream *out) {
 
 // The panel with the drag's source set by the test: offscreen, a real drag
 // ends before any drop can be delivered.
-class PanelUnderTest : public frmConfig {
+class PanelUnderTest : public ParameterPanel {
 public:
-    using frmConfig::frmConfig;
+    using ParameterPanel::ParameterPanel;
     const QObject *source = nullptr;
 
 protected:
@@ -76,7 +76,7 @@ protected:
         });
     }
 
-    QString valueText(int k) const { return panel->lblParam[k + 4]->text(); }
+    QString valueText(int k) const { return panel->parameterLabels[k + 4]->text(); }
     std::array<double, 4> values() const {
         return {model.parameters.coneRadius, model.parameters.coneHeight,
                 model.parameters.cylHeight, model.parameters.cylRadius};
@@ -104,7 +104,7 @@ protected:
     }
     // Knob k dropped at (x, y) in layout units of the panel; handled at once.
     void dropKnob(int k, double x, double y) {
-        sendDrop(knobMimeType, QStringLiteral("size%1").arg(k).toUtf8(), panel->picParam[k],
+        sendDrop(knobMimeType, QStringLiteral("size%1").arg(k).toUtf8(), panel->knobPictures[k],
                  at(x, y));
         QCoreApplication::processEvents();
     }

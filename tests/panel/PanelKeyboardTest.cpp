@@ -99,9 +99,9 @@ TEST_F(PanelTest, RefusedKeyIsUndoneAsARefusedClick) {
 }
 
 TEST_F(PanelTest, KeysChangeNothingDuringARunOrWithModifiersOrOtherKeys) {
-    panel->tmrDraw->setEnabled(true);
+    panel->runTimer->setEnabled(true);
     pressKey(panel->valueLabel[0], Qt::Key_Up);
-    panel->tmrDraw->setEnabled(false);
+    panel->runTimer->setEnabled(false);
     pressKey(panel->valueLabel[0], Qt::Key_Up, Qt::ControlModifier);
     pressKey(panel->valueLabel[0], Qt::Key_Up, Qt::ShiftModifier);
     pressKey(panel->valueLabel[0], Qt::Key_Plus);
@@ -116,10 +116,11 @@ TEST_F(PanelTest, TabAndClicksGiveTheParametersTheFocus) {
     panel->show();
     QApplication::setActiveWindow(panel.get());
     // Tab from "quit" comes round to the four parameters, then the buttons.
-    panel->cmdQuit->setFocus(Qt::TabFocusReason);
-    const std::vector<QWidget *> chain = {
-        panel->lblParam[4], panel->lblParam[5], panel->lblParam[6], panel->lblParam[7],
-        panel->cmdHelp,     panel->cmdVersion,  panel->cmdDraw,     panel->cmdQuit};
+    panel->quitButton->setFocus(Qt::TabFocusReason);
+    const std::vector<QWidget *> chain = {panel->parameterLabels[4], panel->parameterLabels[5],
+                                          panel->parameterLabels[6], panel->parameterLabels[7],
+                                          panel->helpButton,         panel->versionButton,
+                                          panel->drawButton,         panel->quitButton};
     // The disabled "save" is passed over.
     for (QWidget *expected : chain) {
         pressKey(panel->focusWidget(), Qt::Key_Tab);
@@ -129,10 +130,10 @@ TEST_F(PanelTest, TabAndClicksGiveTheParametersTheFocus) {
     // A click on a name or a value label steps and gives the value label the focus.
     for (const int label : {2, 5}) {
         const int k = label % 4;
-        panel->cmdDraw->setFocus(Qt::OtherFocusReason);
+        panel->drawButton->setFocus(Qt::OtherFocusReason);
         redraws.clear();
-        singleClick(panel->lblParam[label]);
-        EXPECT_EQ(panel->focusWidget(), panel->lblParam[k + 4]) << label;
+        singleClick(panel->parameterLabels[label]);
+        EXPECT_EQ(panel->focusWidget(), panel->parameterLabels[k + 4]) << label;
         EXPECT_EQ(redraws.size(), 1u) << label;
     }
 
@@ -144,19 +145,19 @@ TEST_F(PanelTest, TabAndClicksGiveTheParametersTheFocus) {
             frames.push_back(f);
     ASSERT_EQ(frames.size(), 1u);
     QFocusFrame *frame = frames[0];
-    EXPECT_TRUE(frame->geometry().contains(panel->lblParam[5]->geometry()));
-    EXPECT_GT(frame->width(), panel->lblParam[5]->width());
+    EXPECT_TRUE(frame->geometry().contains(panel->parameterLabels[5]->geometry()));
+    EXPECT_GT(frame->width(), panel->parameterLabels[5]->width());
     pressKey(panel->focusWidget(), Qt::Key_End);
     EXPECT_EQ(model.parameters.coneHeight, 300);
     // Enter on a parameter still presses "draw".
     int draws = 0;
-    QObject::connect(panel->cmdDraw, &QPushButton::clicked, [&] { ++draws; });
+    QObject::connect(panel->drawButton, &QPushButton::clicked, [&] { ++draws; });
     pressKey(panel->focusWidget(), Qt::Key_Return);
     EXPECT_EQ(draws, 1);
 
     // A run disables the labels: the focus leaves them, and the frame goes.
     panel->lockForRun();
-    EXPECT_NE(panel->focusWidget(), panel->lblParam[5]);
+    EXPECT_NE(panel->focusWidget(), panel->parameterLabels[5]);
     EXPECT_FALSE(frame->isVisible());
 }
 

@@ -61,7 +61,7 @@ TEST_P(ValueEditorTable, OutcomeOfATypedValue) {
     const EditCase &c = GetParam();
     {
         int drawn = 0;
-        QObject::connect(panel->cmdDraw, &QPushButton::clicked, [&drawn] { ++drawn; });
+        QObject::connect(panel->drawButton, &QPushButton::clicked, [&drawn] { ++drawn; });
         type(c.k, QString::fromUtf8(c.typed), c.key);
         EXPECT_EQ(model.parameters.parameter(c.k), c.expected);
         EXPECT_EQ(valueText(c.k), QString::fromUtf8(c.label));
@@ -94,14 +94,14 @@ TEST_F(ValueEditorTest, NoEditorDuringARun) {
 TEST_F(ValueEditorTest, DraggedKnobShowsTheValueItWouldGive) {
     QMimeData data;
     data.setData(knobMimeType, QByteArrayLiteral("size0"));
-    panel->source = panel->picParam[0];
+    panel->source = panel->knobPictures[0];
     // Halfway along the radius's line: 100.
     const QPoint middle = at((2640 + 3600) / 2.0 + 45, lineY[0] + 100);
     QDragEnterEvent enter(middle, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(panel.get(), &enter);
     QDragMoveEvent move(middle, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(panel.get(), &move);
-    auto *shown = panel->findChild<QLabel *>(QStringLiteral("lblDragValue"));
+    auto *shown = panel->findChild<QLabel *>(QStringLiteral("dragValueLabel"));
     ASSERT_NE(shown, nullptr);
     EXPECT_FALSE(shown->isHidden());
     EXPECT_EQ(shown->text(), valueText(0));

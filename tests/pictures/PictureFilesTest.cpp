@@ -54,7 +54,7 @@ int lineCount(const std::vector<Primitive> &drawing) {
 
 TEST(PictureFiles, EachViewAsPngAtTwiceTheScreenRatioPaintedFromItsPrimitives) {
     PictureRig rig;
-    frmGraph &graph = rig.openGraph();
+    GraphWindow &graph = rig.openGraph();
     struct Case {
         const char *name;
         DrawingSurface *surface;
@@ -62,16 +62,17 @@ TEST(PictureFiles, EachViewAsPngAtTwiceTheScreenRatioPaintedFromItsPrimitives) {
         std::vector<QLineF> controls;
     };
     const Case cases[] = {
-        {"plan and side view after a run", rig.program.draw.picDraw, &rig.plan,
+        {"plan and side view after a run", rig.program.draw.planSideDrawing, &rig.plan,
          planSideControls(rig.program.draw)},
-        {"front view after a run", rig.program.draw2.picDraw2, &rig.front,
-         segments({}, {rig.program.draw2.shaHP})},
-        {"graph with its legend", graph.picGraph, &rig.graph, segments({graph.linX, graph.linY})},
+        {"front view after a run", rig.program.draw2.frontDrawing, &rig.front,
+         segments({}, {rig.program.draw2.headMarker})},
+        {"graph with its legend", graph.graphDrawing, &rig.graph,
+         segments({graph.xCursor, graph.yCursor})},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         rig.test.dialogs.savePath = rig.file("view.png");
-        menuOf(c.surface)->mnuSaveImage->trigger();
+        menuOf(c.surface)->saveImageAction->trigger();
         const QImage image(rig.test.dialogs.savePath);
         ASSERT_FALSE(image.isNull());
         const qreal ratio = 2 * c.surface->devicePixelRatioF();
@@ -83,13 +84,13 @@ TEST(PictureFiles, EachViewAsPngAtTwiceTheScreenRatioPaintedFromItsPrimitives) {
     }
     // The legend lies below the graph's drawing: the picture grew to take it.
     const QImage graphImage(rig.test.dialogs.savePath);
-    EXPECT_GT(graphImage.height(), qRound(graph.picGraph->innerHeight() * 2.0) + 40);
+    EXPECT_GT(graphImage.height(), qRound(graph.graphDrawing->innerHeight() * 2.0) + 40);
 }
 
 TEST(PictureFiles, AllViewsAsSvgKeepTheirLinesAsVectorElements) {
     PictureRig rig;
     rig.test.dialogs.savePath = rig.file("views.svg");
-    rig.program.config.mnuPicture->trigger();
+    rig.program.config.pictureAction->trigger();
     const std::string svg = fileBytes(rig.test.dialogs.savePath);
     ASSERT_EQ(svg.rfind("<?xml", 0), 0u);
     EXPECT_EQ(svg.find("<image"), std::string::npos);
@@ -119,7 +120,7 @@ TEST(PictureFiles, AllViewsAsSvgKeepTheirLinesAsVectorElements) {
 TEST(PictureFiles, PrintWritesOnePageOfVectorsThroughThePdfPrinter) {
     PictureRig rig;
     rig.test.dialogs.printTo = rig.file("front.pdf");
-    menuOf(rig.program.draw2.picDraw2)->mnuPrint->trigger();
+    menuOf(rig.program.draw2.frontDrawing)->printAction->trigger();
     EXPECT_EQ(rig.test.dialogs.printsAsked, 1);
     EXPECT_TRUE(rig.test.boxes.shown.empty());
     const std::string pdf = fileBytes(rig.test.dialogs.printTo);
@@ -136,7 +137,7 @@ TEST(PictureFiles, PrintWritesOnePageOfVectorsThroughThePdfPrinter) {
 
     // Cancelled: nothing printed, nothing said.
     rig.test.dialogs.printTo.clear();
-    menuOf(rig.program.draw.picDraw)->mnuPrint->trigger();
+    menuOf(rig.program.draw.planSideDrawing)->printAction->trigger();
     EXPECT_EQ(rig.test.dialogs.printsAsked, 2);
     EXPECT_TRUE(rig.test.boxes.shown.empty());
 }

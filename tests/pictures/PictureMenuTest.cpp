@@ -4,7 +4,7 @@
 #include "pictures/Pictures.h"
 #include "tests/pictures/PictureRig.h"
 #include "tests/support/CaseName.h"
-#include "ui/error_disp.h"
+#include "ui/FileErrorBox.h"
 
 #include <QAction>
 #include <QFile>
@@ -13,8 +13,8 @@
 namespace {
 
 void closeMenus(PictureRig &rig) {
-    for (QMenu *menu : {menuOf(rig.program.draw.picDraw)->mnuContext,
-                        menuOf(rig.program.draw2.picDraw2)->mnuContext})
+    for (QMenu *menu : {menuOf(rig.program.draw.planSideDrawing)->contextMenu,
+                        menuOf(rig.program.draw2.frontDrawing)->contextMenu})
         menu->hide();
 }
 
@@ -22,17 +22,17 @@ void closeMenus(PictureRig &rig) {
 
 TEST(PictureMenus, RightClickAndMenuKeyOpenTheViewsMenu) {
     PictureRig rig;
-    frmGraph &graph = rig.openGraph();
+    GraphWindow &graph = rig.openGraph();
     const std::pair<const char *, DrawingSurface *> views[] = {
-        {"plan and side view", rig.program.draw.picDraw},
-        {"front view", rig.program.draw2.picDraw2},
-        {"graph", graph.picGraph},
+        {"plan and side view", rig.program.draw.planSideDrawing},
+        {"front view", rig.program.draw2.frontDrawing},
+        {"graph", graph.graphDrawing},
     };
     for (const auto &[name, view] : views) {
         SCOPED_TRACE(name);
         PictureMenu *menu = menuOf(view);
         ASSERT_NE(menu, nullptr);
-        const QList<QAction *> actions = menu->mnuContext->actions();
+        const QList<QAction *> actions = menu->contextMenu->actions();
         ASSERT_EQ(actions.size(), 2);
         EXPECT_EQ(actions[0]->text(), QStringLiteral("画像として保存(&S)…"));
         EXPECT_EQ(actions[1]->text(), QStringLiteral("印刷(&P)…"));
@@ -40,8 +40,8 @@ TEST(PictureMenus, RightClickAndMenuKeyOpenTheViewsMenu) {
         const QPoint inside(view->width() / 3, view->height() / 3);
         QContextMenuEvent click(QContextMenuEvent::Mouse, inside, view->mapToGlobal(inside));
         QCoreApplication::sendEvent(view, &click);
-        EXPECT_TRUE(menu->mnuContext->isVisible());
-        menu->mnuContext->hide();
+        EXPECT_TRUE(menu->contextMenu->isVisible());
+        menu->contextMenu->hide();
 
         // The Menu key goes to the control with the focus and on to its window.
         QWidget *focus =
@@ -49,15 +49,15 @@ TEST(PictureMenus, RightClickAndMenuKeyOpenTheViewsMenu) {
         QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0),
                               focus->mapToGlobal(QPoint(0, 0)));
         QCoreApplication::sendEvent(focus, &key);
-        EXPECT_TRUE(menu->mnuContext->isVisible());
-        menu->mnuContext->hide();
+        EXPECT_TRUE(menu->contextMenu->isVisible());
+        menu->contextMenu->hide();
     }
     // A right click beside the drawing, on the front view's readouts, opens nothing.
-    QLabel *readout = rig.program.draw2.lblV;
+    QLabel *readout = rig.program.draw2.volumeReadout;
     QContextMenuEvent beside(QContextMenuEvent::Mouse, QPoint(2, 2),
                              readout->mapToGlobal(QPoint(2, 2)));
     QCoreApplication::sendEvent(readout, &beside);
-    EXPECT_FALSE(menuOf(rig.program.draw2.picDraw2)->mnuContext->isVisible());
+    EXPECT_FALSE(menuOf(rig.program.draw2.frontDrawing)->contextMenu->isVisible());
     closeMenus(rig);
 }
 
@@ -92,7 +92,7 @@ TEST_P(SaveOutcomes, FileAndBox) {
     PictureRig rig;
     const QString path = c.answer ? rig.file(c.answer) : QString();
     rig.test.dialogs.savePath = path;
-    menuOf(rig.program.draw2.picDraw2)->mnuSaveImage->trigger();
+    menuOf(rig.program.draw2.frontDrawing)->saveImageAction->trigger();
 
     ASSERT_EQ(rig.test.dialogs.saves.size(), 1u);
     const auto &asked = rig.test.dialogs.saves.front();
@@ -127,17 +127,17 @@ TEST(PictureMenus, AllViewsSideBySideInTheOrderTheyStandOnTheScreen) {
         return found;
     };
     using Names = std::vector<QString>;
-    EXPECT_EQ(names(), (Names{"picDraw", "picDraw2"}));
+    EXPECT_EQ(names(), (Names{"planSideDrawing", "frontDrawing"}));
     // A click on the front view puts its window below the panel, left of the
     // plan and side view.
-    rig.program.draw2.picDraw2Click();
-    rig.program.draw2.picDraw2Click();
-    EXPECT_EQ(names(), (Names{"picDraw2", "picDraw"}));
+    rig.program.draw2.frontDrawingClick();
+    rig.program.draw2.frontDrawingClick();
+    EXPECT_EQ(names(), (Names{"frontDrawing", "planSideDrawing"}));
     rig.openGraph();
-    EXPECT_EQ(names(), (Names{"picDraw2", "picGraph", "picDraw"}));
+    EXPECT_EQ(names(), (Names{"frontDrawing", "graphDrawing", "planSideDrawing"}));
 
     rig.test.dialogs.savePath = rig.file("all.png");
-    rig.program.config.mnuPicture->trigger();
+    rig.program.config.pictureAction->trigger();
     EXPECT_EQ(QFileInfo(rig.test.dialogs.saves.back().suggested).fileName(),
               QStringLiteral("すべての図.png"));
     Pictures &pictures = rig.program.pictures;
@@ -160,28 +160,28 @@ TEST(PictureMenus, AllViewsSideBySideInTheOrderTheyStandOnTheScreen) {
     rig.program.draw.hide();
     rig.program.solid.moveTo(0, 0);
     rig.program.solid.show();
-    EXPECT_EQ(names(), (Names{"frmSolid", "picDraw2"}));
+    EXPECT_EQ(names(), (Names{"SolidWindow", "frontDrawing"}));
 }
 
 TEST(PictureMenus, TheSolidViewsPictureIsRenderedAtTwiceTheScreenRatio) {
     PictureRig rig;
-    frmSolid &solid = rig.program.solid;
+    SolidWindow &solid = rig.program.solid;
     solid.show();
     // The drawing, or the notice without OpenGL, comes once the window has
     // been painted.
-    for (int i = 0; i < 200 && !solid.picSolid && !solid.lblNoOpenGL; ++i)
+    for (int i = 0; i < 200 && !solid.solidDrawing && !solid.noOpenGLNotice; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    ASSERT_TRUE(solid.picSolid || solid.lblNoOpenGL);
+    ASSERT_TRUE(solid.solidDrawing || solid.noOpenGLNotice);
     const QPoint inside(solid.width() / 2, solid.height() / 2);
     QContextMenuEvent click(QContextMenuEvent::Mouse, inside, solid.mapToGlobal(inside));
     QCoreApplication::sendEvent(solid.childAt(inside) ? solid.childAt(inside) : &solid, &click);
     PictureMenu *menu = menuOf(&solid);
     ASSERT_NE(menu, nullptr);
-    EXPECT_TRUE(menu->mnuContext->isVisible());
-    menu->mnuContext->hide();
+    EXPECT_TRUE(menu->contextMenu->isVisible());
+    menu->contextMenu->hide();
 
     rig.test.dialogs.savePath = rig.file("solid.png");
-    menu->mnuSaveImage->trigger();
+    menu->saveImageAction->trigger();
     const QImage image(rig.test.dialogs.savePath);
     EXPECT_EQ(image.size(), solid.size() * 2 * solid.devicePixelRatioF());
     // The solid, or where there is no OpenGL the notice: not a white page.

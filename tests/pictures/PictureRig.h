@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Program.h"
-#include "graph/frmGraph.h"
+#include "graph/GraphWindow.h"
 #include "pictures/PictureMenu.h"
 #include "tests/support/TestPlatform.h"
 #include "ui/DrawingSurface.h"
@@ -23,14 +23,14 @@
 struct PictureRig {
     TestPlatform test;
     Program program{test.platform};
-    RecordingCanvas plan;  // picDraw
-    RecordingCanvas front; // picDraw2
-    RecordingCanvas graph; // picGraph
+    RecordingCanvas plan;  // planSideDrawing
+    RecordingCanvas front; // frontDrawing
+    RecordingCanvas graph; // graphDrawing
     QTemporaryDir dir;
 
     PictureRig() {
-        program.draw.picDraw->setTap(&plan);
-        program.draw2.picDraw2->setTap(&front);
+        program.draw.planSideDrawing->setTap(&plan);
+        program.draw2.frontDrawing->setTap(&front);
         program.graph.setTap(&graph);
         program.start();
         program.solid.hide();
@@ -39,11 +39,11 @@ struct PictureRig {
     QString file(const char *name) const { return dir.filePath(QString::fromUtf8(name)); }
 
     // The analysis graph after a whole run, open.
-    frmGraph &openGraph() {
-        program.config.cmdDraw->click();
+    GraphWindow &openGraph() {
+        program.config.drawButton->click();
         while (test.timers.created.at(0)->tick()) {
         }
-        program.draw.cmdGraph->click();
+        program.draw.graphButton->click();
         return *program.graph.window();
     }
 };
@@ -135,8 +135,8 @@ inline std::vector<QLineF> segments(std::initializer_list<const OverlayLine *> l
 }
 
 // What lies over the plan and side view's drawing: movement lines and markers.
-inline std::vector<QLineF> planSideControls(const frmDraw &draw) {
-    return segments(
-        {draw.linXL[0], draw.linXL[1], draw.linXL[2], draw.linXR[0], draw.linXR[1], draw.linXR[2]},
-        {draw.shaHP[0], draw.shaHP[1]});
+inline std::vector<QLineF> planSideControls(const PlanSideWindow &draw) {
+    return segments({draw.farGuideLines[0], draw.farGuideLines[1], draw.farGuideLines[2],
+                     draw.nearGuideLines[0], draw.nearGuideLines[1], draw.nearGuideLines[2]},
+                    {draw.headMarker[0], draw.headMarker[1]});
 }

@@ -26,22 +26,22 @@ class OptionsTest : public QuizTest, public ::testing::WithParamInterface<Option
 TEST_P(OptionsTest, LimitsCaptionsAndJudging) {
     const OptionCase &c = GetParam();
     c.adjust(m);
-    frmQuestion *w = openQuestion(c.index, c.draws);
+    QuestionWindow *w = openQuestion(c.index, c.draws);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(tp.random.draws, c.drawsTaken);
     EXPECT_EQ(w->optionLimit(), c.limits);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(w->optSolution[i]->text(), QString::fromUtf8(c.captions[i])) << i;
-    EXPECT_EQ(w->lblQuestion->isVisibleTo(w), c.condition != nullptr);
+        EXPECT_EQ(w->answerOptions[i]->text(), QString::fromUtf8(c.captions[i])) << i;
+    EXPECT_EQ(w->questionTitle->isVisibleTo(w), c.condition != nullptr);
     if (c.condition) {
-        EXPECT_EQ(w->lblQuestion->text(), QString::fromUtf8(c.condition));
+        EXPECT_EQ(w->questionTitle->text(), QString::fromUtf8(c.condition));
     }
 
-    EXPECT_FALSE(w->txtSolution->isVisibleTo(w));
+    EXPECT_FALSE(w->solutionBox->isVisibleTo(w));
     for (int option = 0; option < 4; ++option) {
-        w->optSolution[option]->click();
-        w->cmdAnswer->click();
-        const QStringList lines = w->txtSolution->toPlainText().split('\n');
+        w->answerOptions[option]->click();
+        w->answerButton->click();
+        const QStringList lines = w->solutionBox->toPlainText().split('\n');
         ASSERT_EQ(lines.size(), 2) << "option " << option;
         EXPECT_TRUE(lines[0].startsWith(option == c.rightOption ? QStringLiteral("正解です！ ")
                                                                 : QStringLiteral("不正解です！ ")))
@@ -53,7 +53,7 @@ TEST_P(OptionsTest, LimitsCaptionsAndJudging) {
             EXPECT_EQ(lines[1], QString::fromUtf8(c.solutionLine));
         }
     }
-    EXPECT_TRUE(w->txtSolution->isVisibleTo(w));
+    EXPECT_TRUE(w->solutionBox->isVisibleTo(w));
     EXPECT_EQ(tp.beeper.beeps, 4);
     EXPECT_TRUE(tp.boxes.shown.empty());
 }
@@ -62,27 +62,27 @@ INSTANTIATE_TEST_SUITE_P(Questions, OptionsTest, ::testing::ValuesIn(optionCases
                          [](const auto &p) { return std::string(p.param.name); });
 
 TEST_F(QuizTest, QuestionTextLineByLine) {
-    frmQuestion *w = openQuestion(4, {0.5f});
+    QuestionWindow *w = openQuestion(4, {0.5f});
     EXPECT_EQ(questionText(w->setup()), " 円柱先端面の全領域が円錐に接触したときの\r\n"
                                         " 円柱接点座標x-y角(θ)の角度は?");
-    EXPECT_EQ(w->txtQuestion->toPlainText(),
+    EXPECT_EQ(w->questionBox->toPlainText(),
               QStringLiteral(" 円柱先端面の全領域が円錐に接触したときの\n"
                              " 円柱接点座標x-y角(θ)の角度は?"));
-    EXPECT_FALSE(w->chkV->isVisibleTo(w));
+    EXPECT_FALSE(w->wholeVolumeCheck->isVisibleTo(w));
 }
 
 // Every question reads in its box: each line on one line, none cut off at
 // the bottom.
 TEST_F(QuizTest, QuestionTextFitsItsBox) {
     for (int index = 0; index < questionCount; ++index) {
-        frmQuestion *w = openQuestion(index, {0.5f, 0.5f});
+        QuestionWindow *w = openQuestion(index, {0.5f, 0.5f});
         ASSERT_NE(w, nullptr);
-        const QTextDocument *text = w->txtQuestion->document();
-        EXPECT_LE(text->size().height(), w->txtQuestion->viewport()->height()) << "Q" << index + 1;
+        const QTextDocument *text = w->questionBox->document();
+        EXPECT_LE(text->size().height(), w->questionBox->viewport()->height()) << "Q" << index + 1;
         for (QTextBlock line = text->begin(); line.isValid(); line = line.next())
             EXPECT_EQ(line.layout()->lineCount(), 1)
                 << "Q" << index + 1 << ": " << line.text().toStdString();
-        w->cmdClose->click();
+        w->closeButton->click();
     }
 }
 
@@ -99,15 +99,15 @@ TEST_F(QuizTest, OptionsAndSolutionFitTheirBoxesAtEveryScaleAndLanguage) {
                 SCOPED_TRACE(testing::Message() << language << ", scale " << f << ", " << c.name);
                 m = modelAfterRun();
                 c.adjust(m);
-                frmQuestion *w = openQuestion(c.index, c.draws);
+                QuestionWindow *w = openQuestion(c.index, c.draws);
                 ASSERT_NE(w, nullptr);
-                for (QRadioButton *option : w->optSolution)
+                for (QRadioButton *option : w->answerOptions)
                     EXPECT_LE(option->sizeHint().width(), option->width())
                         << option->text().toStdString();
-                w->optSolution[c.rightOption]->click();
-                w->cmdAnswer->click();
-                const QTextDocument *solution = w->txtSolution->document();
-                EXPECT_LE(solution->size().height(), w->txtSolution->viewport()->height());
+                w->answerOptions[c.rightOption]->click();
+                w->answerButton->click();
+                const QTextDocument *solution = w->solutionBox->document();
+                EXPECT_LE(solution->size().height(), w->solutionBox->viewport()->height());
                 for (QTextBlock line = solution->begin(); line.isValid(); line = line.next())
                     EXPECT_EQ(line.layout()->lineCount(), 1) << line.text().toStdString();
                 quiz.closeAll();
@@ -127,7 +127,7 @@ struct EnablingCase {
     double q6Fraction;
     bool q4Enabled;
     bool q5q6Enabled;
-    bool chkVEnabled;
+    bool wholeVolumeCheckEnabled;
 };
 
 const EnablingCase enablingCases[] = {
@@ -150,19 +150,19 @@ TEST_P(EnablingTest, MenuButtonsAndWholeVolumeBox) {
     const EnablingCase &c = GetParam();
     m = modelAfterRun(c.parameters, c.q6Fraction);
     quiz.openMenu();
-    frmQuestions *menu = quiz.menu();
+    QuestionMenu *menu = quiz.menu();
     ASSERT_NE(menu, nullptr);
     for (int i = 0; i < 6; ++i) {
         const bool expected = i == 3 ? c.q4Enabled : i >= 4 ? c.q5q6Enabled : true;
-        EXPECT_EQ(menu->cmdQ[i]->isEnabled(), expected) << "Q" << i + 1;
+        EXPECT_EQ(menu->questionButtons[i]->isEnabled(), expected) << "Q" << i + 1;
     }
     if (!c.q5q6Enabled)
         return;
-    menu->cmdQ[5]->click();
-    frmQuestion *w = quiz.question();
+    menu->questionButtons[5]->click();
+    QuestionWindow *w = quiz.question();
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->chkV->isVisibleTo(w));
-    EXPECT_EQ(w->chkV->isEnabled(), c.chkVEnabled);
+    EXPECT_TRUE(w->wholeVolumeCheck->isVisibleTo(w));
+    EXPECT_EQ(w->wholeVolumeCheck->isEnabled(), c.wholeVolumeCheckEnabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Questions, EnablingTest, ::testing::ValuesIn(enablingCases),

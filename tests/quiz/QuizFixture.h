@@ -5,9 +5,9 @@
 #include "model/Kernels.h"
 #include "model/Reset.h"
 #include "model/Startup.h"
+#include "quiz/QuestionMenu.h"
+#include "quiz/QuestionWindow.h"
 #include "quiz/Quiz.h"
-#include "quiz/frmQuestion.h"
-#include "quiz/frmQuestions.h"
 #include "tests/support/ModelAfterRun.h"
 #include "tests/support/TestPlatform.h"
 
@@ -33,11 +33,11 @@ protected:
     void useModel(const ModelState &model) { m = model; }
 
     // Open the menu and choose question `index` with these random draws.
-    frmQuestion *openQuestion(int index, std::vector<float> draws = {}) {
+    QuestionWindow *openQuestion(int index, std::vector<float> draws = {}) {
         tp.random.queue.assign(draws.begin(), draws.end());
         tp.random.draws = 0;
         quiz.openMenu();
-        quiz.menu()->cmdQ[index]->click();
+        quiz.menu()->questionButtons[index]->click();
         return quiz.question();
     }
 

@@ -61,10 +61,10 @@ TEST_P(ClosingTest, QuestionButtonAndBlackVolume) {
     ASSERT_NE(window, nullptr);
     switch (c.path) {
     case Path::MenuButton:
-        quiz.menu()->cmdClose->click();
+        quiz.menu()->closeButton->click();
         break;
     case Path::QuestionButton:
-        quiz.question()->cmdClose->click();
+        quiz.question()->closeButton->click();
         break;
     case Path::MenuTitleBar:
     case Path::QuestionTitleBar:
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Quiz, ClosingTest, ::testing::ValuesIn(closingCases),
                          [](const auto &p) { return std::string(p.param.name); });
 
 TEST_F(QuizTest, ChoosingSetsTheIndexAndKeepsTheButtonDisabled) {
-    frmQuestion *w = openQuestion(2, {0.5f});
+    QuestionWindow *w = openQuestion(2, {0.5f});
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(m.quiz.questionIndex, 2);
     EXPECT_EQ(buttonEnabled, std::vector<bool>{false});
@@ -97,17 +97,17 @@ TEST_F(QuizTest, ChoosingSetsTheIndexAndKeepsTheButtonDisabled) {
 // Nothing chosen: only the box; no solution, no beep, and no whole volume
 // even with the box ticked.
 TEST_F(QuizTest, AnswerWithoutChoiceOnlyAsks) {
-    frmQuestion *w = openQuestion(5);
-    w->chkV->click();
-    ASSERT_TRUE(w->chkV->isChecked());
-    w->cmdAnswer->click();
+    QuestionWindow *w = openQuestion(5);
+    w->wholeVolumeCheck->click();
+    ASSERT_TRUE(w->wholeVolumeCheck->isChecked());
+    w->answerButton->click();
     ASSERT_EQ(tp.boxes.shown.size(), 1u);
     EXPECT_EQ(tp.boxes.shown[0].title, QStringLiteral("information"));
     EXPECT_EQ(tp.boxes.shown[0].text, QStringLiteral("回答を選択してください。"));
     EXPECT_EQ(tp.boxes.shown[0].icon, MessageIcon::Information);
-    EXPECT_FALSE(w->txtSolution->isVisibleTo(w));
-    EXPECT_TRUE(w->txtSolution->toPlainText().isEmpty());
-    EXPECT_FALSE(w->lblV->isVisibleTo(w));
+    EXPECT_FALSE(w->solutionBox->isVisibleTo(w));
+    EXPECT_TRUE(w->solutionBox->toPlainText().isEmpty());
+    EXPECT_FALSE(w->wholeVolumeValue->isVisibleTo(w));
     EXPECT_EQ(tp.beeper.beeps, 0);
     EXPECT_FALSE(m.quiz.blackVolume);
     EXPECT_EQ(m.quiz.q6Depth, 0);
@@ -116,22 +116,22 @@ TEST_F(QuizTest, AnswerWithoutChoiceOnlyAsks) {
 // Enter presses "answer" from the question text too, which holds the focus
 // when the window opens; the text stays as it was.
 TEST_F(QuizTest, EnterInTheQuestionTextPressesAnswer) {
-    frmQuestion *w = openQuestion(1, {0.5f});
-    const QString question = w->txtQuestion->toPlainText();
+    QuestionWindow *w = openQuestion(1, {0.5f});
+    const QString question = w->questionBox->toPlainText();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(w->txtQuestion, &press);
+    QApplication::sendEvent(w->questionBox, &press);
     ASSERT_EQ(tp.boxes.shown.size(), 1u);
     EXPECT_EQ(tp.boxes.shown[0].text, QStringLiteral("回答を選択してください。"));
-    EXPECT_EQ(w->txtQuestion->toPlainText(), question);
+    EXPECT_EQ(w->questionBox->toPlainText(), question);
 }
 
 // The question and the solution are the program's: the student can select
 // and copy them but not type over them.
 TEST_F(QuizTest, QuestionAndSolutionCannotBeEdited) {
-    frmQuestion *w = openQuestion(1, {0.5f});
-    w->optSolution[0]->click();
-    w->cmdAnswer->click();
-    for (QTextEdit *box : {w->txtQuestion, w->txtSolution}) {
+    QuestionWindow *w = openQuestion(1, {0.5f});
+    w->answerOptions[0]->click();
+    w->answerButton->click();
+    for (QTextEdit *box : {w->questionBox, w->solutionBox}) {
         SCOPED_TRACE(box->objectName().toStdString());
         const QString before = box->toPlainText();
         EXPECT_TRUE(box->isReadOnly());
@@ -147,8 +147,8 @@ TEST_F(QuizTest, QuestionAndSolutionCannotBeEdited) {
 // A click anywhere in an option's laid-out area chooses it, the right end of
 // a short caption's area too.
 TEST_F(QuizTest, OptionChosenByAClickAnywhereInItsArea) {
-    frmQuestion *w = openQuestion(5);
-    for (QRadioButton *option : w->optSolution) {
+    QuestionWindow *w = openQuestion(5);
+    for (QRadioButton *option : w->answerOptions) {
         SCOPED_TRACE(option->objectName().toStdString());
         ASSERT_EQ(option->size(), QSize(81, 17));
         QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->width() - 2, 8));
@@ -171,15 +171,15 @@ double shownNumber(const QLabel *label) {
 // below the contact curve and the black part above it make the volume of the
 // cylinder inside the cone; it is computed once per reset of blackVolume.
 TEST_F(QuizTest, WholeVolumeOfQ6) {
-    frmQuestion *w = openQuestion(5);
-    ASSERT_TRUE(w->chkV->isEnabled());
-    w->optSolution[0]->click();
-    w->cmdAnswer->click();
-    EXPECT_FALSE(w->lblV->isVisibleTo(w));
+    QuestionWindow *w = openQuestion(5);
+    ASSERT_TRUE(w->wholeVolumeCheck->isEnabled());
+    w->answerOptions[0]->click();
+    w->answerButton->click();
+    EXPECT_FALSE(w->wholeVolumeValue->isVisibleTo(w));
     EXPECT_FALSE(m.quiz.blackVolume) << "not asked for";
 
-    w->chkV->click();
-    w->cmdAnswer->click();
+    w->wholeVolumeCheck->click();
+    w->answerButton->click();
     EXPECT_NEAR(m.quiz.q6Volume, 21105.87, volumeTolerance);
     EXPECT_NEAR(m.quiz.blackVolume1, 10810.46, volumeTolerance);
     EXPECT_NEAR(m.quiz.blackVolume2, 10453.78, volumeTolerance);
@@ -187,49 +187,50 @@ TEST_F(QuizTest, WholeVolumeOfQ6) {
     EXPECT_NEAR(m.quiz.q6Volume + *m.quiz.blackVolume, 42370.11, volumeTolerance);
     EXPECT_GT(m.quiz.wholeVolumeRatio, 0);
     EXPECT_LT(m.quiz.wholeVolumeRatio, 1);
-    EXPECT_TRUE(w->lblV->isVisibleTo(w));
-    EXPECT_NEAR(shownNumber(w->lblV), 42370.11, volumeTolerance);
-    EXPECT_EQ(w->lblV->toolTip(), QString::fromStdString("黒塗りつぶし部分のみの体積：" +
-                                                         fixedText(*m.quiz.blackVolume, 3) + " (" +
-                                                         fixedText(m.quiz.blackVolume1, 3) + "+" +
-                                                         fixedText(m.quiz.blackVolume2, 3) + ")"));
+    EXPECT_TRUE(w->wholeVolumeValue->isVisibleTo(w));
+    EXPECT_NEAR(shownNumber(w->wholeVolumeValue), 42370.11, volumeTolerance);
+    EXPECT_EQ(w->wholeVolumeValue->toolTip(),
+              QString::fromStdString("黒塗りつぶし部分のみの体積：" +
+                                     fixedText(*m.quiz.blackVolume, 3) + " (" +
+                                     fixedText(m.quiz.blackVolume1, 3) + "+" +
+                                     fixedText(m.quiz.blackVolume2, 3) + ")"));
     EXPECT_EQ(
-        w->txtSolution->toolTip(),
+        w->solutionBox->toolTip(),
         QString::fromStdString("全体積の円柱移動体積比：" + fixedText(m.quiz.wholeVolumeRatio, 3)));
-    EXPECT_EQ(w->txtSolution->toPlainText().split('\n').size(), 2) << "nothing appended";
+    EXPECT_EQ(w->solutionBox->toPlainText().split('\n').size(), 2) << "nothing appended";
 
     // Computed already: a second evaluation does not integrate again.
     const double computed = m.quiz.blackVolume1;
     m.quiz.blackVolume1 = -1;
-    w->cmdAnswer->click();
+    w->answerButton->click();
     EXPECT_EQ(m.quiz.blackVolume1, -1);
-    EXPECT_TRUE(w->lblV->isVisibleTo(w));
+    EXPECT_TRUE(w->wholeVolumeValue->isVisibleTo(w));
 
-    w->chkV->click();
-    w->cmdAnswer->click();
-    EXPECT_FALSE(w->lblV->isVisibleTo(w));
+    w->wholeVolumeCheck->click();
+    w->answerButton->click();
+    EXPECT_FALSE(w->wholeVolumeValue->isVisibleTo(w));
 
     // Closed by its button and opened again: computed afresh.
-    w->cmdClose->click();
+    w->closeButton->click();
     EXPECT_FALSE(m.quiz.blackVolume);
     w = openQuestion(5);
-    w->chkV->click();
-    w->optSolution[0]->click();
-    w->cmdAnswer->click();
+    w->wholeVolumeCheck->click();
+    w->answerOptions[0]->click();
+    w->answerButton->click();
     EXPECT_EQ(m.quiz.blackVolume1, computed);
-    EXPECT_TRUE(w->lblV->isVisibleTo(w));
+    EXPECT_TRUE(w->wholeVolumeValue->isVisibleTo(w));
 }
 
 // Closed by its title bar, the window leaves blackVolume; opened again it
 // shows the kept whole volume without integrating again.
 TEST_F(QuizTest, TitleBarCloseKeepsTheWholeVolume) {
-    frmQuestion *w = openQuestion(5);
-    w->chkV->click();
-    w->optSolution[2]->click();
-    w->cmdAnswer->click();
+    QuestionWindow *w = openQuestion(5);
+    w->wholeVolumeCheck->click();
+    w->answerOptions[2]->click();
+    w->answerButton->click();
     const std::optional<double> blackVolume = m.quiz.blackVolume;
     ASSERT_TRUE(blackVolume);
-    const QString caption = w->lblV->text();
+    const QString caption = w->wholeVolumeValue->text();
 
     w->close();
     EXPECT_EQ(m.quiz.blackVolume, blackVolume);
@@ -238,23 +239,23 @@ TEST_F(QuizTest, TitleBarCloseKeepsTheWholeVolume) {
     const double depth = m.quiz.q6Depth;
     m.quiz.q6Depth = -1;
     w = openQuestion(5);
-    w->chkV->click();
-    w->optSolution[0]->click();
-    w->cmdAnswer->click();
+    w->wholeVolumeCheck->click();
+    w->answerOptions[0]->click();
+    w->answerButton->click();
     EXPECT_EQ(m.quiz.q6Depth, -1) << "integrated again";
-    EXPECT_EQ(w->lblV->text(), caption);
+    EXPECT_EQ(w->wholeVolumeValue->text(), caption);
     m.quiz.q6Depth = depth;
 }
 
 // With the box unavailable the whole volume is never shown.
 TEST_F(QuizTest, DisabledWholeVolumeBoxShowsNothing) {
     m = modelAfterRun({130, 260, 110, 60}, 0.5);
-    frmQuestion *w = openQuestion(5);
-    ASSERT_FALSE(w->chkV->isEnabled());
-    w->chkV->click();
-    w->optSolution[1]->click();
-    w->cmdAnswer->click();
-    EXPECT_FALSE(w->chkV->isChecked());
-    EXPECT_FALSE(w->lblV->isVisibleTo(w));
+    QuestionWindow *w = openQuestion(5);
+    ASSERT_FALSE(w->wholeVolumeCheck->isEnabled());
+    w->wholeVolumeCheck->click();
+    w->answerOptions[1]->click();
+    w->answerButton->click();
+    EXPECT_FALSE(w->wholeVolumeCheck->isChecked());
+    EXPECT_FALSE(w->wholeVolumeValue->isVisibleTo(w));
     EXPECT_FALSE(m.quiz.blackVolume);
 }

@@ -5,7 +5,7 @@
 # still, and "quit" ends the program during the pause.
 . "$(dirname "$0")/smoke_lib.sh"
 
-# The front view's drawing area on the screen: frmDraw2 at (12705, 4440), its
+# The front view's drawing area on the screen: FrontViewWindow at (12705, 4440), its
 # surface 120 units in and behind a two-pixel border.
 front="349x213+857+306"
 
@@ -44,7 +44,7 @@ quit_program
 start_and_wait
 press_draw
 sleep 3
-# cmdStop at (4080, 6600) + half its size, in frmDraw at (6735, 1320).
+# stopButton at (4080, 6600) + half its size, in PlanSideWindow at (6735, 1320).
 click_at $(((6735 + 4080 + 487) / 15)) $(((1320 + 6600 + 217) / 15))
 sleep 0.5
 shot draw_paused

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Both exports through the real file window after a run: "save" on the panel
 # (contact coordinates) and "save" on the plan and side view (analysis data),
-# a path typed into txtFile, OK, the completion box closed; the files are read
+# a path typed into fileNameEdit, OK, the completion box closed; the files are read
 # back.
 . "$(dirname "$0")/smoke_lib.sh"
 
-# frmFile opens over the plan and side view: txtFile at (240, 4320)
-# 5055 x 315, cndOK at (3960, 4920) 1215 x 495 in it; the centres in screen
+# ExportWindow opens over the plan and side view: fileNameEdit at (240, 4320)
+# 5055 x 315, okButton at (3960, 4920) 1215 x 495 in it; the centres in screen
 # pixels once its place (fx, fy in layout units) is known.
 place_file_window() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
@@ -48,7 +48,7 @@ start_and_wait
 
 run_to_end
 
-# cmdSave at (2280, 4680) in the panel.
+# saveButton at (2280, 4680) in the panel.
 save_as contact.csv $(((panel_left + 2280 + 427) / 15)) $(((panel_top + 4680 + 217) / 15))
 [ "$(all_lines contact.csv)" -eq 1030 ] || fail "contact.csv has $(all_lines contact.csv) lines"
 [ "$(crlf_lines contact.csv)" -eq 1030 ] || fail "contact.csv lines without CR LF"
@@ -56,7 +56,7 @@ save_as contact.csv $(((panel_left + 2280 + 427) / 15)) $(((panel_top + 4680 + 2
 [ "$(sed -n 2p contact.csv | tr -d '\r')" = '100,-55,6.12323399573677E-15' ] ||
   fail "first contact point: $(sed -n 2p contact.csv)"
 
-# cmdSave at (2880, 6600) in frmDraw at (6735, 1320).
+# saveButton at (2880, 6600) in PlanSideWindow at (6735, 1320).
 save_as analysis.csv $(((6735 + 2880 + 487) / 15)) $(((1320 + 6600 + 217) / 15))
 header='"Angle(DEG)","Gap(+90DEG)","Insert_Lenght","Head_Point","Insert_Space1","Insert_Space2","Insert_Space"'
 [ "$(all_lines analysis.csv)" -eq 182 ] || fail "analysis.csv has $(all_lines analysis.csv) lines"

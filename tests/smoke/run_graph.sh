@@ -5,14 +5,14 @@
 . "$(dirname "$0")/smoke_lib.sh"
 
 
-# frmGraph opens centred over the plan and side view; picGraph lies 120
+# GraphWindow opens centred over the plan and side view; graphDrawing lies 120
 # units in, its drawing area behind a two-pixel border: 10 pixels in.
 
 start_and_wait
 
 run_to_end
 
-# cmdGraph at (1680, 6600) + half its size, in frmDraw at (6735, 1320).
+# graphButton at (1680, 6600) + half its size, in PlanSideWindow at (6735, 1320).
 click_at $(((6735 + 1680 + 487) / 15)) $(((1320 + 6600 + 217) / 15))
 wait_windows '^Tobrane$' 10 4 >/dev/null
 sleep 1

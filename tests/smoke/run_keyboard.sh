@@ -5,9 +5,9 @@
 # and Return end the program.
 . "$(dirname "$0")/smoke_lib.sh"
 
-# The band of the plan view above its centre line (y 125 of picDraw) where the
+# The band of the plan view above its centre line (y 125 of planSideDrawing) where the
 # circle of the cone's base passes at R = 150 (y 50) but not at 130 (y 60):
-# frmDraw at (449, 88), picDraw 10 pixels into it.
+# PlanSideWindow at (449, 88), planSideDrawing 10 pixels into it.
 above_circle="150x8+560+146"
 base_blue='#000080'
 

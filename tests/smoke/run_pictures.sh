@@ -41,7 +41,7 @@ window_at() {
 
 start_and_wait
 
-# The inner area of picDraw in frmDraw at (6735, 1320): its middle.
+# The inner area of planSideDrawing in PlanSideWindow at (6735, 1320): its middle.
 click_at_right() {
   xdotool mousemove --sync "$1" "$2" click 3
   sleep 0.5
@@ -54,7 +54,7 @@ answer_save_dialog "$outdir/plan"
 [ "$(identify -format %wx%h "$outdir/plan.png")" = 698x842 ] ||
   fail "plan.png is $(identify -format %wx%h "$outdir/plan.png"), not 698x842"
 
-# The Menu key in the front view's window, frmDraw2 at (12705, 4440).
+# The Menu key in the front view's window, FrontViewWindow at (12705, 4440).
 front=$(window_at 847,296)
 key_in "$front" Menu
 shot front-menu

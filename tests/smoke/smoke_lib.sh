@@ -11,7 +11,7 @@ outdir=$2
 # (900, 720), its menu bar 360 units tall above them.
 panel_left=900
 panel_top=$((720 + 360))
-# The drawing area of the plan and side views on the screen: frmDraw at
+# The drawing area of the plan and side views on the screen: PlanSideWindow at
 # (6735, 1320), its surface 120 units in and behind a two-pixel border.
 plan_side="349x421+459+98"
 mkdir -p "$outdir"
@@ -107,7 +107,7 @@ start_and_wait() {
   sleep 1
 }
 
-# Press "draw": cmdDraw at (3240, 4680) + half its size, in the panel.
+# Press "draw": drawButton at (3240, 4680) + half its size, in the panel.
 press_draw() {
   click_at $(((panel_left + 3240 + 427) / 15)) $(((panel_top + 4680 + 217) / 15))
 }
@@ -123,7 +123,7 @@ run_to_end() {
 
 # Press "quit" on the panel and wait for the program to end.
 quit_program() {
-  # cmdQuit at (4200, 4680) + half its size, in the panel.
+  # quitButton at (4200, 4680) + half its size, in the panel.
   click_at $(((panel_left + 4200 + 427) / 15)) $(((panel_top + 4680 + 217) / 15))
   for _ in $(seq 100); do
     kill -0 "$program_pid" 2>/dev/null || { wait "$program_pid"; return $?; }

@@ -28,13 +28,13 @@ struct SavingRig {
     // The menu entry chosen with the dialog answering `path`.
     void save(const QString &path) {
         test.dialogs.savePath = path;
-        program.config.mnuSolid->trigger();
+        program.config.solidAction->trigger();
     }
 };
 
 TEST(SolidSaving, TheMenuWritesBothBodiesAsStlOr3mf) {
     SavingRig rig;
-    EXPECT_EQ(rig.program.config.mnuSolid->text(), QStringLiteral("立体を書き出す(&S)…"));
+    EXPECT_EQ(rig.program.config.solidAction->text(), QStringLiteral("立体を書き出す(&S)…"));
     rig.save(rig.file("solid.stl"));
     ASSERT_EQ(rig.test.dialogs.saves.size(), 1u);
     EXPECT_EQ(rig.test.dialogs.saves[0].filter,
@@ -79,22 +79,22 @@ TEST(SolidSaving, CancelledWrongTypeOrUnwritable) {
 
 TEST(SolidHiding, ContextMenuAndKeysHideTheCylinderAndTheCone) {
     SavingRig rig;
-    frmSolid &solid = rig.program.solid;
+    SolidWindow &solid = rig.program.solid;
     const PictureMenu *menu = solid.findChild<PictureMenu *>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_NE(menu, nullptr);
-    const QList<QAction *> actions = menu->mnuContext->actions();
-    EXPECT_TRUE(actions.contains(solid.mnuHideCylinder));
-    EXPECT_TRUE(actions.contains(solid.mnuHideCone));
-    EXPECT_EQ(solid.mnuHideCylinder->text(), QStringLiteral("円柱を隠す(&C)"));
-    EXPECT_EQ(solid.mnuHideCone->text(), QStringLiteral("円錐を隠す(&K)"));
-    EXPECT_FALSE(solid.mnuHideCylinder->isChecked());
+    const QList<QAction *> actions = menu->contextMenu->actions();
+    EXPECT_TRUE(actions.contains(solid.hideCylinderAction));
+    EXPECT_TRUE(actions.contains(solid.hideConeAction));
+    EXPECT_EQ(solid.hideCylinderAction->text(), QStringLiteral("円柱を隠す(&C)"));
+    EXPECT_EQ(solid.hideConeAction->text(), QStringLiteral("円錐を隠す(&K)"));
+    EXPECT_FALSE(solid.hideCylinderAction->isChecked());
     QTest::keyClick(&solid, Qt::Key_C);
-    EXPECT_TRUE(solid.mnuHideCylinder->isChecked());
+    EXPECT_TRUE(solid.hideCylinderAction->isChecked());
     QTest::keyClick(&solid, Qt::Key_K);
-    EXPECT_TRUE(solid.mnuHideCone->isChecked());
+    EXPECT_TRUE(solid.hideConeAction->isChecked());
     QTest::keyClick(&solid, Qt::Key_C);
-    EXPECT_FALSE(solid.mnuHideCylinder->isChecked());
-    EXPECT_TRUE(solid.mnuHideCone->isChecked());
+    EXPECT_FALSE(solid.hideCylinderAction->isChecked());
+    EXPECT_TRUE(solid.hideConeAction->isChecked());
 }
 
 } // namespace

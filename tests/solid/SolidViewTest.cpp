@@ -1,7 +1,7 @@
 // The solid view window with OpenGL: its drawing, turned and zoomed by the
 // mouse and the keys, redrawn when the scene changes and only then.
 #include "solid/SolidView.h"
-#include "solid/frmSolid.h"
+#include "solid/SolidWindow.h"
 #include "tests/model/SolidStates.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ void settle(int milliseconds = 100) {
         QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-class SolidWindow : public testing::Test {
+class SolidViewTest : public testing::Test {
 protected:
     void SetUp() override {
         if (!openGLAvailable())
@@ -35,8 +35,8 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         settle();
-        ASSERT_NE(window.picSolid, nullptr);
-        view = window.picSolid;
+        ASSERT_NE(window.solidDrawing, nullptr);
+        view = window.solidDrawing;
     }
 
     void drag(QPoint from, QPoint to) {
@@ -48,13 +48,13 @@ protected:
     }
     void key(Qt::Key k) { QTest::keyClick(view, k); }
 
-    frmSolid window;
+    SolidWindow window;
     SolidView *view = nullptr;
 };
 
 } // namespace
 
-TEST_F(SolidWindow, FillsTheResizableWindowWithItsNameAndTip) {
+TEST_F(SolidViewTest, FillsTheResizableWindowWithItsNameAndTip) {
     EXPECT_EQ(window.windowTitle(), "Tobrane");
     EXPECT_EQ(window.size(), QSize(420, 420));
     EXPECT_EQ(view->geometry(), window.rect());
@@ -62,13 +62,13 @@ TEST_F(SolidWindow, FillsTheResizableWindowWithItsNameAndTip) {
     EXPECT_EQ(view->accessibleName(), "立体図");
     EXPECT_TRUE(view->toolTip().contains("ドラッグ"));
     EXPECT_TRUE(view->toolTip().contains("ホイール"));
-    EXPECT_EQ(window.lblNoOpenGL, nullptr);
+    EXPECT_EQ(window.noOpenGLNotice, nullptr);
     window.resize(600, 300);
     settle();
     EXPECT_EQ(view->geometry(), window.rect());
 }
 
-TEST_F(SolidWindow, StartupImageComesBackAfterTurningAndHome) {
+TEST_F(SolidViewTest, StartupImageComesBackAfterTurningAndHome) {
     const QImage start = view->grabFramebuffer();
     drag({200, 200}, {260, 170});
     const QImage turned = view->grabFramebuffer();
@@ -97,7 +97,7 @@ TEST_F(SolidWindow, StartupImageComesBackAfterTurningAndHome) {
     EXPECT_EQ(view->grabFramebuffer(), start);
 }
 
-TEST_F(SolidWindow, RedrawsOnAParameterChangeAndOnlyOnChanges) {
+TEST_F(SolidViewTest, RedrawsOnAParameterChangeAndOnlyOnChanges) {
     const QImage before = view->grabFramebuffer();
     settle(50);
     const int frames = view->framesDrawn();
@@ -115,7 +115,7 @@ TEST_F(SolidWindow, RedrawsOnAParameterChangeAndOnlyOnChanges) {
     EXPECT_GT(view->framesDrawn(), afterChange);
 }
 
-TEST_F(SolidWindow, TitleBarCloseLeavesItOpen) {
+TEST_F(SolidViewTest, TitleBarCloseLeavesItOpen) {
     QCloseEvent closeBox;
     QSpontaneKeyEvent::setSpontaneous(&closeBox);
     // sendEvent would clear the spontaneous mark; notify delivers it as it is.
@@ -127,17 +127,17 @@ TEST_F(SolidWindow, TitleBarCloseLeavesItOpen) {
 }
 
 TEST(SolidWindowWithoutOpenGL, SaysSoInTheMiddle) {
-    frmSolid window(nullptr, [] { return false; });
+    SolidWindow window(nullptr, [] { return false; });
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     settle();
-    EXPECT_EQ(window.picSolid, nullptr);
-    ASSERT_NE(window.lblNoOpenGL, nullptr);
-    EXPECT_EQ(window.lblNoOpenGL->text(), "立体図を表示するにはOpenGLが必要です");
-    EXPECT_EQ(window.lblNoOpenGL->alignment(), Qt::AlignCenter);
-    EXPECT_EQ(window.lblNoOpenGL->geometry(), window.rect());
+    EXPECT_EQ(window.solidDrawing, nullptr);
+    ASSERT_NE(window.noOpenGLNotice, nullptr);
+    EXPECT_EQ(window.noOpenGLNotice->text(), "立体図を表示するにはOpenGLが必要です");
+    EXPECT_EQ(window.noOpenGLNotice->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(window.noOpenGLNotice->geometry(), window.rect());
     // Scenes still arrive and change nothing.
     window.showScene(solidScene(finishedRun()));
     settle();
-    EXPECT_EQ(window.picSolid, nullptr);
+    EXPECT_EQ(window.solidDrawing, nullptr);
 }

@@ -1,7 +1,7 @@
 // The solid view window where there is no OpenGL, as on the offscreen
 // platform: it says so in the middle and takes scenes all the same.
+#include "solid/SolidWindow.h"
 #include "solid/SolidView.h"
-#include "solid/frmSolid.h"
 #include "tests/model/SolidStates.h"
 
 #include <gtest/gtest.h>
@@ -16,17 +16,17 @@ using solid_test::finishedRun;
 TEST(SolidWindowOffscreen, NoOpenGLSaysSoInTheMiddle) {
     if (openGLAvailable())
         GTEST_SKIP() << "this platform has OpenGL; the notice is tested with OpenGL ruled out";
-    frmSolid window;
+    SolidWindow window;
     window.showScene(solidScene(finishedRun()));
     window.show();
     QApplication::processEvents();
     QApplication::processEvents();
-    EXPECT_EQ(window.picSolid, nullptr);
-    ASSERT_NE(window.lblNoOpenGL, nullptr);
-    EXPECT_TRUE(window.lblNoOpenGL->isVisible());
-    EXPECT_EQ(window.lblNoOpenGL->text(), "立体図を表示するにはOpenGLが必要です");
-    EXPECT_EQ(window.lblNoOpenGL->alignment(), Qt::AlignCenter);
-    EXPECT_EQ(window.lblNoOpenGL->geometry(), window.rect());
+    EXPECT_EQ(window.solidDrawing, nullptr);
+    ASSERT_NE(window.noOpenGLNotice, nullptr);
+    EXPECT_TRUE(window.noOpenGLNotice->isVisible());
+    EXPECT_EQ(window.noOpenGLNotice->text(), "立体図を表示するにはOpenGLが必要です");
+    EXPECT_EQ(window.noOpenGLNotice->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(window.noOpenGLNotice->geometry(), window.rect());
     EXPECT_EQ(window.size(), QSize(420, 420));
 }
 
@@ -46,7 +46,7 @@ TEST(SolidWindowOffscreen, PlacedRightOfTheFrontViewElseBelowThePanel) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         front.setGeometry(c.front);
-        frmSolid window(nullptr, [] { return false; });
+        SolidWindow window(nullptr, [] { return false; });
         window.placeBeside(front, panel);
         EXPECT_EQ(window.pos(), c.expected);
     }

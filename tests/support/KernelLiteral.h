@@ -2,7 +2,7 @@
 
 // The kernels in their straight, panel-by-panel form, kept as the
 // reference that the fast forms must match bit for bit (tests) and as the
-// baseline of the benchmark. calc_func_literal computes every intermediate
+// baseline of the benchmark. integrand_literal computes every intermediate
 // quantity in its order, with the powers of 0.5 as powers, the rate
 // -dz/dtheta in kinds 1, 4, 5 and r sin(theta) in kind 3, and without the
 // end-point rule at the domain's edge (it gives NaN or infinity there).
@@ -16,7 +16,7 @@
 
 namespace model_detail {
 
-inline double calc_func_literal(const IntegrandInputs &in, double theta, Integrand kind) {
+inline double integrand_literal(const IntegrandInputs &in, double theta, Integrand kind) {
     const double H = in.lengths.coneHeight, h = in.lengths.cylHeight, r = in.lengths.cylRadius;
     const double k = in.radiusPerHeight, s = in.sideSlope, pi = std::numbers::pi;
     const double faceX = r * std::sin(theta);
@@ -53,10 +53,10 @@ inline double calc_func_literal(const IntegrandInputs &in, double theta, Integra
     return 0;
 }
 
-// integral_simpson panel by panel: 3n integrand evaluations, each
+// integrateSimpson panel by panel: 3n integrand evaluations, each
 // shared panel end evaluated twice. `f(in, theta, kind)` is the integrand.
 template <class F>
-double integral_simpson_literal_with(const IntegrandInputs &m, double lower, double upper,
+double integrateSimpson_literal_with(const IntegrandInputs &m, double lower, double upper,
                                      int32_t n, Integrand kind, F f) {
     double sum = 0;
     if (n < 1)
@@ -74,10 +74,10 @@ double integral_simpson_literal_with(const IntegrandInputs &m, double lower, dou
     return sum;
 }
 
-// The literal Simpson form over the program's calc_func.
-inline double integral_simpson_literal(const IntegrandInputs &m, double lower, double upper,
+// The literal Simpson form over the program's integrand.
+inline double integrateSimpson_literal(const IntegrandInputs &m, double lower, double upper,
                                        int32_t n, Integrand kind) {
-    return integral_simpson_literal_with(m, lower, upper, n, kind, calc_func);
+    return integrateSimpson_literal_with(m, lower, upper, n, kind, integrand);
 }
 
 } // namespace model_detail

@@ -20,10 +20,10 @@ inline ModelState modelAfterRun(const Dimensions &d = startupDimensions(),
     m.parameters.cylHeight = d.cylHeight;
     m.parameters.cylRadius = d.cylRadius;
     NoResetEffects noEffects;
-    initialset(m, noEffects);
-    judgeset(m);
+    resetForParameters(m, noEffects);
+    computeCharacteristics(m);
     setQ6Boundary(m, q6Fraction);
-    contactset(m);
+    buildContactTable(m);
     return m;
 }
 

@@ -3,8 +3,8 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/ModelAfterRun.h"
 #include "tests/support/TestPlatform.h"
+#include "ui/FileErrorBox.h"
 #include "ui/RealPlatform.h"
-#include "ui/error_disp.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -304,7 +304,7 @@ class FileErrorMessage : public ::testing::TestWithParam<MessageCase> {};
 
 TEST_P(FileErrorMessage, TextCodeAndParenthesisInAnErrorBox) {
     TestPlatform test;
-    error_disp(test.platform, static_cast<FileFailure>(GetParam().code));
+    showFileError(test.platform, static_cast<FileFailure>(GetParam().code));
     ASSERT_EQ(test.boxes.shown.size(), 1u);
     EXPECT_EQ(test.boxes.shown[0].title, "error");
     EXPECT_EQ(test.boxes.shown[0].text, QString::fromUtf8(GetParam().message));

@@ -10,7 +10,7 @@
 namespace {
 
 bool writeHelp(const QString &folder) {
-    QFile file(QDir(folder).filePath(QStringLiteral("velkor.txt")));
+    QFile file(QDir(folder).filePath(QStringLiteral("help-ja.txt")));
     return QDir().mkpath(folder) && file.open(QIODevice::WriteOnly);
 }
 
@@ -18,11 +18,11 @@ TEST(HelpFile, FirstFolderThatHasItWins) {
     QTemporaryDir here, beside, empty;
     ASSERT_TRUE(here.isValid() && beside.isValid() && empty.isValid());
     for (const QTemporaryDir *dir : {&here, &beside}) {
-        QFile file(dir->filePath(QStringLiteral("velkor.txt")));
+        QFile file(dir->filePath(QStringLiteral("help-ja.txt")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    const QString inHere = QDir(here.path()).absoluteFilePath(QStringLiteral("velkor.txt"));
-    const QString inBeside = QDir(beside.path()).absoluteFilePath(QStringLiteral("velkor.txt"));
+    const QString inHere = QDir(here.path()).absoluteFilePath(QStringLiteral("help-ja.txt"));
+    const QString inBeside = QDir(beside.path()).absoluteFilePath(QStringLiteral("help-ja.txt"));
     EXPECT_EQ(findHelpFile({here.path(), beside.path()}), inHere);
     EXPECT_EQ(findHelpFile({empty.path(), beside.path()}), inBeside);
     EXPECT_EQ(findHelpFile({empty.path()}), QString());
@@ -54,7 +54,7 @@ TEST(HelpFile, BesideTheProgramThenInstalled) {
         const QString found = findHelpFile(helpFolders(folders[Beside]));
         const QString expected =
             c.opened == None ? QString()
-                             : QDir(folders[c.opened]).filePath(QStringLiteral("velkor.txt"));
+                             : QDir(folders[c.opened]).filePath(QStringLiteral("help-ja.txt"));
         EXPECT_EQ(found.toStdString(), expected.toStdString());
     }
 }
@@ -62,7 +62,7 @@ TEST(HelpFile, BesideTheProgramThenInstalled) {
 TEST(HelpFile, NeverTakenFromTheCurrentFolder) {
     const QString beside = QCoreApplication::applicationDirPath();
     if (!findHelpFile(helpFolders(beside)).isEmpty())
-        GTEST_SKIP() << "a velkor.txt lies beside the test program or in its data folder";
+        GTEST_SKIP() << "a help-ja.txt lies beside the test program or in its data folder";
     QTemporaryDir current;
     ASSERT_TRUE(current.isValid());
     ASSERT_TRUE(writeHelp(current.path()));

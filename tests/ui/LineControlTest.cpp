@@ -18,8 +18,8 @@ TEST(LineControl, IsCentredOnItsPlaceAtEveryScale) {
         setDisplayScale(f);
         for (const int width : {1, 2, 3}) {
             SCOPED_TRACE(testing::Message() << "scale " << f << ", width " << width);
-            QFrame *line =
-                makeLineControl(&parent, QStringLiteral("linTest"), 240, 3720, y, Qt::black, width);
+            QFrame *line = makeLineControl(&parent, QStringLiteral("testLine"), 240, 3720, y,
+                                           Qt::black, width);
             const QRect place = line->geometry();
             EXPECT_EQ(place.height(), toPixels(width * layoutUnitsPerPixel));
             EXPECT_NEAR(place.top() + place.height() / 2.0, y * f / layoutUnitsPerPixel, 0.5);

@@ -16,12 +16,13 @@ struct TickRecord {
     QStringList readouts;
 };
 
-QStringList readouts(const frmDraw2 &w) {
-    return {w.lblXYZ[0]->text(), w.lblXYZ[1]->text(), w.lblXYZ[2]->text(),
-            w.lblAXY->text(),    w.lblAXZ->text(),    w.lblAXY2->text()};
+QStringList readouts(const FrontViewWindow &w) {
+    return {w.contactReadouts[0]->text(), w.contactReadouts[1]->text(),
+            w.contactReadouts[2]->text(), w.faceAngleReadout->text(),
+            w.lambdaReadout->text(),      w.kappaReadout->text()};
 }
 
-// Ticks tmrDraw until it stays disabled: the whole rest of the run.
+// Ticks runTimer until it stays disabled: the whole rest of the run.
 std::vector<TickRecord> tickOut(SceneRig &rig, size_t most = 1000) {
     std::vector<TickRecord> ticks;
     while (ticks.size() < most) {
@@ -75,10 +76,10 @@ TEST(Run, DefaultRunShowsEveryEntryInThenOut) {
     rig.test.boxes.onShow = [&](const ShownBox &box) {
         EXPECT_EQ(box.title, "information");
         EXPECT_EQ(box.icon, MessageIcon::Information);
-        rig.draw.cmdStop->click(); // cannot pause what the box has stopped
+        rig.draw.stopButton->click(); // cannot pause what the box has stopped
         seen.push_back({box.text, rig.model.run.runIndex,
                         static_cast<int16_t>(rig.model.run.runPhase), rig.panel.timer.isEnabled(),
-                        rig.draw.cmdStop->text()});
+                        rig.draw.stopButton->text()});
     };
     startRun(rig);
     EXPECT_EQ(rig.panel.calls.front(), "lock");
@@ -107,12 +108,12 @@ TEST(Run, DefaultRunShowsEveryEntryInThenOut) {
     EXPECT_EQ(rig.panel.calls.back(), "unlock");
     EXPECT_FALSE(rig.panel.timer.isEnabled());
     EXPECT_EQ(rig.model.run.runIndex, 0);
-    for (QPushButton *button : {rig.draw.cmdSave, rig.draw.cmdQuestion, rig.draw.cmdGraph})
+    for (QPushButton *button : {rig.draw.saveButton, rig.draw.questionButton, rig.draw.graphButton})
         EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
 
     // "stop" after the run changes nothing.
-    rig.draw.cmdStop->click();
-    EXPECT_EQ(rig.draw.cmdStop->text(), "stop");
+    rig.draw.stopButton->click();
+    EXPECT_EQ(rig.draw.stopButton->text(), "stop");
     EXPECT_FALSE(rig.panel.timer.isEnabled());
 }
 
@@ -138,13 +139,13 @@ TEST(Run, FirstTickShowsTheFaceLowestPoint) {
                                          lineOp(174, 25, 174, 188, 11),
                                          lineOp(25, 105.5, 324, 105.5, 11),
                                      });
-    EXPECT_EQ(rig.draw.linXR[0]->x1(), 299);
-    EXPECT_EQ(rig.draw.linXR[2]->x2(), 224);
-    EXPECT_EQ(rig.draw.linXR[1]->x1(), 224);
-    EXPECT_NEAR(rig.draw.linXL[1]->x1(), 174 - 34.35 / 2, 0.01); // the last contact's depth
-    EXPECT_NEAR(rig.draw.shaHP[0]->top(), 123, drawingTolerance);
-    EXPECT_EQ(rig.draw.shaHP[1]->top(), 339);
-    EXPECT_EQ(rig.draw2.shaHP->top(), 131);
+    EXPECT_EQ(rig.draw.nearGuideLines[0]->x1(), 299);
+    EXPECT_EQ(rig.draw.nearGuideLines[2]->x2(), 224);
+    EXPECT_EQ(rig.draw.nearGuideLines[1]->x1(), 224);
+    EXPECT_NEAR(rig.draw.farGuideLines[1]->x1(), 174 - 34.35 / 2, 0.01); // the last contact's depth
+    EXPECT_NEAR(rig.draw.headMarker[0]->top(), 123, drawingTolerance);
+    EXPECT_EQ(rig.draw.headMarker[1]->top(), 339);
+    EXPECT_EQ(rig.draw2.headMarker->top(), 131);
     EXPECT_NEAR(rig.scene.geometry.extractLineOffset, 107.82, 0.01);
     EXPECT_EQ(rig.scene.geometry.insertLineOffset, 75);
 }
@@ -164,7 +165,7 @@ TEST(Run, StartCarriesThePlanOutlineToTheLastContact) {
     expectPrimitives({rig.plan.ops.end() - 4, rig.plan.ops.end()},
                      {lineOp(49, 152.5, 174 - d, 152.5, 1), lineOp(49, 97.5, 174 - d, 97.5, 1),
                       lineOp(299, 152.5, 174 + d, 152.5, 1), lineOp(299, 97.5, 174 + d, 97.5, 1)});
-    for (const OverlayLine *line : {rig.draw.linXL[1], rig.draw.linXL[2]}) {
+    for (const OverlayLine *line : {rig.draw.farGuideLines[1], rig.draw.farGuideLines[2]}) {
         EXPECT_EQ(line->x1(), 174 - d);
         EXPECT_EQ(line->x2(), 174 - d);
         EXPECT_EQ(line->y1(), 125 - 115 * 0.5);
@@ -313,7 +314,7 @@ TEST(Run, Q6FractionFromOneSinglePrecisionDraw) {
 struct PauseCase {
     const char *name;
     size_t ticksBefore;
-    bool byEnter; // Return pressed in frmDraw instead of a click
+    bool byEnter; // Return pressed in PlanSideWindow instead of a click
 };
 
 class Pause : public testing::TestWithParam<PauseCase> {};
@@ -329,16 +330,16 @@ TEST_P(Pause, ResumeContinuesWithTheNextEntry) {
             QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
             QCoreApplication::sendEvent(&rig.draw, &key);
         } else {
-            rig.draw.cmdStop->click();
+            rig.draw.stopButton->click();
         }
     };
 
     std::vector<TickRecord> ticks = tickOut(rig, c.ticksBefore);
     press();
-    EXPECT_EQ(rig.draw.cmdStop->text(), "resume");
+    EXPECT_EQ(rig.draw.stopButton->text(), "resume");
     EXPECT_FALSE(rig.panel.timer.tick());
     press();
-    EXPECT_EQ(rig.draw.cmdStop->text(), "stop");
+    EXPECT_EQ(rig.draw.stopButton->text(), "stop");
     EXPECT_TRUE(rig.panel.timer.isEnabled());
     for (TickRecord &t : tickOut(rig))
         ticks.push_back(std::move(t));
@@ -410,7 +411,7 @@ TEST(Run, SecondRunStartsClean) {
             runs[run].push_back(t.plan);
             runs[run].push_back(t.front);
         }
-        pictures[run] = rig.draw.picDraw->picture();
+        pictures[run] = rig.draw.planSideDrawing->picture();
     }
     EXPECT_EQ(runs[0].front().front(), clearOp());
     EXPECT_TRUE(runs[0] == runs[1]);
@@ -422,13 +423,13 @@ TEST(Run, CylinderStickingOutFillsNothingAndKeepsTheQuizClosed) {
     rig.setParameters(130, 260, 115, 70);
     rig.redraw();
     rig.test.boxes.shown.clear();
-    rig.draw.cmdQuestion->setEnabled(true);
+    rig.draw.questionButton->setEnabled(true);
     startRun(rig);
 
     ASSERT_EQ(rig.test.boxes.shown.size(), 1u);
     EXPECT_EQ(rig.test.boxes.shown[0].title, "Alert");
-    EXPECT_TRUE(showing(rig.draw.lblSOL[1]));
-    EXPECT_FALSE(rig.draw.cmdQuestion->isEnabled());
+    EXPECT_TRUE(showing(rig.draw.crossingLabels[1]));
+    EXPECT_FALSE(rig.draw.questionButton->isEnabled());
 
     const std::vector<TickRecord> ticks = tickOut(rig);
     EXPECT_EQ(ticks.size(), 2u * 137);
@@ -437,9 +438,9 @@ TEST(Run, CylinderStickingOutFillsNothingAndKeepsTheQuizClosed) {
     ASSERT_EQ(rig.test.boxes.shown.size(), 3u);
     EXPECT_EQ(rig.test.boxes.shown[2].text, "挿出終了！");
     EXPECT_EQ(rig.panel.calls.back(), "unlock");
-    EXPECT_TRUE(rig.draw.cmdSave->isEnabled());
-    EXPECT_FALSE(rig.draw.cmdQuestion->isEnabled());
-    EXPECT_FALSE(rig.draw.cmdGraph->isEnabled());
+    EXPECT_TRUE(rig.draw.saveButton->isEnabled());
+    EXPECT_FALSE(rig.draw.questionButton->isEnabled());
+    EXPECT_FALSE(rig.draw.graphButton->isEnabled());
 }
 
 } // namespace

@@ -4,17 +4,17 @@
 #include "model/Startup.h"
 #include "tests/support/TestPlatform.h"
 #include "ui/DrawingSurface.h"
+#include "views/FrontViewWindow.h"
+#include "views/PlanSideWindow.h"
 #include "views/Scene.h"
 #include "views/ViewReset.h"
-#include "views/frmDraw.h"
-#include "views/frmDraw2.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <string>
 #include <vector>
 
-// The panel as a run sees it: its calls recorded, tmrDraw ticked by hand.
+// The panel as a run sees it: its calls recorded, runTimer ticked by hand.
 class FakePanel : public PanelControls {
 public:
     void lockForRun() override { calls.push_back("lock"); }
@@ -30,19 +30,19 @@ struct SceneRig {
     TestPlatform test;
     FakePanel panel;
     ModelState model;
-    frmDraw draw;
-    frmDraw2 draw2;
+    PlanSideWindow draw;
+    FrontViewWindow draw2;
     ViewReset reset{draw, draw2, panel};
     Scene scene{model, test.platform, reset, panel, draw, draw2};
-    RecordingCanvas plan;  // picDraw
-    RecordingCanvas front; // picDraw2
+    RecordingCanvas plan;  // planSideDrawing
+    RecordingCanvas front; // frontDrawing
 
     SceneRig() {
         setStartupValues(model);
-        setViewGeometry(scene.geometry, draw.picDraw->innerWidth(), draw.picDraw->innerHeight(),
-                        draw2.picDraw2->innerHeight());
-        draw.picDraw->setTap(&plan);
-        draw2.picDraw2->setTap(&front);
+        setViewGeometry(scene.geometry, draw.planSideDrawing->innerWidth(),
+                        draw.planSideDrawing->innerHeight(), draw2.frontDrawing->innerHeight());
+        draw.planSideDrawing->setTap(&plan);
+        draw2.frontDrawing->setTap(&front);
         connectRun(scene);
     }
 
@@ -55,8 +55,8 @@ struct SceneRig {
 
     // A parameter change as the panel makes it: reset, then the scene.
     Refusal redraw() {
-        initialset(model, reset);
-        return objectdraw(scene);
+        resetForParameters(model, reset);
+        return drawStaticScene(scene);
     }
 
     void forgetDrawing() {

@@ -31,10 +31,10 @@ class FrontViewMoves : public testing::TestWithParam<MoveCase> {};
 
 TEST_P(FrontViewMoves, ClickOnTheFrontViewMovesItsWindow) {
     const MoveCase &c = GetParam();
-    frmDraw2 window;
+    FrontViewWindow window;
     window.moveTo(c.fromLeft, c.fromTop);
     for (const auto &[left, top] : c.afterEachClick) {
-        clickOn(window.picDraw2);
+        clickOn(window.frontDrawing);
         EXPECT_EQ(window.layoutLeft(), left);
         EXPECT_EQ(window.layoutTop(), top);
         EXPECT_EQ(window.pos(), QPoint(toPixels(left), toPixels(top)));
@@ -50,73 +50,86 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &p) { return std::string(p.param.name); });
 
 TEST(ViewWindows, ClickOnACrossingLabelIsNotAClickOnTheFrontView) {
-    frmDraw2 window;
-    window.lblSOL[1]->show();
-    clickOn(window.lblSOL[1]);
+    FrontViewWindow window;
+    window.crossingLabels[1]->show();
+    clickOn(window.crossingLabels[1]);
     EXPECT_EQ(window.layoutLeft(), 12705);
     EXPECT_EQ(window.layoutTop(), 4440);
 }
 
 TEST(ViewWindows, ControlsStandWhereTheLayoutsPutThem) {
-    frmDraw draw;
-    frmDraw2 draw2;
+    PlanSideWindow draw;
+    FrontViewWindow draw2;
     EXPECT_EQ(draw.pos(), QPoint(449, 88));
     EXPECT_EQ(draw.size(), QSize(369, 481));
     EXPECT_EQ(draw2.pos(), QPoint(847, 296));
     EXPECT_EQ(draw2.size(), QSize(369, 269));
-    EXPECT_EQ(QSize(draw.picDraw->innerWidth(), draw.picDraw->innerHeight()), QSize(349, 421));
-    EXPECT_EQ(QSize(draw2.picDraw2->innerWidth(), draw2.picDraw2->innerHeight()), QSize(349, 213));
+    EXPECT_EQ(QSize(draw.planSideDrawing->innerWidth(), draw.planSideDrawing->innerHeight()),
+              QSize(349, 421));
+    EXPECT_EQ(QSize(draw2.frontDrawing->innerWidth(), draw2.frontDrawing->innerHeight()),
+              QSize(349, 213));
 
     // Pixel geometry in the parent; children of a surface sit inside its
     // two-pixel border.
     const std::pair<QWidget *, QRect> controls[] = {
-        {draw.picDraw, {8, 8, 353, 425}},      {draw.cmdQuestion, {32, 440, 65, 29}},
-        {draw.cmdGraph, {112, 440, 65, 29}},   {draw.cmdSave, {192, 440, 65, 29}},
-        {draw.cmdStop, {272, 440, 65, 29}},    {draw.lblSOL[0], {18, 402, 153, 17}},
-        {draw.lblSOL[1], {186, 402, 153, 17}}, {draw2.picDraw2, {8, 8, 353, 217}},
-        {draw2.lblSOL[0], {18, 194, 153, 17}}, {draw2.lblSOL[1], {186, 194, 153, 17}},
-        {draw2.lblXYZ[0], {24, 232, 49, 17}},  {draw2.lblXYZ[1], {80, 232, 49, 17}},
-        {draw2.lblXYZ[2], {136, 232, 49, 17}}, {draw2.lblAXY, {192, 232, 49, 17}},
-        {draw2.lblAXZ, {248, 232, 49, 17}},    {draw2.lblAXY2, {304, 232, 49, 17}},
-        {draw2.lblV, {24, 248, 105, 17}},      {draw2.lblS, {136, 248, 105, 17}},
+        {draw.planSideDrawing, {8, 8, 353, 425}},
+        {draw.questionButton, {32, 440, 65, 29}},
+        {draw.graphButton, {112, 440, 65, 29}},
+        {draw.saveButton, {192, 440, 65, 29}},
+        {draw.stopButton, {272, 440, 65, 29}},
+        {draw.crossingLabels[0], {18, 402, 153, 17}},
+        {draw.crossingLabels[1], {186, 402, 153, 17}},
+        {draw2.frontDrawing, {8, 8, 353, 217}},
+        {draw2.crossingLabels[0], {18, 194, 153, 17}},
+        {draw2.crossingLabels[1], {186, 194, 153, 17}},
+        {draw2.contactReadouts[0], {24, 232, 49, 17}},
+        {draw2.contactReadouts[1], {80, 232, 49, 17}},
+        {draw2.contactReadouts[2], {136, 232, 49, 17}},
+        {draw2.faceAngleReadout, {192, 232, 49, 17}},
+        {draw2.lambdaReadout, {248, 232, 49, 17}},
+        {draw2.kappaReadout, {304, 232, 49, 17}},
+        {draw2.volumeReadout, {24, 248, 105, 17}},
+        {draw2.areaReadout, {136, 248, 105, 17}},
     };
     for (const auto &[control, rect] : controls)
         EXPECT_EQ(control->geometry(), rect) << control->objectName().toStdString();
 
-    for (QLabel *label : {draw.lblSOL[0], draw.lblSOL[1], draw2.lblSOL[0], draw2.lblSOL[1]}) {
+    for (QLabel *label : {draw.crossingLabels[0], draw.crossingLabels[1], draw2.crossingLabels[0],
+                          draw2.crossingLabels[1]}) {
         EXPECT_FALSE(showing(label));
         EXPECT_EQ(label->alignment(), Qt::AlignCenter);
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     }
-    for (QLabel *label : {draw2.lblXYZ[0], draw2.lblXYZ[1], draw2.lblXYZ[2], draw2.lblAXY,
-                          draw2.lblAXZ, draw2.lblAXY2, draw2.lblV, draw2.lblS}) {
+    for (QLabel *label : {draw2.contactReadouts[0], draw2.contactReadouts[1],
+                          draw2.contactReadouts[2], draw2.faceAngleReadout, draw2.lambdaReadout,
+                          draw2.kappaReadout, draw2.volumeReadout, draw2.areaReadout}) {
         EXPECT_EQ(label->font().pointSizeF(), 6.75);
         EXPECT_TRUE(label->font().bold());
         EXPECT_TRUE(label->font().fixedPitch());
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     }
-    EXPECT_FALSE(draw.cmdSave->isEnabled());
-    EXPECT_EQ(draw.defaultButton(), draw.cmdStop);
+    EXPECT_FALSE(draw.saveButton->isEnabled());
+    EXPECT_EQ(draw.defaultButton(), draw.stopButton);
 
     // Line controls and markers at their design places, in surface pixels.
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(draw.linXL[i]->x1(), 16);
-        EXPECT_EQ(draw.linXR[i]->x2(), 32);
-        EXPECT_EQ(draw.linXL[i]->y1(), 16 + 40 * i);
-        EXPECT_EQ(draw.linXR[i]->y2(), 48 + 40 * i);
-        EXPECT_EQ(draw.linXL[i]->colour(), QColor(128, 128, 255));
-        EXPECT_TRUE(draw.linXR[i]->dotted());
+        EXPECT_EQ(draw.farGuideLines[i]->x1(), 16);
+        EXPECT_EQ(draw.nearGuideLines[i]->x2(), 32);
+        EXPECT_EQ(draw.farGuideLines[i]->y1(), 16 + 40 * i);
+        EXPECT_EQ(draw.nearGuideLines[i]->y2(), 48 + 40 * i);
+        EXPECT_EQ(draw.farGuideLines[i]->colour(), QColor(128, 128, 255));
+        EXPECT_TRUE(draw.nearGuideLines[i]->dotted());
     }
-    EXPECT_EQ(draw.shaHP[1]->left(), 48);
-    EXPECT_EQ(draw.shaHP[1]->top(), 32);
-    EXPECT_EQ(draw.shaHP[1]->width(), 4);
-    EXPECT_EQ(draw2.shaHP->top(), 16);
-    EXPECT_EQ(draw2.shaHP->colour(), QColor(255, 0, 0));
+    EXPECT_EQ(draw.headMarker[1]->left(), 48);
+    EXPECT_EQ(draw.headMarker[1]->top(), 32);
+    EXPECT_EQ(draw.headMarker[1]->width(), 4);
+    EXPECT_EQ(draw2.headMarker->top(), 16);
+    EXPECT_EQ(draw2.headMarker->colour(), QColor(255, 0, 0));
 }
 
 TEST(ViewWindows, TitleBarCloseLeavesBothOpenButQuittingClosesThem) {
-    frmDraw draw;
-    frmDraw2 draw2;
+    PlanSideWindow draw;
+    FrontViewWindow draw2;
     for (QWidget *window : std::initializer_list<QWidget *>{&draw, &draw2}) {
         window->show();
         // The close box: a close event from the window system.

@@ -1,4 +1,4 @@
-#include "panel/frmConfig.h"
+#include "panel/ParameterPanel.h"
 
 #include "generated/Version.h"
 #include "model/NumberText.h"
@@ -46,10 +46,10 @@ constexpr double labelTop = 3600;
 // The menu bar above the laid-out controls.
 constexpr double menuBarHeight = 360;
 
-const char *const nameCaptions[] = {QT_TRANSLATE_NOOP("frmConfig", "円錐の底辺(半径)"),
-                                    QT_TRANSLATE_NOOP("frmConfig", "円錐の高さ"),
-                                    QT_TRANSLATE_NOOP("frmConfig", "円柱の中心の高さ"),
-                                    QT_TRANSLATE_NOOP("frmConfig", "円柱の太さ(半径)")};
+const char *const nameCaptions[] = {QT_TRANSLATE_NOOP("ParameterPanel", "円錐の底辺(半径)"),
+                                    QT_TRANSLATE_NOOP("ParameterPanel", "円錐の高さ"),
+                                    QT_TRANSLATE_NOOP("ParameterPanel", "円柱の中心の高さ"),
+                                    QT_TRANSLATE_NOOP("ParameterPanel", "円柱の太さ(半径)")};
 const char *const valueCaptions[] = {"50.0", "100.0", "10.0", "10.0"};
 
 QPushButton *makePanelButton(QWidget *parent, const char *name, double left) {
@@ -64,25 +64,25 @@ ParameterLabel *makeValueLabel(QWidget *parent, const QString &caption, double l
 
 } // namespace
 
-frmConfig::frmConfig(Parameters &parameters, Platform &platform, QWidget *parent)
+ParameterPanel::ParameterPanel(Parameters &parameters, Platform &platform, QWidget *parent)
     : Form(parent), m_parameters(parameters), m_platform(platform) {
-    setObjectName(QStringLiteral("frmConfig"));
+    setObjectName(QStringLiteral("ParameterPanel"));
     setLayoutGeometry(900, 720, 5415, menuBarHeight + 5295);
     setAcceptDrops(true);
     buildMenus();
     // The laid-out controls keep their places below the menu bar.
     m_body = new QWidget(this);
-    m_body->setObjectName(QStringLiteral("fraPanel"));
+    m_body->setObjectName(QStringLiteral("panelBody"));
     placeControl(m_body, 0, menuBarHeight, 5415, 5295);
 
-    picExplan = new ExplanationPicture(m_body);
-    picExplan->setObjectName(QStringLiteral("picExplan"));
-    placeControl(picExplan, 120, 120, 5175, 3255);
+    parameterDiagram = new ExplanationPicture(m_body);
+    parameterDiagram->setObjectName(QStringLiteral("parameterDiagram"));
+    placeControl(parameterDiagram, 120, 120, 5175, 3255);
 
-    picExplan2 = new PiercedConePicture(m_body);
-    picExplan2->setObjectName(QStringLiteral("picExplan2"));
-    placeControl(picExplan2, 480, 360, 4455, 2775);
-    picExplan2->hide();
+    piercedConePicture = new PiercedConePicture(m_body);
+    piercedConePicture->setObjectName(QStringLiteral("piercedConePicture"));
+    placeControl(piercedConePicture, 480, 360, 4455, 2775);
+    piercedConePicture->hide();
 
     for (int k = 0; k < Parameters::count; ++k) {
         const double top = labelTop + rowStep * k;
@@ -95,212 +95,212 @@ frmConfig::frmConfig(Parameters &parameters, Platform &platform, QWidget *parent
                 [this, k](double v) { parameterRequest(k, v); });
         connect(value, &ParameterLabel::editRequested, this,
                 [this, k](bool afterClick) { editValue(k, afterClick); });
-        lblParam[k] = name;
-        lblParam[k + 4] = value;
+        parameterLabels[k] = name;
+        parameterLabels[k + 4] = value;
         valueLabel[k] = value;
     }
-    for (int i = 0; i < static_cast<int>(lblParam.size()); ++i) {
-        lblParam[i]->setObjectName(QStringLiteral("lblParam%1").arg(i));
+    for (int i = 0; i < static_cast<int>(parameterLabels.size()); ++i) {
+        parameterLabels[i]->setObjectName(QStringLiteral("parameterLabels%1").arg(i));
         // A click on either label gives the parameter's value label the focus.
-        connect(lblParam[i], &ClickLabel::clicked, this, [this, i] {
+        connect(parameterLabels[i], &ClickLabel::clicked, this, [this, i] {
             valueLabel[i % Parameters::count]->setFocus(Qt::MouseFocusReason);
             labelClick(i);
         });
     }
 
     for (int k = 0; k < Parameters::count; ++k) {
-        linParam[k] = makeLineControl(m_body, QStringLiteral("linParam%1").arg(k), lineLeft,
-                                      lineRight, lineTop + rowStep * k, layoutBlue);
+        parameterLines[k] = makeLineControl(m_body, QStringLiteral("parameterLines%1").arg(k),
+                                            lineLeft, lineRight, lineTop + rowStep * k, layoutBlue);
     }
 
     for (int k = 0; k < Parameters::count; ++k) {
         auto *knob = new KnobPicture(m_body, QStringLiteral("size%1").arg(k));
-        knob->setObjectName(QStringLiteral("picParam%1").arg(k));
-        picParam[k] = knob;
+        knob->setObjectName(QStringLiteral("knobPictures%1").arg(k));
+        knobPictures[k] = knob;
         moveKnob(k, knobHomeLeft);
     }
 
     m_dragValue = makeLabel(m_body, QString(), 0, 0, 735, 195, monospaceFont(9, true), layoutBlue);
-    m_dragValue->setObjectName(QStringLiteral("lblDragValue"));
+    m_dragValue->setObjectName(QStringLiteral("dragValueLabel"));
     m_dragValue->setAlignment(Qt::AlignCenter);
     m_dragValue->setAutoFillBackground(true);
     setSingleBorder(m_dragValue);
     m_dragValue->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_dragValue->hide();
 
-    cmdHelp = makePanelButton(m_body, "cmdHelp", 360);
-    cmdVersion = makePanelButton(m_body, "cmdVersion", 1320);
-    cmdSave = makePanelButton(m_body, "cmdSave", 2280);
-    cmdSave->setEnabled(false);
-    cmdDraw = makePanelButton(m_body, "cmdDraw", 3240);
-    setDefaultButton(cmdDraw);
-    cmdQuit = makePanelButton(m_body, "cmdQuit", 4200);
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { helpClick(); });
-    connect(cmdVersion, &QPushButton::clicked, this, [this] { versionClick(); });
-    connect(cmdQuit, &QPushButton::clicked, this, [this] { quitClick(); });
+    helpButton = makePanelButton(m_body, "helpButton", 360);
+    versionButton = makePanelButton(m_body, "versionButton", 1320);
+    saveButton = makePanelButton(m_body, "saveButton", 2280);
+    saveButton->setEnabled(false);
+    drawButton = makePanelButton(m_body, "drawButton", 3240);
+    setDefaultButton(drawButton);
+    quitButton = makePanelButton(m_body, "quitButton", 4200);
+    connect(helpButton, &QPushButton::clicked, this, [this] { helpClick(); });
+    connect(versionButton, &QPushButton::clicked, this, [this] { versionClick(); });
+    connect(quitButton, &QPushButton::clicked, this, [this] { quitClick(); });
     // Tab goes through the four parameters, then the buttons.
-    QWidget *tabOrder[] = {valueLabel[0], valueLabel[1], valueLabel[2], valueLabel[3], cmdHelp,
-                           cmdVersion,    cmdSave,       cmdDraw,       cmdQuit};
+    QWidget *tabOrder[] = {valueLabel[0], valueLabel[1], valueLabel[2], valueLabel[3], helpButton,
+                           versionButton, saveButton,    drawButton,    quitButton};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    tmrDraw = m_platform.timers.create();
-    tmrDraw->setEnabled(false);
-    tmrColor = m_platform.timers.create();
-    tmrColor->setEnabled(false);
-    tmrColor->setInterval(500);
-    tmrColor->setHandler([this] { knobColourTick(); });
+    runTimer = m_platform.timers.create();
+    runTimer->setEnabled(false);
+    knobColourTimer = m_platform.timers.create();
+    knobColourTimer->setEnabled(false);
+    knobColourTimer->setInterval(500);
+    knobColourTimer->setHandler([this] { knobColourTick(); });
     retranslate();
 }
 
-frmConfig::~frmConfig() = default;
+ParameterPanel::~ParameterPanel() = default;
 
-void frmConfig::retranslate() {
+void ParameterPanel::retranslate() {
     setAccessibleName(tr("パラメーターの設定"));
-    mnuBar->setAccessibleName(tr("メニュー"));
+    programMenus->setAccessibleName(tr("メニュー"));
     m_body->setAccessibleName(tr("パラメーター"));
     m_fileMenu->setTitle(tr("ファイル(&F)"));
-    mnuOpen->setText(tr("開く(&O)…"));
-    mnuSaveAs->setText(tr("名前を付けて保存(&A)…"));
-    mnuRecent->setTitle(tr("最近使ったファイル(&R)"));
-    mnuExamples->setTitle(tr("例題(&E)"));
-    for (QAction *entry : mnuExamples->actions()) {
+    openAction->setText(tr("開く(&O)…"));
+    saveAsAction->setText(tr("名前を付けて保存(&A)…"));
+    recentMenu->setTitle(tr("最近使ったファイル(&R)"));
+    examplesMenu->setTitle(tr("例題(&E)"));
+    for (QAction *entry : examplesMenu->actions()) {
         const Preset &preset = presets()[static_cast<std::size_t>(entry->data().toInt())];
         entry->setText(qtText(presetName(preset, programTranslator())));
         entry->setToolTip(qtText(presetNote(preset, programTranslator())));
         entry->setStatusTip(entry->toolTip());
     }
-    mnuDefaults->setText(tr("初期値に戻す(&D)"));
-    mnuNet->setText(tr("展開図(&N)…"));
-    mnuConstruction->setText(tr("作図(&C)…"));
-    mnuPicture->setText(tr("図を画像で保存(&P)…"));
-    mnuSolid->setText(tr("立体を書き出す(&S)…"));
-    mnuWorksheet->setText(tr("問題用紙(&W)…"));
-    mnuQuit->setText(tr("終了(&X)"));
+    defaultsAction->setText(tr("初期値に戻す(&D)"));
+    netAction->setText(tr("展開図(&N)…"));
+    constructionAction->setText(tr("作図(&C)…"));
+    pictureAction->setText(tr("図を画像で保存(&P)…"));
+    solidAction->setText(tr("立体を書き出す(&S)…"));
+    worksheetAction->setText(tr("問題用紙(&W)…"));
+    quitAction->setText(tr("終了(&X)"));
     m_viewMenu->setTitle(tr("表示(&V)"));
-    mnuScale->setTitle(tr("表示倍率(&S)"));
-    mnuLanguage->setTitle(tr("言語(&L)"));
-    mnuSpeed->setTitle(tr("再生速度(&R)"));
-    mnuLayout->setTitle(tr("レイアウト(&L)"));
-    mnuLayoutChoices->actions().at(0)->setText(tr("1つのウィンドウ"));
-    mnuLayoutChoices->actions().at(1)->setText(tr("別々のウィンドウ"));
+    scaleMenu->setTitle(tr("表示倍率(&S)"));
+    languageMenu->setTitle(tr("言語(&L)"));
+    speedMenu->setTitle(tr("再生速度(&R)"));
+    layoutMenu->setTitle(tr("レイアウト(&L)"));
+    layoutChoices->actions().at(0)->setText(tr("1つのウィンドウ"));
+    layoutChoices->actions().at(1)->setText(tr("別々のウィンドウ"));
     m_helpMenu->setTitle(tr("ヘルプ(&H)"));
-    mnuHelp->setText(tr("ヘルプ(&H)"));
-    mnuVersion->setText(tr("バージョン情報(&A)"));
+    helpAction->setText(tr("ヘルプ(&H)"));
+    versionAction->setText(tr("バージョン情報(&A)"));
 
-    picExplan->setToolTip(tr("ﾊﾟﾗﾒｰﾀｰの説明"));
-    picExplan->setAccessibleName(tr("パラメーターの説明図"));
-    picExplan->setAccessibleDescription(
-        picExplan->toolTip() +
+    parameterDiagram->setToolTip(tr("ﾊﾟﾗﾒｰﾀｰの説明"));
+    parameterDiagram->setAccessibleName(tr("パラメーターの説明図"));
+    parameterDiagram->setAccessibleDescription(
+        parameterDiagram->toolTip() +
         tr("：円錐と円柱を横から見た図。矢印が円錐の高さ、円柱の中心の高さ、円柱の太さ、"
            "円錐の底辺を示す"));
-    picExplan2->setToolTip(tr("兜みたい (^_^)"));
-    picExplan2->setAccessibleName(tr("円柱が貫通した円錐の絵"));
+    piercedConePicture->setToolTip(tr("兜みたい (^_^)"));
+    piercedConePicture->setAccessibleName(tr("円柱が貫通した円錐の絵"));
     for (int k = 0; k < Parameters::count; ++k) {
         const QString name = tr(nameCaptions[k]);
-        lblParam[k]->setText(name);
+        parameterLabels[k]->setText(name);
         valueLabel[k]->setToolTip(tr("Clickで設定変更(+1.0単位)"));
         // The value label is the parameter's slider.
         valueLabel[k]->setAccessibleName(name);
-        picParam[k]->setToolTip(tr("DragDropで設定変更"));
-        picParam[k]->setAccessibleName(tr("%1のつまみ").arg(name));
-        linParam[k]->setAccessibleName(tr("%1の線").arg(name));
+        knobPictures[k]->setToolTip(tr("DragDropで設定変更"));
+        knobPictures[k]->setAccessibleName(tr("%1のつまみ").arg(name));
+        parameterLines[k]->setAccessibleName(tr("%1の線").arg(name));
         // The ranges come with the start-up.
         if (m_parameters.range(k).max > m_parameters.range(k).min)
-            lblParam[k]->setToolTip(nameToolTip(k));
+            parameterLabels[k]->setToolTip(nameToolTip(k));
     }
-    cmdHelp->setText(tr("help"));
-    cmdVersion->setText(tr("version"));
-    cmdSave->setText(tr("save"));
-    cmdSave->setToolTip(tr("接点座標のﾌｧｲﾙ保存"));
-    cmdDraw->setText(tr("draw"));
-    cmdDraw->setToolTip(tr("接点の描画"));
-    cmdQuit->setText(tr("quit"));
+    helpButton->setText(tr("help"));
+    versionButton->setText(tr("version"));
+    saveButton->setText(tr("save"));
+    saveButton->setToolTip(tr("接点座標のﾌｧｲﾙ保存"));
+    drawButton->setText(tr("draw"));
+    drawButton->setToolTip(tr("接点の描画"));
+    quitButton->setText(tr("quit"));
 }
 
-QString frmConfig::nameToolTip(int k) const {
+QString ParameterPanel::nameToolTip(int k) const {
     const Range &range = m_parameters.range(k);
     return tr("%1-%2、Clickで設定変更(-1.0単位)")
         .arg(qtText(plainText(range.min)), qtText(plainText(range.max)));
 }
 
-void frmConfig::buildMenus() {
-    mnuBar = new QMenuBar(this);
-    mnuBar->setObjectName(QStringLiteral("mnuBar"));
-    mnuBar->setNativeMenuBar(false);
-    placeControl(mnuBar, 0, 0, 5415, menuBarHeight);
+void ParameterPanel::buildMenus() {
+    programMenus = new QMenuBar(this);
+    programMenus->setObjectName(QStringLiteral("programMenus"));
+    programMenus->setNativeMenuBar(false);
+    placeControl(programMenus, 0, 0, 5415, menuBarHeight);
 
-    m_fileMenu = mnuBar->addMenu(QString());
-    mnuOpen = m_fileMenu->addAction(QString());
-    mnuOpen->setShortcut(QKeySequence::Open);
-    mnuSaveAs = m_fileMenu->addAction(QString());
-    mnuSaveAs->setShortcut(QKeySequence::SaveAs);
-    mnuRecent = m_fileMenu->addMenu(QString());
-    mnuExamples = m_fileMenu->addMenu(QString());
-    mnuExamples->setToolTipsVisible(true);
+    m_fileMenu = programMenus->addMenu(QString());
+    openAction = m_fileMenu->addAction(QString());
+    openAction->setShortcut(QKeySequence::Open);
+    saveAsAction = m_fileMenu->addAction(QString());
+    saveAsAction->setShortcut(QKeySequence::SaveAs);
+    recentMenu = m_fileMenu->addMenu(QString());
+    examplesMenu = m_fileMenu->addMenu(QString());
+    examplesMenu->setToolTipsVisible(true);
     for (int i = 0; i < presetCount; ++i)
-        mnuExamples->addAction(QString())->setData(i);
-    mnuDefaults = m_fileMenu->addAction(QString());
+        examplesMenu->addAction(QString())->setData(i);
+    defaultsAction = m_fileMenu->addAction(QString());
     m_fileMenu->addSeparator();
-    mnuNet = m_fileMenu->addAction(QString());
-    mnuConstruction = m_fileMenu->addAction(QString());
-    mnuPicture = m_fileMenu->addAction(QString());
-    mnuSolid = m_fileMenu->addAction(QString());
-    mnuWorksheet = m_fileMenu->addAction(QString());
+    netAction = m_fileMenu->addAction(QString());
+    constructionAction = m_fileMenu->addAction(QString());
+    pictureAction = m_fileMenu->addAction(QString());
+    solidAction = m_fileMenu->addAction(QString());
+    worksheetAction = m_fileMenu->addAction(QString());
     m_fileMenu->addSeparator();
-    mnuQuit = m_fileMenu->addAction(QString());
-    connect(mnuQuit, &QAction::triggered, this, [this] { quitClick(); });
+    quitAction = m_fileMenu->addAction(QString());
+    connect(quitAction, &QAction::triggered, this, [this] { quitClick(); });
 
-    m_viewMenu = mnuBar->addMenu(QString());
-    mnuScale = m_viewMenu->addMenu(QString());
-    mnuScaleChoices = new QActionGroup(this);
+    m_viewMenu = programMenus->addMenu(QString());
+    scaleMenu = m_viewMenu->addMenu(QString());
+    scaleChoices = new QActionGroup(this);
     for (const int percent : {100, 125, 150, 200, 300}) {
-        QAction *choice = mnuScale->addAction(QStringLiteral("%1 %").arg(percent));
+        QAction *choice = scaleMenu->addAction(QStringLiteral("%1 %").arg(percent));
         choice->setCheckable(true);
         choice->setData(percent / 100.0);
-        mnuScaleChoices->addAction(choice);
+        scaleChoices->addAction(choice);
     }
     // Each language under its own name, so that it can be found from either.
-    mnuLanguage = m_viewMenu->addMenu(QString());
-    mnuLanguageChoices = new QActionGroup(this);
+    languageMenu = m_viewMenu->addMenu(QString());
+    languageChoices = new QActionGroup(this);
     for (const auto &[code, name] : {std::pair{"ja", "日本語"}, std::pair{"en", "English"}}) {
-        QAction *choice = mnuLanguage->addAction(QString::fromUtf8(name));
+        QAction *choice = languageMenu->addAction(QString::fromUtf8(name));
         choice->setCheckable(true);
         choice->setData(QString::fromLatin1(code));
-        mnuLanguageChoices->addAction(choice);
+        languageChoices->addAction(choice);
     }
 
-    mnuSpeed = m_viewMenu->addMenu(QString());
-    mnuSpeedChoices = new QActionGroup(this);
+    speedMenu = m_viewMenu->addMenu(QString());
+    speedChoices = new QActionGroup(this);
     for (const double speed : runSpeeds) {
-        QAction *choice = mnuSpeed->addAction(QStringLiteral("%1×").arg(speed));
+        QAction *choice = speedMenu->addAction(QStringLiteral("%1×").arg(speed));
         choice->setCheckable(true);
         choice->setData(speed);
-        mnuSpeedChoices->addAction(choice);
+        speedChoices->addAction(choice);
     }
 
-    mnuLayout = m_viewMenu->addMenu(QString());
-    mnuLayoutChoices = new QActionGroup(this);
+    layoutMenu = m_viewMenu->addMenu(QString());
+    layoutChoices = new QActionGroup(this);
     for (const char *layout : {"single", "windows"}) {
-        QAction *choice = mnuLayout->addAction(QString());
+        QAction *choice = layoutMenu->addAction(QString());
         choice->setCheckable(true);
         choice->setData(QString::fromLatin1(layout));
-        mnuLayoutChoices->addAction(choice);
+        layoutChoices->addAction(choice);
     }
 
-    m_helpMenu = mnuBar->addMenu(QString());
-    mnuHelp = m_helpMenu->addAction(QString());
-    mnuVersion = m_helpMenu->addAction(QString());
-    connect(mnuHelp, &QAction::triggered, this, [this] { helpClick(); });
-    connect(mnuVersion, &QAction::triggered, this, [this] { versionClick(); });
+    m_helpMenu = programMenus->addMenu(QString());
+    helpAction = m_helpMenu->addAction(QString());
+    versionAction = m_helpMenu->addAction(QString());
+    connect(helpAction, &QAction::triggered, this, [this] { helpClick(); });
+    connect(versionAction, &QAction::triggered, this, [this] { versionClick(); });
 }
 
-void frmConfig::setParameterTexts(int k) {
-    lblParam[k]->setToolTip(nameToolTip(k));
+void ParameterPanel::setParameterTexts(int k) {
+    parameterLabels[k]->setToolTip(nameToolTip(k));
     showValue(k);
 }
 
-void frmConfig::placeKnob(int k) {
+void ParameterPanel::placeKnob(int k) {
     const Range &range = m_parameters.range(k);
     const double length = lineX2(k) - lineX1(k);
     const double knobOffset =
@@ -308,20 +308,20 @@ void frmConfig::placeKnob(int k) {
     moveKnob(k, knobHomeLeft + knobOffset);
 }
 
-void frmConfig::startColourTimer() {
-    tmrColor->setEnabled(true);
+void ParameterPanel::startColourTimer() {
+    knobColourTimer->setEnabled(true);
 }
 
-double frmConfig::lineX1(int) const {
+double ParameterPanel::lineX1(int) const {
     return lineLeft;
 }
 
-double frmConfig::lineX2(int) const {
+double ParameterPanel::lineX2(int) const {
     return lineRight;
 }
 
-void frmConfig::knobDrop(int k, double x) {
-    if (tmrDraw->isEnabled())
+void ParameterPanel::knobDrop(int k, double x) {
+    if (runTimer->isEnabled())
         return;
     const Kept kept = keep(k);
     const double left = knobLeftAt(k, x);
@@ -331,8 +331,8 @@ void frmConfig::knobDrop(int k, double x) {
     redrawOrRestore(k, kept);
 }
 
-void frmConfig::labelClick(int i) {
-    if (tmrDraw->isEnabled())
+void ParameterPanel::labelClick(int i) {
+    if (runTimer->isEnabled())
         return;
     const bool nameLabel = i < Parameters::count;
     const int k = nameLabel ? i : i - Parameters::count;
@@ -356,16 +356,16 @@ void frmConfig::labelClick(int i) {
         m_lastClick = std::pair{k, kept};
 }
 
-void frmConfig::parameterKey(int k, ParameterKey key) {
+void ParameterPanel::parameterKey(int k, ParameterKey key) {
     changeParameter(k, keyedValue(key, m_parameters.parameter(k), m_parameters.range(k)));
 }
 
-void frmConfig::parameterRequest(int k, double requested) {
+void ParameterPanel::parameterRequest(int k, double requested) {
     changeParameter(k, requestedValue(requested, m_parameters.parameter(k), m_parameters.range(k)));
 }
 
-void frmConfig::editValue(int k, bool afterClick) {
-    if (tmrDraw->isEnabled())
+void ParameterPanel::editValue(int k, bool afterClick) {
+    if (runTimer->isEnabled())
         return;
     if (afterClick && m_lastClick && m_lastClick->first == k) {
         restore(k, m_lastClick->second);
@@ -374,7 +374,7 @@ void frmConfig::editValue(int k, bool afterClick) {
     m_lastClick.reset();
     delete m_editor;
     auto *editor = new ParameterEditor(m_body);
-    editor->setObjectName(QStringLiteral("edtParam%1").arg(k));
+    editor->setObjectName(QStringLiteral("parameterEditor%1").arg(k));
     editor->setAccessibleName(valueLabel[k]->accessibleName());
     editor->setFont(valueLabel[k]->font());
     editor->setGeometry(valueLabel[k]->geometry());
@@ -396,8 +396,8 @@ void frmConfig::editValue(int k, bool afterClick) {
     editor->setFocus(Qt::OtherFocusReason);
 }
 
-void frmConfig::enterValue(int k, const QString &text) {
-    if (tmrDraw->isEnabled())
+void ParameterPanel::enterValue(int k, const QString &text) {
+    if (runTimer->isEnabled())
         return;
     const QString point = locale().decimalPoint();
     const char decimalPoint = point.size() == 1 && point[0].unicode() < 0x80
@@ -417,12 +417,12 @@ void frmConfig::enterValue(int k, const QString &text) {
         changeParameter(k, v);
 }
 
-QLineEdit *frmConfig::valueEditor() const {
+QLineEdit *ParameterPanel::valueEditor() const {
     return m_editor;
 }
 
-void frmConfig::changeParameter(int k, std::optional<double> v) {
-    if (tmrDraw->isEnabled() || !v)
+void ParameterPanel::changeParameter(int k, std::optional<double> v) {
+    if (runTimer->isEnabled() || !v)
         return;
     const Kept kept = keep(k);
     m_parameters.parameter(k) = *v;
@@ -431,8 +431,8 @@ void frmConfig::changeParameter(int k, std::optional<double> v) {
     redrawOrRestore(k, kept);
 }
 
-bool frmConfig::setParameters(const Dimensions &d) {
-    if (tmrDraw->isEnabled())
+bool ParameterPanel::setParameters(const Dimensions &d) {
+    if (runTimer->isEnabled())
         return false;
     const std::array<double, Parameters::count> kept = keep(0).values;
     const std::array<double, Parameters::count> knobs = m_knobLeft;
@@ -453,15 +453,15 @@ bool frmConfig::setParameters(const Dimensions &d) {
     return false;
 }
 
-void frmConfig::knobColourTick() {
+void ParameterPanel::knobColourTick() {
     const float r1 = m_platform.random.next();
     const float r2 = m_platform.random.next();
     const int k = static_cast<int>(std::floor(4.0 * r1));
     const int colour = static_cast<int>(std::floor(8.0 * r2)) + 8;
-    picParam[k]->setColour(paletteColour(static_cast<PaletteColour>(colour)));
+    knobPictures[k]->setColour(paletteColour(static_cast<PaletteColour>(colour)));
 }
 
-void frmConfig::versionClick() {
+void ParameterPanel::versionClick() {
     const QString version = qtText(plainText(versionMajor)) + QStringLiteral(".") +
                             qtText(plainText(versionMinor)) + qtText(plainText(versionRevision));
     m_platform.boxes.show(QStringLiteral("version"),
@@ -471,62 +471,62 @@ void frmConfig::versionClick() {
                           MessageIcon::Information);
 }
 
-void frmConfig::helpClick() {
+void ParameterPanel::helpClick() {
     emit helpRequested();
 }
 
-void frmConfig::quitClick() {
+void ParameterPanel::quitClick() {
     // Straight out of every event loop: no window is asked to close first.
     QCoreApplication::exit(0);
 }
 
-int frmConfig::droppedKnob(const QObject *source, const QMimeData *payload) const {
+int ParameterPanel::droppedKnob(const QObject *source, const QMimeData *payload) const {
     if (!payload || !payload->hasFormat(knobMimeType))
         return -1;
     const QString tag = QString::fromUtf8(payload->data(knobMimeType));
     for (int k = 0; k < Parameters::count; ++k)
-        if (tag == picParam[k]->tag())
-            return source == picParam[k] ? k : -1;
+        if (tag == knobPictures[k]->tag())
+            return source == knobPictures[k] ? k : -1;
     return -1;
 }
 
-void frmConfig::lockForRun() {
-    cmdDraw->setEnabled(false);
-    for (auto *label : lblParam)
+void ParameterPanel::lockForRun() {
+    drawButton->setEnabled(false);
+    for (auto *label : parameterLabels)
         label->setEnabled(false);
-    for (auto *knob : picParam)
+    for (auto *knob : knobPictures)
         knob->setEnabled(false);
-    picExplan->hide();
-    picExplan2->show();
+    parameterDiagram->hide();
+    piercedConePicture->show();
 }
 
-void frmConfig::unlockAfterRun() {
-    picExplan2->hide();
-    picExplan->show();
-    for (auto *label : lblParam)
+void ParameterPanel::unlockAfterRun() {
+    piercedConePicture->hide();
+    parameterDiagram->show();
+    for (auto *label : parameterLabels)
         label->setEnabled(true);
-    for (auto *knob : picParam)
+    for (auto *knob : knobPictures)
         knob->setEnabled(true);
-    cmdDraw->setEnabled(true);
-    cmdSave->setEnabled(true);
+    drawButton->setEnabled(true);
+    saveButton->setEnabled(true);
 }
 
-void frmConfig::disableSave() {
-    cmdSave->setEnabled(false);
+void ParameterPanel::disableSave() {
+    saveButton->setEnabled(false);
 }
 
-const QObject *frmConfig::dragSource(const QDropEvent *event) const {
+const QObject *ParameterPanel::dragSource(const QDropEvent *event) const {
     return event->source();
 }
 
-void frmConfig::dragEnterEvent(QDragEnterEvent *event) {
+void ParameterPanel::dragEnterEvent(QDragEnterEvent *event) {
     if (droppedKnob(dragSource(event), event->mimeData()) >= 0)
         event->acceptProposedAction();
     else
         event->ignore();
 }
 
-void frmConfig::dragMoveEvent(QDragMoveEvent *event) {
+void ParameterPanel::dragMoveEvent(QDragMoveEvent *event) {
     const int k = droppedKnob(dragSource(event), event->mimeData());
     if (k >= 0 && isFreeSurface(event->position())) {
         event->acceptProposedAction();
@@ -537,12 +537,12 @@ void frmConfig::dragMoveEvent(QDragMoveEvent *event) {
     }
 }
 
-void frmConfig::dragLeaveEvent(QDragLeaveEvent *event) {
+void ParameterPanel::dragLeaveEvent(QDragLeaveEvent *event) {
     showDraggedValue(-1, 0);
     Form::dragLeaveEvent(event);
 }
 
-void frmConfig::dropEvent(QDropEvent *event) {
+void ParameterPanel::dropEvent(QDropEvent *event) {
     const int k = droppedKnob(dragSource(event), event->mimeData());
     if (k < 0 || !isFreeSurface(event->position())) {
         event->ignore();
@@ -556,12 +556,12 @@ void frmConfig::dropEvent(QDropEvent *event) {
         this, [this, k, x] { knobDrop(k, x); }, Qt::QueuedConnection);
 }
 
-void frmConfig::closeEvent(QCloseEvent *event) {
+void ParameterPanel::closeEvent(QCloseEvent *event) {
     event->accept();
     quitClick();
 }
 
-frmConfig::Kept frmConfig::keep(int k) const {
+ParameterPanel::Kept ParameterPanel::keep(int k) const {
     Kept kept{};
     for (int j = 0; j < Parameters::count; ++j)
         kept.values[j] = m_parameters.parameter(j);
@@ -569,19 +569,19 @@ frmConfig::Kept frmConfig::keep(int k) const {
     return kept;
 }
 
-double frmConfig::knobLeftAt(int k, double x) const {
+double ParameterPanel::knobLeftAt(int k, double x) const {
     const double x1 = lineX1(k), x2 = lineX2(k), length = x2 - x1;
     const double knobOffset = x < x1 ? 0 : x > x2 ? length : x - x1;
     return knobHomeLeft + knobOffset;
 }
 
-double frmConfig::valueAtKnobLeft(int k, double left) const {
+double ParameterPanel::valueAtKnobLeft(int k, double left) const {
     const Range &range = m_parameters.range(k);
     const double length = lineX2(k) - lineX1(k);
     return range.min + (left - knobHomeLeft) / length * (range.max - range.min);
 }
 
-void frmConfig::showDraggedValue(int k, double x) {
+void ParameterPanel::showDraggedValue(int k, double x) {
     if (k < 0) {
         if (m_draggedKnob >= 0)
             showValue(m_draggedKnob);
@@ -603,7 +603,7 @@ void frmConfig::showDraggedValue(int k, double x) {
     m_dragValue->raise();
 }
 
-void frmConfig::restore(int k, const Kept &kept) {
+void ParameterPanel::restore(int k, const Kept &kept) {
     for (int j = 0; j < Parameters::count; ++j)
         m_parameters.parameter(j) = kept.values[j];
     for (int j = 0; j < Parameters::count; ++j)
@@ -611,28 +611,28 @@ void frmConfig::restore(int k, const Kept &kept) {
     moveKnob(k, kept.knobLeft);
 }
 
-void frmConfig::redrawOrRestore(int k, const Kept &kept) {
+void ParameterPanel::redrawOrRestore(int k, const Kept &kept) {
     if (redraw() == Refusal::None)
         return;
     restore(k, kept);
     redraw();
 }
 
-Refusal frmConfig::redraw() {
+Refusal ParameterPanel::redraw() {
     return m_redraw ? m_redraw() : Refusal::None;
 }
 
-void frmConfig::showValue(int k) {
+void ParameterPanel::showValue(int k) {
     valueLabel[k]->setText(qtText(fixedText(m_parameters.parameter(k), 1)));
     valueLabel[k]->setParameter(m_parameters.parameter(k), m_parameters.range(k));
 }
 
-void frmConfig::moveKnob(int k, double left) {
+void ParameterPanel::moveKnob(int k, double left) {
     m_knobLeft[k] = left;
-    placeControl(picParam[k], left, knobTop + rowStep * k, knobSize, knobSize);
+    placeControl(knobPictures[k], left, knobTop + rowStep * k, knobSize, knobSize);
 }
 
-bool frmConfig::isFreeSurface(QPointF position) const {
+bool ParameterPanel::isFreeSurface(QPointF position) const {
     const QWidget *under = childAt(position.toPoint());
     return under == m_body;
 }

@@ -22,56 +22,56 @@ TEST_F(PanelTest, StartUpPlacesKnobsAndWritesLabelsAndToolTips) {
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(panel->knobLeft(k), home + offsets[k]);
-        EXPECT_EQ(panel->picParam[k]->x(), qRound((home + offsets[k]) / 15));
+        EXPECT_EQ(panel->knobPictures[k]->x(), qRound((home + offsets[k]) / 15));
         EXPECT_EQ(valueText(k), QString::fromUtf8(values[k]));
-        EXPECT_EQ(panel->lblParam[k]->toolTip(),
+        EXPECT_EQ(panel->parameterLabels[k]->toolTip(),
                   QString::fromUtf8(ranges[k]) + QStringLiteral("、Clickで設定変更(-1.0単位)"));
     }
 
     const std::pair<const char *, const char *> toolTips[] = {
-        {"picExplan", "ﾊﾟﾗﾒｰﾀｰの説明"},
-        {"picExplan2", "兜みたい (^_^)"},
-        {"lblParam4", "Clickで設定変更(+1.0単位)"},
-        {"lblParam7", "Clickで設定変更(+1.0単位)"},
-        {"picParam0", "DragDropで設定変更"},
-        {"picParam3", "DragDropで設定変更"},
-        {"cmdSave", "接点座標のﾌｧｲﾙ保存"},
-        {"cmdDraw", "接点の描画"},
+        {"parameterDiagram", "ﾊﾟﾗﾒｰﾀｰの説明"},
+        {"piercedConePicture", "兜みたい (^_^)"},
+        {"parameterLabels4", "Clickで設定変更(+1.0単位)"},
+        {"parameterLabels7", "Clickで設定変更(+1.0単位)"},
+        {"knobPictures0", "DragDropで設定変更"},
+        {"knobPictures3", "DragDropで設定変更"},
+        {"saveButton", "接点座標のﾌｧｲﾙ保存"},
+        {"drawButton", "接点の描画"},
     };
     for (const auto &[name, tip] : toolTips) {
         auto *control = panel->findChild<QWidget *>(QString::fromUtf8(name));
         ASSERT_NE(control, nullptr) << name;
         EXPECT_EQ(control->toolTip(), QString::fromUtf8(tip)) << name;
     }
-    EXPECT_FALSE(panel->picExplan2->isVisibleTo(panel.get()));
-    EXPECT_FALSE(panel->cmdSave->isEnabled());
-    EXPECT_EQ(panel->defaultButton(), panel->cmdDraw);
+    EXPECT_FALSE(panel->piercedConePicture->isVisibleTo(panel.get()));
+    EXPECT_FALSE(panel->saveButton->isEnabled());
+    EXPECT_EQ(panel->defaultButton(), panel->drawButton);
 
     ASSERT_EQ(seams.timers.created.size(), 2u);
-    EXPECT_EQ(seams.timers.created[0], panel->tmrDraw.get());
-    EXPECT_EQ(panel->tmrColor->interval(), 500);
-    EXPECT_FALSE(panel->tmrColor->isEnabled());
+    EXPECT_EQ(seams.timers.created[0], panel->runTimer.get());
+    EXPECT_EQ(panel->knobColourTimer->interval(), 500);
+    EXPECT_FALSE(panel->knobColourTimer->isEnabled());
     panel->startColourTimer();
-    EXPECT_TRUE(panel->tmrColor->isEnabled());
-    EXPECT_FALSE(panel->tmrDraw->isEnabled());
+    EXPECT_TRUE(panel->knobColourTimer->isEnabled());
+    EXPECT_FALSE(panel->runTimer->isEnabled());
 }
 
 TEST_F(PanelTest, ControlsStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(panel->pos(), QPoint(60, 48));
     EXPECT_EQ(panel->size(), QSize(361, menuBarPixels + 353));
-    EXPECT_EQ(panel->mnuBar->geometry(), QRect(0, 0, 361, menuBarPixels));
-    EXPECT_EQ(panel->findChild<QWidget *>(QStringLiteral("fraPanel"))->geometry(),
+    EXPECT_EQ(panel->programMenus->geometry(), QRect(0, 0, 361, menuBarPixels));
+    EXPECT_EQ(panel->findChild<QWidget *>(QStringLiteral("panelBody"))->geometry(),
               QRect(0, menuBarPixels, 361, 353));
     // Pixel geometry in the panel; knobs at their start-up places.
     const std::pair<const char *, QRect> controls[] = {
-        {"picExplan", {8, 8, 345, 217}},   {"picExplan2", {32, 24, 297, 185}},
-        {"lblParam0", {24, 240, 105, 17}}, {"lblParam3", {24, 288, 105, 17}},
-        {"lblParam4", {288, 240, 49, 13}}, {"lblParam7", {288, 288, 49, 13}},
-        {"linParam0", {176, 248, 65, 1}},  {"linParam3", {176, 296, 65, 1}},
-        {"picParam0", {224, 245, 6, 6}},   {"picParam2", {201, 277, 6, 6}},
-        {"cmdHelp", {24, 312, 57, 29}},    {"cmdVersion", {88, 312, 57, 29}},
-        {"cmdSave", {152, 312, 57, 29}},   {"cmdDraw", {216, 312, 57, 29}},
-        {"cmdQuit", {280, 312, 57, 29}},
+        {"parameterDiagram", {8, 8, 345, 217}},   {"piercedConePicture", {32, 24, 297, 185}},
+        {"parameterLabels0", {24, 240, 105, 17}}, {"parameterLabels3", {24, 288, 105, 17}},
+        {"parameterLabels4", {288, 240, 49, 13}}, {"parameterLabels7", {288, 288, 49, 13}},
+        {"parameterLines0", {176, 248, 65, 1}},   {"parameterLines3", {176, 296, 65, 1}},
+        {"knobPictures0", {224, 245, 6, 6}},      {"knobPictures2", {201, 277, 6, 6}},
+        {"helpButton", {24, 312, 57, 29}},        {"versionButton", {88, 312, 57, 29}},
+        {"saveButton", {152, 312, 57, 29}},       {"drawButton", {216, 312, 57, 29}},
+        {"quitButton", {280, 312, 57, 29}},
     };
     for (const auto &[name, rect] : controls) {
         auto *control = panel->findChild<QWidget *>(QString::fromUtf8(name));
@@ -81,11 +81,12 @@ TEST_F(PanelTest, ControlsStandWhereTheLayoutPutsThem) {
     const std::pair<int, const char *> faces[] = {{0, "Noto Sans Mono CJK JP"},
                                                   {4, "Noto Sans CJK JP"}};
     for (const auto &[i, face] : faces) {
-        const QFont font = panel->lblParam[i]->font();
+        const QFont font = panel->parameterLabels[i]->font();
         EXPECT_TRUE(font.families().contains(QString::fromUtf8(face))) << i;
         EXPECT_EQ(font.pointSizeF(), 9);
         EXPECT_TRUE(font.bold());
-        EXPECT_EQ(panel->lblParam[i]->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        EXPECT_EQ(panel->parameterLabels[i]->palette().color(QPalette::WindowText),
+                  QColor(0, 0, 255));
     }
 }
 
@@ -111,12 +112,12 @@ TEST_F(PanelTest, ReturnAndKeypadEnterPressDrawOrTheFocusedButton) {
         seams.boxes.shown.clear();
         int draws = 0;
         const auto connection =
-            QObject::connect(panel->cmdDraw, &QPushButton::clicked, [&] { ++draws; });
-        panel->cmdDraw->setEnabled(c.drawEnabled);
+            QObject::connect(panel->drawButton, &QPushButton::clicked, [&] { ++draws; });
+        panel->drawButton->setEnabled(c.drawEnabled);
         QWidget *target = panel.get();
         if (c.versionFocused) {
-            panel->cmdVersion->setFocus();
-            target = panel->cmdVersion;
+            panel->versionButton->setFocus();
+            target = panel->versionButton;
         } else if (panel->focusWidget()) {
             panel->focusWidget()->clearFocus();
         }
@@ -161,7 +162,7 @@ TEST_F(PanelTest, KnobDropSetsItsOwnParameterFromTheLine) {
 }
 
 TEST_F(PanelTest, DropIsHandledOnlyAfterTheDragHasEnded) {
-    sendDrop(knobMimeType, "size3", panel->picParam[3], at(3000, lineY[3]));
+    sendDrop(knobMimeType, "size3", panel->knobPictures[3], at(3000, lineY[3]));
     EXPECT_EQ(model.parameters.cylRadius, 55);
     EXPECT_TRUE(redraws.empty());
     QCoreApplication::processEvents();
@@ -180,16 +181,16 @@ TEST_F(PanelTest, DropsThatChangeNothing) {
     QObject stranger;
     const double onKnob1X = home + 768 + 45, onKnob1Y = 3915 + 45;
     const Case cases[] = {
-        {"on a value label", knobMimeType, "size0", panel->picParam[0], 4600, 3700},
-        {"on a name label", knobMimeType, "size0", panel->picParam[0], 1000, 3700},
-        {"on another knob", knobMimeType, "size0", panel->picParam[0], onKnob1X, onKnob1Y},
-        {"on the diagram", knobMimeType, "size0", panel->picParam[0], 3000, 1500},
-        {"on a button", knobMimeType, "size0", panel->picParam[0], 3600, 4900},
-        {"text from another program", QStringLiteral("text/plain"), "size3", panel->picParam[3],
+        {"on a value label", knobMimeType, "size0", panel->knobPictures[0], 4600, 3700},
+        {"on a name label", knobMimeType, "size0", panel->knobPictures[0], 1000, 3700},
+        {"on another knob", knobMimeType, "size0", panel->knobPictures[0], onKnob1X, onKnob1Y},
+        {"on the diagram", knobMimeType, "size0", panel->knobPictures[0], 3000, 1500},
+        {"on a button", knobMimeType, "size0", panel->knobPictures[0], 3600, 4900},
+        {"text from another program", QStringLiteral("text/plain"), "size3", panel->knobPictures[3],
          3000, lineY[3]},
         {"our type from no knob", knobMimeType, "size3", nullptr, 3000, lineY[3]},
         {"our type from another object", knobMimeType, "size3", &stranger, 3000, lineY[3]},
-        {"a tag of no knob", knobMimeType, "size4", panel->picParam[3], 3000, lineY[3]},
+        {"a tag of no knob", knobMimeType, "size4", panel->knobPictures[3], 3000, lineY[3]},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -212,12 +213,12 @@ TEST_F(PanelTest, DroppedKnobNeedsOurTypeFromTheKnobOfTheTag) {
         int knob;
     };
     const Case cases[] = {
-        {"knob 0", knobMimeType, "size0", panel->picParam[0], 0},
-        {"knob 3", knobMimeType, "size3", panel->picParam[3], 3},
-        {"tag of another knob", knobMimeType, "size3", panel->picParam[1], -1},
+        {"knob 0", knobMimeType, "size0", panel->knobPictures[0], 0},
+        {"knob 3", knobMimeType, "size3", panel->knobPictures[3], 3},
+        {"tag of another knob", knobMimeType, "size3", panel->knobPictures[1], -1},
         {"no source", knobMimeType, "size2", nullptr, -1},
         {"foreign source", knobMimeType, "size2", &stranger, -1},
-        {"plain text", QStringLiteral("text/plain"), "size2", panel->picParam[2], -1},
+        {"plain text", QStringLiteral("text/plain"), "size2", panel->knobPictures[2], -1},
     };
     for (const Case &c : cases) {
         QMimeData data;
@@ -245,7 +246,7 @@ TEST_F(PanelTest, LabelClicksStepByOneAndWrap) {
         setParameter(3, 10);
         setParameter(0, c.from);
         redraws.clear();
-        singleClick(panel->lblParam[c.label]);
+        singleClick(panel->parameterLabels[c.label]);
         EXPECT_EQ(model.parameters.coneRadius, c.to);
         EXPECT_EQ(valueText(0), QString::fromUtf8(c.text));
         EXPECT_EQ(panel->knobLeft(0), home + 960 * (c.to - 50) / 100);
@@ -254,7 +255,7 @@ TEST_F(PanelTest, LabelClicksStepByOneAndWrap) {
 }
 
 TEST_F(PanelTest, EachClickOfADoubleClickOnANameStepsAndOnAValueOpensTheEditor) {
-    QWidget *name = panel->lblParam[2];
+    QWidget *name = panel->parameterLabels[2];
     click(name, QEvent::MouseButtonPress);
     click(name, QEvent::MouseButtonRelease);
     click(name, QEvent::MouseButtonDblClick);
@@ -264,7 +265,7 @@ TEST_F(PanelTest, EachClickOfADoubleClickOnANameStepsAndOnAValueOpensTheEditor) 
 
     // The double click's first press raised the value; the editor takes it
     // back and starts from the value before it.
-    QWidget *value = panel->lblParam[6];
+    QWidget *value = panel->parameterLabels[6];
     click(value, QEvent::MouseButtonPress);
     click(value, QEvent::MouseButtonRelease);
     EXPECT_EQ(model.parameters.cylHeight, 114);
@@ -279,7 +280,7 @@ TEST_F(PanelTest, EachClickOfADoubleClickOnANameStepsAndOnAValueOpensTheEditor) 
 TEST_F(PanelTest, RefusedChangeShowsThenIsUndoneAndDrawnAgain) {
     // At 72 the radius knob stands at a left that no whole pixel gives back.
     for (int i = 0; i < 17; ++i)
-        singleClick(panel->lblParam[7]);
+        singleClick(panel->parameterLabels[7]);
     ASSERT_EQ(model.parameters.cylRadius, 72);
     ASSERT_EQ(panel->knobLeft(3), home + 960 * 62 / 90.0);
 
@@ -292,8 +293,8 @@ TEST_F(PanelTest, RefusedChangeShowsThenIsUndoneAndDrawnAgain) {
         const char *refusedLabel;
     };
     const Case cases[] = {
-        {"radius 73 too thick for the cone", [] {}, [&] { singleClick(panel->lblParam[7]); }, 3, 73,
-         "73.0"},
+        {"radius 73 too thick for the cone", [] {}, [&] { singleClick(panel->parameterLabels[7]); },
+         3, 73, "73.0"},
         {"radius knob dropped at the line's end", [] {}, [&] { dropKnob(3, 3705, lineY[3]); }, 3,
          100, "100.0"},
         {"axis 54 puts the cylinder below the base",
@@ -301,7 +302,7 @@ TEST_F(PanelTest, RefusedChangeShowsThenIsUndoneAndDrawnAgain) {
              setParameter(3, 55);
              setParameter(2, 55);
          },
-         [&] { singleClick(panel->lblParam[2]); }, 2, 54, "54.0"},
+         [&] { singleClick(panel->parameterLabels[2]); }, 2, 54, "54.0"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -335,10 +336,10 @@ TEST_F(PanelTest, RefusedChangeShowsThenIsUndoneAndDrawnAgain) {
 }
 
 TEST_F(PanelTest, NothingChangesWhileTheAnimationTimerRuns) {
-    panel->tmrDraw->setEnabled(true);
+    panel->runTimer->setEnabled(true);
     dropKnob(0, 3000, lineY[0]);
-    singleClick(panel->lblParam[1]);
-    singleClick(panel->lblParam[7]);
+    singleClick(panel->parameterLabels[1]);
+    singleClick(panel->parameterLabels[7]);
     EXPECT_EQ(values(), (std::array<double, 4>{130, 260, 115, 55}));
     EXPECT_EQ(panel->knobLeft(0), home + 768);
     EXPECT_EQ(valueText(1), QStringLiteral("260.0"));
@@ -347,24 +348,24 @@ TEST_F(PanelTest, NothingChangesWhileTheAnimationTimerRuns) {
 
 TEST_F(PanelTest, RunLocksAndUnlocksThePanel) {
     panel->lockForRun();
-    EXPECT_FALSE(panel->cmdDraw->isEnabled());
-    EXPECT_FALSE(panel->picExplan->isVisibleTo(panel.get()));
-    EXPECT_TRUE(panel->picExplan2->isVisibleTo(panel.get()));
-    singleClick(panel->lblParam[4]);
+    EXPECT_FALSE(panel->drawButton->isEnabled());
+    EXPECT_FALSE(panel->parameterDiagram->isVisibleTo(panel.get()));
+    EXPECT_TRUE(panel->piercedConePicture->isVisibleTo(panel.get()));
+    singleClick(panel->parameterLabels[4]);
     EXPECT_EQ(model.parameters.coneRadius, 130);
 
     panel->unlockAfterRun();
-    EXPECT_TRUE(panel->cmdDraw->isEnabled());
-    EXPECT_TRUE(panel->cmdSave->isEnabled());
-    EXPECT_TRUE(panel->picExplan->isVisibleTo(panel.get()));
-    EXPECT_FALSE(panel->picExplan2->isVisibleTo(panel.get()));
-    for (auto *knob : panel->picParam)
+    EXPECT_TRUE(panel->drawButton->isEnabled());
+    EXPECT_TRUE(panel->saveButton->isEnabled());
+    EXPECT_TRUE(panel->parameterDiagram->isVisibleTo(panel.get()));
+    EXPECT_FALSE(panel->piercedConePicture->isVisibleTo(panel.get()));
+    for (auto *knob : panel->knobPictures)
         EXPECT_TRUE(knob->isEnabled());
-    singleClick(panel->lblParam[4]);
+    singleClick(panel->parameterLabels[4]);
     EXPECT_EQ(model.parameters.coneRadius, 131);
 
     panel->disableSave();
-    EXPECT_FALSE(panel->cmdSave->isEnabled());
+    EXPECT_FALSE(panel->saveButton->isEnabled());
 }
 
 TEST_F(PanelTest, ColourTickRecoloursOneRandomKnob) {
@@ -379,13 +380,13 @@ TEST_F(PanelTest, ColourTickRecoloursOneRandomKnob) {
     panel->startColourTimer();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.knob);
-        for (auto *knob : panel->picParam)
+        for (auto *knob : panel->knobPictures)
             knob->setColour(Qt::white);
         seams.random.queue = {c.r1, c.r2};
         ASSERT_TRUE(seams.timers.created[1]->tick());
         EXPECT_TRUE(seams.random.queue.empty());
         for (int k = 0; k < 4; ++k)
-            EXPECT_EQ(panel->picParam[k]->colour(),
+            EXPECT_EQ(panel->knobPictures[k]->colour(),
                       k == c.knob ? paletteColour(static_cast<PaletteColour>(c.colour))
                                   : QColor(Qt::white));
     }
@@ -395,7 +396,7 @@ TEST_F(PanelTest, DisabledKnobShowsItsColour) {
     panel->lockForRun();
     seams.random.queue = {0.9f, 0.8f};
     panel->knobColourTick();
-    KnobPicture *knob = panel->picParam[3];
+    KnobPicture *knob = panel->knobPictures[3];
     ASSERT_FALSE(knob->isEnabled());
     const QImage image = knob->grab().toImage();
     EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2),
@@ -403,7 +404,7 @@ TEST_F(PanelTest, DisabledKnobShowsItsColour) {
 }
 
 TEST_F(PanelTest, VersionBox) {
-    panel->cmdVersion->click();
+    panel->versionButton->click();
     ASSERT_EQ(seams.boxes.shown.size(), 1u);
     const ShownBox &box = seams.boxes.shown[0];
     EXPECT_EQ(box.title, QStringLiteral("version"));
@@ -417,9 +418,9 @@ TEST_F(PanelTest, VersionBox) {
 
 TEST_F(PanelTest, HelpButtonAndMenuAskForTheHelpWindow) {
     int asked = 0;
-    QObject::connect(panel.get(), &frmConfig::helpRequested, [&asked] { ++asked; });
-    panel->cmdHelp->click();
-    panel->mnuHelp->trigger();
+    QObject::connect(panel.get(), &ParameterPanel::helpRequested, [&asked] { ++asked; });
+    panel->helpButton->click();
+    panel->helpAction->trigger();
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(seams.boxes.shown.empty());
 }

@@ -1,4 +1,4 @@
-#include "solid/frmSolid.h"
+#include "solid/SolidWindow.h"
 
 #include "model/WindowPlacement.h"
 #include "solid/SolidView.h"
@@ -27,13 +27,13 @@ bool openGLAvailable() {
     return context.create();
 }
 
-frmSolid::frmSolid(QWidget *parent, std::function<bool()> openGLCheck)
+SolidWindow::SolidWindow(QWidget *parent, std::function<bool()> openGLCheck)
     : Form(parent), m_layout(new QVBoxLayout(this)) {
     // Loading the OpenGL driver is the slow part of starting it (Mesa's
     // software renderer: most of a tenth of a second); it goes on beside the
     // start-up of the other windows.
     m_openGLProbe = std::async(std::launch::async, std::move(openGLCheck));
-    setObjectName(QStringLiteral("frmSolid"));
+    setObjectName(QStringLiteral("SolidWindow"));
     m_layout->setContentsMargins(0, 0, 0, 0);
     setAutoFillBackground(true);
     QPalette white = palette();
@@ -42,49 +42,49 @@ frmSolid::frmSolid(QWidget *parent, std::function<bool()> openGLCheck)
     resize(toPixels(clientSize * layoutUnitsPerPixel), toPixels(clientSize * layoutUnitsPerPixel));
     // The program draws into this window at any time.
     setKeptOpenOnTitleBarClose(true);
-    mnuHideCylinder = new QAction(this);
-    mnuHideCone = new QAction(this);
-    for (QAction *hide : {mnuHideCylinder, mnuHideCone}) {
+    hideCylinderAction = new QAction(this);
+    hideConeAction = new QAction(this);
+    for (QAction *hide : {hideCylinderAction, hideConeAction}) {
         hide->setCheckable(true);
-        connect(hide, &QAction::toggled, this, &frmSolid::showHidden);
+        connect(hide, &QAction::toggled, this, &SolidWindow::showHidden);
     }
     retranslate();
 }
 
-void frmSolid::showHidden() {
-    if (picSolid)
-        picSolid->setHidden(mnuHideCylinder->isChecked(), mnuHideCone->isChecked());
+void SolidWindow::showHidden() {
+    if (solidDrawing)
+        solidDrawing->setHidden(hideCylinderAction->isChecked(), hideConeAction->isChecked());
 }
 
-void frmSolid::keyPressEvent(QKeyEvent *event) {
+void SolidWindow::keyPressEvent(QKeyEvent *event) {
     if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_C) {
-        mnuHideCylinder->toggle();
+        hideCylinderAction->toggle();
         event->accept();
         return;
     }
     if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_K) {
-        mnuHideCone->toggle();
+        hideConeAction->toggle();
         event->accept();
         return;
     }
     Form::keyPressEvent(event);
 }
 
-void frmSolid::retranslate() {
+void SolidWindow::retranslate() {
     setAccessibleName(tr("立体図"));
-    mnuHideCylinder->setText(tr("円柱を隠す(&C)"));
-    mnuHideCone->setText(tr("円錐を隠す(&K)"));
-    if (lblNoOpenGL)
-        lblNoOpenGL->setText(tr("立体図を表示するにはOpenGLが必要です"));
+    hideCylinderAction->setText(tr("円柱を隠す(&C)"));
+    hideConeAction->setText(tr("円錐を隠す(&K)"));
+    if (noOpenGLNotice)
+        noOpenGLNotice->setText(tr("立体図を表示するにはOpenGLが必要です"));
 }
 
-void frmSolid::showScene(const SolidScene &scene) {
+void SolidWindow::showScene(const SolidScene &scene) {
     m_scene = scene;
-    if (picSolid)
-        picSolid->showScene(scene);
+    if (solidDrawing)
+        solidDrawing->showScene(scene);
 }
 
-void frmSolid::placeBeside(const QWidget &frontView, const QWidget &panel) {
+void SolidWindow::placeBeside(const QWidget &frontView, const QWidget &panel) {
     const QScreen *screen = frontView.screen();
     if (!screen)
         return;
@@ -98,41 +98,42 @@ void frmSolid::placeBeside(const QWidget &frontView, const QWidget &panel) {
     moveTo(toLayoutUnits(p.x), toLayoutUnits(p.y));
 }
 
-void frmSolid::paintEvent(QPaintEvent *event) {
+void SolidWindow::paintEvent(QPaintEvent *event) {
     Form::paintEvent(event);
     // Starting OpenGL takes a while (Mesa's software renderer: about a
     // tenth of a second); the windows shown before this one are drawn by now.
     if (m_drawingAsked)
         return;
     m_drawingAsked = true;
-    QTimer::singleShot(0, this, &frmSolid::makeDrawing);
+    QTimer::singleShot(0, this, &SolidWindow::makeDrawing);
 }
 
-void frmSolid::makeDrawing() {
+void SolidWindow::makeDrawing() {
     if (!m_openGLProbe.get()) {
         showNotice();
         return;
     }
-    picSolid = new SolidView(this);
-    picSolid->showScene(m_scene);
+    solidDrawing = new SolidView(this);
+    solidDrawing->showScene(m_scene);
     showHidden();
-    connect(picSolid, &SolidView::openGLFailed, this, &frmSolid::showNotice, Qt::QueuedConnection);
-    m_layout->addWidget(picSolid);
-    picSolid->show();
-    picSolid->setFocus();
+    connect(solidDrawing, &SolidView::openGLFailed, this, &SolidWindow::showNotice,
+            Qt::QueuedConnection);
+    m_layout->addWidget(solidDrawing);
+    solidDrawing->show();
+    solidDrawing->setFocus();
 }
 
-void frmSolid::showNotice() {
-    if (picSolid) {
-        picSolid->hide();
-        picSolid->deleteLater();
-        picSolid = nullptr;
+void SolidWindow::showNotice() {
+    if (solidDrawing) {
+        solidDrawing->hide();
+        solidDrawing->deleteLater();
+        solidDrawing = nullptr;
     }
-    lblNoOpenGL = new QLabel(this);
-    lblNoOpenGL->setObjectName(QStringLiteral("lblNoOpenGL"));
-    lblNoOpenGL->setAlignment(Qt::AlignCenter);
-    lblNoOpenGL->setWordWrap(true);
+    noOpenGLNotice = new QLabel(this);
+    noOpenGLNotice->setObjectName(QStringLiteral("noOpenGLNotice"));
+    noOpenGLNotice->setAlignment(Qt::AlignCenter);
+    noOpenGLNotice->setWordWrap(true);
     retranslate();
-    m_layout->addWidget(lblNoOpenGL);
-    lblNoOpenGL->show();
+    m_layout->addWidget(noOpenGLNotice);
+    noOpenGLNotice->show();
 }

@@ -1,8 +1,8 @@
 // The help window: the text of the interface's language, its search, its
 // keys; and "help" on the panel opening it.
-#include "help/HelpWindow.h"
+#include "help/HelpOpener.h"
 #include "app/Program.h"
-#include "help/frmHelp.h"
+#include "help/HelpWindow.h"
 #include "tests/support/TestPlatform.h"
 #include "ui/Language.h"
 
@@ -32,31 +32,31 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    frmHelp *opened() {
+    HelpWindow *opened() {
         help->open();
-        frmHelp *w = help->window();
+        HelpWindow *w = help->window();
         EXPECT_NE(w, nullptr);
         return w;
     }
     TestPlatform seams;
-    std::unique_ptr<HelpWindow> help = std::make_unique<HelpWindow>(seams.platform);
+    std::unique_ptr<HelpOpener> help = std::make_unique<HelpOpener>(seams.platform);
 };
 
 TEST_F(Help, ShowsTheTextOfTheInterfacesLanguageReadOnly) {
-    const QString japanese = helpText("velkor.txt");
-    const QString english = helpText("velkor_en.txt");
+    const QString japanese = helpText("help-ja.txt");
+    const QString english = helpText("help-en.txt");
     ASSERT_FALSE(japanese.isEmpty());
     ASSERT_FALSE(english.isEmpty());
-    frmHelp *w = opened();
+    HelpWindow *w = opened();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("ヘルプ"));
-    EXPECT_TRUE(w->txtHelp->isReadOnly());
-    EXPECT_EQ(w->txtHelp->toPlainText(), japanese);
+    EXPECT_TRUE(w->helpTextView->isReadOnly());
+    EXPECT_EQ(w->helpTextView->toPlainText(), japanese);
     // The language changed while it is open: the other text at once.
     setProgramLanguage(QStringLiteral("en"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Help"));
-    EXPECT_EQ(w->txtHelp->toPlainText(), english);
+    EXPECT_EQ(w->helpTextView->toPlainText(), english);
     // Opened again: the same window, brought forward.
     help->open();
     EXPECT_EQ(help->window(), w);
@@ -64,9 +64,9 @@ TEST_F(Help, ShowsTheTextOfTheInterfacesLanguageReadOnly) {
 }
 
 TEST_F(Help, CtrlFSearchesAndEnterFindsTheNextPlaceRoundTheEnd) {
-    frmHelp *w = opened();
+    HelpWindow *w = opened();
     ASSERT_TRUE(w);
-    const QString text = w->txtHelp->toPlainText();
+    const QString text = w->helpTextView->toPlainText();
     const QString word = QStringLiteral("--net");
     const int first = text.indexOf(word);
     const int second = text.indexOf(word, first + 1);
@@ -74,33 +74,33 @@ TEST_F(Help, CtrlFSearchesAndEnterFindsTheNextPlaceRoundTheEnd) {
     ASSERT_GT(second, first);
     // Shortcuts go to the active window.
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    QTest::keyClick(w->txtHelp, Qt::Key_F, Qt::ControlModifier);
-    EXPECT_TRUE(w->txtFind->hasFocus());
-    QTest::keyClicks(w->txtFind, word);
-    EXPECT_EQ(w->txtHelp->textCursor().selectionStart(), first);
-    EXPECT_EQ(w->txtHelp->textCursor().selectedText(), word);
-    QTest::keyClick(w->txtFind, Qt::Key_Return);
-    EXPECT_EQ(w->txtHelp->textCursor().selectionStart(), second);
+    QTest::keyClick(w->helpTextView, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(w->findField->hasFocus());
+    QTest::keyClicks(w->findField, word);
+    EXPECT_EQ(w->helpTextView->textCursor().selectionStart(), first);
+    EXPECT_EQ(w->helpTextView->textCursor().selectedText(), word);
+    QTest::keyClick(w->findField, Qt::Key_Return);
+    EXPECT_EQ(w->helpTextView->textCursor().selectionStart(), second);
     // From the last place round to the first.
     const int last = text.lastIndexOf(word);
-    while (w->txtHelp->textCursor().selectionStart() != last)
+    while (w->helpTextView->textCursor().selectionStart() != last)
         ASSERT_TRUE(w->findText());
-    QTest::keyClick(w->txtFind, Qt::Key_Return);
-    EXPECT_EQ(w->txtHelp->textCursor().selectionStart(), first);
-    EXPECT_TRUE(w->lblNotFound->text().isEmpty());
+    QTest::keyClick(w->findField, Qt::Key_Return);
+    EXPECT_EQ(w->helpTextView->textCursor().selectionStart(), first);
+    EXPECT_TRUE(w->notFoundNotice->text().isEmpty());
     // A text it has nowhere: the note, the selection kept.
-    w->txtFind->setText(QStringLiteral("zzqqxx"));
+    w->findField->setText(QStringLiteral("zzqqxx"));
     EXPECT_FALSE(w->findText());
-    EXPECT_FALSE(w->lblNotFound->text().isEmpty());
-    EXPECT_EQ(w->txtHelp->textCursor().selectionStart(), first);
+    EXPECT_FALSE(w->notFoundNotice->text().isEmpty());
+    EXPECT_EQ(w->helpTextView->textCursor().selectionStart(), first);
 }
 
 TEST_F(Help, EscapeClosesFromTheTextAndFromTheSearchField) {
     for (bool inSearch : {false, true}) {
         SCOPED_TRACE(inSearch ? "search field" : "text");
-        frmHelp *w = opened();
+        HelpWindow *w = opened();
         ASSERT_TRUE(w);
-        QWidget *focused = inSearch ? static_cast<QWidget *>(w->txtFind) : w->txtHelp;
+        QWidget *focused = inSearch ? static_cast<QWidget *>(w->findField) : w->helpTextView;
         QTest::keyClick(focused, Qt::Key_Escape);
         EXPECT_FALSE(w->isVisible());
         EXPECT_EQ(help->window(), nullptr);
@@ -112,9 +112,9 @@ TEST(HelpInTheProgram, TheHelpButtonOpensTheHelpWindow) {
     TestPlatform test;
     Program program(test.platform);
     program.setUp();
-    program.config.cmdHelp->click();
+    program.config.helpButton->click();
     ASSERT_NE(program.help.window(), nullptr);
-    EXPECT_EQ(program.help.window()->txtHelp->toPlainText(), helpText("velkor.txt"));
+    EXPECT_EQ(program.help.window()->helpTextView->toPlainText(), helpText("help-ja.txt"));
     EXPECT_TRUE(test.boxes.shown.empty());
 }
 

@@ -1,4 +1,4 @@
-#include "quiz/frmQuestion.h"
+#include "quiz/QuestionWindow.h"
 
 #include "model/WholeVolume.h"
 #include "quiz/CaptionFrame.h"
@@ -114,98 +114,100 @@ protected:
 
 } // namespace
 
-frmQuestion::frmQuestion(ModelState &model, Platform &platform, QWidget *parent)
+QuestionWindow::QuestionWindow(ModelState &model, Platform &platform, QWidget *parent)
     : Form(parent), m_model(model), m_platform(platform) {
     buildLayout();
     retranslate();
     load();
 }
 
-void frmQuestion::buildLayout() {
-    setObjectName(QStringLiteral("frmQuestion"));
+void QuestionWindow::buildLayout() {
+    setObjectName(QStringLiteral("QuestionWindow"));
     setLayoutGeometry(2865, 3015, 3990, 5235);
     const QColor black(0, 0, 0);
 
-    txtQuestion = makeTextBox(this, QStringLiteral("txtQuestion"), 240, 120, 3495, 975, layoutBlue);
-    setLayoutFont(txtQuestion, proportionalFont(8.25, false));
+    questionBox = makeTextBox(this, QStringLiteral("questionBox"), 240, 120, 3495, 975, layoutBlue);
+    setLayoutFont(questionBox, proportionalFont(8.25, false));
 
-    lblQuestion = makeBoxedLabel(this, QStringLiteral("lblQuestion"), QString(), 240, 1320, 3495,
-                                 255, layoutRed);
-    lblQuestion->hide();
+    questionTitle = makeBoxedLabel(this, QStringLiteral("questionTitle"), QString(), 240, 1320,
+                                   3495, 255, layoutRed);
+    questionTitle->hide();
 
     const double separatorTops[3] = {1800, 3120, 4320};
     for (int i = 0; i < 3; ++i)
-        linLine[i] = makeLineControl(this, QStringLiteral("linLine%1").arg(i), 240, 3720,
-                                     separatorTops[i], palette().color(QPalette::WindowText));
+        ruleLines[i] = makeLineControl(this, QStringLiteral("ruleLines%1").arg(i), 240, 3720,
+                                       separatorTops[i], palette().color(QPalette::WindowText));
 
-    fraSolution = new CaptionFrame(this, QString(), black, 240, 2040, 3495, 855);
-    fraSolution->setObjectName(QStringLiteral("fraSolution"));
+    answerFrame = new CaptionFrame(this, QString(), black, 240, 2040, 3495, 855);
+    answerFrame->setObjectName(QStringLiteral("answerFrame"));
     const char *const designCaptions[4] = {"<=5", "<=10", "<=15", "> 15"};
     const double optionLefts[2] = {480, 1920};
     const double optionTops[2] = {240, 480};
     for (int i = 0; i < 4; ++i) {
-        optSolution[i] = new OptionButton(QString::fromLatin1(designCaptions[i]), fraSolution);
-        optSolution[i]->setObjectName(QStringLiteral("optSolution%1").arg(i));
-        setLayoutFont(optSolution[i], monospaceFont(8.25, true));
-        setTextColour(optSolution[i], black);
-        placeControl(optSolution[i], optionLefts[i % 2], optionTops[i / 2], 1215, 255);
+        answerOptions[i] = new OptionButton(QString::fromLatin1(designCaptions[i]), answerFrame);
+        answerOptions[i]->setObjectName(QStringLiteral("answerOptions%1").arg(i));
+        setLayoutFont(answerOptions[i], monospaceFont(8.25, true));
+        setTextColour(answerOptions[i], black);
+        placeControl(answerOptions[i], optionLefts[i % 2], optionTops[i / 2], 1215, 255);
     }
 
-    txtSolution =
-        makeTextBox(this, QStringLiteral("txtSolution"), 240, 3360, 3495, 495, layoutBlue);
-    txtSolution->hide();
+    solutionBox =
+        makeTextBox(this, QStringLiteral("solutionBox"), 240, 3360, 3495, 495, layoutBlue);
+    solutionBox->hide();
 
-    chkV = new QCheckBox(this);
-    chkV->setObjectName(QStringLiteral("chkV"));
-    placeControl(chkV, 600, 3960, 1095, 255);
-    chkV->hide();
+    wholeVolumeCheck = new QCheckBox(this);
+    wholeVolumeCheck->setObjectName(QStringLiteral("wholeVolumeCheck"));
+    placeControl(wholeVolumeCheck, 600, 3960, 1095, 255);
+    wholeVolumeCheck->hide();
 
-    lblV = makeBoxedLabel(this, QStringLiteral("lblV"), QStringLiteral("vvvvvv.vvv"), 1920, 3960,
-                          1455, 255, layoutBlue);
-    lblV->hide();
+    wholeVolumeValue =
+        makeBoxedLabel(this, QStringLiteral("wholeVolumeValue"), QStringLiteral("vvvvvv.vvv"), 1920,
+                       3960, 1455, 255, layoutBlue);
+    wholeVolumeValue->hide();
 
-    cmdAnswer = makeButton(this, QStringLiteral("cmdAnswer"), QString(), 480, 4560, 1095, 435);
-    setDefaultButton(cmdAnswer);
-    connect(cmdAnswer, &QPushButton::clicked, this, &frmQuestion::answer);
+    answerButton =
+        makeButton(this, QStringLiteral("answerButton"), QString(), 480, 4560, 1095, 435);
+    setDefaultButton(answerButton);
+    connect(answerButton, &QPushButton::clicked, this, &QuestionWindow::answer);
 
-    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QString(), 2400, 4560, 1095, 435);
-    connect(cmdClose, &QPushButton::clicked, this, &frmQuestion::closeClicked);
-    setEscapeButton(cmdClose);
+    closeButton = makeButton(this, QStringLiteral("closeButton"), QString(), 2400, 4560, 1095, 435);
+    connect(closeButton, &QPushButton::clicked, this, &QuestionWindow::closeClicked);
+    setEscapeButton(closeButton);
 
-    txtQuestion->installEventFilter(this);
-    txtSolution->installEventFilter(this);
-    txtQuestion->setFocus();
+    questionBox->installEventFilter(this);
+    solutionBox->installEventFilter(this);
+    questionBox->setFocus();
 }
 
-void frmQuestion::retranslate() {
+void QuestionWindow::retranslate() {
     setAccessibleName(tr("質問 Q%1").arg(m_model.quiz.questionIndex + 1));
-    txtQuestion->setAccessibleName(tr("質問文"));
-    txtSolution->setAccessibleName(tr("解答"));
-    for (QFrame *line : linLine)
+    questionBox->setAccessibleName(tr("質問文"));
+    solutionBox->setAccessibleName(tr("解答"));
+    for (QFrame *line : ruleLines)
         line->setAccessibleName(tr("区切り線"));
-    fraSolution->setCaption(tr("回答"));
-    chkV->setText(tr("全体積"));
-    chkV->setToolTip(tr("黒塗りつぶし部分を含んだ挿入体積の表示"));
-    cmdAnswer->setText(tr("answer"));
-    cmdAnswer->setToolTip(tr("回答の評価"));
-    cmdClose->setText(tr("close"));
+    answerFrame->setCaption(tr("回答"));
+    wholeVolumeCheck->setText(tr("全体積"));
+    wholeVolumeCheck->setToolTip(tr("黒塗りつぶし部分を含んだ挿入体積の表示"));
+    answerButton->setText(tr("answer"));
+    answerButton->setToolTip(tr("回答の評価"));
+    closeButton->setText(tr("close"));
     if (!m_loaded)
         return;
     translateQuestion(m_setup, m_model, programTranslator());
     showQuestion();
     if (m_right)
         showSolution(*m_right);
-    if (lblV->isVisibleTo(this))
+    if (wholeVolumeValue->isVisibleTo(this))
         showWholeVolumeTips();
 }
 
-void frmQuestion::displayScaleChanged() {
+void QuestionWindow::displayScaleChanged() {
     // The question's face fitted again to the box at its new size.
     if (m_loaded)
         showQuestion();
 }
 
-bool frmQuestion::eventFilter(QObject *watched, QEvent *event) {
+bool QuestionWindow::eventFilter(QObject *watched, QEvent *event) {
     // Enter in a text box presses the default button, as it does elsewhere
     // in the window, instead of breaking the line.
     if (event->type() == QEvent::KeyPress) {
@@ -219,42 +221,42 @@ bool frmQuestion::eventFilter(QObject *watched, QEvent *event) {
     return Form::eventFilter(watched, event);
 }
 
-void frmQuestion::load() {
+void QuestionWindow::load() {
     const int index = m_model.quiz.questionIndex;
     m_setup = setupQuestion(
         m_model, index, [this] { return m_platform.random.next(); }, programTranslator());
     m_loaded = true;
     showQuestion();
     if (m_setup.conditionShown)
-        lblQuestion->show();
+        questionTitle->show();
     if (index == questionCount - 1) {
-        chkV->show();
-        chkV->setEnabled(wholeVolumeAvailable(m_model));
+        wholeVolumeCheck->show();
+        wholeVolumeCheck->setEnabled(wholeVolumeAvailable(m_model));
     }
 }
 
-void frmQuestion::showQuestion() {
+void QuestionWindow::showQuestion() {
     const QString question = qtText(questionText(m_setup));
-    txtQuestion->setFont(fittingFont(txtQuestion, question));
-    setText(txtQuestion, question, Qt::AlignLeft);
+    questionBox->setFont(fittingFont(questionBox, question));
+    setText(questionBox, question, Qt::AlignLeft);
     if (m_setup.conditionShown)
-        lblQuestion->setText(qtText(m_setup.condition));
+        questionTitle->setText(qtText(m_setup.condition));
     const auto captions = optionCaptions(m_setup.optionLimit, programTranslator());
     for (int i = 0; i < 4; ++i)
-        optSolution[i]->setText(qtText(captions[i]));
+        answerOptions[i]->setText(qtText(captions[i]));
 }
 
-void frmQuestion::showSolution(bool right) {
-    setText(txtSolution,
+void QuestionWindow::showSolution(bool right) {
+    setText(solutionBox,
             qtText(solutionText(m_model, m_model.quiz.questionIndex, m_setup.answerValue,
                                 m_setup.optionLimit, right, programTranslator())),
             Qt::AlignHCenter);
 }
 
-void frmQuestion::answer() {
+void QuestionWindow::answer() {
     int chosen = -1;
     for (int i = 0; i < 4 && chosen < 0; ++i) {
-        if (optSolution[i]->isChecked())
+        if (answerOptions[i]->isChecked())
             chosen = i;
     }
     if (chosen < 0) {
@@ -266,25 +268,25 @@ void frmQuestion::answer() {
     showSolution(*m_right);
     if (m_model.quiz.questionIndex == questionCount - 1)
         showWholeVolume();
-    txtSolution->show();
+    solutionBox->show();
     m_platform.beeper.beep();
 }
 
-void frmQuestion::showWholeVolume() {
-    if (!chkV->isChecked()) {
-        lblV->hide();
+void QuestionWindow::showWholeVolume() {
+    if (!wholeVolumeCheck->isChecked()) {
+        wholeVolumeValue->hide();
         return;
     }
     // A window opened again after a title-bar close finds the black volume
     // computed and shows the kept values.
     if (!m_model.quiz.blackVolume)
         computeBlackVolume(m_model);
-    lblV->setText(qtText(wholeVolumeCaption(m_model)));
+    wholeVolumeValue->setText(qtText(wholeVolumeCaption(m_model)));
     showWholeVolumeTips();
-    lblV->show();
+    wholeVolumeValue->show();
 }
 
-void frmQuestion::showWholeVolumeTips() {
-    lblV->setToolTip(qtText(blackVolumeTip(m_model, programTranslator())));
-    txtSolution->setToolTip(qtText(wholeVolumeRatioTip(m_model, programTranslator())));
+void QuestionWindow::showWholeVolumeTips() {
+    wholeVolumeValue->setToolTip(qtText(blackVolumeTip(m_model, programTranslator())));
+    solutionBox->setToolTip(qtText(wholeVolumeRatioTip(m_model, programTranslator())));
 }

@@ -20,23 +20,23 @@ class QTextEdit;
 // options around the computed answer, "answer" to judge the choice and show
 // the solution, and for Q6 the whole inserted volume on request. The question
 // chosen by questionIndex is set up while the window is being built.
-class frmQuestion : public Form {
+class QuestionWindow : public Form {
     Q_OBJECT
 public:
-    frmQuestion(ModelState &model, Platform &platform, QWidget *parent = nullptr);
+    QuestionWindow(ModelState &model, Platform &platform, QWidget *parent = nullptr);
 
-    QTextEdit *txtQuestion;
-    QLabel *lblQuestion;
-    std::array<QFrame *, 3> linLine;
-    static_assert(std::tuple_size_v<decltype(linLine)> == 3);
-    CaptionFrame *fraSolution;
-    std::array<QRadioButton *, 4> optSolution;
-    static_assert(std::tuple_size_v<decltype(optSolution)> == 4);
-    QTextEdit *txtSolution;
-    QCheckBox *chkV;
-    QLabel *lblV;
-    QPushButton *cmdAnswer;
-    QPushButton *cmdClose;
+    QTextEdit *questionBox;
+    QLabel *questionTitle;
+    std::array<QFrame *, 3> ruleLines;
+    static_assert(std::tuple_size_v<decltype(ruleLines)> == 3);
+    CaptionFrame *answerFrame;
+    std::array<QRadioButton *, 4> answerOptions;
+    static_assert(std::tuple_size_v<decltype(answerOptions)> == 4);
+    QTextEdit *solutionBox;
+    QCheckBox *wholeVolumeCheck;
+    QLabel *wholeVolumeValue;
+    QPushButton *answerButton;
+    QPushButton *closeButton;
 
     // The right answer of the open question, in the unit its solution shows.
     double answerValue() const { return m_setup.answerValue; }

@@ -10,7 +10,7 @@
 QString errorMessage(FileFailure failure);
 
 // Shows the message of `failure` in a modal box titled "error".
-void error_disp(Platform &platform, FileFailure failure);
+void showFileError(Platform &platform, FileFailure failure);
 
 // The failure of a file operation from the errno its failing call left, or,
 // when that call left none, from Qt's error of the file.

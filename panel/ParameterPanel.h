@@ -3,8 +3,8 @@
 #include "model/ModelState.h"
 #include "model/ParameterKeys.h"
 #include "model/Validation.h"
+#include "panel/PanelPictures.h"
 #include "panel/ParameterLabel.h"
-#include "panel/Pictures.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
 #include "ui/Platform.h"
@@ -33,66 +33,66 @@ class QPushButton;
 // knob, value label), the buttons and the two timers. A knob dropped on the panel's free surface or
 // a label click changes a parameter; every change is redrawn at once and undone when the redraw
 // refuses it.
-class frmConfig : public Form, public PanelControls {
+class ParameterPanel : public Form, public PanelControls {
     Q_OBJECT
 public:
-    frmConfig(Parameters &parameters, Platform &platform, QWidget *parent = nullptr);
-    ~frmConfig() override;
+    ParameterPanel(Parameters &parameters, Platform &platform, QWidget *parent = nullptr);
+    ~ParameterPanel() override;
 
     // The menu bar: ファイル (展開図…, 作図…, 図を画像で保存…, 終了), 表示 (表示倍率,
     // 言語) and ヘルプ (ヘルプ, バージョン情報). The choices of scale carry
     // the factor, those of language its code ("ja", "en").
-    QMenuBar *mnuBar;
+    QMenuBar *programMenus;
     // ファイル's parameter files: 開く…, 名前を付けて保存…, 最近使ったファイル
     // (filled by whoever keeps the list), 初期値に戻す.
-    QAction *mnuOpen;
-    QAction *mnuSaveAs;
-    QMenu *mnuRecent;
+    QAction *openAction;
+    QAction *saveAsAction;
+    QMenu *recentMenu;
     // 例題: one entry per preset, carrying its index, its note as tool tip.
-    QMenu *mnuExamples;
-    QAction *mnuDefaults;
-    QAction *mnuNet;
-    QAction *mnuConstruction; // 作図…
-    QAction *mnuPicture;
-    QAction *mnuSolid;
-    QAction *mnuWorksheet;
-    QAction *mnuQuit;
-    QMenu *mnuScale;
-    QActionGroup *mnuScaleChoices;
-    QMenu *mnuLanguage;
-    QActionGroup *mnuLanguageChoices;
+    QMenu *examplesMenu;
+    QAction *defaultsAction;
+    QAction *netAction;
+    QAction *constructionAction; // 作図…
+    QAction *pictureAction;
+    QAction *solidAction;
+    QAction *worksheetAction;
+    QAction *quitAction;
+    QMenu *scaleMenu;
+    QActionGroup *scaleChoices;
+    QMenu *languageMenu;
+    QActionGroup *languageChoices;
     // 表示 → 再生速度: the run's speeds, each carrying its factor.
-    QMenu *mnuSpeed;
-    QActionGroup *mnuSpeedChoices;
+    QMenu *speedMenu;
+    QActionGroup *speedChoices;
     // 表示 → レイアウト: "single" or "windows" as each choice's data.
-    QMenu *mnuLayout;
-    QActionGroup *mnuLayoutChoices;
-    QAction *mnuHelp;
-    QAction *mnuVersion;
+    QMenu *layoutMenu;
+    QActionGroup *layoutChoices;
+    QAction *helpAction;
+    QAction *versionAction;
 
-    ExplanationPicture *picExplan;
-    PiercedConePicture *picExplan2;
+    ExplanationPicture *parameterDiagram;
+    PiercedConePicture *piercedConePicture;
     // 0..3 name labels, 4..7 value labels of parameters 0..3.
-    std::array<ClickLabel *, 8> lblParam;
-    // The value labels lblParam[4..7] again: where the keyboard focus of
+    std::array<ClickLabel *, 8> parameterLabels;
+    // The value labels parameterLabels[4..7] again: where the keyboard focus of
     // parameters 0..3 goes.
     std::array<ParameterLabel *, 4> valueLabel;
-    std::array<QFrame *, 4> linParam;
-    std::array<KnobPicture *, 4> picParam;
-    QPushButton *cmdHelp;
-    QPushButton *cmdVersion;
-    QPushButton *cmdSave;
-    QPushButton *cmdDraw;
-    QPushButton *cmdQuit;
-    std::unique_ptr<Timer> tmrDraw;
-    std::unique_ptr<Timer> tmrColor;
-    static_assert(std::tuple_size_v<decltype(lblParam)> == 2 * Parameters::count);
+    std::array<QFrame *, 4> parameterLines;
+    std::array<KnobPicture *, 4> knobPictures;
+    QPushButton *helpButton;
+    QPushButton *versionButton;
+    QPushButton *saveButton;
+    QPushButton *drawButton;
+    QPushButton *quitButton;
+    std::unique_ptr<Timer> runTimer;
+    std::unique_ptr<Timer> knobColourTimer;
+    static_assert(std::tuple_size_v<decltype(parameterLabels)> == 2 * Parameters::count);
     static_assert(std::tuple_size_v<decltype(valueLabel)> == Parameters::count);
-    static_assert(std::tuple_size_v<decltype(linParam)> == Parameters::count);
-    static_assert(std::tuple_size_v<decltype(picParam)> == Parameters::count);
+    static_assert(std::tuple_size_v<decltype(parameterLines)> == Parameters::count);
+    static_assert(std::tuple_size_v<decltype(knobPictures)> == Parameters::count);
 
-    // Validate and draw the scene for the parameters in force (initialset,
-    // then objectdraw); returns the refusal, Refusal::None when drawn.
+    // Validate and draw the scene for the parameters in force (resetForParameters,
+    // then drawStaticScene); returns the refusal, Refusal::None when drawn.
     void setRedraw(std::function<Refusal()> redraw) { m_redraw = std::move(redraw); }
 
     // All four parameters at once, as one change on the panel: shown, the
@@ -139,7 +139,7 @@ public:
     void enterValue(int k, const QString &text);
     // The open editor, or null.
     QLineEdit *valueEditor() const;
-    // One tick of tmrColor: a random knob takes a random colour of 8..15.
+    // One tick of knobColourTimer: a random knob takes a random colour of 8..15.
     void knobColourTick();
     // "version": the program's title and version with the copyright notice.
     void versionClick();
@@ -155,7 +155,7 @@ public:
     void lockForRun() override;
     void unlockAfterRun() override;
     void disableSave() override;
-    Timer &drawTimer() override { return *tmrDraw; }
+    Timer &drawTimer() override { return *runTimer; }
 
 signals:
     // "help" or ヘルプ → ヘルプ: the program opens its help window.

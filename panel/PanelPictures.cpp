@@ -1,4 +1,4 @@
-#include "panel/Pictures.h"
+#include "panel/PanelPictures.h"
 
 #include "ui/DisplayScale.h"
 #include "ui/Layout.h"

@@ -1,10 +1,10 @@
 // The net window: its controls, its redrawing, saving and printing through
 // the dialog seams, and the one window the opener keeps.
-#include "net/NetWindow.h"
+#include "net/NetOpener.h"
 #include "model/NetPages.h"
 #include "net/NetFiles.h"
 #include "net/NetView.h"
-#include "net/frmNet.h"
+#include "net/NetWindow.h"
 #include "tests/net/PdfPages.h"
 #include "tests/support/TestPlatform.h"
 
@@ -34,12 +34,12 @@ std::string fileBytes(const QString &path) {
     return f.readAll().toStdString();
 }
 
-class NetWindowTest : public testing::Test {
+class NetOpenerTest : public testing::Test {
 protected:
     TestPlatform rig;
     ScriptedOutputDialogs &dialogs = rig.dialogs;
     QTemporaryDir dir;
-    frmNet window{rig.platform, startup};
+    NetWindow window{rig.platform, startup};
 
     void SetUp() override {
         window.resize(900, 600);
@@ -51,32 +51,32 @@ protected:
 
 } // namespace
 
-TEST_F(NetWindowTest, ControlsAsLaidOut) {
-    EXPECT_EQ(window.objectName(), "frmNet");
+TEST_F(NetOpenerTest, ControlsAsLaidOut) {
+    EXPECT_EQ(window.objectName(), "NetWindow");
     EXPECT_EQ(window.windowTitle(), "展開図");
-    const std::pair<const char *, const char *> buttons[] = {{"cmdSvg", "SVG保存…"},
-                                                             {"cmdPdf", "PDF保存…"},
-                                                             {"cmdPrint", "印刷…"},
-                                                             {"cmdClose", "閉じる"}};
+    const std::pair<const char *, const char *> buttons[] = {{"svgButton", "SVG保存…"},
+                                                             {"pdfButton", "PDF保存…"},
+                                                             {"printButton", "印刷…"},
+                                                             {"closeButton", "閉じる"}};
     for (const auto &[name, caption] : buttons) {
         auto *button = window.findChild<QPushButton *>(name);
         ASSERT_TRUE(button) << name;
         EXPECT_EQ(button->text(), QString::fromUtf8(caption));
         EXPECT_TRUE(button->isVisible());
     }
-    EXPECT_EQ(window.defaultButton(), window.cmdClose);
-    EXPECT_EQ(window.chkFit->text(), "用紙に合わせる");
+    EXPECT_EQ(window.defaultButton(), window.closeButton);
+    EXPECT_EQ(window.fitCheck->text(), "用紙に合わせる");
     // The paper model: the instructions' sheet first, and every sheet keeps
     // a strip for the calibration square.
-    EXPECT_EQ(window.lblPages->text(), "PDF・印刷: A4 11枚");
-    window.chkFit->setChecked(true);
-    EXPECT_EQ(window.lblPages->text(), "PDF・印刷: A4 3枚（縮尺 1:2.71）");
-    window.cmdClose->click();
+    EXPECT_EQ(window.pageCount->text(), "PDF・印刷: A4 11枚");
+    window.fitCheck->setChecked(true);
+    EXPECT_EQ(window.pageCount->text(), "PDF・印刷: A4 3枚（縮尺 1:2.71）");
+    window.closeButton->click();
     EXPECT_FALSE(window.isVisible());
 }
 
-TEST_F(NetWindowTest, RedrawsOnResizeAndOnNewParameters) {
-    const QImage before = window.picNet->image();
+TEST_F(NetOpenerTest, RedrawsOnResizeAndOnNewParameters) {
+    const QImage before = window.netDrawing->image();
     ASSERT_FALSE(before.isNull());
     // Something is drawn: not every pixel is white.
     EXPECT_NE(before, [&] {
@@ -84,25 +84,25 @@ TEST_F(NetWindowTest, RedrawsOnResizeAndOnNewParameters) {
         white.fill(Qt::white);
         return white;
     }());
-    const double scale = window.picNet->pixelsPerMm();
+    const double scale = window.netDrawing->pixelsPerMm();
     EXPECT_GT(scale, 0);
 
     window.resize(1200, 800);
     QCoreApplication::processEvents();
-    EXPECT_EQ(window.picNet->image().size(), window.picNet->size());
-    EXPECT_GT(window.picNet->pixelsPerMm(), scale);
+    EXPECT_EQ(window.netDrawing->image().size(), window.netDrawing->size());
+    EXPECT_GT(window.netDrawing->pixelsPerMm(), scale);
 
-    const QImage large = window.picNet->image();
+    const QImage large = window.netDrawing->image();
     window.setDimensions({130, 260, 115, 70});
     EXPECT_EQ(window.net().dimensions.cylRadius, 70);
     EXPECT_TRUE(window.net().inPieces);
-    EXPECT_NE(window.picNet->image(), large);
-    EXPECT_EQ(window.lblPages->text(), "PDF・印刷: A4 13枚");
+    EXPECT_NE(window.netDrawing->image(), large);
+    EXPECT_EQ(window.pageCount->text(), "PDF・印刷: A4 13枚");
 }
 
-TEST_F(NetWindowTest, SavesTheSvgAndReportsFailures) {
+TEST_F(NetOpenerTest, SavesTheSvgAndReportsFailures) {
     dialogs.savePath = file("net.svg");
-    window.cmdSvg->click();
+    window.svgButton->click();
     ASSERT_EQ(dialogs.saves.size(), 1u);
     EXPECT_EQ(dialogs.saves[0].title, "SVG保存");
     EXPECT_EQ(QFileInfo(dialogs.saves.back().suggested).fileName(), "tobrane-net.svg");
@@ -113,12 +113,12 @@ TEST_F(NetWindowTest, SavesTheSvgAndReportsFailures) {
 
     // Cancelled: nothing written, nothing shown.
     dialogs.savePath.clear();
-    window.cmdSvg->click();
+    window.svgButton->click();
     EXPECT_EQ(rig.boxes.shown.size(), 1u);
 
     // A directory that is not there: the file error message, no file.
     dialogs.savePath = file("missing/net.svg");
-    window.cmdSvg->click();
+    window.svgButton->click();
     ASSERT_EQ(rig.boxes.shown.size(), 2u);
     EXPECT_EQ(rig.boxes.shown[1].title, "error");
     EXPECT_EQ(rig.boxes.shown[1].text, "ﾊﾟｽが見つかりません。(ｺｰﾄﾞ 76)");
@@ -126,15 +126,15 @@ TEST_F(NetWindowTest, SavesTheSvgAndReportsFailures) {
     EXPECT_FALSE(QFile::exists(dialogs.savePath));
 }
 
-TEST_F(NetWindowTest, SavesThePdfInTilesOrFitted) {
+TEST_F(NetOpenerTest, SavesThePdfInTilesOrFitted) {
     dialogs.savePath = file("tiles.pdf");
-    window.cmdPdf->click();
+    window.pdfButton->click();
     EXPECT_EQ(dialogs.saves.back().suffix, "pdf");
     EXPECT_EQ(pdfPageCount(fileBytes(dialogs.savePath)), 11);
 
-    window.chkFit->setChecked(true);
+    window.fitCheck->setChecked(true);
     dialogs.savePath = file("fitted.pdf");
-    window.cmdPdf->click();
+    window.pdfButton->click();
     const auto sizes = pdfPageSizes(fileBytes(dialogs.savePath));
     ASSERT_EQ(sizes.size(), 3u);
     EXPECT_GT(sizes[1].first, sizes[1].second); // both parts lie on landscape sheets
@@ -144,51 +144,51 @@ TEST_F(NetWindowTest, SavesThePdfInTilesOrFitted) {
 
 // The paper model's choices redraw the net; the DXF and the cutter SVG are
 // saved from the window, the DXF with the note that its lengths are mm.
-TEST_F(NetWindowTest, PaperModelChoicesAndMachineFiles) {
+TEST_F(NetOpenerTest, PaperModelChoicesAndMachineFiles) {
     EXPECT_TRUE(window.net().options.paperModel);
-    EXPECT_EQ(window.lblWarning->text(), "");
-    window.chkBase->setChecked(true);
-    window.chkCaps->setChecked(true);
-    window.spnThickness->setValue(1.5);
+    EXPECT_EQ(window.warningLabel->text(), "");
+    window.baseCheck->setChecked(true);
+    window.capsCheck->setChecked(true);
+    window.thicknessSpin->setValue(1.5);
     EXPECT_TRUE(findOutline(window.net(), "base"));
     EXPECT_TRUE(findOutline(window.net(), "cap-back"));
     EXPECT_EQ(window.net().options.thickness, 1.5);
     EXPECT_EQ(window.options().thickness, 1.5);
-    const QString before = window.lblPages->text();
-    window.cboOrdinates->setCurrentIndex(3);
+    const QString before = window.pageCount->text();
+    window.ordinatesChoice->setCurrentIndex(3);
     EXPECT_EQ(window.net().options.ordinateDivisions, 24);
-    EXPECT_NE(window.lblPages->text(), before); // the table's sheet
-    window.spnSeam->setValue(20);
+    EXPECT_NE(window.pageCount->text(), before); // the table's sheet
+    window.seamSpin->setValue(20);
     EXPECT_EQ(window.net().options.seam, 20);
-    EXPECT_TRUE(window.spnSeam->isEnabled());
+    EXPECT_TRUE(window.seamSpin->isEnabled());
     window.setDimensions({130, 260, 115, 70}); // in pieces: the seam stays
     EXPECT_EQ(window.net().options.seam, 0);
-    EXPECT_FALSE(window.spnSeam->isEnabled());
+    EXPECT_FALSE(window.seamSpin->isEnabled());
     window.setDimensions({150, 200, 100, 59.995});
-    EXPECT_EQ(window.lblWarning->text(), "紙が 2 mm より細くなる部分があります");
+    EXPECT_EQ(window.warningLabel->text(), "紙が 2 mm より細くなる部分があります");
 
     dialogs.savePath = file("net.dxf");
-    window.cmdDxf->click();
+    window.dxfButton->click();
     EXPECT_EQ(dialogs.saves.back().suffix, "dxf");
     EXPECT_EQ(fileBytes(dialogs.savePath).rfind("999\n", 0), 0u);
     ASSERT_EQ(rig.boxes.shown.size(), 1u);
     EXPECT_TRUE(rig.boxes.shown[0].text.contains(QStringLiteral("mm")));
 
-    window.chkCutter->setChecked(true);
+    window.cutterCheck->setChecked(true);
     dialogs.savePath = file("cut.svg");
-    window.cmdSvg->click();
+    window.svgButton->click();
     const std::string svg = fileBytes(dialogs.savePath);
     EXPECT_NE(svg.find("#FF0000"), std::string::npos);
     EXPECT_EQ(svg.find("<text"), std::string::npos);
 }
 
-TEST_F(NetWindowTest, PrintsThePlannedSheets) {
-    window.cmdPrint->click(); // cancelled
+TEST_F(NetOpenerTest, PrintsThePlannedSheets) {
+    window.printButton->click(); // cancelled
     EXPECT_EQ(dialogs.printsAsked, 1);
     EXPECT_TRUE(rig.boxes.shown.empty());
 
     dialogs.printTo = file("printed.pdf");
-    window.cmdPrint->click();
+    window.printButton->click();
     const auto sizes = pdfPageSizes(fileBytes(dialogs.printTo));
     const auto planned = planPages(window.net(), PageFit::TrueScale);
     ASSERT_EQ(sizes.size(), planned.size());
@@ -197,20 +197,20 @@ TEST_F(NetWindowTest, PrintsThePlannedSheets) {
     EXPECT_TRUE(rig.boxes.shown.empty());
 }
 
-TEST(NetWindow, OneWindowAtATime) {
+TEST(NetOpener, OneWindowAtATime) {
     TestPlatform rig;
-    NetWindow opener(rig.platform);
+    NetOpener opener(rig.platform);
     EXPECT_EQ(opener.window(), nullptr);
     opener.setDimensions(startup); // nothing open: nothing to do
     opener.open(startup);
-    frmNet *first = opener.window();
+    NetWindow *first = opener.window();
     ASSERT_TRUE(first);
     opener.open({130, 260, 115, 60});
     EXPECT_EQ(opener.window(), first);
     EXPECT_EQ(first->net().dimensions.cylRadius, 60);
     opener.setDimensions({130, 260, 115, 50});
     EXPECT_EQ(first->net().dimensions.cylRadius, 50);
-    first->cmdClose->click();
+    first->closeButton->click();
     EXPECT_EQ(opener.window(), nullptr);
     opener.open(startup);
     EXPECT_TRUE(opener.window());

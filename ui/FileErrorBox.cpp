@@ -1,4 +1,4 @@
-#include "ui/error_disp.h"
+#include "ui/FileErrorBox.h"
 
 #include "model/FileErrors.h"
 #include "ui/Label.h"
@@ -10,7 +10,7 @@ QString errorMessage(FileFailure failure) {
     return qtText(fileErrorMessage(failure, programTranslator()));
 }
 
-void error_disp(Platform &platform, FileFailure failure) {
+void showFileError(Platform &platform, FileFailure failure) {
     platform.boxes.show(QStringLiteral("error"), errorMessage(failure), MessageIcon::Error);
 }
 

@@ -8,15 +8,15 @@ class CaptionFrame;
 class QPushButton;
 
 // The question menu: six buttons Q1 to Q6 and "close".
-class frmQuestions : public Form {
+class QuestionMenu : public Form {
     Q_OBJECT
 public:
-    explicit frmQuestions(QWidget *parent = nullptr);
+    explicit QuestionMenu(QWidget *parent = nullptr);
 
-    CaptionFrame *fraQuestions;
-    std::array<QPushButton *, 6> cmdQ;
-    static_assert(std::tuple_size_v<decltype(cmdQ)> == 6);
-    QPushButton *cmdClose;
+    CaptionFrame *questionFrame;
+    std::array<QPushButton *, 6> questionButtons;
+    static_assert(std::tuple_size_v<decltype(questionButtons)> == 6);
+    QPushButton *closeButton;
 
 signals:
     // Button Q1 (0) to Q6 (5) was pressed.

@@ -18,11 +18,11 @@ bool openGLAvailable();
 // turnable with the mouse. The drawing is made once the window has first been
 // painted, white, so that the windows shown before it are drawn before OpenGL
 // starts. Where no OpenGL context can be had it says so.
-class frmSolid : public Form {
+class SolidWindow : public Form {
     Q_OBJECT
 public:
-    explicit frmSolid(QWidget *parent = nullptr,
-                      std::function<bool()> openGLCheck = openGLAvailable);
+    explicit SolidWindow(QWidget *parent = nullptr,
+                         std::function<bool()> openGLCheck = openGLAvailable);
 
     // Show this scene from now on and redraw.
     void showScene(const SolidScene &scene);
@@ -31,13 +31,13 @@ public:
     void placeBeside(const QWidget &frontView, const QWidget &panel);
 
     // The drawing, once made; null before the first showing and without OpenGL.
-    SolidView *picSolid = nullptr;
+    SolidView *solidDrawing = nullptr;
     // The notice shown instead of the drawing without OpenGL; null otherwise.
-    QLabel *lblNoOpenGL = nullptr;
+    QLabel *noOpenGLNotice = nullptr;
     // 円柱を隠す and 円錐を隠す, checked while hidden; the keys C and K toggle
     // them. For the view's context menu.
-    QAction *mnuHideCylinder;
-    QAction *mnuHideCone;
+    QAction *hideCylinderAction;
+    QAction *hideConeAction;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,9 +1,9 @@
 // The construction window: stepping with its buttons and keys, its
 // explanation, following the planes and the parameters, and its files and
 // prints through the dialog seams.
-#include "construction/ConstructionWindow.h"
+#include "construction/ConstructionOpener.h"
 #include "construction/ConstructionView.h"
-#include "construction/frmConstruction.h"
+#include "construction/ConstructionWindow.h"
 #include "tests/net/PdfPages.h"
 #include "tests/support/TestPlatform.h"
 
@@ -28,12 +28,12 @@ std::string fileBytes(const QString &path) {
     return f.readAll().toStdString();
 }
 
-class ConstructionWindowTest : public testing::Test {
+class ConstructionOpenerTest : public testing::Test {
 protected:
     TestPlatform rig;
     ScriptedOutputDialogs &dialogs = rig.dialogs;
     QTemporaryDir dir;
-    frmConstruction window{rig.platform, startup};
+    ConstructionWindow window{rig.platform, startup};
 
     void SetUp() override {
         window.show();
@@ -45,41 +45,41 @@ protected:
 
 } // namespace
 
-TEST_F(ConstructionWindowTest, ButtonsAndKeysWalkThroughTheSteps) {
+TEST_F(ConstructionOpenerTest, ButtonsAndKeysWalkThroughTheSteps) {
     EXPECT_EQ(window.windowTitle(), "作図");
     EXPECT_EQ(window.step(), 0u);
-    EXPECT_FALSE(window.cmdBack->isEnabled());
-    const QImage scene = window.picConstruction->image();
-    window.cmdNext->click();
-    window.cmdNext->click();
+    EXPECT_FALSE(window.backButton->isEnabled());
+    const QImage scene = window.constructionDrawing->image();
+    window.nextButton->click();
+    window.nextButton->click();
     EXPECT_EQ(window.step(), 2u);
-    EXPECT_EQ(window.lblExplain->text(),
+    EXPECT_EQ(window.explanationLabel->text(),
               "平面 1 (y = 170.0)：円錐を半径 45.0 の円で、円柱を x = 0 の1本の母線で切る。");
-    EXPECT_EQ(window.lblStep->text(), QString("段階 2 / %1").arg(last()));
-    EXPECT_NE(window.picConstruction->image(), scene);
-    window.cmdBack->click();
+    EXPECT_EQ(window.stepLabel->text(), QString("段階 2 / %1").arg(last()));
+    EXPECT_NE(window.constructionDrawing->image(), scene);
+    window.backButton->click();
     EXPECT_EQ(window.step(), 1u);
     QTest::keyClick(&window, Qt::Key_End);
     EXPECT_EQ(window.step(), last());
-    EXPECT_FALSE(window.cmdNext->isEnabled());
-    EXPECT_EQ(window.lblExplain->text(),
+    EXPECT_FALSE(window.nextButton->isEnabled());
+    EXPECT_EQ(window.explanationLabel->text(),
               "点を順に滑らかに結ぶ。見える部分は実線、隠れる部分は破線で描く。");
     QTest::keyClick(&window, Qt::Key_Left);
     EXPECT_EQ(window.step(), last() - 1);
     QTest::keyClick(&window, Qt::Key_Home);
     EXPECT_EQ(window.step(), 0u);
-    EXPECT_EQ(window.picConstruction->image(), scene);
+    EXPECT_EQ(window.constructionDrawing->image(), scene);
     QTest::keyClick(&window, Qt::Key_Right);
     EXPECT_EQ(window.step(), 1u);
-    window.cmdAll->click();
+    window.allButton->click();
     EXPECT_EQ(window.step(), last());
-    window.cmdFirst->click();
+    window.firstButton->click();
     EXPECT_EQ(window.step(), 0u);
 }
 
-TEST_F(ConstructionWindowTest, FollowsThePlanesAndTheParameters) {
-    window.cmdAll->click();
-    window.spnPlanes->setValue(3);
+TEST_F(ConstructionOpenerTest, FollowsThePlanesAndTheParameters) {
+    window.allButton->click();
+    window.planesSpin->setValue(3);
     EXPECT_EQ(window.construction().planes.size(), 5u);
     // Still at the end: the curve of the new construction.
     EXPECT_EQ(window.step(), last());
@@ -91,9 +91,9 @@ TEST_F(ConstructionWindowTest, FollowsThePlanesAndTheParameters) {
     EXPECT_EQ(window.construction().dimensions.cylRadius, 70);
 }
 
-TEST_F(ConstructionWindowTest, SavesAllStepsOrAWorksheetAndPrints) {
+TEST_F(ConstructionOpenerTest, SavesAllStepsOrAWorksheetAndPrints) {
     dialogs.savePath = file("all.svg");
-    window.cmdSvg->click();
+    window.svgButton->click();
     ASSERT_EQ(dialogs.saves.size(), 1u);
     EXPECT_EQ(dialogs.saves[0].suggested, "tobrane-construction.svg");
     const std::string all = fileBytes(dialogs.savePath);
@@ -101,35 +101,35 @@ TEST_F(ConstructionWindowTest, SavesAllStepsOrAWorksheetAndPrints) {
     ASSERT_EQ(rig.boxes.shown.size(), 1u);
     EXPECT_EQ(rig.boxes.shown[0].title, "Information");
 
-    window.chkWorksheet->setChecked(true);
-    window.spnWorksheetSteps->setValue(4);
+    window.worksheetCheck->setChecked(true);
+    window.worksheetStepsSpin->setValue(4);
     dialogs.savePath = file("sheet.svg");
-    window.cmdSvg->click();
+    window.svgButton->click();
     const std::string sheet = fileBytes(dialogs.savePath);
     EXPECT_EQ(sheet.find("curve-"), std::string::npos);
     EXPECT_NE(sheet.find("class=\"point\""), std::string::npos);
 
     dialogs.savePath = file("sheet.pdf");
-    window.cmdPdf->click();
+    window.pdfButton->click();
     EXPECT_EQ(net_test::pdfPageCount(fileBytes(dialogs.savePath)), 1);
 
     dialogs.savePath = file("missing/c.pdf");
-    window.cmdPdf->click();
+    window.pdfButton->click();
     EXPECT_EQ(rig.boxes.shown.back().title, "error");
     EXPECT_FALSE(QFile::exists(dialogs.savePath));
 
     dialogs.printTo = file("printed.pdf");
-    window.cmdPrint->click();
+    window.printButton->click();
     EXPECT_EQ(dialogs.printsAsked, 1);
     EXPECT_EQ(net_test::pdfPageCount(fileBytes(dialogs.printTo)), 1);
 }
 
 TEST(ConstructionWindowOpener, OneWindowThatFollowsTheParameters) {
     TestPlatform rig;
-    ConstructionWindow opener(rig.platform);
+    ConstructionOpener opener(rig.platform);
     EXPECT_EQ(opener.window(), nullptr);
     opener.open(startup);
-    frmConstruction *first = opener.window();
+    ConstructionWindow *first = opener.window();
     ASSERT_NE(first, nullptr);
     opener.open({130, 260, 115, 40});
     EXPECT_EQ(opener.window(), first);

@@ -16,32 +16,32 @@ struct Platform;
 // The file window of the two exports: the mounted file systems, a directory
 // list, the files of its directory, the path that OK writes to, "cancel" and
 // "OK" (Enter presses it). The export written is the one of model.exportChoice.saveKind.
-class frmFile : public Form {
+class ExportWindow : public Form {
     Q_OBJECT
 public:
-    frmFile(ModelState &model, Platform &platform, QWidget *parent = nullptr);
+    ExportWindow(ModelState &model, Platform &platform, QWidget *parent = nullptr);
 
-    QComboBox *drvFile;
-    DirectoryList *dirFile;
-    FileList *filFile;
-    QLineEdit *txtFile;
-    QPushButton *cmdCancel;
-    QPushButton *cndOK;
+    QComboBox *driveList;
+    DirectoryList *folderList;
+    FileList *fileList;
+    QLineEdit *fileNameEdit;
+    QPushButton *cancelButton;
+    QPushButton *okButton;
 
     // Another file system chosen: the directory list moves to that file
     // system's directory, or, when it cannot be read, everything stays.
-    void drvFileChange();
+    void driveListChange();
     // The directory list moved: the file list follows, and the path box gets
     // the directory alone.
-    void dirFileChange();
+    void folderListChange();
     // A file chosen: the path box gets the directory and the file's name.
-    void filFileClick();
+    void fileListClick();
     // Close the window without writing.
-    void cmdCancelClick();
-    // Write the chosen export to the path of txtFile, close and report the
+    void cancelButtonClick();
+    // Write the chosen export to the path of fileNameEdit, close and report the
     // record count; on a failure report it and stay open. An existing
     // regular file is replaced only when the user agrees.
-    void cndOKClick();
+    void okButtonClick();
 
     // `directory` and `fileName` joined by one "/".
     static QString filePathText(const QString &directory, const QString &fileName);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/ModelState.h"
+
+#include <QPointer>
+#include <functional>
+
+class Canvas;
+class GraphWindow;
+
+// The one graph window of the program: built afresh at each opening and
+// destroyed when it closes.
+class GraphOpener {
+public:
+    explicit GraphOpener(const ModelState &model);
+    ~GraphOpener();
+    GraphOpener(const GraphOpener &) = delete;
+    GraphOpener &operator=(const GraphOpener &) = delete;
+
+    // "graph": build and show the window, or bring the open one forward
+    // without drawing again.
+    void open();
+    // Destroy the window if it is open (a reset of the scene).
+    void close();
+    // The open window, or null.
+    GraphWindow *window() const;
+    // Every window built from now on hands its primitives to `tap` as well.
+    void setTap(Canvas *tap) { m_tap = tap; }
+    // Every window built from now on is handed to `built` before it is shown.
+    void setOnBuilt(std::function<void(GraphWindow &)> built) { m_built = std::move(built); }
+
+private:
+    const ModelState &m_model;
+    QPointer<GraphWindow> m_window;
+    Canvas *m_tap = nullptr;
+    std::function<void(GraphWindow &)> m_built;
+};

@@ -1,0 +1,39 @@
+#include "quiz/QuestionMenu.h"
+
+#include "quiz/CaptionFrame.h"
+#include "ui/Button.h"
+#include "ui/Layout.h"
+
+#include <QPushButton>
+
+QuestionMenu::QuestionMenu(QWidget *parent) : Form(parent) {
+    setObjectName(QStringLiteral("QuestionMenu"));
+    setLayoutGeometry(3015, 3690, 3495, 2280);
+
+    questionFrame = new CaptionFrame(this, QString(), layoutBlue, 120, 120, 3255, 1335);
+    questionFrame->setObjectName(QStringLiteral("questionFrame"));
+
+    const double lefts[3] = {240, 1200, 2160};
+    const double tops[2] = {240, 720};
+    const char *const captions[6] = {"Q1", "Q2", "Q3", "Q4", "Q5", "Q6"};
+    for (int i = 0; i < 6; ++i) {
+        questionButtons[i] =
+            makeButton(questionFrame, QStringLiteral("questionButtons%1").arg(i),
+                       QString::fromLatin1(captions[i]), lefts[i % 3], tops[i / 3], 855, 375);
+        connect(questionButtons[i], &QPushButton::clicked, this,
+                [this, i] { emit questionChosen(i); });
+    }
+
+    closeButton = makeButton(this, QStringLiteral("closeButton"), QString(), 360, 1680, 2775, 375);
+    connect(closeButton, &QPushButton::clicked, this, &QuestionMenu::closeClicked);
+    setEscapeButton(closeButton);
+
+    questionButtons[0]->setFocus();
+    retranslate();
+}
+
+void QuestionMenu::retranslate() {
+    setAccessibleName(tr("質問"));
+    questionFrame->setCaption(tr("質問"));
+    closeButton->setText(tr("close"));
+}
