@@ -1,5 +1,7 @@
 // A class's worksheet: 30 variants drawn, their questions and key numbers
-// computed, and both PDFs painted, with the net on every student's sheet.
+// computed, and both PDFs painted: the questions and V and S alone, with the
+// net on every student's sheet, or with the construction to complete and its
+// finished key.
 // Targets: under 2 s, and under 300 MB peak resident memory (VmHWM).
 #include "lesson/WorksheetPdf.h"
 #include "model/Worksheet.h"
@@ -20,18 +22,24 @@ double peakResidentMiB() {
 }
 
 void BM_worksheetOfThirty(benchmark::State &state) {
-    const SheetContents contents{true, true, state.range(0) != 0};
+    const SheetContents contents{true, true, state.range(0) == 1, state.range(0) == 2};
     std::size_t bytes = 0;
     for (auto _ : state) {
         const std::vector<Variant> variants = worksheetVariants(*seedOfCode("K7Q2"), 30);
         const QByteArray students = studentsPdf(variants, contents, untranslated());
-        const QByteArray key = answersPdf(variants, untranslated());
+        const QByteArray key = answersPdf(variants, contents, untranslated());
         bytes = static_cast<std::size_t>(students.size() + key.size());
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["pdf_KiB"] = static_cast<double>(bytes) / 1024;
     state.counters["peak_rss_MiB"] = peakResidentMiB();
 }
-BENCHMARK(BM_worksheetOfThirty)->ArgName("net")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// 0: questions and V and S; 1: with the net; 2: with the construction.
+BENCHMARK(BM_worksheetOfThirty)
+    ->ArgName("with")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -21,7 +21,7 @@ int runWorksheetCommand(const CommandLine &command) {
     QString failed;
     const std::optional<FileFailure> failure =
         saveWorksheets(fileNameOf(command.file), fileNameOf(command.answersFile), variants,
-                       SheetContents{}, tr, &failed);
+                       command.contents, tr, &failed);
     if (failure) {
         std::fprintf(stderr, "tobrane: %s: %s\n", failed.toUtf8().constData(),
                      errorMessage(*failure).toUtf8().constData());

@@ -56,8 +56,10 @@ WorksheetDialog::WorksheetDialog(Platform &platform, std::function<bool(const Di
     quantitiesCheck->setChecked(true);
     netCheck = new QCheckBox(tr("切り抜く展開図(&T)"), this);
     netCheck->setObjectName(QStringLiteral("netCheck"));
+    constructionCheck = new QCheckBox(tr("完成させる作図(&R)"), this);
+    constructionCheck->setObjectName(QStringLiteral("constructionCheck"));
     auto *contents = new QVBoxLayout;
-    for (QCheckBox *box : {questionsCheck, quantitiesCheck, netCheck})
+    for (QCheckBox *box : {questionsCheck, quantitiesCheck, netCheck, constructionCheck})
         contents->addWidget(box);
     form->addRow(tr("問題用紙の内容:"), contents);
 
@@ -123,7 +125,7 @@ bool WorksheetDialog::write() {
     const SheetTranslator sheet(languageChoice->currentData().toString());
     const std::vector<Variant> variants = worksheetVariants(*seed, variantsSpin->value(), sheet);
     const SheetContents contents{questionsCheck->isChecked(), quantitiesCheck->isChecked(),
-                                 netCheck->isChecked()};
+                                 netCheck->isChecked(), constructionCheck->isChecked()};
     if (const std::optional<FileFailure> failure =
             saveWorksheets(students, answers, variants, contents, sheet)) {
         showFileError(m_platform, *failure);

@@ -30,6 +30,7 @@ public:
     QCheckBox *questionsCheck;
     QCheckBox *quantitiesCheck;
     QCheckBox *netCheck;
+    QCheckBox *constructionCheck;
     QComboBox *languageChoice;
     QPushButton *writeButton;
     QLineEdit *codeEdit;

@@ -11,22 +11,19 @@
 
 // The two PDFs of a worksheet on A4: the students' sheets and the answer key.
 
-// What each student's sheet holds.
-struct SheetContents {
-    bool questions = true;  // the six questions of the quiz, as multiple choice
-    bool quantities = true; // V and S to compute
-    bool net = false;       // the net to cut out, on a page of its own
-};
-
 // The students' sheets: one variant to a page, or two where only V and S are
-// asked; a variant's net follows its page. Empty when the PDF could not be
-// made. Needs a QGuiApplication for the fonts.
+// asked; a variant's construction to complete follows on a page lying on
+// its side (its only page where nothing else is asked), and its net after. Empty when the PDF could
+// not be made. Needs a QGuiApplication for the fonts.
 QByteArray studentsPdf(const std::vector<Variant> &variants, const SheetContents &contents,
                        const Translator &tr);
 
 // The answer key: one page per variant with its V and S, the right option of
-// every question with the solution and the contact points.
-QByteArray answersPdf(const std::vector<Variant> &variants, const Translator &tr);
+// every question with the solution and the contact points; where the sheets
+// hold the construction, a page after it with the construction finished and
+// its points' coordinates.
+QByteArray answersPdf(const std::vector<Variant> &variants, const SheetContents &contents,
+                      const Translator &tr);
 
 // Writes both files, or neither: none, or the file failure of the first
 // that failed (a key that could not be written takes the students' file

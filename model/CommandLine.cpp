@@ -144,6 +144,9 @@ private:
         } else if (name == "--seed") {
             if (const auto v = value(name, joined))
                 seed(*v);
+        } else if (name == "--contents") {
+            if (const auto v = value(name, joined))
+                contents(*v);
         } else if (name == "--scale") {
             if (const auto v = value(name, joined))
                 scale(*v);
@@ -347,6 +350,33 @@ private:
         m_result.command.seed = *s;
     }
 
+    // The parts of the sheet that `v` names, apart by commas; the others are
+    // left out.
+    void contents(const std::string &v) {
+        SheetContents chosen{false, false, false, false};
+        std::size_t start = 0;
+        for (bool more = true; more;) {
+            const std::size_t comma = v.find(',', start);
+            more = comma != std::string::npos;
+            const std::string word = v.substr(start, more ? comma - start : std::string::npos);
+            start = comma + 1;
+            bool *part = word == "questions"      ? &chosen.questions
+                         : word == "quantities"   ? &chosen.quantities
+                         : word == "net"          ? &chosen.net
+                         : word == "construction" ? &chosen.construction
+                                                  : nullptr;
+            if (!part)
+                return fail(
+                    withArgs(text(QT_TRANSLATE_NOOP("CommandLine",
+                                                    "--contents は questions、quantities、net、"
+                                                    "construction をコンマで区切って並べます: %1")),
+                             {quotedArgument(v)}));
+            *part = true;
+        }
+        m_result.command.contents = chosen;
+        m_contentsGiven = true;
+    }
+
     void badParams(const std::string &v) {
         fail(withArgs(
             text(QT_TRANSLATE_NOOP("CommandLine", "--params は R,H,h,r の四つの数です: %1")),
@@ -430,6 +460,9 @@ private:
         if (!worksheet && (m_variantsGiven || c.seed))
             return fail(text(QT_TRANSLATE_NOOP(
                 "CommandLine", "--variants と --seed は --worksheet と一緒に使います。")));
+        if (!worksheet && m_contentsGiven)
+            return fail(text(
+                QT_TRANSLATE_NOOP("CommandLine", "--contents は --worksheet と一緒に使います。")));
         if (!c.paramsCode.empty() && (m_paramsOption || worksheet))
             return fail(text(QT_TRANSLATE_NOOP(
                 "CommandLine",
@@ -451,6 +484,7 @@ private:
     bool m_planesGiven = false;
     bool m_stepsGiven = false;
     bool m_variantsGiven = false;
+    bool m_contentsGiven = false;
     bool m_paramsOption = false; // --params itself was given
     CommandLineResult m_result;
 };
@@ -538,5 +572,8 @@ std::string commandLineHelp(const Translator &tr) {
                        "  --net FILE.dxf               展開図を切断機用の DXF で書き出す\n"
                        "  --cutter                     --net FILE.svg を切断プロッター用に\n"
                        "  --thickness MM               板厚 (0 から 3 mm) の中央の面で展開\n"
-                       "  --seam DEG                   円錐の継ぎ目を穴の間で動かす (度)\n"));
+                       "  --seam DEG                   円錐の継ぎ目を穴の間で動かす (度)\n")) +
+           tr.text(context,
+                   QT_TRANSLATE_NOOP("CommandLine", "  --contents LIST              問題用紙の内容 "
+                                                    "(questions,quantities,net,construction)\n"));
 }

@@ -4,6 +4,7 @@
 #include "model/SolidExport.h"
 #include "model/Text.h"
 #include "model/WindowLayout.h"
+#include "model/Worksheet.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,6 +31,8 @@
 //   --params-from-code CODE     the parameters of a worksheet's variant
 //   --worksheet FILE.pdf --answers FILE.pdf [--variants N] [--seed CODE]
 //                               a worksheet's students' sheets and key
+//   --contents LIST             with --worksheet: what each sheet holds, of
+//                               questions,quantities,net,construction
 //   --scale F                   the display scale, 1 to 3 in steps of 0.25
 //   --lang ja|en                the interface's language
 //   --layout single|windows     one window or a window for each view
@@ -55,6 +58,7 @@ struct CommandLine {
     std::string answersFile;           // the key of --worksheet
     int variants = 30;                 // --variants
     std::optional<std::uint32_t> seed; // --seed; none: a new seed
+    SheetContents contents;            // --contents
     std::optional<double> scale;
     bool cutter = false;                  // --cutter
     double thickness = 0;                 // --thickness, mm

@@ -236,3 +236,49 @@ ModelState modelAfterRunOf(const Dimensions &d, double q6Fraction) {
     buildContactTable(m);
     return m;
 }
+
+ConstructionSheet constructionToComplete(const Construction &c, const ConstructionSheet &sheet) {
+    // What the student is given: the scene, drawn before any plane's step,
+    // and the traces of all the planes.
+    const auto given = [&c](std::size_t step, SheetStroke stroke) {
+        return step < c.steps.size() &&
+               (c.steps[step].kind == StepKind::Scene ||
+                (c.steps[step].kind == StepKind::Trace && stroke == SheetStroke::Trace));
+    };
+    ConstructionSheet blank;
+    blank.width = sheet.width;
+    blank.height = sheet.height;
+    for (SheetLine l : sheet.lines)
+        if (given(l.step, l.stroke)) {
+            l.step = 0;
+            blank.lines.push_back(std::move(l));
+        }
+    for (SheetCircle o : sheet.circles)
+        if (given(o.step, o.stroke)) {
+            o.step = 0;
+            blank.circles.push_back(o);
+        }
+    return blank;
+}
+
+Box drawnExtent(const ConstructionSheet &sheet) {
+    // A point's name stands up and to the right of it.
+    constexpr double nameRoom = 30;
+    Box box;
+    for (const SheetLine &l : sheet.lines)
+        box.add(boundsOf(l.points));
+    for (const SheetCircle &o : sheet.circles) {
+        box.add(Point2{o.centre.x - o.radius, o.centre.y - o.radius});
+        box.add(Point2{o.centre.x + o.radius, o.centre.y + o.radius});
+    }
+    for (const SheetPoint &p : sheet.points) {
+        box.add(Point2{p.at.x + nameRoom, p.at.y - nameRoom});
+        box.add(p.at);
+    }
+    return box;
+}
+
+std::string pointWithCoordinates(const ConstructedPoint &p) {
+    return p.name + " (" + fixedText(p.x, 1) + ", " + fixedText(p.y, 1) + ", " + fixedText(p.z, 1) +
+           ")";
+}

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "model/Construction.h"
+#include "model/ConstructionSheet.h"
 #include "model/Dimensions.h"
 #include "model/ModelState.h"
+#include "model/Polyline.h"
 #include "model/Questions.h"
 #include "model/Text.h"
 
@@ -48,6 +51,14 @@ struct SheetQuestion {
     std::optional<std::array<double, 3>> contact;
 };
 
+// What each student's sheet holds.
+struct SheetContents {
+    bool questions = true;     // the six questions of the quiz, as multiple choice
+    bool quantities = true;    // V and S to compute
+    bool net = false;          // the net to cut out, on a page of its own
+    bool construction = false; // the construction by cutting planes to complete
+};
+
 struct Variant {
     std::string code;
     Dimensions params;
@@ -76,3 +87,15 @@ std::string optionLetter(int option);
 // The model as a finished run of `d` leaves it, with the Q6 boundary at
 // `q6Fraction`: what the quiz asks its questions from.
 ModelState modelAfterRunOf(const Dimensions &d, double q6Fraction);
+
+// The construction to complete: of the whole sheet `sheet` of `c`, the three
+// views and the traces of every cutting plane, all shown from the first step;
+// the circles, the generators, the points and the curve are left out.
+ConstructionSheet constructionToComplete(const Construction &c, const ConstructionSheet &sheet);
+
+// The box round everything the sheet draws, with room for the points' names.
+Box drawnExtent(const ConstructionSheet &sheet);
+
+// A point of the construction with its coordinates in mm to the tenth, as the
+// construction's explanations give lengths: "3′ (-41.2, 132.5, 20.3)".
+std::string pointWithCoordinates(const ConstructedPoint &p);

@@ -191,6 +191,20 @@ Without options the program opens its windows.
   --help                       show this help
 </translation>
     </message>
+    <message>
+        <source>--contents は questions、quantities、net、construction をコンマで区切って並べます: %1</source>
+        <translation>--contents lists questions, quantities, net and construction apart by commas: %1</translation>
+    </message>
+    <message>
+        <source>--contents は --worksheet と一緒に使います。</source>
+        <translation>--contents goes with --worksheet.</translation>
+    </message>
+    <message>
+        <source>  --contents LIST              問題用紙の内容 (questions,quantities,net,construction)
+</source>
+        <translation>  --contents LIST              what each sheet holds (questions,quantities,net,construction)
+</translation>
+    </message>
 </context>
 <context>
     <name>Construction</name>
@@ -1749,6 +1763,14 @@ It was taken off the list.</translation>
         <source>接点 x=%1 y=%2 z=%3</source>
         <translation>Contact x=%1 y=%2 z=%3</translation>
     </message>
+    <message>
+        <source>切断平面 1, 2, … (上から順) と円錐・円柱の交点を三つの図に求め、交線を結びなさい。</source>
+        <translation>Find where the planes 1, 2, … (from the top) meet both solids in the three views, and join the curve.</translation>
+    </message>
+    <message>
+        <source>作図の点 (x, y, z) mm</source>
+        <translation>The points of the construction (x, y, z) mm</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetDialog</name>
@@ -1843,6 +1865,10 @@ It was taken off the list.</translation>
     <message>
         <source>閉じる</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>完成させる作図(&amp;R)</source>
+        <translation>The const&amp;ruction to complete</translation>
     </message>
 </context>
 <context>

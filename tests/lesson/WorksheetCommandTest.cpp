@@ -1,11 +1,13 @@
 // `tobrane --worksheet`: the real program run with no display; the two PDFs
 // read back with pdftotext.
+#include "model/Construction.h"
 #include "model/NumberText.h"
 #include "model/Worksheet.h"
 #include "tests/support/ProgramRun.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <regex>
 
 namespace fs = std::filesystem;
 using namespace program_run;
@@ -124,6 +126,11 @@ TEST(WorksheetCommand, BadInputExitsWithOneLineAndWritesNoFile) {
         {"a seed without a worksheet",
          {"--seed", "K7Q2"},
          "tobrane: --variants と --seed は --worksheet と一緒に使います。\n"},
+        {"contents it does not know",
+         {"--worksheet", s.path("s.pdf"), "--answers", s.path("k.pdf"), "--contents",
+          "questions,values"},
+         "tobrane: --contents は questions、quantities、net、construction をコンマで区切って並べ"
+         "ます: questions,values\n"},
         {"a key into a missing folder",
          {"--worksheet", s.path("s.pdf"), "--answers", s.path("none/k.pdf")},
          "tobrane: " + s.path("none/k.pdf") + ": ﾊﾟｽが見つかりません。(ｺｰﾄﾞ 76)\n"},
@@ -134,6 +141,64 @@ TEST(WorksheetCommand, BadInputExitsWithOneLineAndWritesNoFile) {
         EXPECT_EQ(o.status, 2);
         EXPECT_EQ(o.err, c.err);
         EXPECT_TRUE(entries(s.dir).empty());
+    }
+}
+
+// The pages of pdftotext's text, each ended by a form feed.
+std::vector<std::string> pagesOf(const std::string &text) {
+    std::vector<std::string> pages;
+    for (std::size_t start = 0, end; (end = text.find('\f', start)) != std::string::npos;
+         start = end + 1)
+        pages.push_back(text.substr(start, end - start));
+    return pages;
+}
+
+// Points written with their coordinates, "3′ (-41.2, 132.5, 20.3)".
+std::ptrdiff_t coordinatesIn(const std::string &text) {
+    static const std::regex point(R"(\((-?\d+\.\d), (-?\d+\.\d), (-?\d+\.\d)\))");
+    return std::distance(std::sregex_iterator(text.begin(), text.end(), point),
+                         std::sregex_iterator());
+}
+
+TEST(WorksheetCommand, TheKeyGivesThePointsOfEveryVariantsConstructionTheSheetsNone) {
+    const Scratch s;
+    const int n = 3;
+    const struct {
+        const char *language;
+        const char *contents;
+        int studentPages; // a variant's
+        const char *instruction;
+    } cases[] = {
+        {"ja", "questions,quantities,construction", 2, "交線を結びなさい。"},
+        {"en", "construction", 1, "and join the curve."},
+    };
+    const std::vector<Variant> variants = worksheetVariants(*seedOfCode("P3X9"), n);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        const Outcome o = run(program,
+                              {"--worksheet", s.path("s.pdf"), "--answers", s.path("k.pdf"),
+                               "--variants", std::to_string(n), "--seed", "P3X9", "--contents",
+                               c.contents, "--lang", c.language},
+                              s.dir);
+        ASSERT_EQ(o.status, 0) << o.err;
+        const std::string students = pdfText(s.path("s.pdf"));
+        const std::string key = pdfText(s.path("k.pdf"));
+        const std::vector<std::string> keyPages = pagesOf(key);
+        EXPECT_EQ(pagesOf(students).size(), static_cast<std::size_t>(n * c.studentPages));
+        ASSERT_EQ(keyPages.size(), static_cast<std::size_t>(2 * n));
+        EXPECT_TRUE(contains(students, c.instruction));
+        EXPECT_EQ(coordinatesIn(students), 0);
+        for (std::size_t i = 0; i < variants.size(); ++i) {
+            SCOPED_TRACE(variants[i].code);
+            // Each variant's points on the page after its answers, and no other.
+            const std::string &page = keyPages[2 * i + 1];
+            EXPECT_TRUE(contains(page, variants[i].code));
+            const std::vector<ConstructedPoint> points =
+                buildConstruction(variants[i].params).points;
+            for (const ConstructedPoint &p : points)
+                EXPECT_TRUE(contains(page, pointWithCoordinates(p))) << pointWithCoordinates(p);
+            EXPECT_EQ(coordinatesIn(page), static_cast<std::ptrdiff_t>(points.size()));
+        }
     }
 }
 

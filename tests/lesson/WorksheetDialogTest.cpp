@@ -1,9 +1,11 @@
 // ファイル → 問題用紙… on the recording seams.
 #include "lesson/WorksheetDialog.h"
 #include "model/Worksheet.h"
+#include "tests/net/PdfPages.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/TestPlatform.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -46,11 +48,17 @@ TEST(WorksheetDialog, WritesTheSheetsOfTheSeedTypedIn) {
     ASSERT_EQ(rig.test.dialogs.saves.size(), 2u);
     EXPECT_EQ(rig.test.dialogs.saves[0].suggested, QStringLiteral("問題用紙-K7Q2.pdf"));
     EXPECT_EQ(rig.test.dialogs.saves[1].suggested, QStringLiteral("解答-K7Q2.pdf"));
+    // The key, written last over the same file: a page a variant.
     EXPECT_EQ(readBytes(rig.test.dialogs.savePath).rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(net_test::pdfPageCount(readBytes(rig.test.dialogs.savePath)), 2);
+    // With the construction, its finished drawing on a page after each.
+    rig.dialog.constructionCheck->setChecked(true);
+    EXPECT_TRUE(rig.dialog.write());
+    EXPECT_EQ(net_test::pdfPageCount(readBytes(rig.test.dialogs.savePath)), 4);
 
     rig.dialog.seedEdit->setText(QStringLiteral("K7"));
     EXPECT_FALSE(rig.dialog.write());
-    EXPECT_EQ(rig.test.dialogs.saves.size(), 2u);
+    EXPECT_EQ(rig.test.dialogs.saves.size(), 4u);
 }
 
 } // namespace

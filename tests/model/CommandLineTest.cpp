@@ -215,6 +215,35 @@ TEST(CommandLine, SolidPartIsBothUnlessGiven) {
               SolidPart::Cylinder);
 }
 
+TEST(CommandLine, WorksheetContentsAreTheWordsListed) {
+    const CommandLineResult plain =
+        parseCommandLine({"--worksheet", "s.pdf", "--answers", "k.pdf"});
+    EXPECT_TRUE(plain.command.contents.questions && plain.command.contents.quantities);
+    EXPECT_FALSE(plain.command.contents.net || plain.command.contents.construction);
+    const CommandLineResult chosen = parseCommandLine(
+        {"--worksheet", "s.pdf", "--answers", "k.pdf", "--contents=construction,net"});
+    ASSERT_TRUE(chosen.ok()) << chosen.error;
+    const SheetContents &c = chosen.command.contents;
+    EXPECT_TRUE(c.construction && c.net);
+    EXPECT_FALSE(c.questions || c.quantities);
+    const std::string words = "--contents は questions、quantities、net、construction をコンマで"
+                              "区切って並べます: ";
+    const struct {
+        std::string value;
+        std::string error;
+    } refused[] = {{"questions,values", words + "questions,values"},
+                   {"", words},
+                   {"net,", words + "net,"},
+                   {"Construction", words + "Construction"}};
+    for (const auto &r : refused)
+        EXPECT_EQ(
+            parseCommandLine({"--worksheet", "s.pdf", "--answers", "k.pdf", "--contents", r.value})
+                .error,
+            r.error);
+    EXPECT_EQ(parseCommandLine({"--net", "n.svg", "--contents", "net"}).error,
+              "--contents は --worksheet と一緒に使います。");
+}
+
 TEST(CommandLine, AParameterFileOpensTheWindows) {
     const CommandLineResult r = parseCommandLine({"--lang", "en", "lessons/Set 1.TOBRANE"});
     ASSERT_TRUE(r.ok()) << r.error;
@@ -313,7 +342,7 @@ TEST(CommandLine, HelpListsEveryOptionWithTheStartupParameters) {
     const std::string help = commandLineHelp();
     for (const char *option :
          {"--net", "--picture", "--solid", "--part", "--params", "--scale", "--lang", "--help-path",
-          "--help", "--construction", "--planes", "--steps", "--layout"})
+          "--help", "--construction", "--planes", "--steps", "--layout", "--contents"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_NE(help.find("130,260,115,55"), std::string::npos);
 }

@@ -68,4 +68,43 @@ TEST(Worksheet, KeyNumbersAreTheReadoutsOfTheVariant) {
     EXPECT_EQ(parameterLine({130, 260, 115, 55.5}), "R=130 H=260 h=115 r=55.5");
 }
 
+TEST(Worksheet, TheConstructionToCompleteIsTheViewsAndEveryPlanesTrace) {
+    const Construction c = buildConstruction(worksheetVariants(*seedOfCode("K7Q2"), 1)[0].params);
+    const ConstructionSheet whole = constructionSheet(c);
+    const ConstructionSheet blank = constructionToComplete(c, whole);
+    EXPECT_TRUE(blank.points.empty());
+    std::size_t scene = 0, traces = 0;
+    for (const SheetLine &l : whole.lines) {
+        scene += l.step == 0;
+        traces += l.stroke == SheetStroke::Trace;
+    }
+    for (const SheetCircle &o : whole.circles)
+        scene += o.step == 0;
+    // Two traces a plane, in the side and the front view.
+    EXPECT_EQ(traces, 2 * c.planes.size());
+    EXPECT_EQ(blank.lines.size() + blank.circles.size(), scene + traces);
+    for (const SheetLine &l : blank.lines) {
+        EXPECT_EQ(l.step, 0u);
+        EXPECT_TRUE(l.stroke != SheetStroke::Cut && l.stroke != SheetStroke::CurveVisible &&
+                    l.stroke != SheetStroke::CurveHidden);
+    }
+    for (const SheetCircle &o : blank.circles)
+        EXPECT_EQ(o.step, 0u);
+
+    const Box extent = drawnExtent(whole);
+    for (const SheetPoint &p : whole.points)
+        EXPECT_TRUE(p.at.x >= extent.left && p.at.x <= extent.right && p.at.y >= extent.top &&
+                    p.at.y <= extent.bottom);
+    EXPECT_LT(extent.width(), whole.width);
+}
+
+TEST(Worksheet, APointIsWrittenWithItsNameAndCoordinatesToTheTenth) {
+    ConstructedPoint p;
+    p.name = "3\u2032";
+    p.x = -41.2499;
+    p.y = 132.5;
+    p.z = 20.96;
+    EXPECT_EQ(pointWithCoordinates(p), "3\u2032 (-41.2, 132.5, 21.0)");
+}
+
 } // namespace
