@@ -44,9 +44,8 @@ bool contains(const std::string &text, const std::string &part) {
     return text.find(part) != std::string::npos;
 }
 
-// Qt's PDF writer with the Noto CJK font is known to drop digits and to
-// write some kanji as their radicals (面 as ⾯, U+2F9F); the readback of
-// numbers and Japanese is judged only once the font writes them right.
+// What a PDF font that loses text would show: digits dropped, or kanji
+// written as their radicals (面 as ⾯, U+2F9F); empty when the text is whole.
 std::string fontFault(const std::string &text, const Variant &first) {
     if (!contains(text, parameterLine(first.params)))
         return "the parameters \"" + parameterLine(first.params) + "\" do not read back";
@@ -82,8 +81,7 @@ TEST(WorksheetCommand, WritesStudentsAndKeyThatReadBackAndRepeatWithTheSeed) {
         for (const SheetQuestion &q : v.questions)
             EXPECT_FALSE(contains(students, q.solution));
     }
-    if (const std::string fault = fontFault(students + key, variants[0]); !fault.empty())
-        GTEST_SKIP() << "the PDF font loses text: " << fault;
+    EXPECT_EQ(fontFault(students + key, variants[0]), "");
     EXPECT_TRUE(contains(students, "問題用紙"));
     EXPECT_TRUE(contains(key, "解答"));
     for (const Variant &v : variants) {
