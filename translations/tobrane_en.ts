@@ -1652,6 +1652,22 @@ It was taken off the list.</translation>
         <translation>The solid was exported (lengths in mm).<byte value="xd"/>
 %1</translation>
     </message>
+    <message>
+        <source>円錐と円柱</source>
+        <translation>The cone and the cylinder</translation>
+    </message>
+    <message>
+        <source>円錐</source>
+        <translation>The cone</translation>
+    </message>
+    <message>
+        <source>円柱</source>
+        <translation>The cylinder</translation>
+    </message>
+    <message>
+        <source>書き出す立体:</source>
+        <translation>Solid to export:</translation>
+    </message>
 </context>
 <context>
     <name>SolidView</name>
