@@ -4,9 +4,7 @@
 #include "model/NumberText.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
-#include <map>
 
 namespace {
 
@@ -152,35 +150,52 @@ std::vector<Point2> narrowPlaces(const Polyline &outline) {
     const double apart = std::min(4 * thinStrip, total / 4);
     // The edges by the cells of a grid thinStrip wide that they pass through,
     // long edges walked in steps of half a cell: an edge within thinStrip of a
-    // point has a step within two cells of the point's cell.
+    // point has a step within two cells of the point's cell. The cells' edges
+    // are listed one cell after the other, `first` giving where each begins.
     const double cell = thinStrip;
-    const auto key = [&](Point2 p) {
-        return std::pair<long, long>{static_cast<long>(std::floor(p.x / cell)),
-                                     static_cast<long>(std::floor(p.y / cell))};
+    const Box box = boundsOf(outline);
+    const long columns = static_cast<long>((box.right - box.left) / cell) + 1;
+    const long rows = static_cast<long>((box.bottom - box.top) / cell) + 1;
+    const auto cellOf = [&](Point2 p) {
+        const long cx = std::clamp(static_cast<long>((p.x - box.left) / cell), 0L, columns - 1);
+        const long cy = std::clamp(static_cast<long>((p.y - box.top) / cell), 0L, rows - 1);
+        return std::pair<long, long>{cx, cy};
     };
-    std::map<std::pair<long, long>, std::vector<std::size_t>> cells;
+    std::vector<std::pair<long, std::size_t>> listed; // cell, edge
     for (std::size_t i = 0; i < n; ++i) {
         const Point2 a = outline[i], b = outline[(i + 1) % n];
         const int steps = 1 + static_cast<int>(2 * (at[i + 1] - at[i]) / cell);
-        std::pair<long, long> last{LONG_MIN, LONG_MIN};
+        long last = -1;
         for (int k = 0; k <= steps; ++k) {
-            const auto c = key(between(a, b, static_cast<double>(k) / steps));
+            const auto [cx, cy] = cellOf(between(a, b, static_cast<double>(k) / steps));
+            const long c = cy * columns + cx;
             if (c != last)
-                cells[c].push_back(i);
+                listed.push_back({c, i});
             last = c;
         }
     }
+    std::sort(listed.begin(), listed.end());
+    std::vector<std::size_t> first(static_cast<std::size_t>(columns * rows) + 1, 0);
+    for (const auto &[c, edge] : listed)
+        ++first[static_cast<std::size_t>(c) + 1];
+    for (std::size_t c = 1; c < first.size(); ++c)
+        first[c] += first[c - 1];
+
     std::vector<Narrow> found;
     for (std::size_t i = 0; i < n; ++i) {
         const Point2 p = outline[i];
-        const auto [cx, cy] = key(p);
+        const auto [cx, cy] = cellOf(p);
         Narrow best{p, thinStrip};
-        for (long gx = cx - 2; gx <= cx + 2; ++gx)
-            for (long gy = cy - 2; gy <= cy + 2; ++gy) {
-                const auto c = cells.find({gx, gy});
-                if (c == cells.end())
-                    continue;
-                for (std::size_t j : c->second) {
+        for (long gy = std::max(0L, cy - 2); gy <= std::min(rows - 1, cy + 2); ++gy)
+            for (long gx = std::max(0L, cx - 2); gx <= std::min(columns - 1, cx + 2); ++gx) {
+                const auto c = static_cast<std::size_t>(gy * columns + gx);
+                for (std::size_t k = first[c]; k < first[c + 1]; ++k) {
+                    const std::size_t j = listed[k].second;
+                    // An edge that lies wholly within `apart` along the
+                    // outline is a neighbour.
+                    const double from = std::fabs(at[j] - at[i]), to = std::fabs(at[j + 1] - at[i]);
+                    if (std::max(std::min(from, total - from), std::min(to, total - to)) <= apart)
+                        continue;
                     const Point2 a = outline[j], b = outline[(j + 1) % n];
                     const double f = nearestAlong(p, a, b);
                     const Point2 q = between(a, b, f);
