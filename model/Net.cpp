@@ -172,6 +172,12 @@ std::string thicknessLine(double thickness, const Translator &tr) {
         {plainText(thickness)});
 }
 
+// The caption's line under a part with thin places.
+std::string thinLine(const Translator &tr) {
+    return tr.text(context,
+                   QT_TRANSLATE_NOOP("Net", "紙が 2 mm より細くなる部分があります（赤い丸）"));
+}
+
 std::vector<std::string> coneCaption(const Dimensions &d, const ConeDevelopment &c,
                                      const Translator &tr) {
     std::vector<std::string> lines{
@@ -222,8 +228,7 @@ PartDrawing coneSide(const Dimensions &d, const NetOptions &options, const Trans
     if (options.thickness > 0)
         caption.push_back(thicknessLine(options.thickness, tr));
     if (!part.thin.empty())
-        caption.push_back(tr.text(
-            context, QT_TRANSLATE_NOOP("Net", "紙が 2 mm より細くなる部分があります（赤い丸）")));
+        caption.push_back(thinLine(tr));
     addPieces(part, c);
     Box shape;
     for (const NetOutline &o : part.outlines)
@@ -245,6 +250,7 @@ PartDrawing tube(const Dimensions &d, const NetOptions &options, const Translato
         marks = tubeMarks(g, t, tr);
         front = meetingTabs(t, true);
         back = meetingTabs(t, false);
+        part.thin = tubeThinPlaces(t, front, back);
     }
     const Point2 a = t.outline[1], b = t.outline[2];
     part.tabs = tabAlong(a, b, {1, 0}, tabWidth, tabWidth);
@@ -288,6 +294,8 @@ PartDrawing tube(const Dimensions &d, const NetOptions &options, const Translato
         scaleText(1, tr)};
     if (options.thickness > 0)
         lines.push_back(thicknessLine(options.thickness, tr));
+    if (!part.thin.empty())
+        lines.push_back(thinLine(tr));
     addCaptionKeeping(part, shape, lines, 4);
     return part;
 }

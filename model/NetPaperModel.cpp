@@ -95,7 +95,152 @@ std::string sideLabel(bool front, const Translator &tr) {
                  : tr.text(context, QT_TRANSLATE_NOOP("Net", "後"));
 }
 
+// The point of the segment from a to b nearest to p, as the fraction along it.
+double nearestAlong(Point2 p, Point2 a, Point2 b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, n2 = dx * dx + dy * dy;
+    return n2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / n2, 0.0, 1.0) : 0;
+}
+
+Point2 between(Point2 a, Point2 b, double f) {
+    return {a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f};
+}
+
+// A narrow place found: its middle and the paper's width there (mm).
+struct Narrow {
+    Point2 at;
+    double width = 0;
+};
+
+// The narrowest places, one for each stretch of thin paper: a place within
+// markSpacing of a narrower one that is kept is left out, and so is one that
+// `onPaper` rejects.
+template <class OnPaper>
+std::vector<Point2> spacedPlaces(std::vector<Narrow> found, OnPaper onPaper) {
+    constexpr double markSpacing = 15; // mm
+    std::sort(found.begin(), found.end(),
+              [](const Narrow &a, const Narrow &b) { return a.width < b.width; });
+    std::vector<Point2> kept;
+    for (const Narrow &n : found) {
+        const bool near = std::any_of(kept.begin(), kept.end(), [&](Point2 k) {
+            return std::hypot(k.x - n.at.x, k.y - n.at.y) < markSpacing;
+        });
+        if (!near && onPaper(n.at))
+            kept.push_back(n.at);
+    }
+    return kept;
+}
+
 } // namespace
+
+std::vector<Point2> narrowPlaces(const Polyline &outline) {
+    const std::size_t n = outline.size();
+    if (n < 3)
+        return {};
+    std::vector<double> at(n + 1, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point2 a = outline[i], b = outline[(i + 1) % n];
+        at[i + 1] = at[i] + std::hypot(b.x - a.x, b.y - a.y);
+    }
+    const double total = at[n];
+    // Two points of the edge closer than thinStrip across the paper, but
+    // apart along the edge by more than `apart`, bound a strip; nearer along
+    // the edge they are neighbours on one curve or round a blunt corner. A
+    // small piece, a quarter of whose edge is shorter than that, is narrow
+    // where it is a quarter of its edge across.
+    const double apart = std::min(4 * thinStrip, total / 4);
+    // The edges by the cells of a grid thinStrip wide that they pass through,
+    // long edges walked in steps of half a cell: an edge within thinStrip of a
+    // point has a step within two cells of the point's cell. The cells' edges
+    // are listed one cell after the other, `first` giving where each begins.
+    const double cell = thinStrip;
+    const Box box = boundsOf(outline);
+    const long columns = static_cast<long>((box.right - box.left) / cell) + 1;
+    const long rows = static_cast<long>((box.bottom - box.top) / cell) + 1;
+    const auto cellOf = [&](Point2 p) {
+        const long cx = std::clamp(static_cast<long>((p.x - box.left) / cell), 0L, columns - 1);
+        const long cy = std::clamp(static_cast<long>((p.y - box.top) / cell), 0L, rows - 1);
+        return std::pair<long, long>{cx, cy};
+    };
+    std::vector<std::pair<long, std::size_t>> listed; // cell, edge
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point2 a = outline[i], b = outline[(i + 1) % n];
+        const int steps = 1 + static_cast<int>(2 * (at[i + 1] - at[i]) / cell);
+        long last = -1;
+        for (int k = 0; k <= steps; ++k) {
+            const auto [cx, cy] = cellOf(between(a, b, static_cast<double>(k) / steps));
+            const long c = cy * columns + cx;
+            if (c != last)
+                listed.push_back({c, i});
+            last = c;
+        }
+    }
+    std::sort(listed.begin(), listed.end());
+    std::vector<std::size_t> first(static_cast<std::size_t>(columns * rows) + 1, 0);
+    for (const auto &[c, edge] : listed)
+        ++first[static_cast<std::size_t>(c) + 1];
+    for (std::size_t c = 1; c < first.size(); ++c)
+        first[c] += first[c - 1];
+
+    std::vector<Narrow> found;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point2 p = outline[i];
+        const auto [cx, cy] = cellOf(p);
+        Narrow best{p, thinStrip};
+        for (long gy = std::max(0L, cy - 2); gy <= std::min(rows - 1, cy + 2); ++gy)
+            for (long gx = std::max(0L, cx - 2); gx <= std::min(columns - 1, cx + 2); ++gx) {
+                const auto c = static_cast<std::size_t>(gy * columns + gx);
+                for (std::size_t k = first[c]; k < first[c + 1]; ++k) {
+                    const std::size_t j = listed[k].second;
+                    // An edge that lies wholly within `apart` along the
+                    // outline is a neighbour.
+                    const double from = std::fabs(at[j] - at[i]), to = std::fabs(at[j + 1] - at[i]);
+                    if (std::max(std::min(from, total - from), std::min(to, total - to)) <= apart)
+                        continue;
+                    const Point2 a = outline[j], b = outline[(j + 1) % n];
+                    const double f = nearestAlong(p, a, b);
+                    const Point2 q = between(a, b, f);
+                    const double width = std::hypot(q.x - p.x, q.y - p.y);
+                    const double along = std::fabs(at[j] + f * (at[j + 1] - at[j]) - at[i]);
+                    if (width < best.width && std::min(along, total - along) > apart)
+                        best = {between(p, q, 0.5), width};
+                }
+            }
+        if (best.width < thinStrip)
+            found.push_back(best);
+    }
+    // A narrow gap between two stretches of edge is no paper.
+    return spacedPlaces(std::move(found), [&](Point2 m) { return encloses(outline, m); });
+}
+
+std::vector<Point2> tubeThinPlaces(const TubeDevelopment &tube, const TabDrawing &front,
+                                   const TabDrawing &back) {
+    std::vector<Narrow> found;
+    // The front lines face the tube's top end, the back lines its bottom end.
+    for (const Polyline &line : tube.cutFront)
+        for (const Point2 &p : line)
+            if (p.y < thinStrip)
+                found.push_back({{p.x, p.y / 2}, p.y});
+    for (const Polyline &line : tube.cutBack)
+        for (const Point2 &p : line)
+            if (tube.length - p.y < thinStrip)
+                found.push_back({{p.x, (p.y + tube.length) / 2}, tube.length - p.y});
+    // Two segments come nearest at an end of one of them.
+    const auto closest = [&](const Polyline &u, const Polyline &v) {
+        for (std::size_t i = 0; i < u.size(); ++i)
+            for (std::size_t j = 0; j + 1 < v.size(); ++j) {
+                const Point2 q = between(v[j], v[j + 1], nearestAlong(u[i], v[j], v[j + 1]));
+                const double width = std::hypot(q.x - u[i].x, q.y - u[i].y);
+                if (width < thinStrip)
+                    found.push_back({between(u[i], q, 0.5), width});
+            }
+    };
+    for (const Polyline &f : front.cuts)
+        for (const Polyline &b : back.cuts) {
+            closest(f, b);
+            closest(b, f);
+        }
+    return spacedPlaces(std::move(found), [](Point2) { return true; });
+}
 
 NetText centredText(const std::string &text, Point2 c, double size, bool bold) {
     NetText t;
@@ -252,8 +397,12 @@ Point2 turnedBySeam(const Dimensions &d, Point2 p, double seam) {
 
 std::vector<Point2> thinPlaces(const Dimensions &d, const ConeDevelopment &cone, double seam) {
     std::vector<Point2> places;
-    if (cone.band.present)
+    if (cone.band.present) {
+        for (const Polyline &piece : cone.pieces)
+            for (const Point2 &p : narrowPlaces(piece))
+                places.push_back(p);
         return places;
+    }
     const Sector &s = cone.sector;
     // The straight edges run from the apex in the directions of the sector's
     // angles 0 and its full angle; the back hole mirrors the front one in

@@ -51,7 +51,20 @@ Point2 turnedBySeam(const Dimensions &d, Point2 p, double seam);
 
 // Points where the paper between a hole and the other hole, the seam or the
 // base's arc is narrower than thinStrip, the seam moved by `seam` degrees.
+// Where the cylinder sticks out, the places where a piece is narrower.
 std::vector<Point2> thinPlaces(const Dimensions &d, const ConeDevelopment &cone, double seam);
+
+// Places where the paper enclosed by the closed line `outline` is narrower
+// than thinStrip: two stretches of its edge that lie far apart along it come
+// that close to each other across paper. A corner sharper than about 30
+// degrees counts as such a place.
+std::vector<Point2> narrowPlaces(const Polyline &outline);
+
+// Places of the tube narrower than thinStrip: between a meeting line and the
+// tube's end beyond it, and between the tabs going in from the front and
+// those going in from the back.
+std::vector<Point2> tubeThinPlaces(const TubeDevelopment &tube, const TabDrawing &front,
+                                   const TabDrawing &back);
 
 // A disc of `radius` with glue tabs all round: the cut (one closed line round
 // the tabs) and the fold (the disc's circle).

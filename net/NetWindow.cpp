@@ -99,7 +99,7 @@ void NetWindow::buildLayout() {
                                                        thicknessSpin, cutterCheck, seamLabel,
                                                        seamSpin, ordinatesLabel, ordinatesChoice})
         choices->addWidget(w);
-    choices->addWidget(warningLabel, 1);
+    choices->addStretch(1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(fitCheck);
     buttons->addWidget(pageCount, 1);
@@ -108,6 +108,8 @@ void NetWindow::buildLayout() {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(toPixels(120), toPixels(120), toPixels(120), toPixels(120));
     layout->addWidget(netDrawing, 1);
+    // The warning has a line of its own, so that it is never cut short.
+    layout->addWidget(warningLabel);
     layout->addLayout(choices);
     layout->addLayout(buttons);
 

@@ -7,12 +7,30 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
+#include <iterator>
 
 SolidSaving::SolidSaving(Platform &platform)
     : m_platform(platform),
       m_folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {}
 
+namespace {
+
+// The parts in the order the choice offers them, both first.
+constexpr SolidPart offeredParts[] = {SolidPart::Both, SolidPart::Cone, SolidPart::Cylinder};
+
+} // namespace
+
 void SolidSaving::save(QWidget *parent, const Dimensions &d) {
+    const QStringList parts{tr("円錐と円柱"), tr("円錐"), tr("円柱")};
+    const int current =
+        static_cast<int>(std::find(std::begin(offeredParts), std::end(offeredParts), m_part) -
+                         std::begin(offeredParts));
+    const int chosen = m_platform.dialogs.chooseItem(parent, tr("立体を書き出す"),
+                                                     tr("書き出す立体:"), parts, current);
+    if (chosen < 0 || chosen >= static_cast<int>(std::size(offeredParts)))
+        return;
+    const SolidPart part = offeredParts[chosen];
     const QString path = m_platform.dialogs.saveFileName(
         parent, tr("立体を書き出す"), QDir(m_folder).filePath(tr("立体") + QStringLiteral(".stl")),
         tr("STL ファイル (*.stl);;3MF ファイル (*.3mf)"), QStringLiteral("stl"));
@@ -25,11 +43,12 @@ void SolidSaving::save(QWidget *parent, const Dimensions &d) {
                               MessageIcon::Error);
         return;
     }
-    if (const std::optional<FileFailure> failure = saveSolid(path, d, SolidPart::Both)) {
+    if (const std::optional<FileFailure> failure = saveSolid(path, d, part)) {
         showFileError(m_platform, *failure);
         return;
     }
     m_folder = QFileInfo(path).absolutePath();
+    m_part = part;
     m_platform.boxes.show(QStringLiteral("Information"),
                           tr("立体を書き出しました (単位は mm)。\r\n%1").arg(path),
                           MessageIcon::Information);

@@ -83,6 +83,11 @@ public:
     // The printer and its settings chosen in the print dialog over `parent`;
     // false when the user cancelled.
     virtual bool choosePrinter(QWidget *parent, QPrinter &printer) = 0;
+    // The index of the one of `items` the user chose over `parent` in a small
+    // dialog titled `title` that asks `label`, `current` chosen at first; -1
+    // when the user cancelled.
+    virtual int chooseItem(QWidget *parent, const QString &title, const QString &label,
+                           const QStringList &items, int current) = 0;
 };
 
 struct Platform {

@@ -37,6 +37,8 @@ public:
                          const QString &filter, const QString &suffix) override;
     QString openFileName(QWidget *parent, const QString &title, const QString &filter) override;
     bool choosePrinter(QWidget *parent, QPrinter &printer) override;
+    int chooseItem(QWidget *parent, const QString &title, const QString &label,
+                   const QStringList &items, int current) override;
 };
 
 // A write to a pipe whose reader has gone, or beyond the file size limit,

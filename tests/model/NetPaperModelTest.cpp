@@ -6,6 +6,8 @@
 #include "model/Net.h"
 #include "model/NetOrdinates.h"
 #include "model/NetPages.h"
+#include "model/NetSvg.h"
+#include "model/Validation.h"
 #include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
@@ -323,6 +325,138 @@ TEST(PaperModel, ThinPaperIsMarked) {
     const Net roomy = buildNet({130, 260, 115, 55}, paperModelOptions());
     EXPECT_EQ(thinWarning(roomy), "");
     EXPECT_FALSE(findOutline(roomy, "thin"));
+}
+
+// Where a strip of paper narrower than 2 mm is expected on the cone's side.
+enum class Thin { None, BetweenHoles, Seam, Base, Tip };
+
+struct ThinCase {
+    const char *name;
+    Dimensions d;
+    double seam; // degrees
+    Thin where;
+};
+
+const ThinCase thinCases[] = {
+    {"start-up values", {130, 260, 115, 55}, 0, Thin::None},
+    {"r = 70 sticks out", {130, 260, 115, 70}, 0, Thin::None},
+    {"cylinder nearly touches the side", {150, 200, 100, 59.995}, 0, Thin::BetweenHoles},
+    {"cylinder nearly touches the side, at the seam", {150, 200, 100, 59.995}, 0, Thin::Seam},
+    {"hole 1 mm above the base", {130, 260, 56, 55}, 0, Thin::Base},
+    {"seam moved next to a hole near the apex", {50, 300, 240, 9}, 23, Thin::Seam},
+    {"sticks out 1 mm above the base", {150, 200, 76, 75}, 0, Thin::Base},
+    {"sticks out leaving a sliver of the tip", {150, 100, 54, 45}, 0, Thin::Tip},
+};
+
+void PrintTo(const ThinCase &c, std::ostream *out) {
+    *out << c.name;
+}
+
+class ThinPaper : public testing::TestWithParam<ThinCase> {};
+
+// Each thin strip of the cone's side is found where it is, the paper there
+// is truly narrow, and the net marks it, says so under the part and in the
+// warning, and draws the marks in the SVG.
+TEST_P(ThinPaper, FoundMarkedAndWarned) {
+    const ThinCase &c = GetParam();
+    ASSERT_EQ(validate(c.d).refusal, Refusal::None);
+    const ConeDevelopment cone = developCone(c.d);
+    const std::vector<Point2> places = thinPlaces(c.d, cone, c.seam);
+    NetOptions o = paperModelOptions();
+    o.seam = c.seam;
+    const Net net = buildNet(c.d, o);
+    const std::string svg = netSvg(net);
+    bool captioned = false;
+    for (const NetText &t : net.texts)
+        captioned = captioned || t.text == "紙が 2 mm より細くなる部分があります（赤い丸）";
+    if (c.where == Thin::None) {
+        EXPECT_TRUE(places.empty());
+        EXPECT_TRUE(net.thinPlaces.empty());
+        EXPECT_EQ(thinWarning(net), "");
+        EXPECT_FALSE(captioned);
+        EXPECT_EQ(svg.find("id=\"thin\""), std::string::npos);
+        return;
+    }
+    ASSERT_FALSE(places.empty());
+    EXPECT_EQ(net.thinPlaces.size(), places.size());
+    EXPECT_EQ(thinWarning(net), "紙が 2 mm より細くなる部分があります");
+    EXPECT_TRUE(captioned);
+    ASSERT_NE(findOutline(net, "thin"), nullptr);
+    EXPECT_EQ(findOutline(net, "thin")->paths.size(), places.size());
+    EXPECT_NE(svg.find("id=\"thin\""), std::string::npos);
+
+    // The cut lines of the side as they lie with the seam moved: the pieces
+    // stay, the holes turn.
+    std::vector<Polyline> cuts = cone.pieces;
+    if (!cone.band.present)
+        for (const Polyline *hole : {&cone.holeFront, &cone.holeBack}) {
+            Polyline turned;
+            for (const Point2 &p : *hole)
+                turned.push_back(turnedBySeam(c.d, p, c.seam));
+            cuts.push_back(std::move(turned));
+        }
+    const Sector &s = cone.sector;
+    const Point2 first{std::cos(-pi / 2 - s.angle / 2), -std::sin(-pi / 2 - s.angle / 2)};
+    const Point2 second{std::cos(-pi / 2 + s.angle / 2), -std::sin(-pi / 2 + s.angle / 2)};
+    bool whereExpected = false;
+    for (const Point2 &p : places) {
+        // A mark stands in the middle of a strip narrower than 2 mm: within
+        // 1 mm of a cut line.
+        double edge = INFINITY;
+        for (const Polyline &cut : cuts)
+            edge = std::min(edge, distanceToLine(p, cut, true));
+        EXPECT_LT(edge, 1) << p.x << ", " << p.y;
+        const double fromApex = std::hypot(p.x, p.y);
+        const auto offEdge = [&](Point2 e) { return std::fabs(p.x * e.y - p.y * e.x); };
+        switch (c.where) {
+        case Thin::BetweenHoles: // on the sector's middle, turned with the seam
+            whereExpected = whereExpected || std::fabs(p.x) < 1e-6;
+            break;
+        case Thin::Seam:
+            whereExpected = whereExpected || std::min(offEdge(first), offEdge(second)) < thinStrip;
+            break;
+        case Thin::Base:
+            whereExpected = whereExpected || s.radius - fromApex < thinStrip;
+            break;
+        case Thin::Tip:
+            whereExpected = whereExpected || fromApex < thinStrip;
+            break;
+        case Thin::None:
+            break;
+        }
+    }
+    EXPECT_TRUE(whereExpected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, ThinPaper, testing::ValuesIn(thinCases),
+                         caseName<testing::TestParamInfo<ThinCase>>);
+
+// The tube: a strip between the tabs going in from the front and those from
+// the back, or between a meeting line and the tube's end, narrower than
+// 2 mm is found; tabs 2 mm apart and a line 2 mm from the end are not.
+TEST(PaperModel, ThinStripsOfTheTube) {
+    TubeDevelopment tube;
+    tube.width = 100;
+    tube.length = 60;
+    tube.outline = {{0, 0}, {100, 0}, {100, 60}, {0, 60}};
+    tube.cutFront = {{{0, 20}, {50, 2.5}, {100, 20}}};
+    tube.cutBack = {{{0, 40}, {50, 57.5}, {100, 40}}};
+    const auto tabs = [](double from, double to) {
+        TabDrawing t;
+        t.cuts = {{{10, from}, {13, to}, {21, to}, {24, from}}};
+        return t;
+    };
+    EXPECT_TRUE(tubeThinPlaces(tube, tabs(20, 29), tabs(40, 31)).empty());
+    const std::vector<Point2> between = tubeThinPlaces(tube, tabs(20, 29.5), tabs(40, 30.5));
+    ASSERT_EQ(between.size(), 1u);
+    EXPECT_NEAR(between[0].y, 30, 1e-9);
+    EXPECT_GT(between[0].x, 13 - 1e-9);
+    EXPECT_LT(between[0].x, 21 + 1e-9);
+    tube.cutFront[0][1].y = 1.5;
+    const std::vector<Point2> end = tubeThinPlaces(tube, tabs(20, 29), tabs(40, 31));
+    ASSERT_EQ(end.size(), 1u);
+    EXPECT_NEAR(end[0].x, 50, 1e-9);
+    EXPECT_NEAR(end[0].y, 0.75, 1e-9);
 }
 
 // The seam moves between the holes: at the end of its range the paper

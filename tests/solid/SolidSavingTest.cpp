@@ -13,6 +13,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
 namespace {
 
 struct SavingRig {
@@ -56,6 +62,80 @@ TEST(SolidSaving, TheMenuWritesBothBodiesAsStlOr3mf) {
     EXPECT_EQ(package.read(2), QByteArray("PK"));
     // The next dialog opens where the last file went.
     EXPECT_TRUE(rig.test.dialogs.saves[1].suggested.startsWith(rig.dir.path()));
+}
+
+// The enclosed volume (mm^3) of triangles given by their corners.
+double enclosedVolume(const std::vector<std::array<std::array<double, 3>, 3>> &triangles) {
+    double six = 0;
+    for (const auto &[a, b, c] : triangles)
+        six += a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0]) +
+               a[2] * (b[0] * c[1] - b[1] * c[0]);
+    return std::fabs(six) / 6;
+}
+
+// The triangles of a binary STL file.
+std::vector<std::array<std::array<double, 3>, 3>> readStl(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    std::uint32_t count = 0;
+    std::memcpy(&count, bytes.constData() + 80, 4);
+    std::vector<std::array<std::array<double, 3>, 3>> triangles(count);
+    for (std::uint32_t t = 0; t < count; ++t)
+        for (int v = 0; v < 3; ++v)
+            for (int k = 0; k < 3; ++k) {
+                float f = 0;
+                std::memcpy(&f, bytes.constData() + 84 + 50 * t + 12 * (v + 1) + 4 * k, 4);
+                triangles[t][v][k] = f;
+            }
+    return triangles;
+}
+
+// The part chosen before the file is the part written: its triangles and
+// the volume they enclose; the choice starts at both, then keeps the last.
+TEST(SolidSaving, ThePartChosenIsThePartWritten) {
+    SavingRig rig;
+    const Dimensions d = rig.program.model.parameters.dimensions();
+    const struct {
+        int chosen;
+        SolidPart part;
+    } choices[] = {{0, SolidPart::Both}, {1, SolidPart::Cone}, {2, SolidPart::Cylinder}};
+    for (const auto &c : choices) {
+        SCOPED_TRACE(c.chosen);
+        rig.test.dialogs.chosen = c.chosen;
+        rig.save(rig.file("part.stl"));
+        std::vector<std::array<std::array<double, 3>, 3>> made;
+        for (const ClosedMesh &body : solidBodies(d, c.part))
+            for (const auto &t : body.triangles)
+                made.push_back(
+                    {{{body.vertices[t[0]].x, body.vertices[t[0]].y, body.vertices[t[0]].z},
+                      {body.vertices[t[1]].x, body.vertices[t[1]].y, body.vertices[t[1]].z},
+                      {body.vertices[t[2]].x, body.vertices[t[2]].y, body.vertices[t[2]].z}}});
+        const auto written = readStl(rig.file("part.stl"));
+        ASSERT_EQ(written.size(), made.size());
+        EXPECT_NEAR(enclosedVolume(written), enclosedVolume(made), 1e-5 * enclosedVolume(made));
+    }
+    ASSERT_EQ(rig.test.dialogs.choicesOffered.size(), 3u);
+    EXPECT_EQ(rig.test.dialogs.choicesOffered[0],
+              QStringList(
+                  {QStringLiteral("円錐と円柱"), QStringLiteral("円錐"), QStringLiteral("円柱")}));
+    // The choice keeps the part last written, the cylinder; a new session
+    // starts at both.
+    rig.test.dialogs.chosen = -2;
+    rig.save(rig.file("first.stl"));
+    EXPECT_EQ(readStl(rig.file("first.stl")).size(), readStl(rig.file("part.stl")).size());
+    SavingRig fresh;
+    fresh.save(fresh.file("first.stl"));
+    std::size_t both = 0;
+    for (const ClosedMesh &body : solidBodies(d, SolidPart::Both))
+        both += body.triangles.size();
+    EXPECT_EQ(readStl(fresh.file("first.stl")).size(), both);
+    // Cancelling the choice asks for no file.
+    fresh.test.dialogs.chosen = -1;
+    fresh.save(fresh.file("never.stl"));
+    EXPECT_EQ(fresh.test.dialogs.saves.size(), 1u);
+    EXPECT_FALSE(QFile::exists(fresh.file("never.stl")));
 }
 
 TEST(SolidSaving, CancelledWrongTypeOrUnwritable) {

@@ -141,6 +141,15 @@ public:
         return openPath;
     }
     bool choosePrinter(QWidget *, QPrinter &printer) override;
+    // Answers with `chosen`, or with the item chosen at first while that is
+    // -2; records the items offered.
+    int chooseItem(QWidget *, const QString &, const QString &, const QStringList &items,
+                   int current) override {
+        choicesOffered.push_back(items);
+        return chosen == -2 ? current : chosen;
+    }
+    int chosen = -2;
+    std::vector<QStringList> choicesOffered;
     QString savePath;
     QString openPath;
     std::vector<QString> opensAsked;
