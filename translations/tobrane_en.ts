@@ -1103,42 +1103,6 @@ It was taken off the list.</translation>
         <translation>Cylinder radius</translation>
     </message>
     <message>
-        <source>ファイル(&amp;F)</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>展開図(&amp;N)…</source>
-        <translation>&amp;Net…</translation>
-    </message>
-    <message>
-        <source>図を画像で保存(&amp;P)…</source>
-        <translation>Save Views as &amp;Picture…</translation>
-    </message>
-    <message>
-        <source>終了(&amp;X)</source>
-        <translation>&amp;Quit</translation>
-    </message>
-    <message>
-        <source>表示(&amp;V)</source>
-        <translation>&amp;View</translation>
-    </message>
-    <message>
-        <source>表示倍率(&amp;S)</source>
-        <translation>Display &amp;Scale</translation>
-    </message>
-    <message>
-        <source>言語(&amp;L)</source>
-        <translation>&amp;Language</translation>
-    </message>
-    <message>
-        <source>ヘルプ(&amp;H)</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>バージョン情報(&amp;A)</source>
-        <translation>&amp;About Tobrane</translation>
-    </message>
-    <message>
         <source>ﾊﾟﾗﾒｰﾀｰの説明</source>
         <translation>What the four parameters are</translation>
     </message>
@@ -1191,10 +1155,6 @@ It was taken off the list.</translation>
         <translation>Parameter panel</translation>
     </message>
     <message>
-        <source>メニュー</source>
-        <translation>Menu</translation>
-    </message>
-    <message>
         <source>パラメーター</source>
         <translation>Parameters</translation>
     </message>
@@ -1217,54 +1177,6 @@ It was taken off the list.</translation>
     <message>
         <source>%1の線</source>
         <translation>%1 line</translation>
-    </message>
-    <message>
-        <source>再生速度(&amp;R)</source>
-        <translation>&amp;Run speed</translation>
-    </message>
-    <message>
-        <source>作図(&amp;C)…</source>
-        <translation>&amp;Construction…</translation>
-    </message>
-    <message>
-        <source>立体を書き出す(&amp;S)…</source>
-        <translation>Export the &amp;Solid…</translation>
-    </message>
-    <message>
-        <source>開く(&amp;O)…</source>
-        <translation>&amp;Open…</translation>
-    </message>
-    <message>
-        <source>名前を付けて保存(&amp;A)…</source>
-        <translation>Save &amp;As…</translation>
-    </message>
-    <message>
-        <source>最近使ったファイル(&amp;R)</source>
-        <translation>&amp;Recent Files</translation>
-    </message>
-    <message>
-        <source>例題(&amp;E)</source>
-        <translation>&amp;Examples</translation>
-    </message>
-    <message>
-        <source>初期値に戻す(&amp;D)</source>
-        <translation>Back to the &amp;Defaults</translation>
-    </message>
-    <message>
-        <source>問題用紙(&amp;W)…</source>
-        <translation>&amp;Worksheets…</translation>
-    </message>
-    <message>
-        <source>レイアウト(&amp;L)</source>
-        <translation>&amp;Layout</translation>
-    </message>
-    <message>
-        <source>1つのウィンドウ</source>
-        <translation>One window</translation>
-    </message>
-    <message>
-        <source>別々のウィンドウ</source>
-        <translation>Separate windows</translation>
     </message>
 </context>
 <context>
@@ -1451,6 +1363,97 @@ It was taken off the list.</translation>
     <message>
         <source>立体図</source>
         <translation>Solid view</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramMenus</name>
+    <message>
+        <source>メニュー</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存(&amp;A)…</source>
+        <translation>Save &amp;As…</translation>
+    </message>
+    <message>
+        <source>最近使ったファイル(&amp;R)</source>
+        <translation>&amp;Recent Files</translation>
+    </message>
+    <message>
+        <source>例題(&amp;E)</source>
+        <translation>&amp;Examples</translation>
+    </message>
+    <message>
+        <source>初期値に戻す(&amp;D)</source>
+        <translation>Back to the &amp;Defaults</translation>
+    </message>
+    <message>
+        <source>展開図(&amp;N)…</source>
+        <translation>&amp;Net…</translation>
+    </message>
+    <message>
+        <source>作図(&amp;C)…</source>
+        <translation>&amp;Construction…</translation>
+    </message>
+    <message>
+        <source>図を画像で保存(&amp;P)…</source>
+        <translation>Save Views as &amp;Picture…</translation>
+    </message>
+    <message>
+        <source>立体を書き出す(&amp;S)…</source>
+        <translation>Export the &amp;Solid…</translation>
+    </message>
+    <message>
+        <source>問題用紙(&amp;W)…</source>
+        <translation>&amp;Worksheets…</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>表示倍率(&amp;S)</source>
+        <translation>Display &amp;Scale</translation>
+    </message>
+    <message>
+        <source>言語(&amp;L)</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>再生速度(&amp;R)</source>
+        <translation>&amp;Run speed</translation>
+    </message>
+    <message>
+        <source>レイアウト(&amp;L)</source>
+        <translation>&amp;Layout</translation>
+    </message>
+    <message>
+        <source>1つのウィンドウ</source>
+        <translation>One window</translation>
+    </message>
+    <message>
+        <source>別々のウィンドウ</source>
+        <translation>Separate windows</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>バージョン情報(&amp;A)</source>
+        <translation>&amp;About Tobrane</translation>
     </message>
 </context>
 <context>
