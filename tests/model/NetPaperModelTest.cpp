@@ -7,6 +7,7 @@
 #include "model/NetOrdinates.h"
 #include "model/NetPages.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/PaperMeasures.h"
 
 #include <gtest/gtest.h>
 
