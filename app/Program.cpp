@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/ViewNames.h"
 #include "construction/ConstructionWindow.h"
 #include "graph/GraphWindow.h"
 #include "lesson/WorksheetDialog.h"
@@ -80,10 +81,8 @@ void Program::wire() {
 
 void Program::attachPictures() {
     // The views' names in the interface's language whenever they are asked.
-    pictures.attachSurface(draw.planSideDrawing,
-                           [] { return QCoreApplication::translate("Program", "平面図・側面図"); });
-    pictures.attachSurface(draw2.frontDrawing,
-                           [] { return QCoreApplication::translate("Program", "正面図"); });
+    pictures.attachSurface(draw.planSideDrawing, planSideViewName);
+    pictures.attachSurface(draw2.frontDrawing, frontViewName);
     graph.setOnBuilt([this](GraphWindow &window) {
         std::vector<const QWidget *> legend;
         for (int i = 0; i < 3; ++i)
