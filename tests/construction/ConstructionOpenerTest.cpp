@@ -130,7 +130,11 @@ TEST(ConstructionWindowOpener, OneWindowThatFollowsTheParameters) {
     TestPlatform rig;
     ConstructionOpener opener(rig.platform);
     int changes = 0;
-    opener.changed = [&] { ++changes; };
+    ConstructionWindow *seen = nullptr; // the open window as the last change saw it
+    opener.changed = [&] {
+        ++changes;
+        seen = opener.window();
+    };
     EXPECT_EQ(opener.window(), nullptr);
     opener.open(startup);
     ConstructionWindow *first = opener.window();
@@ -144,8 +148,9 @@ TEST(ConstructionWindowOpener, OneWindowThatFollowsTheParameters) {
     EXPECT_EQ(first->construction().dimensions.cylRadius, 30);
     first->nextButton->click();
     EXPECT_EQ(changes, 4);
-    opener.close();
+    first->close(); // its title bar
     EXPECT_EQ(opener.window(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(changes, 5);
+    EXPECT_EQ(seen, nullptr); // closed from the moment it is destroyed
 }
