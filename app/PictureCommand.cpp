@@ -1,16 +1,25 @@
 #include "app/PictureCommand.h"
 
-#include "app/Program.h"
+#include "app/ViewNames.h"
 #include "model/CommandLine.h"
+#include "model/ModelState.h"
+#include "model/Reset.h"
+#include "model/Startup.h"
 #include "model/Validation.h"
 #include "pictures/PictureFiles.h"
 #include "pictures/PictureSheet.h"
+#include "pictures/Pictures.h"
 #include "ui/Appearance.h"
 #include "ui/CommandApplication.h"
 #include "ui/FileErrorBox.h"
 #include "ui/FileWrite.h"
 #include "ui/QtTranslator.h"
 #include "ui/RealPlatform.h"
+#include "views/FrontViewWindow.h"
+#include "views/PanelControls.h"
+#include "views/PlanSideWindow.h"
+#include "views/Scene.h"
+#include "views/ViewReset.h"
 
 #include <cstdio>
 
@@ -25,6 +34,20 @@ public:
     bool ask(const QString &, const QString &) override { return false; }
 };
 
+// The picture is drawn without the parameter panel: nothing to lock, and no
+// run to time.
+class NoPanel : public PanelControls {
+public:
+    explicit NoPanel(Platform &platform) : m_timer(platform.timers.create()) {}
+    void lockForRun() override {}
+    void unlockAfterRun() override {}
+    void disableSave() override {}
+    Timer &drawTimer() override { return *m_timer; }
+
+private:
+    std::unique_ptr<Timer> m_timer;
+};
+
 void report(const std::string &file, const QString &message) {
     std::fprintf(stderr, "tobrane: %s: %s\n", file.c_str(), message.toUtf8().constData());
 }
@@ -37,24 +60,36 @@ int runPictureCommand(const CommandLine &command) {
     RealPlatform real;
     NoBoxes noBoxes;
     Platform platform{noBoxes, real.random, real.timers, real.beeper, real.dialogs};
-    Program program(platform);
-    program.setUp();
-    Parameters &p = program.model.parameters;
+    // Only what the picture shows: the model, the two views' windows (never
+    // shown) with the scene drawn into them, and their pictures.
+    ModelState model;
+    PlanSideWindow draw;
+    FrontViewWindow draw2;
+    NoPanel panel(platform);
+    ViewReset reset(draw, draw2, panel);
+    Scene scene(model, platform, reset, panel, draw, draw2);
+    setStartupConstants(model);
+    for (int k = 0; k < Parameters::count; ++k)
+        setStartupParameter(model, k);
+    setViewGeometry(scene.geometry, draw.planSideDrawing->innerWidth(),
+                    draw.planSideDrawing->innerHeight(), draw2.frontDrawing->innerHeight());
+    Parameters &p = model.parameters;
     const Dimensions &d = command.params;
     p.coneRadius = d.coneRadius;
     p.coneHeight = d.coneHeight;
     p.cylHeight = d.cylHeight;
     p.cylRadius = d.cylRadius;
+    resetForParameters(model, reset);
     // The command line has checked the parameters already, as the panel does.
-    if (program.resetAndDraw() != Refusal::None) {
+    if (drawStaticScene(scene) != Refusal::None) {
         report(command.file, QString::fromStdString(refusalMessage(validate(d), QtTranslator()))
                                  .replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
         return 2;
     }
-    Pictures &pictures = program.pictures;
+    Pictures pictures(platform, [&model] { return model.parameters.dimensions(); });
     const std::unique_ptr<PictureSheet> sheet =
-        pictures.sheet({pictures.menuOf(program.draw.planSideDrawing),
-                        pictures.menuOf(program.draw2.frontDrawing)});
+        pictures.sheet({pictures.attachSurface(draw.planSideDrawing, planSideViewName),
+                        pictures.attachSurface(draw2.frontDrawing, frontViewName)});
     const std::optional<FileFailure> failure =
         savePicture(fileNameOf(command.file), *sheet, 2 * qApp->devicePixelRatio());
     if (!failure)

@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/ViewNames.h"
 #include "construction/ConstructionWindow.h"
 #include "graph/GraphWindow.h"
 #include "lesson/WorksheetDialog.h"
@@ -22,6 +23,7 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -37,7 +39,7 @@ Program::Program(Platform &seams)
       scene(model, seams, reset, config, draw, draw2),
       pictures(seams, [this] { return model.parameters.dimensions(); }), solidSaving(seams),
       lessonFiles(
-          seams, &config, config.recentMenu, [this] { return model.parameters.dimensions(); },
+          seams, &config, menus.recentMenu, [this] { return model.parameters.dimensions(); },
           [this](const Dimensions &d) { return config.setParameters(d); }) {
     wire();
 }
@@ -58,12 +60,12 @@ void Program::wire() {
                      [this] { fileExport.open(SaveKind::AnalysisData); });
     QObject::connect(draw.graphButton, &QPushButton::clicked, [this] { graph.open(); });
     QObject::connect(draw.questionButton, &QPushButton::clicked, [this] { quiz.openMenu(); });
-    QObject::connect(config.netAction, &QAction::triggered,
+    QObject::connect(menus.netAction, &QAction::triggered,
                      [this] { net.open(model.parameters.dimensions()); });
     QObject::connect(&config, &ParameterPanel::helpRequested, [this] { help.open(); });
-    QObject::connect(config.constructionAction, &QAction::triggered,
+    QObject::connect(menus.constructionAction, &QAction::triggered,
                      [this] { construction.open(model.parameters.dimensions()); });
-    QObject::connect(config.solidAction, &QAction::triggered,
+    QObject::connect(menus.solidAction, &QAction::triggered,
                      [this] { solidSaving.save(&config, model.parameters.dimensions()); });
     connectRun(scene);
     wireMenu();
@@ -79,10 +81,8 @@ void Program::wire() {
 
 void Program::attachPictures() {
     // The views' names in the interface's language whenever they are asked.
-    pictures.attachSurface(draw.planSideDrawing,
-                           [] { return QCoreApplication::translate("Program", "平面図・側面図"); });
-    pictures.attachSurface(draw2.frontDrawing,
-                           [] { return QCoreApplication::translate("Program", "正面図"); });
+    pictures.attachSurface(draw.planSideDrawing, planSideViewName);
+    pictures.attachSurface(draw2.frontDrawing, frontViewName);
     graph.setOnBuilt([this](GraphWindow &window) {
         std::vector<const QWidget *> legend;
         for (int i = 0; i < 3; ++i)
@@ -99,7 +99,7 @@ void Program::attachPictures() {
     solidMenu->contextMenu->addSeparator();
     solidMenu->contextMenu->addAction(solid.hideCylinderAction);
     solidMenu->contextMenu->addAction(solid.hideConeAction);
-    QObject::connect(config.pictureAction, &QAction::triggered,
+    QObject::connect(menus.pictureAction, &QAction::triggered,
                      [this] { pictures.saveAllViews(&config); });
 }
 
@@ -197,18 +197,18 @@ Refusal Program::resetAndDraw() {
 }
 
 void Program::wireLessonFiles() {
-    QObject::connect(config.openAction, &QAction::triggered, [this] { lessonFiles.openAsked(); });
-    QObject::connect(config.saveAsAction, &QAction::triggered,
+    QObject::connect(menus.openAction, &QAction::triggered, [this] { lessonFiles.openAsked(); });
+    QObject::connect(menus.saveAsAction, &QAction::triggered,
                      [this] { lessonFiles.saveAsAsked(); });
-    QObject::connect(config.examplesMenu, &QMenu::triggered, [this](QAction *entry) {
+    QObject::connect(menus.examplesMenu, &QMenu::triggered, [this](QAction *entry) {
         config.setParameters(presets()[static_cast<std::size_t>(entry->data().toInt())].params);
     });
-    QObject::connect(config.worksheetAction, &QAction::triggered, [this] {
+    QObject::connect(menus.worksheetAction, &QAction::triggered, [this] {
         WorksheetDialog dialog(
             platform, [this](const Dimensions &d) { return config.setParameters(d); }, &config);
         dialog.exec();
     });
-    QObject::connect(config.defaultsAction, &QAction::triggered,
+    QObject::connect(menus.defaultsAction, &QAction::triggered,
                      [this] { config.setParameters(startupDimensions()); });
     for (QWidget *window : std::initializer_list<QWidget *>{&config, &draw, &draw2, &solid})
         lessonFiles.acceptDrops(window);
@@ -235,13 +235,17 @@ void Program::keepLastSet() {
 }
 
 void Program::wireMenu() {
-    QObject::connect(config.scaleChoices, &QActionGroup::triggered,
+    config.placeMenuBar(menus.bar);
+    QObject::connect(menus.quitAction, &QAction::triggered, [this] { config.quitClick(); });
+    QObject::connect(menus.helpAction, &QAction::triggered, [this] { config.helpClick(); });
+    QObject::connect(menus.versionAction, &QAction::triggered, [this] { config.versionClick(); });
+    QObject::connect(menus.scaleChoices, &QActionGroup::triggered,
                      [this](QAction *choice) { scaleChosen(choice->data().toDouble()); });
-    QObject::connect(config.languageChoices, &QActionGroup::triggered,
+    QObject::connect(menus.languageChoices, &QActionGroup::triggered,
                      [this](QAction *choice) { languageChosen(choice->data().toString()); });
-    QObject::connect(config.speedChoices, &QActionGroup::triggered,
+    QObject::connect(menus.speedChoices, &QActionGroup::triggered,
                      [this](QAction *choice) { speedChosen(choice->data().toDouble()); });
-    QObject::connect(config.layoutChoices, &QActionGroup::triggered, [this](QAction *choice) {
+    QObject::connect(menus.layoutChoices, &QActionGroup::triggered, [this](QAction *choice) {
         layoutChosen(
             layoutNamed(choice->data().toString().toStdString()).value_or(WindowLayout::Windows));
     });
@@ -291,14 +295,14 @@ void Program::layoutChosen(WindowLayout layout) {
 }
 
 void Program::showChoices() {
-    for (QAction *choice : config.scaleChoices->actions())
+    for (QAction *choice : menus.scaleChoices->actions())
         choice->setChecked(choice->data().toDouble() == displayScale());
-    for (QAction *choice : config.languageChoices->actions())
+    for (QAction *choice : menus.languageChoices->actions())
         choice->setChecked(choice->data().toString() == programLanguage());
     const QString layout = QString::fromStdString(
         layoutName(lesson.holdsWindows() ? WindowLayout::Single : WindowLayout::Windows));
-    for (QAction *choice : config.layoutChoices->actions())
+    for (QAction *choice : menus.layoutChoices->actions())
         choice->setChecked(choice->data().toString() == layout);
-    for (QAction *choice : config.speedChoices->actions())
+    for (QAction *choice : menus.speedChoices->actions())
         choice->setChecked(choice->data().toDouble() == model.run.speed);
 }

@@ -6,6 +6,7 @@
 #include "help/HelpOpener.h"
 #include "lesson/LessonFiles.h"
 #include "lessonwindow/LessonWindow.h"
+#include "menus/ProgramMenus.h"
 #include "model/CommandLine.h"
 #include "model/ModelState.h"
 #include "model/WindowLayout.h"
@@ -57,6 +58,8 @@ public:
     ModelState model;
     Platform &platform;
     ParameterPanel config;
+    // The menu bar, at the top of the panel.
+    ProgramMenus menus{&config};
     PlanSideWindow draw;
     FrontViewWindow draw2;
     SolidWindow solid;

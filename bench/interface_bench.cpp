@@ -51,7 +51,7 @@ void BM_ScaleChange(benchmark::State &state) {
     bool twice = false;
     for (auto _ : state) {
         twice = !twice;
-        b.choose(b.program.config.scaleChoices, twice ? 2.0 : 1.0);
+        b.choose(b.program.menus.scaleChoices, twice ? 2.0 : 1.0);
     }
 }
 BENCHMARK(BM_ScaleChange)->Unit(benchmark::kMillisecond);
@@ -61,7 +61,7 @@ void BM_LanguageChange(benchmark::State &state) {
     bool english = false;
     for (auto _ : state) {
         english = !english;
-        b.choose(b.program.config.languageChoices,
+        b.choose(b.program.menus.languageChoices,
                  english ? QStringLiteral("en") : QStringLiteral("ja"));
     }
     setProgramLanguage(QStringLiteral("ja"));

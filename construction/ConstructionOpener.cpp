@@ -4,32 +4,24 @@
 
 ConstructionOpener::ConstructionOpener(Platform &platform) : m_platform(platform) {}
 
-ConstructionOpener::~ConstructionOpener() {
-    delete m_window;
-}
+ConstructionOpener::~ConstructionOpener() = default;
 
 void ConstructionOpener::open(const Dimensions &d) {
-    // A window closed by its own button or its title bar waits for its
-    // deferred deletion; it no longer counts as open.
-    if (ConstructionWindow *w = window()) {
-        w->setDimensions(d);
-        w->showInFront();
-        return;
-    }
-    m_window = new ConstructionWindow(m_platform, d);
-    m_window->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(m_window, &ConstructionWindow::stepShown, [this] {
-        if (changed)
-            changed();
+    const bool wasOpen = window() != nullptr;
+    setDimensions(d);
+    m_window.open([&] {
+        auto *w = new ConstructionWindow(m_platform, d);
+        const auto notify = [this] {
+            if (changed)
+                changed();
+        };
+        QObject::connect(w, &ConstructionWindow::stepShown, notify);
+        // By the time the window tells of its destruction the holder no
+        // longer counts it as open.
+        QObject::connect(w, &QObject::destroyed, notify);
+        return w;
     });
-    // The window being destroyed is no longer the open one.
-    QObject::connect(m_window, &QObject::destroyed, [this] {
-        m_window = nullptr;
-        if (changed)
-            changed();
-    });
-    m_window->showInFront();
-    if (changed)
+    if (!wasOpen && changed)
         changed();
 }
 
@@ -39,11 +31,9 @@ void ConstructionOpener::setDimensions(const Dimensions &d) {
 }
 
 void ConstructionOpener::close() {
-    if (m_window)
-        m_window->close();
-    m_window = nullptr;
+    m_window.close();
 }
 
 ConstructionWindow *ConstructionOpener::window() const {
-    return m_window && m_window->isVisible() ? m_window.data() : nullptr;
+    return m_window.window();
 }

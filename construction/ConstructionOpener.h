@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/Dimensions.h"
+#include "ui/OnDemandWindow.h"
 
-#include <QPointer>
 #include <functional>
 
 class ConstructionWindow;
@@ -30,5 +30,5 @@ public:
 
 private:
     Platform &m_platform;
-    QPointer<ConstructionWindow> m_window;
+    OnDemandWindow<ConstructionWindow> m_window;
 };

@@ -6,15 +6,13 @@
 FileExport::FileExport(ModelState &model, Platform &platform)
     : m_model(model), m_platform(platform) {}
 
+FileExport::~FileExport() = default;
+
 void FileExport::open(SaveKind saveKind) {
     m_model.exportChoice.saveKind = saveKind;
-    if (!m_window) {
-        m_window = new ExportWindow(m_model, m_platform);
-        m_window->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    m_window->showInFront();
+    m_window.open([this] { return new ExportWindow(m_model, m_platform); });
 }
 
 ExportWindow *FileExport::window() const {
-    return m_window;
+    return m_window.window();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/ModelState.h"
-#include <QPointer>
+#include "ui/OnDemandWindow.h"
 
 class ExportWindow;
 struct Platform;
@@ -11,6 +11,9 @@ struct Platform;
 class FileExport {
 public:
     FileExport(ModelState &model, Platform &platform);
+    ~FileExport();
+    FileExport(const FileExport &) = delete;
+    FileExport &operator=(const FileExport &) = delete;
 
     // A save click: the export kind goes into the model's export choice; the
     // file window opens, or the open one comes forward with its path box as
@@ -22,5 +25,5 @@ public:
 private:
     ModelState &m_model;
     Platform &m_platform;
-    QPointer<ExportWindow> m_window;
+    OnDemandWindow<ExportWindow> m_window;
 };

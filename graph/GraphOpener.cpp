@@ -4,30 +4,21 @@
 
 GraphOpener::GraphOpener(const ModelState &model) : m_model(model) {}
 
-GraphOpener::~GraphOpener() {
-    delete m_window;
-}
+GraphOpener::~GraphOpener() = default;
 
 void GraphOpener::open() {
-    // A window closed by its own button or its title bar waits for its
-    // deferred deletion; it no longer counts as open.
-    if (m_window && m_window->isVisible()) {
-        m_window->showInFront();
-        return;
-    }
-    m_window = new GraphWindow(m_model, m_tap);
-    m_window->setAttribute(Qt::WA_DeleteOnClose);
-    if (m_built)
-        m_built(*m_window);
-    m_window->showInFront();
+    m_window.open([this] {
+        auto *window = new GraphWindow(m_model, m_tap);
+        if (m_built)
+            m_built(*window);
+        return window;
+    });
 }
 
 void GraphOpener::close() {
-    if (m_window)
-        m_window->close();
-    m_window = nullptr;
+    m_window.close();
 }
 
 GraphWindow *GraphOpener::window() const {
-    return m_window && m_window->isVisible() ? m_window.data() : nullptr;
+    return m_window.window();
 }

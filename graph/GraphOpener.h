@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/ModelState.h"
+#include "ui/OnDemandWindow.h"
 
-#include <QPointer>
 #include <functional>
 
 class Canvas;
@@ -31,7 +31,7 @@ public:
 
 private:
     const ModelState &m_model;
-    QPointer<GraphWindow> m_window;
+    OnDemandWindow<GraphWindow> m_window;
     Canvas *m_tap = nullptr;
     std::function<void(GraphWindow &)> m_built;
 };

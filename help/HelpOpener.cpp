@@ -9,17 +9,13 @@
 
 HelpOpener::HelpOpener(Platform &platform) : m_platform(platform) {}
 
-HelpOpener::~HelpOpener() {
-    delete m_window;
-}
+HelpOpener::~HelpOpener() = default;
 
 void HelpOpener::open() {
-    if (HelpWindow *w = window()) {
-        w->showInFront();
-        return;
-    }
-    auto *w = new HelpWindow;
-    if (!w->showHelpText()) {
+    m_window.open([this]() -> HelpWindow * {
+        auto *w = new HelpWindow;
+        if (w->showHelpText())
+            return w;
         delete w;
         m_platform.boxes.show(
             QStringLiteral("information"),
@@ -27,13 +23,10 @@ void HelpOpener::open() {
                                                       "プログラムと同じフォルダに置いてください。")
                 .arg(helpFileName(programLanguage())),
             MessageIcon::Information);
-        return;
-    }
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    m_window = w;
-    w->showInFront();
+        return nullptr;
+    });
 }
 
 HelpWindow *HelpOpener::window() const {
-    return m_window && m_window->isVisible() ? m_window.data() : nullptr;
+    return m_window.window();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPointer>
+#include "ui/OnDemandWindow.h"
 
 class HelpWindow;
 struct Platform;
@@ -22,5 +22,5 @@ public:
 
 private:
     Platform &m_platform;
-    QPointer<HelpWindow> m_window;
+    OnDemandWindow<HelpWindow> m_window;
 };

@@ -335,8 +335,3 @@ std::string sheetsSummary(const std::vector<NetPage> &pages, const Translator &t
                         {count, pages.front().scaleText});
     return withArgs(tr.text(context, QT_TRANSLATE_NOOP("Net", "PDF・印刷: A4 %1枚")), {count});
 }
-
-Point2 onSheet(const NetPage &page, Point2 netPoint) {
-    return {page.origin.x + (netPoint.x - page.source.left) * page.scale,
-            page.origin.y + (netPoint.y - page.source.top) * page.scale};
-}

@@ -57,6 +57,3 @@ std::vector<NetPage> planPages(const Net &net, PageFit fit, const Translator &tr
 // What the sheets come to, for the window: "PDF・印刷: A4 10枚", and the scale
 // when they are smaller than true scale.
 std::string sheetsSummary(const std::vector<NetPage> &pages, const Translator &tr = untranslated());
-
-// Where a point of the net (mm) lies on the sheet (mm).
-Point2 onSheet(const NetPage &page, Point2 netPoint);

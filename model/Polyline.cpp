@@ -8,30 +8,6 @@ Box boundsOf(const Polyline &line) {
     return b;
 }
 
-double enclosedArea(const Polyline &line) {
-    // The shoelace sum, taken about the first point to keep the products
-    // small.
-    if (line.size() < 3)
-        return 0;
-    const Point2 o = line.front();
-    double twice = 0;
-    for (std::size_t i = 1; i + 1 < line.size(); ++i) {
-        const double ax = line[i].x - o.x, ay = line[i].y - o.y;
-        const double bx = line[i + 1].x - o.x, by = line[i + 1].y - o.y;
-        twice += ax * by - ay * bx;
-    }
-    return std::fabs(twice) / 2;
-}
-
-double lengthOf(const Polyline &line, bool closed) {
-    double sum = 0;
-    for (std::size_t i = 1; i < line.size(); ++i)
-        sum += std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y);
-    if (closed && line.size() > 1)
-        sum += std::hypot(line.front().x - line.back().x, line.front().y - line.back().y);
-    return sum;
-}
-
 bool encloses(const Polyline &closed, Point2 p) {
     bool inside = false;
     for (std::size_t i = 0, j = closed.size() - 1; i < closed.size(); j = i++) {

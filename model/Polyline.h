@@ -40,11 +40,6 @@ struct Box {
 
 // The box of a polyline's points.
 Box boundsOf(const Polyline &line);
-// The area enclosed by a closed polyline (the last point joins the first), in
-// mm^2; positive whichever way round it runs.
-double enclosedArea(const Polyline &line);
-// The length of a polyline in mm; `closed` adds the segment back to the start.
-double lengthOf(const Polyline &line, bool closed);
 // Whether p lies inside the closed polyline (even-odd rule).
 bool encloses(const Polyline &closed, Point2 p);
 // Whether the segment from a to b has a point in the box (edges included).

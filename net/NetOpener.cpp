@@ -4,21 +4,11 @@
 
 NetOpener::NetOpener(Platform &platform) : m_platform(platform) {}
 
-NetOpener::~NetOpener() {
-    delete m_window;
-}
+NetOpener::~NetOpener() = default;
 
 void NetOpener::open(const Dimensions &d) {
-    // A window closed by its own button or its title bar waits for its
-    // deferred deletion; it no longer counts as open.
-    if (NetWindow *w = window()) {
-        w->setDimensions(d);
-        w->showInFront();
-        return;
-    }
-    m_window = new NetWindow(m_platform, d);
-    m_window->setAttribute(Qt::WA_DeleteOnClose);
-    m_window->showInFront();
+    setDimensions(d);
+    m_window.open([&] { return new NetWindow(m_platform, d); });
 }
 
 void NetOpener::setDimensions(const Dimensions &d) {
@@ -27,11 +17,9 @@ void NetOpener::setDimensions(const Dimensions &d) {
 }
 
 void NetOpener::close() {
-    if (m_window)
-        m_window->close();
-    m_window = nullptr;
+    m_window.close();
 }
 
 NetWindow *NetOpener::window() const {
-    return m_window && m_window->isVisible() ? m_window.data() : nullptr;
+    return m_window.window();
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "model/Dimensions.h"
-
-#include <QPointer>
+#include "ui/OnDemandWindow.h"
 
 class NetWindow;
 struct Platform;
@@ -29,5 +28,5 @@ public:
 
 private:
     Platform &m_platform;
-    QPointer<NetWindow> m_window;
+    OnDemandWindow<NetWindow> m_window;
 };

@@ -18,17 +18,14 @@
 #include <optional>
 #include <utility>
 
-class QAction;
-class QActionGroup;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QMenu;
-class QMenuBar;
 class QMimeData;
 class QPushButton;
 
-// The parameter panel: the menu bar, and below it as laid out the diagram of
+// The parameter panel: a strip for the program's menu bar, and below it as
+// laid out the diagram of
 // the four parameters, one slider per parameter (name label, line with a
 // knob, value label), the buttons and the two timers. A knob dropped on the panel's free surface or
 // a label click changes a parameter; every change is redrawn at once and undone when the redraw
@@ -39,36 +36,8 @@ public:
     ParameterPanel(Parameters &parameters, Platform &platform, QWidget *parent = nullptr);
     ~ParameterPanel() override;
 
-    // The menu bar: ファイル (展開図…, 作図…, 図を画像で保存…, 終了), 表示 (表示倍率,
-    // 言語) and ヘルプ (ヘルプ, バージョン情報). The choices of scale carry
-    // the factor, those of language its code ("ja", "en").
-    QMenuBar *programMenus;
-    // ファイル's parameter files: 開く…, 名前を付けて保存…, 最近使ったファイル
-    // (filled by whoever keeps the list), 初期値に戻す.
-    QAction *openAction;
-    QAction *saveAsAction;
-    QMenu *recentMenu;
-    // 例題: one entry per preset, carrying its index, its note as tool tip.
-    QMenu *examplesMenu;
-    QAction *defaultsAction;
-    QAction *netAction;
-    QAction *constructionAction; // 作図…
-    QAction *pictureAction;
-    QAction *solidAction;
-    QAction *worksheetAction;
-    QAction *quitAction;
-    QMenu *scaleMenu;
-    QActionGroup *scaleChoices;
-    QMenu *languageMenu;
-    QActionGroup *languageChoices;
-    // 表示 → 再生速度: the run's speeds, each carrying its factor.
-    QMenu *speedMenu;
-    QActionGroup *speedChoices;
-    // 表示 → レイアウト: "single" or "windows" as each choice's data.
-    QMenu *layoutMenu;
-    QActionGroup *layoutChoices;
-    QAction *helpAction;
-    QAction *versionAction;
+    // The program's menu bar in the strip above the laid-out controls.
+    void placeMenuBar(QWidget *bar);
 
     ExplanationPicture *parameterDiagram;
     PiercedConePicture *piercedConePicture;
@@ -174,7 +143,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void buildMenus();
     // The name label's tool tip: parameter k's range and what a click does.
     QString nameToolTip(int k) const;
 
@@ -203,9 +171,6 @@ private:
     bool isFreeSurface(QPointF position) const;
 
     QWidget *m_body = nullptr; // the laid-out controls, below the menu bar
-    QMenu *m_fileMenu = nullptr;
-    QMenu *m_viewMenu = nullptr;
-    QMenu *m_helpMenu = nullptr;
     Parameters &m_parameters;
     Platform &m_platform;
     std::function<Refusal()> m_redraw;

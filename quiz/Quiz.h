@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/ModelState.h"
+#include "ui/OnDemandWindow.h"
 
-#include <QPointer>
 #include <functional>
 
 struct Platform;
@@ -36,6 +36,6 @@ private:
     ModelState &m_model;
     Platform &m_platform;
     std::function<void(bool)> m_setQuestionButtonEnabled;
-    QPointer<QuestionMenu> m_menu;
-    QPointer<QuestionWindow> m_question;
+    OnDemandWindow<QuestionMenu> m_menu;
+    OnDemandWindow<QuestionWindow> m_question;
 };

@@ -75,6 +75,9 @@ void replayOne(Canvas &canvas, const DrawOp &op) {
     case DrawOp::Point:
         canvas.point(op.x1, op.y1, op.colour);
         break;
+    case DrawOp::Clear:
+        canvas.clear();
+        break;
     }
 }
 

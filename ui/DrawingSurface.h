@@ -66,11 +66,14 @@ private:
     bool m_visible = true;
 };
 
-// One primitive of a drawing as it was asked for.
+// One primitive of a drawing as it was asked for. A surface's list starts
+// after its last clear and so never holds a Clear; a record of everything a
+// canvas was asked for does.
 struct DrawOp {
-    enum Kind { Line, Circle, Point } kind;
+    enum Kind { Line, Circle, Point, Clear } kind;
     double x1, y1, x2, y2; // a circle: centre (x1, y1), radius x2
     PaletteColour colour;
+    bool operator==(const DrawOp &) const = default;
 };
 
 // A drawing surface with persistent drawing: every primitive is painted into

@@ -115,7 +115,7 @@ void expectEnglish(const std::vector<ShownBox> &boxes) {
 }
 
 void chooseLanguage(Program &program, const QString &language) {
-    for (QAction *choice : program.config.languageChoices->actions())
+    for (QAction *choice : program.menus.languageChoices->actions())
         if (choice->data().toString() == language)
             choice->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);

@@ -63,13 +63,13 @@ const EscapeCase escapeCases[] = {
      }},
     {"net window",
      [](StartedProgram &p) -> Form * {
-         p.program.config.netAction->trigger();
+         p.program.menus.netAction->trigger();
          return p.program.net.window();
      },
      [](StartedProgram &p) { return p.program.net.window() == nullptr; }},
     {"construction window",
      [](StartedProgram &p) -> Form * {
-         p.program.config.constructionAction->trigger();
+         p.program.menus.constructionAction->trigger();
          return p.program.construction.window();
      },
      [](StartedProgram &p) { return p.program.construction.window() == nullptr; }},

@@ -27,7 +27,7 @@ struct OpenWindows {
         program.draw.graphButton->click();
         program.config.saveButton->click();
         program.draw.questionButton->click();
-        program.config.netAction->trigger();
+        program.menus.netAction->trigger();
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return program.solid.noOpenGLNotice || program.solid.solidDrawing; }));
     }

@@ -209,7 +209,7 @@ TEST(Program, HelpWithoutItsFileSaysSoAndOpensNoWindow) {
 TEST(Program, NetWindowFollowsTheAcceptedParameters) {
     StartedProgram p;
     Program &program = p.program;
-    program.config.netAction->trigger();
+    program.menus.netAction->trigger();
     ASSERT_NE(program.net.window(), nullptr);
     EXPECT_EQ(program.net.window()->net().dimensions.cylRadius, 55);
 
@@ -228,7 +228,7 @@ TEST(Program, NetWindowFollowsTheAcceptedParameters) {
 TEST(Program, ConstructionWindowFollowsTheAcceptedParameters) {
     StartedProgram p;
     Program &program = p.program;
-    program.config.constructionAction->trigger();
+    program.menus.constructionAction->trigger();
     ConstructionWindow *window = program.construction.window();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->construction().dimensions.cylRadius, 55);
@@ -247,7 +247,7 @@ TEST(Program, RunSpeedSetsTheTickIntervalAtOnceAndIsKept) {
     StartedProgram p;
     Program &program = p.program;
     const auto choose = [&](double speed) {
-        for (QAction *choice : program.config.speedChoices->actions())
+        for (QAction *choice : program.menus.speedChoices->actions())
             if (choice->data().toDouble() == speed)
                 choice->trigger();
     };
@@ -264,7 +264,7 @@ TEST(Program, RunSpeedSetsTheTickIntervalAtOnceAndIsKept) {
     StartedProgram again;
     again.program.config.drawButton->click();
     EXPECT_EQ(again.runTimer().interval(), 200);
-    for (QAction *choice : again.program.config.speedChoices->actions())
+    for (QAction *choice : again.program.menus.speedChoices->actions())
         EXPECT_EQ(choice->isChecked(), choice->data().toDouble() == 0.5);
     keepRunSpeed(1);
 }

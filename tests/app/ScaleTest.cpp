@@ -240,7 +240,7 @@ TEST_F(Scale, WindowsStayOnTheScreenAtEveryScale) {
 
 TEST_F(Scale, TheMenuChoiceIsCheckedAndKept) {
     StartedProgram p;
-    const QList<QAction *> choices = p.program.config.scaleChoices->actions();
+    const QList<QAction *> choices = p.program.menus.scaleChoices->actions();
     ASSERT_EQ(choices.size(), 5);
     EXPECT_TRUE(choices[0]->isChecked());
     choices[3]->trigger();

@@ -124,17 +124,33 @@ TEST_F(ConstructionOpenerTest, SavesAllStepsOrAWorksheetAndPrints) {
     EXPECT_EQ(net_test::pdfPageCount(fileBytes(dialogs.printTo)), 1);
 }
 
+// The holder keeps one window (tests/ui); the opener builds it anew for the
+// parameters and tells of each new window, each step shown and the closing.
 TEST(ConstructionWindowOpener, OneWindowThatFollowsTheParameters) {
     TestPlatform rig;
     ConstructionOpener opener(rig.platform);
+    int changes = 0;
+    ConstructionWindow *seen = nullptr; // the open window as the last change saw it
+    opener.changed = [&] {
+        ++changes;
+        seen = opener.window();
+    };
     EXPECT_EQ(opener.window(), nullptr);
     opener.open(startup);
     ConstructionWindow *first = opener.window();
     ASSERT_NE(first, nullptr);
+    EXPECT_EQ(changes, 1);
     opener.open({130, 260, 115, 40});
     EXPECT_EQ(opener.window(), first);
+    EXPECT_EQ(first->construction().dimensions.cylRadius, 40);
+    EXPECT_EQ(changes, 2); // the step shown again for the new parameters
     opener.setDimensions({130, 260, 115, 30});
     EXPECT_EQ(first->construction().dimensions.cylRadius, 30);
-    opener.close();
+    first->nextButton->click();
+    EXPECT_EQ(changes, 4);
+    first->close(); // its title bar
     EXPECT_EQ(opener.window(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(changes, 5);
+    EXPECT_EQ(seen, nullptr); // closed from the moment it is destroyed
 }

@@ -35,7 +35,7 @@ void expectLine(const Primitive &p, double x1, double y1, double x2, double y2, 
     EXPECT_NEAR(p.y1, y1, tolerance) << what;
     EXPECT_NEAR(p.x2, x2, tolerance) << what;
     EXPECT_NEAR(p.y2, y2, tolerance) << what;
-    EXPECT_EQ(p.colour, colour) << what;
+    EXPECT_EQ(RecordingCanvas::index(p.colour), colour) << what;
 }
 
 constexpr int xTicks = 19, yTicks = 31, markers = 4;
@@ -94,7 +94,7 @@ TEST(GraphTest, DefaultsDrawAxesCurvesAndMarkers) {
                "gap 0-1");
     std::vector<Primitive> gap;
     for (std::size_t i = first; i < ops.size() - markers; ++i) {
-        if (ops[i].colour == 10)
+        if (ops[i].colour == PaletteColour::LightGreen)
             gap.push_back(ops[i]);
     }
     ASSERT_EQ(gap.size(), 89u);

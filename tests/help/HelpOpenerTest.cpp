@@ -108,13 +108,18 @@ TEST_F(Help, EscapeClosesFromTheTextAndFromTheSearchField) {
     }
 }
 
-TEST(HelpInTheProgram, TheHelpButtonOpensTheHelpWindow) {
+TEST(HelpInTheProgram, TheHelpButtonAndTheMenuOpenTheHelpWindow) {
     TestPlatform test;
     Program program(test.platform);
     program.setUp();
     program.config.helpButton->click();
+    HelpWindow *w = program.help.window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->helpTextView->toPlainText(), helpText("help-ja.txt"));
+    w->close();
+    EXPECT_EQ(program.help.window(), nullptr);
+    program.menus.helpAction->trigger();
     ASSERT_NE(program.help.window(), nullptr);
-    EXPECT_EQ(program.help.window()->helpTextView->toPlainText(), helpText("help-ja.txt"));
     EXPECT_TRUE(test.boxes.shown.empty());
 }
 

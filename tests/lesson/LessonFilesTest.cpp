@@ -206,8 +206,8 @@ TEST(LessonFiles, ADroppedFileOpensAndAMissingRecentFileIsDropped) {
     expectValues(panelValues(program), {120, 250, 100, 40});
 
     QFile::remove(path);
-    program.config.recentMenu->aboutToShow();
-    const QList<QAction *> entries = program.config.recentMenu->actions();
+    program.menus.recentMenu->aboutToShow();
+    const QList<QAction *> entries = program.menus.recentMenu->actions();
     ASSERT_FALSE(entries.isEmpty());
     EXPECT_EQ(entries[0]->data().toString().toStdString(), path.toStdString());
     entries[0]->trigger();
@@ -226,7 +226,7 @@ TEST(LessonFiles, TheLastSetComesBackAtTheNextStartUnlessAFileOrParamsAreGiven) 
         StartedProgram p;
         p.program.openStartSet(CommandLine{});
         expectValues(panelValues(p.program), {120, 250, 100, 40});
-        p.program.config.defaultsAction->trigger();
+        p.program.menus.defaultsAction->trigger();
         expectValues(panelValues(p.program), startupDimensions());
     }
     {

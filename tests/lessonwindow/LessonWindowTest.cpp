@@ -30,7 +30,7 @@ std::vector<QWidget *> shownWindows() {
 }
 
 QAction *layoutChoice(Program &program, const char *layout) {
-    for (QAction *choice : program.config.layoutChoices->actions())
+    for (QAction *choice : program.menus.layoutChoices->actions())
         if (choice->data().toString() == QLatin1String(layout))
             return choice;
     return nullptr;

@@ -1,6 +1,7 @@
 // The sheets the net is printed on: orientation, tiles, marks, fitting.
 #include "model/NetPages.h"
 #include "model/Net.h"
+#include "tests/support/PaperMeasures.h"
 
 #include <gtest/gtest.h>
 

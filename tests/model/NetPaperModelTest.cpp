@@ -9,6 +9,7 @@
 #include "model/NetSvg.h"
 #include "model/Validation.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/PaperMeasures.h"
 
 #include <gtest/gtest.h>
 

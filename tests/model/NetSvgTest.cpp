@@ -1,6 +1,7 @@
 // The SVG of the net, read back: units, ids, straight segments, values.
 #include "model/NetSvg.h"
 #include "model/Net.h"
+#include "tests/support/PaperMeasures.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "tests/model/ModelTestSupport.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/Integrate.h"
+#include "tests/support/PaperMeasures.h"
 
 #include <gtest/gtest.h>
 

@@ -197,11 +197,13 @@ TEST_F(NetOpenerTest, PrintsThePlannedSheets) {
     EXPECT_TRUE(rig.boxes.shown.empty());
 }
 
-TEST(NetOpener, OneWindowAtATime) {
+// The holder keeps one window (tests/ui); the opener redraws it for the
+// parameters of every opening and every change.
+TEST(NetOpener, TheOpenWindowFollowsTheParameters) {
     TestPlatform rig;
     NetOpener opener(rig.platform);
-    EXPECT_EQ(opener.window(), nullptr);
     opener.setDimensions(startup); // nothing open: nothing to do
+    EXPECT_EQ(opener.window(), nullptr);
     opener.open(startup);
     NetWindow *first = opener.window();
     ASSERT_TRUE(first);
@@ -210,10 +212,6 @@ TEST(NetOpener, OneWindowAtATime) {
     EXPECT_EQ(first->net().dimensions.cylRadius, 60);
     opener.setDimensions({130, 260, 115, 50});
     EXPECT_EQ(first->net().dimensions.cylRadius, 50);
-    first->closeButton->click();
-    EXPECT_EQ(opener.window(), nullptr);
-    opener.open(startup);
-    EXPECT_TRUE(opener.window());
     opener.close();
     EXPECT_EQ(opener.window(), nullptr);
 }

@@ -1,4 +1,5 @@
 // The parameter panel: its controls, drops, clicks, timers and boxes.
+#include "menus/ProgramMenus.h"
 #include "tests/panel/PanelFixture.h"
 #include "ui/Canvas.h"
 
@@ -59,7 +60,9 @@ TEST_F(PanelTest, StartUpPlacesKnobsAndWritesLabelsAndToolTips) {
 TEST_F(PanelTest, ControlsStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(panel->pos(), QPoint(60, 48));
     EXPECT_EQ(panel->size(), QSize(361, menuBarPixels + 353));
-    EXPECT_EQ(panel->programMenus->geometry(), QRect(0, 0, 361, menuBarPixels));
+    ProgramMenus menus(panel.get());
+    panel->placeMenuBar(menus.bar);
+    EXPECT_EQ(menus.bar->geometry(), QRect(0, 0, 361, menuBarPixels));
     EXPECT_EQ(panel->findChild<QWidget *>(QStringLiteral("panelBody"))->geometry(),
               QRect(0, menuBarPixels, 361, 353));
     // Pixel geometry in the panel; knobs at their start-up places.
@@ -416,12 +419,11 @@ TEST_F(PanelTest, VersionBox) {
     EXPECT_FALSE(lines[2].isEmpty());
 }
 
-TEST_F(PanelTest, HelpButtonAndMenuAskForTheHelpWindow) {
+TEST_F(PanelTest, HelpButtonAsksForTheHelpWindow) {
     int asked = 0;
     QObject::connect(panel.get(), &ParameterPanel::helpRequested, [&asked] { ++asked; });
     panel->helpButton->click();
-    panel->helpAction->trigger();
-    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(asked, 1);
     EXPECT_TRUE(seams.boxes.shown.empty());
 }
 

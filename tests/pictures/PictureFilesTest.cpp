@@ -90,7 +90,7 @@ TEST(PictureFiles, EachViewAsPngAtTwiceTheScreenRatioPaintedFromItsPrimitives) {
 TEST(PictureFiles, AllViewsAsSvgKeepTheirLinesAsVectorElements) {
     PictureRig rig;
     rig.test.dialogs.savePath = rig.file("views.svg");
-    rig.program.config.pictureAction->trigger();
+    rig.program.menus.pictureAction->trigger();
     const std::string svg = fileBytes(rig.test.dialogs.savePath);
     ASSERT_EQ(svg.rfind("<?xml", 0), 0u);
     EXPECT_EQ(svg.find("<image"), std::string::npos);

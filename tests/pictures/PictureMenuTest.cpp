@@ -137,7 +137,7 @@ TEST(PictureMenus, AllViewsSideBySideInTheOrderTheyStandOnTheScreen) {
     EXPECT_EQ(names(), (Names{"frontDrawing", "graphDrawing", "planSideDrawing"}));
 
     rig.test.dialogs.savePath = rig.file("all.png");
-    rig.program.config.pictureAction->trigger();
+    rig.program.menus.pictureAction->trigger();
     EXPECT_EQ(QFileInfo(rig.test.dialogs.saves.back().suggested).fileName(),
               QStringLiteral("すべての図.png"));
     Pictures &pictures = rig.program.pictures;

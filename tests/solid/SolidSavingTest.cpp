@@ -34,13 +34,13 @@ struct SavingRig {
     // The menu entry chosen with the dialog answering `path`.
     void save(const QString &path) {
         test.dialogs.savePath = path;
-        program.config.solidAction->trigger();
+        program.menus.solidAction->trigger();
     }
 };
 
 TEST(SolidSaving, TheMenuWritesBothBodiesAsStlOr3mf) {
     SavingRig rig;
-    EXPECT_EQ(rig.program.config.solidAction->text(), QStringLiteral("立体を書き出す(&S)…"));
+    EXPECT_EQ(rig.program.menus.solidAction->text(), QStringLiteral("立体を書き出す(&S)…"));
     rig.save(rig.file("solid.stl"));
     ASSERT_EQ(rig.test.dialogs.saves.size(), 1u);
     EXPECT_EQ(rig.test.dialogs.saves[0].filter,

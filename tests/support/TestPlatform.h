@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/Canvas.h"
+#include "ui/DrawingSurface.h"
 #include "ui/Platform.h"
 
 #include <QString>
@@ -8,32 +9,31 @@
 #include <functional>
 #include <vector>
 
-// A drawing primitive as the views asked for it, its colour by palette index.
-struct Primitive {
-    enum Kind { Clear, Line, Circle, Point } kind;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // circle: centre (x1, y1), radius x2
-    int colour = 0;
-    bool operator==(const Primitive &) const = default;
-};
+// A drawing primitive as the views asked for it: the drawing surface's own
+// record, clears included.
+using Primitive = DrawOp;
 
+// The primitives by their colour's palette index.
 Primitive clearOp();
 Primitive lineOp(double x1, double y1, double x2, double y2, int colour);
 Primitive circleOp(double x, double y, double radius, int colour);
 Primitive pointOp(double x, double y, int colour);
 std::ostream &operator<<(std::ostream &out, const Primitive &p);
 
+// Every primitive a canvas is asked for, in order, as a drawing surface
+// records it.
 class RecordingCanvas : public Canvas {
 public:
     static int index(PaletteColour colour) { return static_cast<int>(colour); }
     void clear() override { ops.push_back(clearOp()); }
     void line(double x1, double y1, double x2, double y2, PaletteColour colour) override {
-        ops.push_back(lineOp(x1, y1, x2, y2, index(colour)));
+        ops.push_back({DrawOp::Line, x1, y1, x2, y2, colour});
     }
     void circle(double x, double y, double radius, PaletteColour colour) override {
-        ops.push_back(circleOp(x, y, radius, index(colour)));
+        ops.push_back({DrawOp::Circle, x, y, radius, 0, colour});
     }
     void point(double x, double y, PaletteColour colour) override {
-        ops.push_back(pointOp(x, y, index(colour)));
+        ops.push_back({DrawOp::Point, x, y, 0, 0, colour});
     }
     std::vector<Primitive> ops;
 };

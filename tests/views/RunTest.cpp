@@ -52,7 +52,7 @@ int angleOf(const ModelState &m, int index) {
 
 bool hasLineOfColour(const std::vector<Primitive> &ops, int colour) {
     return std::any_of(ops.begin(), ops.end(), [colour](const Primitive &p) {
-        return p.kind == Primitive::Line && p.colour == colour;
+        return p.kind == Primitive::Line && RecordingCanvas::index(p.colour) == colour;
     });
 }
 
@@ -254,8 +254,9 @@ TEST(Run, ExtractionRedrawsTheFrontViewFromScratch) {
     // The whole segment below the contact, one line per model unit from the
     // face's bottom (-55) up to the contact's height.
     const double y = contactAt(rig.model, next.index).y;
-    const auto magenta = std::count_if(next.front.begin(), next.front.end(),
-                                       [](const Primitive &p) { return p.colour == 13; });
+    const auto magenta =
+        std::count_if(next.front.begin(), next.front.end(),
+                      [](const Primitive &p) { return p.colour == PaletteColour::LightMagenta; });
     EXPECT_EQ(magenta, static_cast<long>(std::floor(-y + 55)) + 1);
     EXPECT_TRUE(hasLineOfColour(next.front, 0));
     EXPECT_EQ(next.front[next.front.size() - 3], circleOp(174, 105.5, 27.5, 1));
@@ -373,7 +374,7 @@ TEST(Run, WidestCylinderReadsSixCharacterFigures) {
             (contactAt(rig.model, 1).z - contactAt(rig.model, t.index).z) * 2 - 100;
         headAboveFace = headAboveFace || (headLevel > 100 && !t.front.empty());
         for (const Primitive &p : t.front)
-            if (p.kind == Primitive::Line && p.colour == 0) {
+            if (p.kind == Primitive::Line && p.colour == PaletteColour::Black) {
                 EXPECT_GE(p.y1, top - drawingTolerance) << "entry " << t.index;
             }
     }

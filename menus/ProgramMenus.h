@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QActionGroup;
+class QEvent;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+// The program's menu bar: ファイル (開く…, 名前を付けて保存…, 最近使ったファイル,
+// 例題, 初期値に戻す, 展開図…, 作図…, 図を画像で保存…, 立体を書き出す…,
+// 問題用紙…, 終了), 表示 (表示倍率, 言語, 再生速度, レイアウト) and ヘルプ
+// (ヘルプ, バージョン情報). The choices of scale carry the factor, those of
+// language its code ("ja", "en"). The bar writes its texts again whenever the
+// interface's language changes; what an entry does, the program decides.
+class ProgramMenus : public QObject {
+    Q_OBJECT
+public:
+    // The bar as a child of `window`, where the window places it.
+    explicit ProgramMenus(QWidget *window);
+    ~ProgramMenus() override;
+
+    QMenuBar *bar;
+    // ファイル's parameter files: 開く…, 名前を付けて保存…, 最近使ったファイル
+    // (filled by whoever keeps the list), 初期値に戻す.
+    QAction *openAction;
+    QAction *saveAsAction;
+    QMenu *recentMenu;
+    // 例題: one entry per preset, carrying its index, its note as tool tip.
+    QMenu *examplesMenu;
+    QAction *defaultsAction;
+    QAction *netAction;
+    QAction *constructionAction; // 作図…
+    QAction *pictureAction;
+    QAction *solidAction;
+    QAction *worksheetAction;
+    QAction *quitAction;
+    QMenu *scaleMenu;
+    QActionGroup *scaleChoices;
+    QMenu *languageMenu;
+    QActionGroup *languageChoices;
+    // 表示 → 再生速度: the run's speeds, each carrying its factor.
+    QMenu *speedMenu;
+    QActionGroup *speedChoices;
+    // 表示 → レイアウト: "single" or "windows" as each choice's data.
+    QMenu *layoutMenu;
+    QActionGroup *layoutChoices;
+    QAction *helpAction;
+    QAction *versionAction;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void retranslate();
+
+    QMenu *m_fileMenu = nullptr;
+    QMenu *m_viewMenu = nullptr;
+    QMenu *m_helpMenu = nullptr;
+};

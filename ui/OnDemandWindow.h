@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ui/Form.h"
+
+#include <QPointer>
+#include <type_traits>
+#include <utility>
+
+// One window of a kind the program opens on demand: built at the first
+// opening, brought forward while it is open, destroyed when it closes (by its
+// own button, its title bar or close()), and built afresh at the next
+// opening. It opens over the host window (Form::setHostWindow) as every
+// secondary window does.
+template <class Window> class OnDemandWindow {
+public:
+    OnDemandWindow() = default;
+    ~OnDemandWindow() { delete m_window; }
+    OnDemandWindow(const OnDemandWindow &) = delete;
+    OnDemandWindow &operator=(const OnDemandWindow &) = delete;
+
+    // Bring the open window forward, or show the one `build()` returns; a
+    // null from `build` opens nothing. The open window, or null.
+    template <class Build> Window *open(Build &&build) {
+        static_assert(std::is_base_of_v<Form, Window>, "an on-demand window is a Form");
+        if (Window *open = window()) {
+            open->showInFront();
+            return open;
+        }
+        Window *built = std::forward<Build>(build)();
+        if (!built)
+            return nullptr;
+        built->setAttribute(Qt::WA_DeleteOnClose);
+        m_window = built;
+        built->showInFront();
+        return built;
+    }
+
+    // Close the window if it is open; it is destroyed at the next turn of
+    // the event loop and counts as closed at once.
+    void close() {
+        if (m_window)
+            m_window->close();
+        m_window = nullptr;
+    }
+
+    // The open window, or null. A window closed by its own button or its
+    // title bar waits for its deferred deletion; it no longer counts as open.
+    Window *window() const { return m_window && m_window->isVisible() ? m_window.data() : nullptr; }
+
+private:
+    QPointer<Window> m_window;
+};
