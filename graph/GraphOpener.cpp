@@ -17,8 +17,12 @@ void GraphOpener::open() {
     }
     m_window = new GraphWindow(m_model, m_tap);
     m_window->setAttribute(Qt::WA_DeleteOnClose);
-    if (m_built)
+    if (m_built) {
         m_built(*m_window);
+        // A drawing made anew at a new size is handed on like the first.
+        QObject::connect(m_window, &GraphWindow::drawingRemade, m_window,
+                         [this, built = m_built] { built(*m_window); });
+    }
     m_window->showInFront();
 }
 
