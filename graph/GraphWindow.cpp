@@ -239,7 +239,7 @@ void GraphWindow::retranslate() {
     for (int i = 0; i < 3; ++i) {
         legendLines[i]->setAccessibleName(tr("凡例の線：%1").arg(legendLabels[i]->text()));
         legendLabels[i]->setToolTip(markers[i]);
-        legendLines[i]->setToolTip(markers[i]);
+        legendLines[i]->setAccessibleDescription(markers[i]);
     }
     closeButton->setText(tr("close"));
     if (graphDrawing)
