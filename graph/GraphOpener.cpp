@@ -9,8 +9,12 @@ GraphOpener::~GraphOpener() = default;
 void GraphOpener::open() {
     m_window.open([this] {
         auto *window = new GraphWindow(m_model, m_tap);
-        if (m_built)
+        if (m_built) {
             m_built(*window);
+            // A drawing made anew at a new size is handed on like the first.
+            QObject::connect(window, &GraphWindow::drawingRemade, window,
+                             [window, built = m_built] { built(*window); });
+        }
         return window;
     });
 }

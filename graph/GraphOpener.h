@@ -26,7 +26,8 @@ public:
     GraphWindow *window() const;
     // Every window built from now on hands its primitives to `tap` as well.
     void setTap(Canvas *tap) { m_tap = tap; }
-    // Every window built from now on is handed to `built` before it is shown.
+    // Every window built from now on is handed to `built` before it is shown,
+    // and again whenever its drawing is made anew.
     void setOnBuilt(std::function<void(GraphWindow &)> built) { m_built = std::move(built); }
 
 private:

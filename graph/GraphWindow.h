@@ -1,9 +1,12 @@
 #pragma once
 
+#include "model/GraphScale.h"
 #include "model/ModelState.h"
 #include "ui/Form.h"
 
+#include <QSize>
 #include <array>
+#include <memory>
 
 class Canvas;
 class DrawingSurface;
@@ -12,18 +15,25 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
+class GraphMapping;
+
 // The analysis graph: insertion length, head point and gap over the face
 // angle in degrees, with the markers of three characteristic angles and the
-// height of the face diameter. It draws once, while it is being built, from
-// the analysis table as it stands.
+// height of the face diameter. It takes the analysis table as it stands
+// while it is being built, and draws it at the laid-out size; a window made
+// larger gets a drawing as much larger, painted again from the same data, the
+// scale's captions, the axes and the legend following.
 class GraphWindow : public Form {
     Q_OBJECT
 public:
     explicit GraphWindow(const ModelState &model, QWidget *parent = nullptr);
     // As above; `tap` receives every primitive drawn on graphDrawing.
     GraphWindow(const ModelState &model, Canvas *tap, QWidget *parent = nullptr);
+    ~GraphWindow() override;
 
-    DrawingSurface *graphDrawing;
+    // The drawing and what lies on it are made anew when the window's size
+    // changes (drawingRemade tells of it).
+    DrawingSurface *graphDrawing = nullptr;
     OverlayLine *xCursor;
     OverlayLine *yCursor;
     std::array<QLabel *, 7> xScaleLabels;
@@ -41,11 +51,35 @@ public:
     static_assert(std::tuple_size_v<decltype(legendLabels)> == 3);
     QPushButton *closeButton;
 
+    // The graph's scale on graphDrawing as it stands.
+    const GraphMapping &mapping() const { return *m_mapping; }
+
+signals:
+    // graphDrawing was made anew at a new size of the window.
+    void drawingRemade();
+
 protected:
     void retranslate() override;
     void displayScaleChanged() override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildLayout();
-    void drawGraph(const ModelState &model);
+    // The window's laid-out size in pixels at the display scale in force.
+    QSize laidOutSize() const;
+    // The drawing pixels the window gives the drawing beyond its laid-out size.
+    QSize growthOf(const QSize &windowSize) const;
+    // graphDrawing made at the laid-out size grown by `growth` drawing pixels,
+    // with its axes, scale and titles, drawn; the legend and the button below
+    // it.
+    void makeDrawing(QSize growth);
+    void placeBelowDrawing();
+    void retranslateDrawing();
+    void drawGraph();
+
+    GraphData m_data;
+    GraphScale m_scale;
+    std::unique_ptr<GraphMapping> m_mapping;
+    Canvas *m_tap = nullptr;
+    QSize m_growth;
 };

@@ -595,6 +595,18 @@ The points where it comes out are shown as well.</translation>
         <source>長さ (mm)</source>
         <translation>length (mm)</translation>
     </message>
+    <message>
+        <source>縦線：間隔が最小になる角度（90度ずらして）</source>
+        <translation>Upright line: the angle of the least gap (shifted by 90°)</translation>
+    </message>
+    <message>
+        <source>縦線：先端面の全体が円錐に接する角度</source>
+        <translation>Upright line: the angle at which the whole face has touched the cone</translation>
+    </message>
+    <message>
+        <source>縦線：接触点が先端面の最上端に達する角度。横線：先端面の直径</source>
+        <translation>Upright line: the angle at which the contact reaches the top of the face. Level line: the face&apos;s diameter</translation>
+    </message>
 </context>
 <context>
     <name>HelpOpener</name>

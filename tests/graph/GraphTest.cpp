@@ -1,3 +1,4 @@
+#include "graph/GraphMapping.h"
 #include "graph/GraphOpener.h"
 #include "graph/GraphWindow.h"
 #include "model/Contact.h"
@@ -6,6 +7,7 @@
 #include "model/Startup.h"
 #include "tests/support/ModelAfterRun.h"
 #include "tests/support/TestPlatform.h"
+#include "ui/DisplayScale.h"
 #include "ui/DrawingSurface.h"
 
 #include <QCoreApplication>
@@ -166,4 +168,119 @@ TEST(GraphTest, OpenTwiceCloseAndOpenAgain) {
     EXPECT_EQ(graph.window(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(second.isNull());
+}
+
+// A run whose insertion reaches beyond the laid-out 300 mm gets a lengths
+// axis that holds it: the captions, the ticks and the curve follow.
+TEST(GraphTest, LengthsBeyondTheLayoutWidenTheScale) {
+    ModelState m = modelAfterRun();
+    m.results.analysis[10].insertedLength = 420;
+    RecordingCanvas tap;
+    GraphWindow graph(m, &tap);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(graph.yScaleLabels[i]->text(), QString::number(100 * i)) << i;
+        EXPECT_EQ(graph.xScaleLabels[i]->text(), QString::number(30 * i)) << i;
+    }
+    // A tick every 20 mm: 31 of them, the top one at the axis' top.
+    const Primitive &topTick = tap.ops[xTicks + yTicks - 1];
+    expectLine(topTick, 22, 16, 26, 16, 0, "top tick");
+    // The insertion length into row 10: 420 of 600 mm up the 180 pixels.
+    const std::size_t into10 = xTicks + yTicks + 9 * 3;
+    expectLine(tap.ops[into10], xOf(9), 196 - m.results.analysis[9].insertedLength * 0.3, xOf(10),
+               196 - 420 * 0.3, 9, "length 9-10");
+    expectLine(tap.ops.back(), 24, 196 - 110 * 0.3, 324, 196 - 110 * 0.3, 12, "diameter");
+}
+
+// The window made larger gives a drawing as much larger, painted again from
+// the run's data through the mapping: the axes reach the new corners, every
+// caption stands inside the drawing at its value, the legend and the button
+// stay below it. Back at its laid-out size it is the laid-out graph again.
+TEST(GraphTest, GrowsWithItsWindow) {
+    for (const double scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        setDisplayScale(scale);
+        const ModelState m = modelAfterRun();
+        RecordingCanvas tap;
+        GraphWindow graph(m, &tap);
+        graph.show();
+        const QSize laidOut = graph.size();
+        const std::vector<Primitive> laidOutDrawing = tap.ops;
+        int remade = 0;
+        QObject::connect(&graph, &GraphWindow::drawingRemade, [&] { ++remade; });
+
+        graph.resize(laidOut + QSize(150, 90) * scale);
+        ASSERT_EQ(remade, 1);
+        const DrawingSurface *drawing = graph.graphDrawing;
+        EXPECT_EQ(drawing->innerWidth(), 349 + 150);
+        EXPECT_EQ(drawing->innerHeight(), 213 + 90);
+        EXPECT_EQ(drawing->geometry().right(), graph.width() - 1 - qRound(8 * scale));
+        // The axes: 24 to 474 across at 286, 16 to 286 up.
+        EXPECT_EQ(graph.xCursor->x1(), 24);
+        EXPECT_EQ(graph.xCursor->x2(), 474);
+        EXPECT_EQ(graph.xCursor->y1(), 286);
+        EXPECT_EQ(graph.yCursor->y1(), 16);
+        EXPECT_EQ(graph.yCursor->y2(), 286);
+        const GraphMapping &map = graph.mapping();
+        EXPECT_DOUBLE_EQ(map.x(90), 24 + 225);
+        EXPECT_DOUBLE_EQ(map.y(150), 286 - 135);
+        const QRect inner(qRound(2 * scale), qRound(2 * scale), qRound(499 * scale),
+                          qRound(303 * scale));
+        for (int i = 0; i < 7; ++i) {
+            const QRect x = graph.xScaleLabels[i]->geometry(),
+                        y = graph.yScaleLabels[i]->geometry();
+            EXPECT_TRUE(inner.contains(x)) << i;
+            EXPECT_TRUE(inner.contains(y)) << i;
+            EXPECT_EQ(x.left(), qRound((2 + 24 + 75 * i) * scale)) << i;
+            EXPECT_NEAR(y.center().y() / scale, 2 + 286 - 45 * i, 1) << i;
+        }
+        for (const QLabel *title : {graph.xAxisTitle, graph.yAxisTitle})
+            EXPECT_TRUE(inner.contains(title->geometry())) << title->objectName().toStdString();
+
+        // The new drawing, in the surface's own list and handed to the tap
+        // after a clear: the ticks, curves and markers on the mapped places.
+        const std::vector<DrawOp> &ops = drawing->drawing();
+        ASSERT_EQ(ops.size(), laidOutDrawing.size());
+        ASSERT_EQ(tap.ops.size(), 2 * laidOutDrawing.size() + 1);
+        EXPECT_EQ(tap.ops[laidOutDrawing.size()].kind, Primitive::Clear);
+        const double x18 = 24 + 18 * 25.0;
+        EXPECT_DOUBLE_EQ(ops[18].x1, x18);
+        EXPECT_DOUBLE_EQ(ops[18].y1, 286 - 2);
+        EXPECT_DOUBLE_EQ(ops[xTicks + 30].y1, 16);
+        const DrawOp &diameter = ops.back();
+        EXPECT_DOUBLE_EQ(diameter.x1, 24);
+        EXPECT_DOUBLE_EQ(diameter.x2, 474);
+        EXPECT_DOUBLE_EQ(diameter.y1, 286 - 110 * 0.9);
+
+        for (int i = 0; i < 3; ++i)
+            EXPECT_GT(graph.legendLabels[i]->geometry().top(), drawing->geometry().bottom()) << i;
+        EXPECT_EQ(graph.closeButton->geometry().right(), graph.width() - 1 - qRound(24 * scale));
+        EXPECT_LT(graph.closeButton->geometry().bottom(), graph.height());
+
+        graph.resize(laidOut);
+        ASSERT_EQ(remade, 2);
+        EXPECT_EQ(graph.graphDrawing->innerWidth(), 349);
+        EXPECT_EQ(graph.xScaleLabels[6]->geometry(),
+                  QRect(qRound(26 * scale + 300 * scale), qRound(202 * scale), qRound(17 * scale),
+                        qRound(9 * scale)));
+        const std::vector<Primitive> again(tap.ops.end() - laidOutDrawing.size(), tap.ops.end());
+        EXPECT_EQ(again, laidOutDrawing);
+    }
+    setDisplayScale(1);
+}
+
+// The opener hands a drawing made anew to its `built` like the first one, so
+// that what was attached to the drawing is attached again.
+TEST(GraphTest, OpenerHandsOnTheRemadeDrawing) {
+    const ModelState m = modelAfterRun();
+    GraphOpener opener(m);
+    std::vector<const DrawingSurface *> handed;
+    opener.setOnBuilt([&](GraphWindow &w) { handed.push_back(w.graphDrawing); });
+    opener.open();
+    GraphWindow *graph = opener.window();
+    ASSERT_NE(graph, nullptr);
+    ASSERT_EQ(handed.size(), 1u);
+    graph->resize(graph->size() + QSize(40, 40));
+    ASSERT_EQ(handed.size(), 2u);
+    EXPECT_EQ(handed.back(), graph->graphDrawing);
+    EXPECT_NE(handed.front(), handed.back());
 }
