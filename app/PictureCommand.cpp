@@ -53,8 +53,8 @@ int runPictureCommand(const CommandLine &command) {
     }
     Pictures &pictures = program.pictures;
     const std::unique_ptr<PictureSheet> sheet =
-        pictures.sheet({pictures.menuOf(program.draw.planSideDrawing),
-                        pictures.menuOf(program.draw2.frontDrawing)});
+        pictures.sheet({pictures.menuOf(program.draw.planSideDrawing()),
+                        pictures.menuOf(program.draw2.frontDrawing())});
     const std::optional<FileFailure> failure =
         savePicture(fileNameOf(command.file), *sheet, 2 * qApp->devicePixelRatio());
     if (!failure)

@@ -12,8 +12,8 @@ namespace {
 // recording nothing the benchmark keeps: drawing is not recorded.
 struct Views : SceneRig {
     Views() {
-        draw.planSideDrawing->setTap(nullptr);
-        draw2.frontDrawing->setTap(nullptr);
+        draw.planSideDrawing()->setTap(nullptr);
+        draw2.frontDrawing()->setTap(nullptr);
         draw.show();
         draw2.show();
     }
@@ -22,7 +22,7 @@ struct Views : SceneRig {
         redraw();
     }
     void completeRun() {
-        runStart(scene);
+        scene.startRun();
         while (panel.timer.tick()) {
         }
         panel.calls.clear();
@@ -54,30 +54,30 @@ void BM_LargestTick(benchmark::State &state) {
     Views views;
     views.setParameters(150, 300, 100, 100);
     views.completeRun();
-    runStart(views.scene);
+    views.scene.startRun();
 
     LineCounter counter;
-    views.draw2.frontDrawing->setTap(&counter);
+    views.draw2.frontDrawing()->setTap(&counter);
     int largest = 0, largestIndex = 1;
     for (auto index = static_cast<int16_t>(views.model.results.contacts.size()); index > 1;
          --index) {
         counter.lines = 0;
         views.model.run.runPhase = RunPhase::Extraction;
         views.model.run.runIndex = index;
-        drawTick(views.scene);
+        views.scene.tick();
         if (counter.lines > largest) {
             largest = counter.lines;
             largestIndex = index;
         }
     }
-    views.draw2.frontDrawing->setTap(nullptr);
+    views.draw2.frontDrawing()->setTap(nullptr);
 
     for (auto _ : state) {
         views.model.run.runPhase = RunPhase::Extraction;
         views.model.run.runIndex = static_cast<int16_t>(largestIndex);
-        drawTick(views.scene);
-        views.draw.planSideDrawing->repaint();
-        views.draw2.frontDrawing->repaint();
+        views.scene.tick();
+        views.draw.planSideDrawing()->repaint();
+        views.draw2.frontDrawing()->repaint();
     }
     state.counters["front_lines"] = largest;
 }
