@@ -83,6 +83,29 @@ void BM_LargestTick(benchmark::State &state) {
 }
 BENCHMARK(BM_LargestTick)->Unit(benchmark::kMicrosecond);
 
+// A step of a paused run late in the default run's extraction: the scene
+// drawn afresh up to the entry (static scene, run start, every tick before),
+// then both surfaces painted on the screen. The slider asks the same for
+// every entry it passes.
+void BM_StepPausedRun(benchmark::State &state) {
+    Views views;
+    views.setParameters(130, 260, 115, 55);
+    views.scene.startRun();
+    for (int i = 0; i < 340; ++i)
+        views.panel.timer.tick();
+    views.scene.stopOrResume();
+    const int shown = views.scene.shownEntry();
+    int delta = -1;
+    for (auto _ : state) {
+        views.scene.step(delta);
+        delta = -delta;
+        views.draw.planSideDrawing()->repaint();
+        views.draw2.frontDrawing()->repaint();
+    }
+    state.counters["entry"] = shown;
+}
+BENCHMARK(BM_StepPausedRun)->Unit(benchmark::kMicrosecond);
+
 // Twenty complete default runs in a row: resident memory after the first and
 // after the twentieth.
 void BM_TwentyRuns(benchmark::State &state) {
