@@ -83,10 +83,10 @@ void BM_LargestTick(benchmark::State &state) {
 }
 BENCHMARK(BM_LargestTick)->Unit(benchmark::kMicrosecond);
 
-// A step of a paused run late in the default run's extraction: the scene
-// drawn afresh up to the entry (static scene, run start, every tick before),
-// then both surfaces painted on the screen. The slider asks the same for
-// every entry it passes.
+// Steps of a paused run late in the default run's extraction, back and
+// forward in turn: back, the scene is drawn afresh up to the entry (static
+// scene, run start, every tick before); forward, one tick is drawn on what
+// the views show. Both surfaces are painted on the screen after each step.
 void BM_StepPausedRun(benchmark::State &state) {
     Views views;
     views.setParameters(130, 260, 115, 55);

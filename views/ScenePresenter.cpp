@@ -232,33 +232,55 @@ void ScenePresenter::showEntry(int shown) {
         return;
     const int count = static_cast<int>(m_model.results.contacts.size());
     shown = std::clamp(shown, 0, count);
-    if (shown != shownEntry()) {
+    const int before = shownEntry();
+    if (shown != before) {
         run.runIndex =
             static_cast<int16_t>(run.runPhase == RunPhase::Insertion ? shown + 1 : count - shown);
-        redrawRun();
+        // Forward, the ticks in between draw on what the views show; back,
+        // the views are drawn afresh.
+        const int phaseStart = run.runPhase == RunPhase::Insertion ? 0 : count;
+        if (shown > before)
+            drawTicks(phaseStart + before, phaseStart + shown);
+        else
+            redrawRun();
         notifyChanged();
     }
     showStepping();
 }
 
+int ScenePresenter::ticksShown() const {
+    const int count = static_cast<int>(m_model.results.contacts.size());
+    return (m_model.run.runPhase == RunPhase::Extraction ? count : 0) + shownEntry();
+}
+
 void ScenePresenter::redrawRun() {
     const ModelState &m = m_model;
-    const ViewGeometry &g = m_geometry;
+    Canvas &plan = m_planSide.planSideCanvas();
+    Canvas &front = m_front.frontCanvas();
+    plan.clear();
+    front.clear();
+    paintStaticScene(m, m_geometry, plan, front);
+    paintRunStart(m, m_geometry, plan);
+    placeStaticOverlays();
+    placeRunStartLines();
+    m_front.clearReadouts();
+    drawTicks(0, ticksShown());
+}
+
+void ScenePresenter::drawTicks(int from, int to) {
+    const ModelState &m = m_model;
     const int count = static_cast<int>(m.results.contacts.size());
-    const bool extracting = m.run.runPhase == RunPhase::Extraction;
-    const int inserted = extracting ? count : m.run.runIndex - 1;
-    const int ticks = inserted + (extracting ? count - m.run.runIndex : 0);
     // The ticks in run order: the entries forward while inserting, then back.
-    const auto entryOf = [&](int tick) {
-        return static_cast<std::size_t>(tick < inserted ? tick : count - 1 - (tick - inserted));
+    const auto entryOf = [count](int tick) {
+        return static_cast<std::size_t>(tick < count ? tick : count - 1 - (tick - count));
     };
-    const auto phaseOf = [&](int tick) {
-        return tick < inserted ? RunPhase::Insertion : RunPhase::Extraction;
+    const auto phaseOf = [count](int tick) {
+        return tick < count ? RunPhase::Insertion : RunPhase::Extraction;
     };
     // An extraction tick that draws the front section draws that view afresh:
     // the ticks before the last such one leave no trace there.
-    int frontFrom = 0;
-    for (int tick = ticks - 1; tick >= inserted; --tick)
+    int frontFrom = from;
+    for (int tick = to - 1; tick >= std::max(from, count); --tick)
         if (drawsFrontSection(m, contactTick(m, entryOf(tick)))) {
             frontFrom = tick;
             break;
@@ -266,34 +288,25 @@ void ScenePresenter::redrawRun() {
 
     Canvas &plan = m_planSide.planSideCanvas();
     Canvas &front = m_front.frontCanvas();
-    plan.clear();
-    front.clear();
-    paintStaticScene(m, g, plan, front);
-    paintRunStart(m, g, plan);
-    placeStaticOverlays();
-    placeRunStartLines();
-    m_front.clearReadouts();
-
-    Readouts shown;
-    bool anyShown = false;
-    for (int tick = 0; tick < ticks; ++tick) {
+    std::optional<Readouts> shown;
+    for (int tick = from; tick < to; ++tick) {
         const ContactTick t = contactTick(m, entryOf(tick));
-        paintEntry(m, g, phaseOf(tick), t, plan, tick >= frontFrom ? &front : nullptr);
+        paintEntry(m, m_geometry, phaseOf(tick), t, plan, tick >= frontFrom ? &front : nullptr);
         if (drawsFrontSection(m, t)) {
             // κ stands from the last contact that had one.
             Readouts r = readouts(m, t);
-            if (!r.kappa)
-                r.kappa = shown.kappa;
+            if (!r.kappa && shown)
+                r.kappa = shown->kappa;
             shown = std::move(r);
-            anyShown = true;
         }
     }
-    if (anyShown)
-        m_front.showReadouts(shown);
-    if (inserted > 0)
-        placeEntryOverlays(RunPhase::Insertion, contactTick(m, entryOf(inserted - 1)));
-    if (ticks > inserted)
-        placeEntryOverlays(RunPhase::Extraction, contactTick(m, entryOf(ticks - 1)));
+    if (shown)
+        m_front.showReadouts(*shown);
+    const int lastInserted = std::min(to, count) - 1;
+    if (lastInserted >= from)
+        placeEntryOverlays(RunPhase::Insertion, contactTick(m, entryOf(lastInserted)));
+    if (to > std::max(from, count))
+        placeEntryOverlays(RunPhase::Extraction, contactTick(m, entryOf(to - 1)));
 }
 
 void ScenePresenter::showStepping() {

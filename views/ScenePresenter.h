@@ -10,6 +10,7 @@
 #include "views/ViewGeometry.h"
 
 #include <functional>
+#include <optional>
 
 // The scene of the cone and the cylinder as the two view windows show it:
 // the static scene for the parameters in force, a run tick by tick, and a
@@ -73,9 +74,15 @@ private:
     // What a tick at the position the run stands at would find: the end of a
     // phase the stepping has reached, or none.
     RunEvent pendingEnd() const;
+    // The ticks of the whole run so far, in run order: the insertion's,
+    // then the extraction's.
+    int ticksShown() const;
     // Both drawings, lines, markers and readouts after the ticks the run has
     // shown, from the static scene up.
     void redrawRun();
+    // Ticks `from` to `to` (excluded, in run order) drawn onto what the views
+    // show, with the lines, markers and readouts of the last of them.
+    void drawTicks(int from, int to);
     void showStepping();
     void notifyChanged();
 
