@@ -83,10 +83,11 @@ void BM_LargestTick(benchmark::State &state) {
 }
 BENCHMARK(BM_LargestTick)->Unit(benchmark::kMicrosecond);
 
-// Steps of a paused run late in the default run's extraction, back and
-// forward in turn: back, the scene is drawn afresh up to the entry (static
-// scene, run start, every tick before); forward, one tick is drawn on what
-// the views show. Both surfaces are painted on the screen after each step.
+// A step of a paused run late in the default run's extraction, back (-1) or
+// forward (+1), then both surfaces painted on the screen. Back, the scene is
+// drawn afresh up to the entry (static scene, run start, every tick before);
+// forward, one tick is drawn on what the views show. The step that undoes it
+// is not timed.
 void BM_StepPausedRun(benchmark::State &state) {
     Views views;
     views.setParameters(130, 260, 115, 55);
@@ -94,17 +95,18 @@ void BM_StepPausedRun(benchmark::State &state) {
     for (int i = 0; i < 340; ++i)
         views.panel.timer.tick();
     views.scene.stopOrResume();
-    const int shown = views.scene.shownEntry();
-    int delta = -1;
+    const auto delta = static_cast<int>(state.range(0));
     for (auto _ : state) {
         views.scene.step(delta);
-        delta = -delta;
         views.draw.planSideDrawing()->repaint();
         views.draw2.frontDrawing()->repaint();
+        state.PauseTiming();
+        views.scene.step(-delta);
+        state.ResumeTiming();
     }
-    state.counters["entry"] = shown;
+    state.counters["entry"] = views.scene.shownEntry();
 }
-BENCHMARK(BM_StepPausedRun)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepPausedRun)->Arg(-1)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Twenty complete default runs in a row: resident memory after the first and
 // after the twentieth.
