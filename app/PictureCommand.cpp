@@ -18,8 +18,7 @@
 #include "views/FrontViewWindow.h"
 #include "views/PanelControls.h"
 #include "views/PlanSideWindow.h"
-#include "views/Scene.h"
-#include "views/ViewReset.h"
+#include "views/ScenePresenter.h"
 
 #include <cstdio>
 
@@ -66,30 +65,30 @@ int runPictureCommand(const CommandLine &command) {
     PlanSideWindow draw;
     FrontViewWindow draw2;
     NoPanel panel(platform);
-    ViewReset reset(draw, draw2, panel);
-    Scene scene(model, platform, reset, panel, draw, draw2);
+    ScenePresenter scene(model, platform, panel, draw, draw2);
     setStartupConstants(model);
     for (int k = 0; k < Parameters::count; ++k)
         setStartupParameter(model, k);
-    setViewGeometry(scene.geometry, draw.planSideDrawing->innerWidth(),
-                    draw.planSideDrawing->innerHeight(), draw2.frontDrawing->innerHeight());
+    setViewGeometry(scene.geometry(), draw.planSideDrawing()->innerWidth(),
+                    draw.planSideDrawing()->innerHeight(), draw2.frontDrawing()->innerWidth(),
+                    draw2.frontDrawing()->innerHeight());
     Parameters &p = model.parameters;
     const Dimensions &d = command.params;
     p.coneRadius = d.coneRadius;
     p.coneHeight = d.coneHeight;
     p.cylHeight = d.cylHeight;
     p.cylRadius = d.cylRadius;
-    resetForParameters(model, reset);
+    resetForParameters(model, scene);
     // The command line has checked the parameters already, as the panel does.
-    if (drawStaticScene(scene) != Refusal::None) {
+    if (scene.drawStaticScene() != Refusal::None) {
         report(command.file, QString::fromStdString(refusalMessage(validate(d), QtTranslator()))
                                  .replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
         return 2;
     }
     Pictures pictures(platform, [&model] { return model.parameters.dimensions(); });
     const std::unique_ptr<PictureSheet> sheet =
-        pictures.sheet({pictures.attachSurface(draw.planSideDrawing, planSideViewName),
-                        pictures.attachSurface(draw2.frontDrawing, frontViewName)});
+        pictures.sheet({pictures.attachSurface(draw.planSideDrawing(), planSideViewName),
+                        pictures.attachSurface(draw2.frontDrawing(), frontViewName)});
     const std::optional<FileFailure> failure =
         savePicture(fileNameOf(command.file), *sheet, 2 * qApp->devicePixelRatio());
     if (!failure)

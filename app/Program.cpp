@@ -17,7 +17,7 @@
 #include "ui/Language.h"
 #include "ui/Layout.h"
 #include "ui/QtTranslator.h"
-#include "views/ViewText.h"
+#include "views/SceneWiring.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -30,13 +30,13 @@
 
 Program::Program(Platform &seams)
     : platform(seams), config(model.parameters, seams), graph(model),
-      quiz(model, seams, [this](bool enabled) { draw.questionButton->setEnabled(enabled); }),
-      fileExport(model, seams), net(seams), help(seams), reset(draw, draw2, config,
+      quiz(model, seams,
+           [this](bool enabled) { draw.enableRunButton(RunButton::Question, enabled); }),
+      fileExport(model, seams), net(seams), help(seams), scene(model, seams, config, draw, draw2,
                                                                [this] {
                                                                    quiz.closeAll();
                                                                    graph.close();
                                                                }),
-      scene(model, seams, reset, config, draw, draw2),
       pictures(seams, [this] { return model.parameters.dimensions(); }), solidSaving(seams),
       lessonFiles(
           seams, &config, menus.recentMenu, [this] { return model.parameters.dimensions(); },
@@ -53,13 +53,13 @@ void Program::wire() {
     scene.changed = [this] { showSolid(); };
     construction.changed = [this] { showSolid(); };
     config.setRedraw([this] { return resetAndDraw(); });
-    QObject::connect(config.drawButton, &QPushButton::clicked, [this] { runStart(scene); });
+    QObject::connect(config.drawButton, &QPushButton::clicked, [this] { scene.startRun(); });
     QObject::connect(config.saveButton, &QPushButton::clicked,
                      [this] { fileExport.open(SaveKind::ContactCoordinates); });
-    QObject::connect(draw.saveButton, &QPushButton::clicked,
+    QObject::connect(draw.saveButton(), &QPushButton::clicked,
                      [this] { fileExport.open(SaveKind::AnalysisData); });
-    QObject::connect(draw.graphButton, &QPushButton::clicked, [this] { graph.open(); });
-    QObject::connect(draw.questionButton, &QPushButton::clicked, [this] { quiz.openMenu(); });
+    QObject::connect(draw.graphButton(), &QPushButton::clicked, [this] { graph.open(); });
+    QObject::connect(draw.questionButton(), &QPushButton::clicked, [this] { quiz.openMenu(); });
     QObject::connect(menus.netAction, &QAction::triggered,
                      [this] { net.open(model.parameters.dimensions()); });
     QObject::connect(&config, &ParameterPanel::helpRequested, [this] { help.open(); });
@@ -67,22 +67,19 @@ void Program::wire() {
                      [this] { construction.open(model.parameters.dimensions()); });
     QObject::connect(menus.solidAction, &QAction::triggered,
                      [this] { solidSaving.save(&config, model.parameters.dimensions()); });
-    connectRun(scene);
+    connectRun(scene, config, draw);
     wireMenu();
     wireLessonFiles();
     // V and S come from the model: their tool tips are written again in the
     // new language.
-    QObject::connect(&draw2, &Form::retranslated, [this] {
-        applyLabelText(draw2.volumeReadout, volumeLabel(model, programTranslator()));
-        applyLabelText(draw2.areaReadout, areaLabel(model, programTranslator()));
-    });
+    QObject::connect(&draw2, &Form::retranslated, [this] { scene.rewriteVolumeAndArea(); });
     attachPictures();
 }
 
 void Program::attachPictures() {
     // The views' names in the interface's language whenever they are asked.
-    pictures.attachSurface(draw.planSideDrawing, planSideViewName);
-    pictures.attachSurface(draw2.frontDrawing, frontViewName);
+    pictures.attachSurface(draw.planSideDrawing(), planSideViewName);
+    pictures.attachSurface(draw2.frontDrawing(), frontViewName);
     graph.setOnBuilt([this](GraphWindow &window) {
         std::vector<const QWidget *> legend;
         for (int i = 0; i < 3; ++i)
@@ -179,15 +176,16 @@ void Program::setUp() {
     }
     for (int k = 0; k < Parameters::count; ++k)
         config.placeKnob(k);
-    setViewGeometry(scene.geometry, draw.planSideDrawing->innerWidth(),
-                    draw.planSideDrawing->innerHeight(), draw2.frontDrawing->innerHeight());
-    resetForParameters(model, reset);
-    drawStaticScene(scene);
+    setViewGeometry(scene.geometry(), draw.planSideDrawing()->innerWidth(),
+                    draw.planSideDrawing()->innerHeight(), draw2.frontDrawing()->innerWidth(),
+                    draw2.frontDrawing()->innerHeight());
+    resetForParameters(model, scene);
+    scene.drawStaticScene();
 }
 
 Refusal Program::resetAndDraw() {
-    resetForParameters(model, reset);
-    const Refusal refusal = drawStaticScene(scene);
+    resetForParameters(model, scene);
+    const Refusal refusal = scene.drawStaticScene();
     // The windows that follow the parameters in force: only accepted ones.
     if (refusal == Refusal::None) {
         net.setDimensions(model.parameters.dimensions());

@@ -19,8 +19,7 @@
 #include "ui/Platform.h"
 #include "views/FrontViewWindow.h"
 #include "views/PlanSideWindow.h"
-#include "views/Scene.h"
-#include "views/ViewReset.h"
+#include "views/ScenePresenter.h"
 
 // The whole program: the one ModelState, the three windows that live from
 // start-up to the end, the windows opened on demand, and the wiring between
@@ -69,9 +68,9 @@ public:
     NetOpener net;
     HelpOpener help;
     ConstructionOpener construction{platform};
-    // The window side of every reset: the views', then the analysis windows closed.
-    ViewReset reset;
-    Scene scene;
+    // The scene in the two views, and the views' side of every reset (then
+    // the analysis windows closed).
+    ScenePresenter scene;
     // The views' context menus and the picture of all views.
     Pictures pictures;
     // The solids saved for 3D printing.

@@ -25,8 +25,8 @@ struct Bench {
         program.config.drawButton->click();
         while (test.timers.created.at(0)->tick()) {
         }
-        program.draw.graphButton->click();
-        program.draw.questionButton->click();
+        program.draw.graphButton()->click();
+        program.draw.questionButton()->click();
         QApplication::processEvents();
     }
     // The menu's choice with data `value`, then every window painted.

@@ -30,11 +30,11 @@ struct LargestScene {
         program.config.drawButton->click();
         while (test.timers.created.at(0)->tick()) {
         }
-        program.draw.graphButton->click();
+        program.draw.graphButton()->click();
     }
     std::size_t primitives() const {
-        return program.draw.planSideDrawing->drawing().size() +
-               program.draw2.frontDrawing->drawing().size();
+        return program.draw.planSideDrawing()->drawing().size() +
+               program.draw2.frontDrawing()->drawing().size();
     }
 };
 
@@ -62,7 +62,7 @@ BENCHMARK_CAPTURE(BM_AllViewsFile, svg, "views.svg")->Unit(benchmark::kMilliseco
 // high resolution.
 void BM_PrintPlanSide(benchmark::State &state) {
     LargestScene &s = scene();
-    const PictureMenu *menu = s.program.draw.planSideDrawing->findChild<PictureMenu *>(
+    const PictureMenu *menu = s.program.draw.planSideDrawing()->findChild<PictureMenu *>(
         QString(), Qt::FindDirectChildrenOnly);
     const PictureSheet page({&menu->source()}, false, {QStringLiteral("平面図・側面図")});
     const QString path = s.dir.filePath(QStringLiteral("page.pdf"));

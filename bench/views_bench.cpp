@@ -12,8 +12,8 @@ namespace {
 // recording nothing the benchmark keeps: drawing is not recorded.
 struct Views : SceneRig {
     Views() {
-        draw.planSideDrawing->setTap(nullptr);
-        draw2.frontDrawing->setTap(nullptr);
+        draw.planSideDrawing()->setTap(nullptr);
+        draw2.frontDrawing()->setTap(nullptr);
         draw.show();
         draw2.show();
     }
@@ -22,7 +22,7 @@ struct Views : SceneRig {
         redraw();
     }
     void completeRun() {
-        runStart(scene);
+        scene.startRun();
         while (panel.timer.tick()) {
         }
         panel.calls.clear();
@@ -54,34 +54,59 @@ void BM_LargestTick(benchmark::State &state) {
     Views views;
     views.setParameters(150, 300, 100, 100);
     views.completeRun();
-    runStart(views.scene);
+    views.scene.startRun();
 
     LineCounter counter;
-    views.draw2.frontDrawing->setTap(&counter);
+    views.draw2.frontDrawing()->setTap(&counter);
     int largest = 0, largestIndex = 1;
     for (auto index = static_cast<int16_t>(views.model.results.contacts.size()); index > 1;
          --index) {
         counter.lines = 0;
         views.model.run.runPhase = RunPhase::Extraction;
         views.model.run.runIndex = index;
-        drawTick(views.scene);
+        views.scene.tick();
         if (counter.lines > largest) {
             largest = counter.lines;
             largestIndex = index;
         }
     }
-    views.draw2.frontDrawing->setTap(nullptr);
+    views.draw2.frontDrawing()->setTap(nullptr);
 
     for (auto _ : state) {
         views.model.run.runPhase = RunPhase::Extraction;
         views.model.run.runIndex = static_cast<int16_t>(largestIndex);
-        drawTick(views.scene);
-        views.draw.planSideDrawing->repaint();
-        views.draw2.frontDrawing->repaint();
+        views.scene.tick();
+        views.draw.planSideDrawing()->repaint();
+        views.draw2.frontDrawing()->repaint();
     }
     state.counters["front_lines"] = largest;
 }
 BENCHMARK(BM_LargestTick)->Unit(benchmark::kMicrosecond);
+
+// A step of a paused run late in the default run's extraction, back (-1) or
+// forward (+1), then both surfaces painted on the screen. Back, the scene is
+// drawn afresh up to the entry (static scene, run start, every tick before);
+// forward, one tick is drawn on what the views show. The step that undoes it
+// is not timed.
+void BM_StepPausedRun(benchmark::State &state) {
+    Views views;
+    views.setParameters(130, 260, 115, 55);
+    views.scene.startRun();
+    for (int i = 0; i < 340; ++i)
+        views.panel.timer.tick();
+    views.scene.stopOrResume();
+    const auto delta = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        views.scene.step(delta);
+        views.draw.planSideDrawing()->repaint();
+        views.draw2.frontDrawing()->repaint();
+        state.PauseTiming();
+        views.scene.step(-delta);
+        state.ResumeTiming();
+    }
+    state.counters["entry"] = views.scene.shownEntry();
+}
+BENCHMARK(BM_StepPausedRun)->Arg(-1)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Twenty complete default runs in a row: resident memory after the first and
 // after the twentieth.

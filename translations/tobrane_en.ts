@@ -1312,6 +1312,38 @@ It was taken off the list.</translation>
         <source>円錐と、手前から奥へ差し込まれる円柱を、真上から見た平面図（上）と横から見た側面図（下）。</source>
         <translation>The cone, and the cylinder pushed into it from the front, seen from above (plan view, top) and from the side (side view, bottom). </translation>
     </message>
+    <message>
+        <source>前へ</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>前の接点</source>
+        <translation>Previous contact</translation>
+    </message>
+    <message>
+        <source>一時停止中、一つ前の接点を表示（←）</source>
+        <translation>While paused, show the previous contact (←)</translation>
+    </message>
+    <message>
+        <source>次へ</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>次の接点</source>
+        <translation>Next contact</translation>
+    </message>
+    <message>
+        <source>一時停止中、一つ次の接点を表示（→）</source>
+        <translation>While paused, show the next contact (→)</translation>
+    </message>
+    <message>
+        <source>接点の位置</source>
+        <translation>Contact shown</translation>
+    </message>
+    <message>
+        <source>一時停止中、この段階の接点を選んで表示</source>
+        <translation>While paused, choose a contact of this phase to show</translation>
+    </message>
 </context>
 <context>
     <name>Presets</name>

@@ -5,16 +5,18 @@
 
 // Where the views put the scene: pixels of their drawing surfaces, origin top
 // left, y downward; a model length is drawn as its value times drawScale. The
-// views own this geometry: the start-up sets the first group from the
-// surfaces, each static scene the second for the parameters in force, each
-// run start the third.
+// views own this geometry and compute it before they draw: the start-up sets
+// the first group from the surfaces, each static scene the second for the
+// parameters in force (setSceneGeometry), each run start the third
+// (setRunGeometry). Drawing only reads it.
 struct ViewGeometry {
-    // The surfaces: planSideDrawing (plan view above, side view below) and frontDrawing
-    // (front view).
+    // The surfaces: planSideDrawing (plan view above, side view below) and
+    // frontDrawing (front view).
     double drawWidth = 0;
     double drawHeight = 0;
+    double frontWidth = 0;
     double frontHeight = 0;
-    double viewCenterX = 0; // the cone axis in all views
+    double viewCenterX = 0; // the cone axis in the plan and side views
     double sideBaseY = 0;   // the cone's base line in the side view
     double frontBaseY = 0;  // the cone's base line in the front view
     double planCenterX = 0; // the cone axis seen from above
@@ -28,9 +30,13 @@ struct ViewGeometry {
     double sideCylTopY = 0;
     double sideCylBottomY = 0;
     double frontCylCenterY = 0;
-    double lastContactDepth = 0; // where the plan view's cylinder edges meet the cone
+    double edgeMeetDepth = 0; // where the plan view's cylinder edges meet the cone
+    double guideTopY = 0;     // the movement lines reach from above the plan view
+    double guideBottomY = 0;  // down to the side view's base
 
-    // The movement lines of a run.
+    // A run: the depth of its last contact, to which the plan view's edges
+    // are drawn in, and the movement lines' offsets from the face's depth.
+    double lastContactDepth = 0;
     double insertLineOffset = 0;
     double extractLineOffset = 0;
 };
@@ -49,7 +55,14 @@ constexpr double drawScale = 0.5;
 constexpr double cylinderEndOffset = cylinderEndDistance * drawScale;
 
 // The first group from the inner sizes of planSideDrawing and frontDrawing (pixels).
-void setViewGeometry(ViewGeometry &g, double drawWidth, double drawHeight, double frontHeight);
+void setViewGeometry(ViewGeometry &g, double drawWidth, double drawHeight, double frontWidth,
+                     double frontHeight);
+
+// The second group for the parameters in force (slopes already derived).
+void setSceneGeometry(ViewGeometry &g, const ModelState &m);
+
+// The third group for the contact table just built.
+void setRunGeometry(ViewGeometry &g, const ModelState &m);
 
 // The plan view: depth to the right of the cone axis, the lateral offset
 // downward from the centre line.

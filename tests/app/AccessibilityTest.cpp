@@ -133,23 +133,23 @@ TEST(Accessibility, EachParameterIsASliderWithItsNameValueAndRange) {
 TEST(Accessibility, ReadoutsAndDrawingsReadAsShown) {
     OpenWindows all;
     const FrontViewWindow &front = all.p.program.draw2;
-    for (QLabel *label : {front.contactReadouts[0], front.contactReadouts[1],
-                          front.contactReadouts[2], front.faceAngleReadout, front.lambdaReadout,
-                          front.kappaReadout, front.volumeReadout, front.areaReadout}) {
+    for (QLabel *label : {front.contactReadout(0), front.contactReadout(1), front.contactReadout(2),
+                          front.faceAngleReadout(), front.lambdaReadout(), front.kappaReadout(),
+                          front.volumeReadout(), front.areaReadout()}) {
         SCOPED_TRACE(label->objectName().toStdString());
         QAccessibleInterface *readout = accessible(label);
         EXPECT_EQ(readout->role(), QAccessible::StaticText);
         EXPECT_EQ(readout->text(QAccessible::Name), label->text());
         EXPECT_EQ(readout->text(QAccessible::Description), label->toolTip());
     }
-    EXPECT_EQ(accessible(front.volumeReadout)->text(QAccessible::Name),
+    EXPECT_EQ(accessible(front.volumeReadout())->text(QAccessible::Name),
               QStringLiteral("V= 306546.626"));
-    EXPECT_EQ(accessible(front.contactReadouts[1])->text(QAccessible::Name),
+    EXPECT_EQ(accessible(front.contactReadout(1))->text(QAccessible::Name),
               QStringLiteral("y=-55.0"));
 
     const std::pair<DrawingSurface *, const char *> surfaces[] = {
-        {all.p.program.draw.planSideDrawing, "平面図・側面図"},
-        {front.frontDrawing, "正面図"},
+        {all.p.program.draw.planSideDrawing(), "平面図・側面図"},
+        {front.frontDrawing(), "正面図"},
         {all.p.program.graph.window()->graphDrawing, "解析グラフ"},
     };
     for (const auto &[surface, surfaceName] : surfaces) {

@@ -175,7 +175,7 @@ TEST_F(English, EveryQuestionItsSolutionAndTheWholeVolume) {
             StartedProgram p;
             p.program.config.drawButton->click();
             p.runToEnd();
-            p.program.draw.questionButton->click();
+            p.program.draw.questionButton()->click();
             p.program.quiz.menu()->questionButtons[index]->click();
             QuestionWindow *w = p.program.quiz.question();
             ASSERT_NE(w, nullptr);
@@ -266,8 +266,8 @@ TEST_F(English, TheNumbersAndTheExportsDoNotChange) {
         const int i = language[0] == 'e';
         for (const SaveKind kind : {SaveKind::ContactCoordinates, SaveKind::AnalysisData})
             exports[i] += exportRecords(p.program.model, kind);
-        for (QLabel *label : {p.program.draw2.contactReadouts[0], p.program.draw2.faceAngleReadout,
-                              p.program.draw2.volumeReadout, p.program.draw2.areaReadout})
+        for (QLabel *label : {p.program.draw2.contactReadout(0), p.program.draw2.faceAngleReadout(),
+                              p.program.draw2.volumeReadout(), p.program.draw2.areaReadout()})
             readouts[i] += label->text();
         readouts[i] += p.program.config.parameterLabels[4]->text();
     }

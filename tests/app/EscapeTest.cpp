@@ -29,28 +29,28 @@ struct EscapeCase {
 const EscapeCase escapeCases[] = {
     {"graph",
      [](StartedProgram &p) -> Form * {
-         p.program.draw.graphButton->click();
+         p.program.draw.graphButton()->click();
          return p.program.graph.window();
      },
      [](StartedProgram &p) { return p.program.graph.window() == nullptr; }},
     {"question menu",
      [](StartedProgram &p) -> Form * {
-         p.program.draw.questionButton->click();
+         p.program.draw.questionButton()->click();
          return p.program.quiz.menu();
      },
      [](StartedProgram &p) {
-         return p.program.quiz.menu() == nullptr && p.program.draw.questionButton->isEnabled();
+         return p.program.quiz.menu() == nullptr && p.program.draw.questionButton()->isEnabled();
      }},
     {"question window",
      [](StartedProgram &p) -> Form * {
-         p.program.draw.questionButton->click();
+         p.program.draw.questionButton()->click();
          p.program.quiz.menu()->questionButtons[5]->click();
          p.program.model.quiz.blackVolume = 1;
          return p.program.quiz.question();
      },
      [](StartedProgram &p) {
          return p.program.quiz.question() == nullptr &&
-                p.program.draw.questionButton->isEnabled() && !p.program.model.quiz.blackVolume;
+                p.program.draw.questionButton()->isEnabled() && !p.program.model.quiz.blackVolume;
      }},
     {"file window",
      [](StartedProgram &p) -> Form * {
@@ -127,7 +127,7 @@ TEST(Escape, OnlyTheEscapeButtonsWindowAndOnlyPlainEscape) {
     StartedProgram p;
     p.program.config.drawButton->click();
     p.runToEnd();
-    p.program.draw.graphButton->click();
+    p.program.draw.graphButton()->click();
     GraphWindow *graph = p.program.graph.window();
     ASSERT_NE(graph, nullptr);
     QKeyEvent shifted(QEvent::KeyPress, Qt::Key_Escape, Qt::ShiftModifier);

@@ -24,9 +24,9 @@ struct OpenWindows {
         Program &program = p.program;
         program.config.drawButton->click();
         p.runToEnd();
-        program.draw.graphButton->click();
+        program.draw.graphButton()->click();
         program.config.saveButton->click();
-        program.draw.questionButton->click();
+        program.draw.questionButton()->click();
         program.menus.netAction->trigger();
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return program.solid.noOpenGLNotice || program.solid.solidDrawing; }));

@@ -27,18 +27,18 @@ TEST(Program, StartsWithTheDefaultSceneDrawnAndThePanelInFront) {
     EXPECT_TRUE(program.draw.isVisible());
     EXPECT_TRUE(program.draw2.isVisible());
     EXPECT_TRUE(p.test.boxes.shown.empty());
-    EXPECT_EQ(program.scene.geometry.viewCenterX, 174);
-    EXPECT_EQ(program.scene.geometry.sideBaseY, 371);
-    EXPECT_EQ(program.scene.geometry.frontBaseY, 163);
-    EXPECT_EQ(program.draw2.volumeReadout->text(), QStringLiteral("V= 306546.626"));
-    EXPECT_TRUE(program.draw2.volumeReadout->isVisible());
+    EXPECT_EQ(program.scene.geometry().viewCenterX, 174);
+    EXPECT_EQ(program.scene.geometry().sideBaseY, 371);
+    EXPECT_EQ(program.scene.geometry().frontBaseY, 163);
+    EXPECT_EQ(program.draw2.volumeReadout()->text(), QStringLiteral("V= 306546.626"));
+    EXPECT_TRUE(program.draw2.volumeReadout()->isVisible());
     EXPECT_FALSE(program.config.saveButton->isEnabled());
-    EXPECT_FALSE(program.draw.graphButton->isEnabled());
+    EXPECT_FALSE(program.draw.graphButton()->isEnabled());
     EXPECT_TRUE(program.config.knobColourTimer->isEnabled());
     EXPECT_FALSE(program.config.runTimer->isEnabled());
     // The scene is in the pictures before anything else happened: the cone
     // base line of the side view is blue at y 371, right of the axis.
-    const QImage &picture = program.draw.planSideDrawing->picture();
+    const QImage &picture = program.draw.planSideDrawing()->picture();
     const qreal ratio = picture.devicePixelRatio();
     EXPECT_EQ(picture.pixelColor(QPoint(int(204 * ratio), int(371 * ratio))), QColor(0, 0, 128));
 }
@@ -95,9 +95,9 @@ TEST(Program, RunEndsWithTheButtonsGivenBack) {
     EXPECT_EQ(p.test.boxes.shown[1].text, QStringLiteral("挿出終了！"));
     EXPECT_TRUE(program.config.drawButton->isEnabled());
     EXPECT_TRUE(program.config.saveButton->isEnabled());
-    EXPECT_TRUE(program.draw.saveButton->isEnabled());
-    EXPECT_TRUE(program.draw.graphButton->isEnabled());
-    EXPECT_TRUE(program.draw.questionButton->isEnabled());
+    EXPECT_TRUE(program.draw.saveButton()->isEnabled());
+    EXPECT_TRUE(program.draw.graphButton()->isEnabled());
+    EXPECT_TRUE(program.draw.questionButton()->isEnabled());
 }
 
 TEST(Program, ParameterChangeClosesGraphAndQuizAndEmptiesTheData) {
@@ -105,11 +105,11 @@ TEST(Program, ParameterChangeClosesGraphAndQuizAndEmptiesTheData) {
     Program &program = p.program;
     program.config.drawButton->click();
     p.runToEnd();
-    program.draw.graphButton->click();
+    program.draw.graphButton()->click();
     ASSERT_NE(program.graph.window(), nullptr);
-    program.draw.questionButton->click();
+    program.draw.questionButton()->click();
     ASSERT_NE(program.quiz.menu(), nullptr);
-    EXPECT_FALSE(program.draw.questionButton->isEnabled());
+    EXPECT_FALSE(program.draw.questionButton()->isEnabled());
 
     program.config.labelClick(4); // cone radius 130 -> 131
     QApplication::processEvents();
@@ -118,8 +118,8 @@ TEST(Program, ParameterChangeClosesGraphAndQuizAndEmptiesTheData) {
     EXPECT_EQ(program.quiz.menu(), nullptr);
     EXPECT_TRUE(program.model.results.contacts.empty());
     EXPECT_FALSE(program.config.saveButton->isEnabled());
-    EXPECT_FALSE(program.draw.saveButton->isEnabled());
-    EXPECT_FALSE(program.draw.graphButton->isEnabled());
+    EXPECT_FALSE(program.draw.saveButton()->isEnabled());
+    EXPECT_FALSE(program.draw.graphButton()->isEnabled());
 }
 
 TEST(Program, ProtrudingCylinderWarnsAgainAtTheRunAndKeepsTheQuizClosed) {
@@ -135,9 +135,9 @@ TEST(Program, ProtrudingCylinderWarnsAgainAtTheRunAndKeepsTheQuizClosed) {
     p.runToEnd();
 
     EXPECT_TRUE(program.config.saveButton->isEnabled());
-    EXPECT_TRUE(program.draw.saveButton->isEnabled());
-    EXPECT_FALSE(program.draw.graphButton->isEnabled());
-    EXPECT_FALSE(program.draw.questionButton->isEnabled());
+    EXPECT_TRUE(program.draw.saveButton()->isEnabled());
+    EXPECT_FALSE(program.draw.graphButton()->isEnabled());
+    EXPECT_FALSE(program.draw.questionButton()->isEnabled());
 }
 
 // Keys as the user types them on the panel: to wherever the focus is.

@@ -82,7 +82,7 @@ TEST_F(Scale, EveryWindowIsTwiceAsLargeAtTwoAndAsBeforeBackAtOne) {
     const auto graphControls = controls(windows[graph]);
     open.p.program.graph.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    open.p.program.draw.graphButton->click();
+    open.p.program.draw.graphButton()->click();
     windows[graph] = open.p.program.graph.window();
     ASSERT_NE(windows[graph], nullptr);
     EXPECT_EQ(windows[graph]->size(), graphAtTwo);
@@ -105,10 +105,10 @@ TEST_F(Scale, ReadoutsAtTwoAreTheirTextsDrawnAtTwiceTheSize) {
     for (int tick = 0; tick < 60; ++tick)
         p.test.timers.created.at(0)->tick();
     FrontViewWindow &front = p.program.draw2;
-    QLabel *const readouts[] = {front.contactReadouts[0], front.contactReadouts[1],
-                                front.contactReadouts[2], front.faceAngleReadout,
-                                front.lambdaReadout,      front.kappaReadout,
-                                front.volumeReadout,      front.areaReadout};
+    QLabel *const readouts[] = {front.contactReadout(0), front.contactReadout(1),
+                                front.contactReadout(2), front.faceAngleReadout(),
+                                front.lambdaReadout(),   front.kappaReadout(),
+                                front.volumeReadout(),   front.areaReadout()};
     std::vector<QImage> atOne;
     std::vector<QRect> placesAtOne;
     for (QLabel *label : readouts) {
@@ -151,7 +151,7 @@ TEST_F(Scale, ReadoutsAtTwoAreTheirTextsDrawnAtTwiceTheSize) {
 // primitives at the same drawing coordinates.
 TEST_F(Scale, DrawingsArePaintedAgainAtTheScale) {
     StartedProgram p;
-    DrawingSurface *plan = p.program.draw.planSideDrawing;
+    DrawingSurface *plan = p.program.draw.planSideDrawing();
     const QImage atOne = plan->picture();
     const std::vector<DrawOp> drawing = plan->drawing();
     p.program.scaleChosen(2);
@@ -191,7 +191,7 @@ TEST_F(Scale, DrawingsArePaintedAgainAtTheScale) {
 TEST_F(Scale, PicturesOfTheViewsAreAsLargeAsTheViews) {
     OpenWindows open;
     Pictures &pictures = open.p.program.pictures;
-    DrawingSurface *const views[] = {open.p.program.draw.planSideDrawing,
+    DrawingSurface *const views[] = {open.p.program.draw.planSideDrawing(),
                                      open.p.program.graph.window()->graphDrawing};
     std::vector<QSizeF> atOne;
     for (DrawingSurface *view : views)

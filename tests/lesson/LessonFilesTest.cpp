@@ -122,7 +122,7 @@ TEST(LessonFiles, ABadFileShowsWhatIsWrongAndChangesNothing) {
                   "ファイル " + path.toStdString() + " を開けません。\r\n" + c.what);
         expectValues(panelValues(program), startupDimensions());
         EXPECT_EQ(program.config.valueLabel[3]->text(), QStringLiteral("55.0"));
-        EXPECT_EQ(program.draw2.volumeReadout->text(), QStringLiteral("V= 306546.626"));
+        EXPECT_EQ(program.draw2.volumeReadout()->text(), QStringLiteral("V= 306546.626"));
     }
 }
 

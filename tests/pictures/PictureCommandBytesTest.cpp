@@ -46,8 +46,8 @@ TEST_P(PictureCommandBytes, SameAsTheWholeProgramsPicture) {
     }
     Pictures &pictures = program.pictures;
     const std::unique_ptr<PictureSheet> sheet =
-        pictures.sheet({pictures.menuOf(program.draw.planSideDrawing),
-                        pictures.menuOf(program.draw2.frontDrawing)});
+        pictures.sheet({pictures.menuOf(program.draw.planSideDrawing()),
+                        pictures.menuOf(program.draw2.frontDrawing())});
     QTemporaryDir dir;
     for (const char *suffix : {"png", "svg"}) {
         SCOPED_TRACE(suffix);

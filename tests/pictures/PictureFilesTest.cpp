@@ -62,10 +62,10 @@ TEST(PictureFiles, EachViewAsPngAtTwiceTheScreenRatioPaintedFromItsPrimitives) {
         std::vector<QLineF> controls;
     };
     const Case cases[] = {
-        {"plan and side view after a run", rig.program.draw.planSideDrawing, &rig.plan,
+        {"plan and side view after a run", rig.program.draw.planSideDrawing(), &rig.plan,
          planSideControls(rig.program.draw)},
-        {"front view after a run", rig.program.draw2.frontDrawing, &rig.front,
-         segments({}, {rig.program.draw2.headMarker})},
+        {"front view after a run", rig.program.draw2.frontDrawing(), &rig.front,
+         segments({}, {rig.program.draw2.headMarker()})},
         {"graph with its legend", graph.graphDrawing, &rig.graph,
          segments({graph.xCursor, graph.yCursor})},
     };
@@ -120,7 +120,7 @@ TEST(PictureFiles, AllViewsAsSvgKeepTheirLinesAsVectorElements) {
 TEST(PictureFiles, PrintWritesOnePageOfVectorsThroughThePdfPrinter) {
     PictureRig rig;
     rig.test.dialogs.printTo = rig.file("front.pdf");
-    menuOf(rig.program.draw2.frontDrawing)->printAction->trigger();
+    menuOf(rig.program.draw2.frontDrawing())->printAction->trigger();
     EXPECT_EQ(rig.test.dialogs.printsAsked, 1);
     EXPECT_TRUE(rig.test.boxes.shown.empty());
     const std::string pdf = fileBytes(rig.test.dialogs.printTo);
@@ -137,7 +137,7 @@ TEST(PictureFiles, PrintWritesOnePageOfVectorsThroughThePdfPrinter) {
 
     // Cancelled: nothing printed, nothing said.
     rig.test.dialogs.printTo.clear();
-    menuOf(rig.program.draw.planSideDrawing)->printAction->trigger();
+    menuOf(rig.program.draw.planSideDrawing())->printAction->trigger();
     EXPECT_EQ(rig.test.dialogs.printsAsked, 2);
     EXPECT_TRUE(rig.test.boxes.shown.empty());
 }

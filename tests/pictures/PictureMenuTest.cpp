@@ -13,8 +13,8 @@
 namespace {
 
 void closeMenus(PictureRig &rig) {
-    for (QMenu *menu : {menuOf(rig.program.draw.planSideDrawing)->contextMenu,
-                        menuOf(rig.program.draw2.frontDrawing)->contextMenu})
+    for (QMenu *menu : {menuOf(rig.program.draw.planSideDrawing())->contextMenu,
+                        menuOf(rig.program.draw2.frontDrawing())->contextMenu})
         menu->hide();
 }
 
@@ -24,8 +24,8 @@ TEST(PictureMenus, RightClickAndMenuKeyOpenTheViewsMenu) {
     PictureRig rig;
     GraphWindow &graph = rig.openGraph();
     const std::pair<const char *, DrawingSurface *> views[] = {
-        {"plan and side view", rig.program.draw.planSideDrawing},
-        {"front view", rig.program.draw2.frontDrawing},
+        {"plan and side view", rig.program.draw.planSideDrawing()},
+        {"front view", rig.program.draw2.frontDrawing()},
         {"graph", graph.graphDrawing},
     };
     for (const auto &[name, view] : views) {
@@ -53,11 +53,11 @@ TEST(PictureMenus, RightClickAndMenuKeyOpenTheViewsMenu) {
         menu->contextMenu->hide();
     }
     // A right click beside the drawing, on the front view's readouts, opens nothing.
-    QLabel *readout = rig.program.draw2.volumeReadout;
+    QLabel *readout = rig.program.draw2.volumeReadout();
     QContextMenuEvent beside(QContextMenuEvent::Mouse, QPoint(2, 2),
                              readout->mapToGlobal(QPoint(2, 2)));
     QCoreApplication::sendEvent(readout, &beside);
-    EXPECT_FALSE(menuOf(rig.program.draw2.frontDrawing)->contextMenu->isVisible());
+    EXPECT_FALSE(menuOf(rig.program.draw2.frontDrawing())->contextMenu->isVisible());
     closeMenus(rig);
 }
 
@@ -92,7 +92,7 @@ TEST_P(SaveOutcomes, FileAndBox) {
     PictureRig rig;
     const QString path = c.answer ? rig.file(c.answer) : QString();
     rig.test.dialogs.savePath = path;
-    menuOf(rig.program.draw2.frontDrawing)->saveImageAction->trigger();
+    menuOf(rig.program.draw2.frontDrawing())->saveImageAction->trigger();
 
     ASSERT_EQ(rig.test.dialogs.saves.size(), 1u);
     const auto &asked = rig.test.dialogs.saves.front();

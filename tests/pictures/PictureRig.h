@@ -29,8 +29,8 @@ struct PictureRig {
     QTemporaryDir dir;
 
     PictureRig() {
-        program.draw.planSideDrawing->setTap(&plan);
-        program.draw2.frontDrawing->setTap(&front);
+        program.draw.planSideDrawing()->setTap(&plan);
+        program.draw2.frontDrawing()->setTap(&front);
         program.graph.setTap(&graph);
         program.start();
         program.solid.hide();
@@ -43,7 +43,7 @@ struct PictureRig {
         program.config.drawButton->click();
         while (test.timers.created.at(0)->tick()) {
         }
-        program.draw.graphButton->click();
+        program.draw.graphButton()->click();
         return *program.graph.window();
     }
 };
@@ -136,7 +136,7 @@ inline std::vector<QLineF> segments(std::initializer_list<const OverlayLine *> l
 
 // What lies over the plan and side view's drawing: movement lines and markers.
 inline std::vector<QLineF> planSideControls(const PlanSideWindow &draw) {
-    return segments({draw.farGuideLines[0], draw.farGuideLines[1], draw.farGuideLines[2],
-                     draw.nearGuideLines[0], draw.nearGuideLines[1], draw.nearGuideLines[2]},
-                    {draw.headMarker[0], draw.headMarker[1]});
+    return segments({draw.farGuideLine(0), draw.farGuideLine(1), draw.farGuideLine(2),
+                     draw.nearGuideLine(0), draw.nearGuideLine(1), draw.nearGuideLine(2)},
+                    {draw.headMarker(0), draw.headMarker(1)});
 }

@@ -17,9 +17,8 @@ struct TickRecord {
 };
 
 QStringList readouts(const FrontViewWindow &w) {
-    return {w.contactReadouts[0]->text(), w.contactReadouts[1]->text(),
-            w.contactReadouts[2]->text(), w.faceAngleReadout->text(),
-            w.lambdaReadout->text(),      w.kappaReadout->text()};
+    return {w.contactReadout(0)->text(),  w.contactReadout(1)->text(), w.contactReadout(2)->text(),
+            w.faceAngleReadout()->text(), w.lambdaReadout()->text(),   w.kappaReadout()->text()};
 }
 
 // Ticks runTimer until it stays disabled: the whole rest of the run.
@@ -59,7 +58,7 @@ bool hasLineOfColour(const std::vector<Primitive> &ops, int colour) {
 // Starts a run on a drawn scene, with `u` as the run's random draw.
 void startRun(SceneRig &rig, float u = 0.5f) {
     rig.test.random.queue = {u};
-    runStart(rig.scene);
+    rig.scene.startRun();
 }
 
 TEST(Run, DefaultRunShowsEveryEntryInThenOut) {
@@ -76,10 +75,10 @@ TEST(Run, DefaultRunShowsEveryEntryInThenOut) {
     rig.test.boxes.onShow = [&](const ShownBox &box) {
         EXPECT_EQ(box.title, "information");
         EXPECT_EQ(box.icon, MessageIcon::Information);
-        rig.draw.stopButton->click(); // cannot pause what the box has stopped
+        rig.draw.stopButton()->click(); // cannot pause what the box has stopped
         seen.push_back({box.text, rig.model.run.runIndex,
                         static_cast<int16_t>(rig.model.run.runPhase), rig.panel.timer.isEnabled(),
-                        rig.draw.stopButton->text()});
+                        rig.draw.stopButton()->text()});
     };
     startRun(rig);
     EXPECT_EQ(rig.panel.calls.front(), "lock");
@@ -108,12 +107,13 @@ TEST(Run, DefaultRunShowsEveryEntryInThenOut) {
     EXPECT_EQ(rig.panel.calls.back(), "unlock");
     EXPECT_FALSE(rig.panel.timer.isEnabled());
     EXPECT_EQ(rig.model.run.runIndex, 0);
-    for (QPushButton *button : {rig.draw.saveButton, rig.draw.questionButton, rig.draw.graphButton})
+    for (QPushButton *button :
+         {rig.draw.saveButton(), rig.draw.questionButton(), rig.draw.graphButton()})
         EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
 
     // "stop" after the run changes nothing.
-    rig.draw.stopButton->click();
-    EXPECT_EQ(rig.draw.stopButton->text(), "stop");
+    rig.draw.stopButton()->click();
+    EXPECT_EQ(rig.draw.stopButton()->text(), "stop");
     EXPECT_FALSE(rig.panel.timer.isEnabled());
 }
 
@@ -139,15 +139,15 @@ TEST(Run, FirstTickShowsTheFaceLowestPoint) {
                                          lineOp(174, 25, 174, 188, 11),
                                          lineOp(25, 105.5, 324, 105.5, 11),
                                      });
-    EXPECT_EQ(rig.draw.nearGuideLines[0]->x1(), 299);
-    EXPECT_EQ(rig.draw.nearGuideLines[2]->x2(), 224);
-    EXPECT_EQ(rig.draw.nearGuideLines[1]->x1(), 224);
-    EXPECT_NEAR(rig.draw.farGuideLines[1]->x1(), 174 - 34.35 / 2, 0.01); // the last contact's depth
-    EXPECT_NEAR(rig.draw.headMarker[0]->top(), 123, drawingTolerance);
-    EXPECT_EQ(rig.draw.headMarker[1]->top(), 339);
-    EXPECT_EQ(rig.draw2.headMarker->top(), 131);
-    EXPECT_NEAR(rig.scene.geometry.extractLineOffset, 107.82, 0.01);
-    EXPECT_EQ(rig.scene.geometry.insertLineOffset, 75);
+    EXPECT_EQ(rig.draw.nearGuideLine(0)->x1(), 299);
+    EXPECT_EQ(rig.draw.nearGuideLine(2)->x2(), 224);
+    EXPECT_EQ(rig.draw.nearGuideLine(1)->x1(), 224);
+    EXPECT_NEAR(rig.draw.farGuideLine(1)->x1(), 174 - 34.35 / 2, 0.01); // the last contact's depth
+    EXPECT_NEAR(rig.draw.headMarker(0)->top(), 123, drawingTolerance);
+    EXPECT_EQ(rig.draw.headMarker(1)->top(), 339);
+    EXPECT_EQ(rig.draw2.headMarker()->top(), 131);
+    EXPECT_NEAR(rig.scene.geometry().extractLineOffset, 107.82, 0.01);
+    EXPECT_EQ(rig.scene.geometry().insertLineOffset, 75);
 }
 
 TEST(Run, StartCarriesThePlanOutlineToTheLastContact) {
@@ -159,17 +159,17 @@ TEST(Run, StartCarriesThePlanOutlineToTheLastContact) {
     const ModelState &m = rig.model;
 
     // The last contact (122°) lies 34.35 deep: 17.18 drawing units.
-    const double d = rig.scene.geometry.lastContactDepth;
+    const double d = rig.scene.geometry().lastContactDepth;
     EXPECT_NEAR(d, 17.18, 0.005);
     ASSERT_GE(rig.plan.ops.size(), 4u);
     expectPrimitives({rig.plan.ops.end() - 4, rig.plan.ops.end()},
                      {lineOp(49, 152.5, 174 - d, 152.5, 1), lineOp(49, 97.5, 174 - d, 97.5, 1),
                       lineOp(299, 152.5, 174 + d, 152.5, 1), lineOp(299, 97.5, 174 + d, 97.5, 1)});
-    for (const OverlayLine *line : {rig.draw.farGuideLines[1], rig.draw.farGuideLines[2]}) {
+    for (const OverlayLine *line : {rig.draw.farGuideLine(1), rig.draw.farGuideLine(2)}) {
         EXPECT_EQ(line->x1(), 174 - d);
         EXPECT_EQ(line->x2(), 174 - d);
         EXPECT_EQ(line->y1(), 125 - 115 * 0.5);
-        EXPECT_EQ(line->y2(), rig.scene.geometry.sideBaseY);
+        EXPECT_EQ(line->y2(), rig.scene.geometry().sideBaseY);
     }
 
     // Q6's volume up to half the radius, and its share of the face area.
@@ -331,16 +331,16 @@ TEST_P(Pause, ResumeContinuesWithTheNextEntry) {
             QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
             QCoreApplication::sendEvent(&rig.draw, &key);
         } else {
-            rig.draw.stopButton->click();
+            rig.draw.stopButton()->click();
         }
     };
 
     std::vector<TickRecord> ticks = tickOut(rig, c.ticksBefore);
     press();
-    EXPECT_EQ(rig.draw.stopButton->text(), "resume");
+    EXPECT_EQ(rig.draw.stopButton()->text(), "resume");
     EXPECT_FALSE(rig.panel.timer.tick());
     press();
-    EXPECT_EQ(rig.draw.stopButton->text(), "stop");
+    EXPECT_EQ(rig.draw.stopButton()->text(), "stop");
     EXPECT_TRUE(rig.panel.timer.isEnabled());
     for (TickRecord &t : tickOut(rig))
         ticks.push_back(std::move(t));
@@ -367,7 +367,7 @@ TEST(Run, WidestCylinderReadsSixCharacterFigures) {
 
     // Head points above the face's top (above 100 over the axis) occur, and
     // no black line is ever drawn above the face's top edge at y 55 - 50.
-    const double top = rig.scene.geometry.frontCylCenterY - 100 * drawScale;
+    const double top = rig.scene.geometry().frontCylCenterY - 100 * drawScale;
     bool headAboveFace = false;
     for (const TickRecord &t : ticks) {
         const double headLevel =
@@ -412,7 +412,7 @@ TEST(Run, SecondRunStartsClean) {
             runs[run].push_back(t.plan);
             runs[run].push_back(t.front);
         }
-        pictures[run] = rig.draw.planSideDrawing->picture();
+        pictures[run] = rig.draw.planSideDrawing()->picture();
     }
     EXPECT_EQ(runs[0].front().front(), clearOp());
     EXPECT_TRUE(runs[0] == runs[1]);
@@ -424,13 +424,13 @@ TEST(Run, CylinderStickingOutFillsNothingAndKeepsTheQuizClosed) {
     rig.setParameters(130, 260, 115, 70);
     rig.redraw();
     rig.test.boxes.shown.clear();
-    rig.draw.questionButton->setEnabled(true);
+    rig.draw.questionButton()->setEnabled(true);
     startRun(rig);
 
     ASSERT_EQ(rig.test.boxes.shown.size(), 1u);
     EXPECT_EQ(rig.test.boxes.shown[0].title, "Alert");
-    EXPECT_TRUE(showing(rig.draw.crossingLabels[1]));
-    EXPECT_FALSE(rig.draw.questionButton->isEnabled());
+    EXPECT_TRUE(showing(rig.draw.crossingLabel(1)));
+    EXPECT_FALSE(rig.draw.questionButton()->isEnabled());
 
     const std::vector<TickRecord> ticks = tickOut(rig);
     EXPECT_EQ(ticks.size(), 2u * 137);
@@ -439,9 +439,9 @@ TEST(Run, CylinderStickingOutFillsNothingAndKeepsTheQuizClosed) {
     ASSERT_EQ(rig.test.boxes.shown.size(), 3u);
     EXPECT_EQ(rig.test.boxes.shown[2].text, "挿出終了！");
     EXPECT_EQ(rig.panel.calls.back(), "unlock");
-    EXPECT_TRUE(rig.draw.saveButton->isEnabled());
-    EXPECT_FALSE(rig.draw.questionButton->isEnabled());
-    EXPECT_FALSE(rig.draw.graphButton->isEnabled());
+    EXPECT_TRUE(rig.draw.saveButton()->isEnabled());
+    EXPECT_FALSE(rig.draw.questionButton()->isEnabled());
+    EXPECT_FALSE(rig.draw.graphButton()->isEnabled());
 }
 
 } // namespace

@@ -3,27 +3,17 @@
 #include "model/Reset.h"
 #include "model/Startup.h"
 #include "tests/support/TestPlatform.h"
+#include "tests/views/FakeViews.h"
 #include "ui/DrawingSurface.h"
 #include "views/FrontViewWindow.h"
 #include "views/PlanSideWindow.h"
-#include "views/Scene.h"
-#include "views/ViewReset.h"
+#include "views/ScenePresenter.h"
+#include "views/SceneWiring.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <string>
 #include <vector>
-
-// The panel as a run sees it: its calls recorded, runTimer ticked by hand.
-class FakePanel : public PanelControls {
-public:
-    void lockForRun() override { calls.push_back("lock"); }
-    void unlockAfterRun() override { calls.push_back("unlock"); }
-    void disableSave() override { calls.push_back("disableSave"); }
-    Timer &drawTimer() override { return timer; }
-    ManualTimer timer;
-    std::vector<std::string> calls;
-};
 
 // Both view windows with the model at its start-up values, drawing recorded.
 struct SceneRig {
@@ -32,18 +22,18 @@ struct SceneRig {
     ModelState model;
     PlanSideWindow draw;
     FrontViewWindow draw2;
-    ViewReset reset{draw, draw2, panel};
-    Scene scene{model, test.platform, reset, panel, draw, draw2};
+    ScenePresenter scene{model, test.platform, panel, draw, draw2};
     RecordingCanvas plan;  // planSideDrawing
     RecordingCanvas front; // frontDrawing
 
     SceneRig() {
         setStartupValues(model);
-        setViewGeometry(scene.geometry, draw.planSideDrawing->innerWidth(),
-                        draw.planSideDrawing->innerHeight(), draw2.frontDrawing->innerHeight());
-        draw.planSideDrawing->setTap(&plan);
-        draw2.frontDrawing->setTap(&front);
-        connectRun(scene);
+        setViewGeometry(scene.geometry(), draw.planSideDrawing()->innerWidth(),
+                        draw.planSideDrawing()->innerHeight(), draw2.frontDrawing()->innerWidth(),
+                        draw2.frontDrawing()->innerHeight());
+        draw.planSideDrawing()->setTap(&plan);
+        draw2.frontDrawing()->setTap(&front);
+        connectRun(scene, panel, draw);
     }
 
     void setParameters(double R, double H, double h, double r) {
@@ -55,8 +45,8 @@ struct SceneRig {
 
     // A parameter change as the panel makes it: reset, then the scene.
     Refusal redraw() {
-        resetForParameters(model, reset);
-        return drawStaticScene(scene);
+        resetForParameters(model, scene);
+        return scene.drawStaticScene();
     }
 
     void forgetDrawing() {

@@ -42,13 +42,13 @@ TEST(StaticScene, DefaultsDrawEveryViewInOrder) {
                                         lineOp(174, 25, 174, 188, 11),
                                         lineOp(25, 105.5, 324, 105.5, 11),
                                     });
-    EXPECT_NEAR(rig.scene.geometry.lastContactDepth, 23.618, 5e-4);
+    EXPECT_NEAR(rig.scene.geometry().edgeMeetDepth, 23.618, 5e-4);
 
     // Movement lines from above the plan view down to the side view's base.
     const std::pair<OverlayLine *, double> lines[] = {
-        {rig.draw.farGuideLines[0], 49},  {rig.draw.nearGuideLines[0], 299},
-        {rig.draw.farGuideLines[1], 124}, {rig.draw.nearGuideLines[1], 224},
-        {rig.draw.farGuideLines[2], 124}, {rig.draw.nearGuideLines[2], 224},
+        {rig.draw.farGuideLine(0), 49},  {rig.draw.nearGuideLine(0), 299},
+        {rig.draw.farGuideLine(1), 124}, {rig.draw.nearGuideLine(1), 224},
+        {rig.draw.farGuideLine(2), 124}, {rig.draw.nearGuideLine(2), 224},
     };
     for (const auto &[line, x] : lines) {
         EXPECT_EQ(line->x1(), x);
@@ -57,20 +57,20 @@ TEST(StaticScene, DefaultsDrawEveryViewInOrder) {
         EXPECT_EQ(line->y2(), 371);
     }
     // Markers, 4 x 4 pixels, centred on the first contact in each view.
-    EXPECT_EQ(rig.draw.headMarker[0]->left(), 222);
-    EXPECT_EQ(rig.draw.headMarker[0]->top(), 123);
-    EXPECT_EQ(rig.draw.headMarker[1]->left(), 222);
-    EXPECT_EQ(rig.draw.headMarker[1]->top(), 339);
-    EXPECT_EQ(rig.draw2.headMarker->left(), 172);
-    EXPECT_EQ(rig.draw2.headMarker->top(), 131);
+    EXPECT_EQ(rig.draw.headMarker(0)->left(), 222);
+    EXPECT_EQ(rig.draw.headMarker(0)->top(), 123);
+    EXPECT_EQ(rig.draw.headMarker(1)->left(), 222);
+    EXPECT_EQ(rig.draw.headMarker(1)->top(), 339);
+    EXPECT_EQ(rig.draw2.headMarker()->left(), 172);
+    EXPECT_EQ(rig.draw2.headMarker()->top(), 131);
 
     EXPECT_TRUE(rig.test.boxes.shown.empty());
-    EXPECT_EQ(rig.draw2.volumeReadout->text(),
+    EXPECT_EQ(rig.draw2.volumeReadout()->text(),
               QString::fromStdString(rig.model.results.volumeLabel.caption));
-    EXPECT_EQ(rig.draw2.areaReadout->toolTip(),
+    EXPECT_EQ(rig.draw2.areaReadout()->toolTip(),
               QString::fromStdString(rig.model.results.areaLabel.tooltip));
-    EXPECT_TRUE(showing(rig.draw2.volumeReadout));
-    EXPECT_TRUE(showing(rig.draw2.areaReadout));
+    EXPECT_TRUE(showing(rig.draw2.volumeReadout()));
+    EXPECT_TRUE(showing(rig.draw2.areaReadout()));
 }
 
 struct CrossingCase {
@@ -98,16 +98,16 @@ TEST_P(Crossings, LabelsShowWhereTheCylinderMeetsTheConeSide) {
                                            "円柱の太さの補正を推奨します。\r\n"
                                            "（64.846以下）\r\n"
                                            "併せて、はみ出す部分の座標を表示します。"));
-        EXPECT_FALSE(showing(rig.draw2.volumeReadout));
-        EXPECT_FALSE(showing(rig.draw2.areaReadout));
+        EXPECT_FALSE(showing(rig.draw2.volumeReadout()));
+        EXPECT_FALSE(showing(rig.draw2.areaReadout()));
     } else {
         EXPECT_TRUE(rig.test.boxes.shown.empty());
     }
     const std::pair<QLabel *, const char *> labels[] = {
-        {rig.draw.crossingLabels[0], c.draw0},
-        {rig.draw.crossingLabels[1], c.draw1},
-        {rig.draw2.crossingLabels[0], c.front0},
-        {rig.draw2.crossingLabels[1], c.front1},
+        {rig.draw.crossingLabel(0), c.draw0},
+        {rig.draw.crossingLabel(1), c.draw1},
+        {rig.draw2.crossingLabel(0), c.front0},
+        {rig.draw2.crossingLabel(1), c.front1},
     };
     for (const auto &[label, caption] : labels) {
         EXPECT_EQ(showing(label), *caption != '\0') << label->objectName().toStdString();
@@ -146,12 +146,12 @@ TEST_P(Refusals, RefusedParametersLeaveTheScene) {
     ASSERT_EQ(rig.redraw(), Refusal::None);
     rig.forgetDrawing();
     rig.test.boxes.shown.clear();
-    const QString volume = rig.draw2.volumeReadout->text();
-    const double markerLeft = rig.draw.headMarker[1]->left();
-    const double lineX = rig.draw.nearGuideLines[1]->x1();
+    const QString volume = rig.draw2.volumeReadout()->text();
+    const double markerLeft = rig.draw.headMarker(1)->left();
+    const double lineX = rig.draw.nearGuideLine(1)->x1();
 
     rig.setParameters(130, 260, c.h, c.r);
-    EXPECT_NE(drawStaticScene(rig.scene), Refusal::None);
+    EXPECT_NE(rig.scene.drawStaticScene(), Refusal::None);
 
     ASSERT_EQ(rig.test.boxes.shown.size(), 1u);
     EXPECT_EQ(rig.test.boxes.shown[0].title, "Error");
@@ -159,11 +159,11 @@ TEST_P(Refusals, RefusedParametersLeaveTheScene) {
     EXPECT_EQ(rig.test.boxes.shown[0].text, QString::fromUtf8(c.message));
     EXPECT_TRUE(rig.plan.ops.empty());
     EXPECT_TRUE(rig.front.ops.empty());
-    EXPECT_EQ(rig.draw2.volumeReadout->text(), volume);
-    EXPECT_EQ(rig.draw.crossingLabels[0]->text(), "z1=69.790 y1=120.420");
-    EXPECT_TRUE(showing(rig.draw.crossingLabels[0]));
-    EXPECT_EQ(rig.draw.headMarker[1]->left(), markerLeft);
-    EXPECT_EQ(rig.draw.nearGuideLines[1]->x1(), lineX);
+    EXPECT_EQ(rig.draw2.volumeReadout()->text(), volume);
+    EXPECT_EQ(rig.draw.crossingLabel(0)->text(), "z1=69.790 y1=120.420");
+    EXPECT_TRUE(showing(rig.draw.crossingLabel(0)));
+    EXPECT_EQ(rig.draw.headMarker(1)->left(), markerLeft);
+    EXPECT_EQ(rig.draw.nearGuideLine(1)->x1(), lineX);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,17 +178,19 @@ TEST(StaticScene, ResetHidesCrossingsAndDisablesRunButtons) {
     SceneRig rig;
     rig.setParameters(130, 260, 115, 70);
     ASSERT_EQ(rig.redraw(), Refusal::None);
-    for (QPushButton *button : {rig.draw.saveButton, rig.draw.questionButton, rig.draw.graphButton})
+    for (QPushButton *button :
+         {rig.draw.saveButton(), rig.draw.questionButton(), rig.draw.graphButton()})
         button->setEnabled(true);
 
-    resetForParameters(rig.model, rig.reset);
+    resetForParameters(rig.model, rig.scene);
 
-    for (QLabel *label : {rig.draw.crossingLabels[0], rig.draw.crossingLabels[1],
-                          rig.draw2.crossingLabels[0], rig.draw2.crossingLabels[1]})
+    for (QLabel *label : {rig.draw.crossingLabel(0), rig.draw.crossingLabel(1),
+                          rig.draw2.crossingLabel(0), rig.draw2.crossingLabel(1)})
         EXPECT_FALSE(showing(label));
-    for (QPushButton *button : {rig.draw.saveButton, rig.draw.questionButton, rig.draw.graphButton})
+    for (QPushButton *button :
+         {rig.draw.saveButton(), rig.draw.questionButton(), rig.draw.graphButton()})
         EXPECT_FALSE(button->isEnabled());
-    EXPECT_TRUE(rig.draw.stopButton->isEnabled());
+    EXPECT_TRUE(rig.draw.stopButton()->isEnabled());
 }
 
 } // namespace

@@ -34,7 +34,7 @@ TEST_P(FrontViewMoves, ClickOnTheFrontViewMovesItsWindow) {
     FrontViewWindow window;
     window.moveTo(c.fromLeft, c.fromTop);
     for (const auto &[left, top] : c.afterEachClick) {
-        clickOn(window.frontDrawing);
+        clickOn(window.frontDrawing());
         EXPECT_EQ(window.layoutLeft(), left);
         EXPECT_EQ(window.layoutTop(), top);
         EXPECT_EQ(window.pos(), QPoint(toPixels(left), toPixels(top)));
@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ViewWindows, ClickOnACrossingLabelIsNotAClickOnTheFrontView) {
     FrontViewWindow window;
-    window.crossingLabels[1]->show();
-    clickOn(window.crossingLabels[1]);
+    window.crossingLabel(1)->show();
+    clickOn(window.crossingLabel(1));
     EXPECT_EQ(window.layoutLeft(), 12705);
     EXPECT_EQ(window.layoutTop(), 4440);
 }
@@ -61,70 +61,70 @@ TEST(ViewWindows, ControlsStandWhereTheLayoutsPutThem) {
     PlanSideWindow draw;
     FrontViewWindow draw2;
     EXPECT_EQ(draw.pos(), QPoint(449, 88));
-    EXPECT_EQ(draw.size(), QSize(369, 481));
+    EXPECT_EQ(draw.size(), QSize(369, 513)); // with the stepping strip below the buttons
     EXPECT_EQ(draw2.pos(), QPoint(847, 296));
     EXPECT_EQ(draw2.size(), QSize(369, 269));
-    EXPECT_EQ(QSize(draw.planSideDrawing->innerWidth(), draw.planSideDrawing->innerHeight()),
+    EXPECT_EQ(QSize(draw.planSideDrawing()->innerWidth(), draw.planSideDrawing()->innerHeight()),
               QSize(349, 421));
-    EXPECT_EQ(QSize(draw2.frontDrawing->innerWidth(), draw2.frontDrawing->innerHeight()),
+    EXPECT_EQ(QSize(draw2.frontDrawing()->innerWidth(), draw2.frontDrawing()->innerHeight()),
               QSize(349, 213));
 
     // Pixel geometry in the parent; children of a surface sit inside its
     // two-pixel border.
     const std::pair<QWidget *, QRect> controls[] = {
-        {draw.planSideDrawing, {8, 8, 353, 425}},
-        {draw.questionButton, {32, 440, 65, 29}},
-        {draw.graphButton, {112, 440, 65, 29}},
-        {draw.saveButton, {192, 440, 65, 29}},
-        {draw.stopButton, {272, 440, 65, 29}},
-        {draw.crossingLabels[0], {18, 402, 153, 17}},
-        {draw.crossingLabels[1], {186, 402, 153, 17}},
-        {draw2.frontDrawing, {8, 8, 353, 217}},
-        {draw2.crossingLabels[0], {18, 194, 153, 17}},
-        {draw2.crossingLabels[1], {186, 194, 153, 17}},
-        {draw2.contactReadouts[0], {24, 232, 49, 17}},
-        {draw2.contactReadouts[1], {80, 232, 49, 17}},
-        {draw2.contactReadouts[2], {136, 232, 49, 17}},
-        {draw2.faceAngleReadout, {192, 232, 49, 17}},
-        {draw2.lambdaReadout, {248, 232, 49, 17}},
-        {draw2.kappaReadout, {304, 232, 49, 17}},
-        {draw2.volumeReadout, {24, 248, 105, 17}},
-        {draw2.areaReadout, {136, 248, 105, 17}},
+        {draw.planSideDrawing(), {8, 8, 353, 425}},
+        {draw.questionButton(), {32, 440, 65, 29}},
+        {draw.graphButton(), {112, 440, 65, 29}},
+        {draw.saveButton(), {192, 440, 65, 29}},
+        {draw.stopButton(), {272, 440, 65, 29}},
+        {draw.crossingLabel(0), {18, 402, 153, 17}},
+        {draw.crossingLabel(1), {186, 402, 153, 17}},
+        {draw2.frontDrawing(), {8, 8, 353, 217}},
+        {draw2.crossingLabel(0), {18, 194, 153, 17}},
+        {draw2.crossingLabel(1), {186, 194, 153, 17}},
+        {draw2.contactReadout(0), {24, 232, 49, 17}},
+        {draw2.contactReadout(1), {80, 232, 49, 17}},
+        {draw2.contactReadout(2), {136, 232, 49, 17}},
+        {draw2.faceAngleReadout(), {192, 232, 49, 17}},
+        {draw2.lambdaReadout(), {248, 232, 49, 17}},
+        {draw2.kappaReadout(), {304, 232, 49, 17}},
+        {draw2.volumeReadout(), {24, 248, 105, 17}},
+        {draw2.areaReadout(), {136, 248, 105, 17}},
     };
     for (const auto &[control, rect] : controls)
         EXPECT_EQ(control->geometry(), rect) << control->objectName().toStdString();
 
-    for (QLabel *label : {draw.crossingLabels[0], draw.crossingLabels[1], draw2.crossingLabels[0],
-                          draw2.crossingLabels[1]}) {
+    for (QLabel *label : {draw.crossingLabel(0), draw.crossingLabel(1), draw2.crossingLabel(0),
+                          draw2.crossingLabel(1)}) {
         EXPECT_FALSE(showing(label));
         EXPECT_EQ(label->alignment(), Qt::AlignCenter);
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     }
-    for (QLabel *label : {draw2.contactReadouts[0], draw2.contactReadouts[1],
-                          draw2.contactReadouts[2], draw2.faceAngleReadout, draw2.lambdaReadout,
-                          draw2.kappaReadout, draw2.volumeReadout, draw2.areaReadout}) {
+    for (QLabel *label : {draw2.contactReadout(0), draw2.contactReadout(1), draw2.contactReadout(2),
+                          draw2.faceAngleReadout(), draw2.lambdaReadout(), draw2.kappaReadout(),
+                          draw2.volumeReadout(), draw2.areaReadout()}) {
         EXPECT_EQ(label->font().pointSizeF(), 6.75);
         EXPECT_TRUE(label->font().bold());
         EXPECT_TRUE(label->font().fixedPitch());
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     }
-    EXPECT_FALSE(draw.saveButton->isEnabled());
-    EXPECT_EQ(draw.defaultButton(), draw.stopButton);
+    EXPECT_FALSE(draw.saveButton()->isEnabled());
+    EXPECT_EQ(draw.defaultButton(), draw.stopButton());
 
     // Line controls and markers at their design places, in surface pixels.
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(draw.farGuideLines[i]->x1(), 16);
-        EXPECT_EQ(draw.nearGuideLines[i]->x2(), 32);
-        EXPECT_EQ(draw.farGuideLines[i]->y1(), 16 + 40 * i);
-        EXPECT_EQ(draw.nearGuideLines[i]->y2(), 48 + 40 * i);
-        EXPECT_EQ(draw.farGuideLines[i]->colour(), QColor(128, 128, 255));
-        EXPECT_TRUE(draw.nearGuideLines[i]->dotted());
+        EXPECT_EQ(draw.farGuideLine(i)->x1(), 16);
+        EXPECT_EQ(draw.nearGuideLine(i)->x2(), 32);
+        EXPECT_EQ(draw.farGuideLine(i)->y1(), 16 + 40 * i);
+        EXPECT_EQ(draw.nearGuideLine(i)->y2(), 48 + 40 * i);
+        EXPECT_EQ(draw.farGuideLine(i)->colour(), QColor(128, 128, 255));
+        EXPECT_TRUE(draw.nearGuideLine(i)->dotted());
     }
-    EXPECT_EQ(draw.headMarker[1]->left(), 48);
-    EXPECT_EQ(draw.headMarker[1]->top(), 32);
-    EXPECT_EQ(draw.headMarker[1]->width(), 4);
-    EXPECT_EQ(draw2.headMarker->top(), 16);
-    EXPECT_EQ(draw2.headMarker->colour(), QColor(255, 0, 0));
+    EXPECT_EQ(draw.headMarker(1)->left(), 48);
+    EXPECT_EQ(draw.headMarker(1)->top(), 32);
+    EXPECT_EQ(draw.headMarker(1)->width(), 4);
+    EXPECT_EQ(draw2.headMarker()->top(), 16);
+    EXPECT_EQ(draw2.headMarker()->colour(), QColor(255, 0, 0));
 }
 
 TEST(ViewWindows, TitleBarCloseLeavesBothOpenButQuittingClosesThem) {
