@@ -32,6 +32,7 @@ FrontViewWindow::FrontViewWindow(QWidget *parent) : Form(parent) {
     frontDrawing = new DrawingSurface(this, 5295, 3255);
     frontDrawing->setObjectName(QStringLiteral("frontDrawing"));
     placeControl(frontDrawing, 120, 120, 5295, 3255);
+    setGrowingDrawing(frontDrawing);
     connect(frontDrawing, &DrawingSurface::clicked, this, &FrontViewWindow::frontDrawingClick);
 
     headMarker = frontDrawing->addShape(toDrawingPixels(240), toDrawingPixels(240),
@@ -71,9 +72,9 @@ void FrontViewWindow::retranslate() {
     frontDrawing->setAccessibleDescription(
         tr("円柱の軸に沿って手前から見た円錐と円柱、実行中は円柱先端面の円錐に入った部分。") +
         frontDrawing->toolTip());
-    contactReadouts[0]->setToolTip(tr("接点の座標x"));
-    contactReadouts[1]->setToolTip(tr("接点の座標y"));
-    contactReadouts[2]->setToolTip(tr("接点の座標z"));
+    contactReadouts[0]->setToolTip(tr("接点の座標x (mm)"));
+    contactReadouts[1]->setToolTip(tr("接点の座標y (mm)"));
+    contactReadouts[2]->setToolTip(tr("接点の座標z (mm)"));
     faceAngleReadout->setToolTip(tr("x-y角(θ)"));
     lambdaReadout->setToolTip(tr("x-z角(λ)"));
     kappaReadout->setToolTip(tr("x-y角(κ)"));

@@ -38,6 +38,7 @@ PlanSideWindow::PlanSideWindow(QWidget *parent) : Form(parent) {
     planSideDrawing = new DrawingSurface(this, 5295, 6375);
     planSideDrawing->setObjectName(QStringLiteral("planSideDrawing"));
     placeControl(planSideDrawing, 120, 120, 5295, 6375);
+    setGrowingDrawing(planSideDrawing);
 
     questionButton = makeViewButton(this, QStringLiteral("questionButton"), 480);
     graphButton = makeViewButton(this, QStringLiteral("graphButton"), 1680);
