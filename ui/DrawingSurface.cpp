@@ -7,6 +7,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 OverlayLine::OverlayLine(DrawingSurface *owner, QColor colour, int width, bool dotted)
     : m_owner(owner), m_colour(colour), m_width(width), m_dotted(dotted) {}
@@ -206,7 +207,13 @@ OverlayShape *DrawingSurface::addShape(double left, double top, double width, do
 
 void DrawingSurface::placeChild(QWidget *child, double x, double y, double width, double height) {
     placeInDrawing(child, x, y, width, height, borderWidth);
-    m_children.push_back({child, QRectF(x, y, width, height)});
+    // A child placed again keeps one place, the last.
+    const auto known = std::find_if(m_children.begin(), m_children.end(),
+                                    [child](const PlacedChild &p) { return p.child == child; });
+    if (known != m_children.end())
+        known->place = QRectF(x, y, width, height);
+    else
+        m_children.push_back({child, QRectF(x, y, width, height)});
     if (m_zoom != 1)
         placeChildren();
 }
