@@ -57,7 +57,7 @@ public:
     // own the window keeps its laid-out size and the drawing its zoom 1.
     void setGrowingDrawing(DrawingSurface *drawing) { m_growing = drawing; }
     // The window's extent around its growing drawing, as laid out at the
-    // display scale in force.
+    // display scale in force (only for a window that has one).
     GrowingView growingView() const;
 
     // Show the window, or bring it forward when it is open already.
