@@ -256,6 +256,8 @@ void Program::scaleChosen(double f) {
     if (!lesson.holdsWindows()) {
         solid.placeBeside(draw2, config);
         keepWindowsApart();
+    } else {
+        lesson.arrangeParts();
     }
     keepDisplayScale(f);
     showChoices();

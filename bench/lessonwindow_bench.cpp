@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -14,10 +15,9 @@
 
 namespace {
 
-void BM_ResizeOneWindow(benchmark::State &state) {
-    TestPlatform test;
-    Program program(test.platform);
-    program.start(WindowLayout::Single);
+// The drawings grow and shrink with the window: every resize paints them
+// anew from their primitives at the new zoom.
+void resizeBetweenTwoSizes(benchmark::State &state, Program &program) {
     QApplication::processEvents();
     bool larger = false;
     for (auto _ : state) {
@@ -27,7 +27,26 @@ void BM_ResizeOneWindow(benchmark::State &state) {
         program.lesson.repaint();
     }
 }
+
+void BM_ResizeOneWindow(benchmark::State &state) {
+    TestPlatform test;
+    Program program(test.platform);
+    program.start(WindowLayout::Single);
+    resizeBetweenTwoSizes(state, program);
+}
 BENCHMARK(BM_ResizeOneWindow)->Unit(benchmark::kMillisecond);
+
+// After a whole run, with every contact traced in the drawings.
+void BM_ResizeOneWindowAfterARun(benchmark::State &state) {
+    TestPlatform test;
+    Program program(test.platform);
+    program.start(WindowLayout::Single);
+    program.config.drawButton->click();
+    while (test.timers.created.at(0)->tick())
+        ;
+    resizeBetweenTwoSizes(state, program);
+}
+BENCHMARK(BM_ResizeOneWindowAfterARun)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,6 +1,8 @@
 #include "lessonwindow/LessonWindow.h"
 
+#include "model/LessonArrangement.h"
 #include "model/WindowLayout.h"
+#include "ui/DisplayScale.h"
 #include "ui/Form.h"
 #include "ui/Icon.h"
 #include "ui/KeptChoices.h"
@@ -26,26 +28,28 @@ enum { panelPart, planPart, frontPart, solidPart };
 } // namespace
 
 LessonWindow::LessonWindow(Form &panel, Form &plan, Form &front, Form &solid)
-    : m_columns(new QSplitter(Qt::Horizontal)), m_right(new QSplitter(Qt::Vertical)) {
+    : m_columns(new QSplitter(Qt::Horizontal)), m_middle(new QSplitter(Qt::Vertical)),
+      m_right(new QSplitter(Qt::Vertical)) {
     setObjectName(QStringLiteral("LessonWindow"));
     setWindowTitle(QStringLiteral("Tobrane"));
     setWindowIcon(programIcon());
-    m_parts = {makePart(panel, false, false), makePart(plan, true, false),
-               makePart(front, true, false), makePart(solid, true, true)};
+    m_parts = {makePart(panel, false, false), makePart(plan, true, true),
+               makePart(front, true, true), makePart(solid, true, true)};
     m_columns->setObjectName(QStringLiteral("splColumns"));
+    m_middle->setObjectName(QStringLiteral("splMiddle"));
     m_right->setObjectName(QStringLiteral("splRight"));
     m_columns->addWidget(m_parts[panelPart].frame);
-    m_columns->addWidget(m_parts[planPart].frame);
-    m_right->addWidget(m_parts[frontPart].frame);
-    m_right->addWidget(m_parts[solidPart].frame);
+    m_columns->addWidget(m_middle);
     m_columns->addWidget(m_right);
-    for (QSplitter *splitter : {m_columns, m_right}) {
+    placeFront(false);
+    for (QSplitter *splitter : {m_columns, m_middle, m_right}) {
         splitter->setChildrenCollapsible(false);
         connect(splitter, &QSplitter::splitterMoved, this, [this] { keepArrangement(); });
     }
-    // The solid view takes what the window gains.
+    // The views take what the window gains, the panel keeps its width.
+    m_columns->setStretchFactor(0, 0);
+    m_columns->setStretchFactor(1, 1);
     m_columns->setStretchFactor(2, 1);
-    m_right->setStretchFactor(1, 1);
     setCentralWidget(m_columns);
 
     auto *fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
@@ -81,6 +85,20 @@ LessonWindow::Part LessonWindow::makePart(Form &form, bool titled, bool fills) {
     return part;
 }
 
+void LessonWindow::placeFront(bool underPlan) {
+    m_middle->insertWidget(0, m_parts[planPart].frame);
+    if (underPlan) {
+        m_middle->insertWidget(1, m_parts[frontPart].frame);
+        m_right->insertWidget(0, m_parts[solidPart].frame);
+    } else {
+        m_right->insertWidget(0, m_parts[frontPart].frame);
+        m_right->insertWidget(1, m_parts[solidPart].frame);
+    }
+    for (QSplitter *column : {m_middle, m_right})
+        for (int k = 0; k < column->count(); ++k)
+            column->setStretchFactor(k, 1);
+}
+
 void LessonWindow::retranslate() {
     m_parts[planPart].title->setText(tr("平面図・側面図"));
     m_parts[frontPart].title->setText(tr("正面図"));
@@ -100,23 +118,6 @@ QWidget *LessonWindow::partOf(const Form &form) const {
     return nullptr;
 }
 
-QSize LessonWindow::wantedSize() const {
-    auto laidOut = [this](int k) {
-        const Part &part = m_parts[static_cast<std::size_t>(k)];
-        const int title = part.title ? part.title->sizeHint().height() : 0;
-        return part.windowSize + QSize(8, 8 + title);
-    };
-    const QSize panel = laidOut(panelPart);
-    const QSize plan = laidOut(planPart);
-    const QSize front = laidOut(frontPart);
-    const QSize solid = laidOut(solidPart);
-    const int width = panel.width() + plan.width() + std::max(front.width(), solid.width()) +
-                      2 * m_columns->handleWidth();
-    const int height = std::max(
-        {panel.height(), plan.height(), front.height() + solid.height() + m_right->handleWidth()});
-    return {width, height};
-}
-
 void LessonWindow::takeWindows() {
     if (m_holding)
         return;
@@ -128,38 +129,22 @@ void LessonWindow::takeWindows() {
         part.form->setWindowFlags(Qt::Widget);
         part.form->show();
     }
-    const QSize wanted = wantedSize();
-    // Without a kept arrangement every part at its laid-out size, or the
-    // window's share of it.
-    auto laidOut = [this](int k) {
-        const Part &part = m_parts[static_cast<std::size_t>(k)];
-        const int title = part.title ? part.title->sizeHint().height() : 0;
-        return part.windowSize + QSize(8, 8 + title);
-    };
-    if (!m_columns->restoreState(keptLayoutArrangement(QStringLiteral("columns"))))
-        m_columns->setSizes({laidOut(panelPart).width(), laidOut(planPart).width(),
-                             std::max(laidOut(frontPart).width(), laidOut(solidPart).width())});
-    if (!m_right->restoreState(keptLayoutArrangement(QStringLiteral("right"))))
-        m_right->setSizes({laidOut(frontPart).height(), laidOut(solidPart).height()});
-
-    fitToScreen(wanted);
+    fitToScreen();
     show();
     // Only a shown window knows the margins of its frame.
-    fitToScreen(wanted);
+    fitToScreen();
+    arrangeParts();
     Form::setHostWindow(this);
 }
 
-void LessonWindow::fitToScreen(const QSize &wanted) {
+void LessonWindow::fitToScreen() {
     const QScreen *shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!shownOn) {
-        resize(wanted);
+    if (!shownOn)
         return;
-    }
     const QSize margins = frameGeometry().size() - size();
     const QRect area = shownOn->availableGeometry();
-    const ScreenRect r =
-        singleWindowFrame({area.left(), area.top(), area.width(), area.height()},
-                          wanted.width() + margins.width(), wanted.height() + margins.height());
+    const ScreenRect r = singleWindowFrame({area.left(), area.top(), area.width(), area.height()},
+                                           area.width(), area.height());
     resize(r.width - margins.width(), r.height - margins.height());
     move(r.left, r.top);
 }
@@ -180,9 +165,46 @@ void LessonWindow::giveWindowsBack() {
     }
 }
 
+QString LessonWindow::arrangementName(const char *splitter) const {
+    // An arrangement made at one scale on one screen is no good on another.
+    const QScreen *shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize area = shownOn ? shownOn->availableGeometry().size() : QSize();
+    return QStringLiteral("%1 %2 %3x%4")
+        .arg(QLatin1String(splitter))
+        .arg(displayScale())
+        .arg(area.width())
+        .arg(area.height());
+}
+
+void LessonWindow::arrangeParts() {
+    if (!m_holding)
+        return;
+    const Part &plan = m_parts[planPart];
+    const QMargins margins = plan.frame->layout()->contentsMargins();
+    LessonRoom room;
+    room.width = m_columns->width();
+    room.height = m_columns->height();
+    room.panelWidth = m_parts[panelPart].form->width();
+    room.handle = m_columns->handleWidth();
+    room.partWidth = margins.left() + margins.right();
+    room.partHeight = margins.top() + margins.bottom() + plan.frame->layout()->spacing() +
+                      plan.title->sizeHint().height();
+    const LessonArrangement a =
+        arrangeLesson(room, plan.form->growingView(), m_parts[frontPart].form->growingView());
+    placeFront(a.frontUnderPlan);
+    if (m_columns->restoreState(keptLayoutArrangement(arrangementName("columns"))) &&
+        m_middle->restoreState(keptLayoutArrangement(arrangementName("middle"))) &&
+        m_right->restoreState(keptLayoutArrangement(arrangementName("right"))))
+        return;
+    m_columns->setSizes({a.panel, a.middle, a.right});
+    QSplitter *twoParts = a.frontUnderPlan ? m_middle : m_right;
+    twoParts->setSizes({a.upper, a.lower});
+}
+
 void LessonWindow::keepArrangement() const {
-    keepLayoutArrangement(QStringLiteral("columns"), m_columns->saveState());
-    keepLayoutArrangement(QStringLiteral("right"), m_right->saveState());
+    keepLayoutArrangement(arrangementName("columns"), m_columns->saveState());
+    keepLayoutArrangement(arrangementName("middle"), m_middle->saveState());
+    keepLayoutArrangement(arrangementName("right"), m_right->saveState());
 }
 
 void LessonWindow::closeEvent(QCloseEvent *event) {

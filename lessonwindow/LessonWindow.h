@@ -9,10 +9,13 @@ class QScrollArea;
 class QSplitter;
 
 // The program's windows laid into one: the parameter panel on the left, the
-// plan/side view, and the front view above the solid view, each part under
-// its title and with splitters between them whose arrangement is kept. A
-// part larger than its share of the window scrolls; the solid view fills its
-// part. F11 toggles full screen.
+// plan/side view, and the front view above the solid view (or, where only
+// that keeps the panel whole, the plan/side view above the front view and the
+// solid view on the right), each part under
+// its title and with splitters between them whose arrangement is kept. The
+// window takes the screen's available area; the views' drawings grow with
+// their parts, the solid view fills its part, and a part whose least size is
+// larger than its share of the window scrolls. F11 toggles full screen.
 class LessonWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -28,6 +31,11 @@ public:
     // side view.
     void giveWindowsBack();
     bool holdsWindows() const { return m_holding; }
+
+    // The parts sized as kept for the scale and the screen in force, else
+    // so that the panel and the drawings each get a useful share
+    // (arrangeLesson).
+    void arrangeParts();
 
     // The part of the window that shows `form`, title and scroll area.
     QWidget *partOf(const Form &form) const;
@@ -46,15 +54,19 @@ private:
     };
     Part makePart(Form &form, bool titled, bool fills);
     void retranslate();
-    // The size the window would like: every part at its laid-out size.
-    QSize wantedSize() const;
     void keepArrangement() const;
-    // Resized to `wanted` (without the frame) as far as the screen's
-    // available area has room, and centred on it.
-    void fitToScreen(const QSize &wanted);
+    // The plan/side view in the middle column with the front view under it,
+    // or the front view above the solid view in the right-hand column.
+    void placeFront(bool underPlan);
+    // The name the splitter's arrangement is kept under: one for each
+    // display scale and screen size.
+    QString arrangementName(const char *splitter) const;
+    // The window over the screen's available area.
+    void fitToScreen();
 
     std::array<Part, 4> m_parts;
     QSplitter *m_columns;
+    QSplitter *m_middle;
     QSplitter *m_right;
     bool m_holding = false;
 };

@@ -155,9 +155,9 @@ LabelText volumeLabel(const ModelState &m, const Translator &tr) {
     LabelText label{"V=" + padded(j.insertedVolume), {}, m.results.sideDiscriminant <= 0};
     if (label.visible)
         label.tooltip = withArgs(
-            tr.text("Judge",
-                    QT_TRANSLATE_NOOP("Judge", "円柱先端面のすべてが挿入・接触したときの挿入総体積"
-                                               "(内訳：V1=%1, V2=%2, V3=%3, V4=%4, V5=%5)")),
+            tr.text("Judge", QT_TRANSLATE_NOOP(
+                                 "Judge", "円柱先端面のすべてが挿入・接触したときの挿入総体積"
+                                          " V (mm³)(内訳：V1=%1, V2=%2, V3=%3, V4=%4, V5=%5)")),
             {F(j.volumeV1), F(j.volumeV2), F(j.volumeV3), F(j.volumeV4), F(j.volumeV5)});
     return label;
 }
@@ -172,7 +172,7 @@ LabelText areaLabel(const ModelState &m, const Translator &tr) {
             tr.text("Judge",
                     QT_TRANSLATE_NOOP("Judge",
                                       "円柱先端面のすべてが挿入・接触したときの挿入接点で囲まれた"
-                                      "円錐表面積(内訳：S1=%1, S2=%2)、円柱先端面積比=%3")),
+                                      "円錐表面積 S (mm²)(内訳：S1=%1, S2=%2)、円柱先端面積比=%3")),
             {F(j.areaS1), F(j.areaS2), F(faceAreaRatio)});
     }
     return label;

@@ -521,18 +521,6 @@ The points where it comes out are shown as well.</translation>
         <translation>Front view. Small red circle: the contact point on the cylinder&apos;s front face; black curved triangle: the inserted region that matches the black part of the side view; click to move the window</translation>
     </message>
     <message>
-        <source>接点の座標x</source>
-        <translation>x of the contact point</translation>
-    </message>
-    <message>
-        <source>接点の座標y</source>
-        <translation>y of the contact point</translation>
-    </message>
-    <message>
-        <source>接点の座標z</source>
-        <translation>z of the contact point</translation>
-    </message>
-    <message>
         <source>x-y角(θ)</source>
         <translation>x-y angle (θ)</translation>
     </message>
@@ -551,6 +539,18 @@ The points where it comes out are shown as well.</translation>
     <message>
         <source>円柱の軸に沿って手前から見た円錐と円柱、実行中は円柱先端面の円錐に入った部分。</source>
         <translation>The cone and the cylinder seen from the front, along the cylinder&apos;s axis; during a run, the part of the front face that is inside the cone. </translation>
+    </message>
+    <message>
+        <source>接点の座標x (mm)</source>
+        <translation>x of the contact point (mm)</translation>
+    </message>
+    <message>
+        <source>接点の座標y (mm)</source>
+        <translation>y of the contact point (mm)</translation>
+    </message>
+    <message>
+        <source>接点の座標z (mm)</source>
+        <translation>z of the contact point (mm)</translation>
     </message>
 </context>
 <context>
@@ -647,12 +647,12 @@ Put it in the same folder as the program.</translation>
 <context>
     <name>Judge</name>
     <message>
-        <source>円柱先端面のすべてが挿入・接触したときの挿入総体積(内訳：V1=%1, V2=%2, V3=%3, V4=%4, V5=%5)</source>
-        <translation>Volume of cylinder inside the cone once the whole front face has gone in (parts: V1=%1, V2=%2, V3=%3, V4=%4, V5=%5)</translation>
+        <source>円柱先端面のすべてが挿入・接触したときの挿入総体積 V (mm³)(内訳：V1=%1, V2=%2, V3=%3, V4=%4, V5=%5)</source>
+        <translation>Volume V (mm³) of cylinder inside the cone once the whole front face has gone in (parts: V1=%1, V2=%2, V3=%3, V4=%4, V5=%5)</translation>
     </message>
     <message>
-        <source>円柱先端面のすべてが挿入・接触したときの挿入接点で囲まれた円錐表面積(内訳：S1=%1, S2=%2)、円柱先端面積比=%3</source>
-        <translation>Area of the cone&apos;s surface inside the contact curve once the whole front face has gone in (parts: S1=%1, S2=%2); ratio to the area of the face=%3</translation>
+        <source>円柱先端面のすべてが挿入・接触したときの挿入接点で囲まれた円錐表面積 S (mm²)(内訳：S1=%1, S2=%2)、円柱先端面積比=%3</source>
+        <translation>Area S (mm²) of the cone&apos;s surface inside the contact curve once the whole front face has gone in (parts: S1=%1, S2=%2); ratio to the area of the face=%3</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 OverlayLine::OverlayLine(DrawingSurface *owner, QColor colour, int width, bool dotted)
     : m_owner(owner), m_colour(colour), m_width(width), m_dotted(dotted) {}
@@ -92,7 +93,38 @@ DrawingSurface::DrawingSurface(QWidget *parent, double layoutWidth, double layou
 }
 
 qreal DrawingSurface::imageRatio() const {
-    return devicePixelRatioF() * displayScale();
+    return devicePixelRatioF() * shownScale();
+}
+
+double DrawingSurface::shownScale() const {
+    return displayScale() * m_zoom;
+}
+
+QSizeF DrawingSurface::outerSize() const {
+    return QSizeF(m_innerWidth + 2 * borderWidth, m_innerHeight + 2 * borderWidth) * shownScale();
+}
+
+void DrawingSurface::setZoom(double zoom) {
+    m_zoom = zoom;
+    placeChildren();
+    update();
+}
+
+void DrawingSurface::placeChildren() {
+    const double s = shownScale();
+    const int border = qRound(borderWidth * s);
+    for (const PlacedChild &placed : m_children) {
+        if (!placed.child)
+            continue;
+        const QRectF &r = placed.place;
+        placed.child->setGeometry(qRound(r.left() * s) + border, qRound(r.top() * s) + border,
+                                  qRound(r.width() * s), qRound(r.height() * s));
+        if (hasLayoutFont(placed.child)) {
+            QFont font = scaledLayoutFont(placed.child);
+            font.setPointSizeF(font.pointSizeF() * m_zoom);
+            placed.child->setFont(font);
+        }
+    }
 }
 
 QImage DrawingSurface::newImage(qreal ratio) const {
@@ -178,14 +210,23 @@ OverlayShape *DrawingSurface::addShape(double left, double top, double width, do
 
 void DrawingSurface::placeChild(QWidget *child, double x, double y, double width, double height) {
     placeInDrawing(child, x, y, width, height, borderWidth);
+    // A child placed again keeps one place, the last.
+    const auto known = std::find_if(m_children.begin(), m_children.end(),
+                                    [child](const PlacedChild &p) { return p.child == child; });
+    if (known != m_children.end())
+        known->place = QRectF(x, y, width, height);
+    else
+        m_children.push_back({child, QRectF(x, y, width, height)});
+    if (m_zoom != 1)
+        placeChildren();
 }
 
 void DrawingSurface::paintEvent(QPaintEvent *) {
     ensureImageRatio();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    // Everything in drawing pixels, at the display scale.
-    painter.scale(displayScale(), displayScale());
+    // Everything in drawing pixels, at the display scale and the zoom.
+    painter.scale(shownScale(), shownScale());
     // Sunken border: dark grey and black above and left, light grey and white
     // below and right, whatever the style would draw.
     const int w = m_innerWidth + 2 * borderWidth, h = m_innerHeight + 2 * borderWidth;

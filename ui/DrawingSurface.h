@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -83,7 +84,9 @@ struct DrawOp {
 // primitives since the last clear are kept, so that the drawing can be
 // painted again at any resolution (a new device pixel ratio, a picture file,
 // a printed page, a new display scale) instead of being enlarged as a
-// bitmap.
+// bitmap. Laid into a larger window, the surface grows: its zoom paints the
+// drawing, its border, the line controls, the shapes and the labels on it
+// that much larger, still in the same drawing coordinates.
 class DrawingSurface : public QWidget, public Canvas {
     Q_OBJECT
 public:
@@ -94,6 +97,16 @@ public:
 
     int innerWidth() const { return m_innerWidth; }
     int innerHeight() const { return m_innerHeight; }
+
+    // How many times its laid-out size at the display scale the surface is
+    // shown: the drawing is painted again at that size, the labels placed
+    // with placeChild are placed and lettered that much larger. 1 in a
+    // window of its own; the owner sizes the widget (outerSize).
+    void setZoom(double zoom);
+    double zoom() const { return m_zoom; }
+    // The surface's outer size (border included) in logical pixels at the
+    // display scale and the zoom, unrounded.
+    QSizeF outerSize() const;
 
     void clear() override;
     void line(double x1, double y1, double x2, double y2, PaletteColour colour) override;
@@ -106,11 +119,12 @@ public:
     OverlayLine *addLine(QColor colour, int width, bool dotted);
     OverlayShape *addShape(double left, double top, double width, double height, QColor colour);
 
-    // Place a child control by pixels of the inner area.
+    // Place a child control by pixels of the inner area; a child with a
+    // laid-out font (setLayoutFont) is lettered at the zoom too.
     void placeChild(QWidget *child, double x, double y, double width, double height);
 
     // The picture as drawn (without overlays), at the device pixel ratio times
-    // the display scale.
+    // the display scale and the zoom.
     const QImage &picture() const;
 
     // The primitives since the last clear, in drawing order.
@@ -134,8 +148,11 @@ private:
     friend class OverlayLine;
     friend class OverlayShape;
     // The image's pixels per drawing pixel: the device pixel ratio times the
-    // display scale.
+    // display scale and the zoom.
     qreal imageRatio() const;
+    // Logical pixels per drawing pixel: the display scale times the zoom.
+    double shownScale() const;
+    void placeChildren();
     // The image painted again when the ratio has changed since.
     void ensureImageRatio() const;
     QImage newImage(qreal ratio) const;
@@ -143,6 +160,12 @@ private:
 
     int m_innerWidth;
     int m_innerHeight;
+    double m_zoom = 1;
+    struct PlacedChild {
+        QPointer<QWidget> child;
+        QRectF place; // drawing pixels of the inner area
+    };
+    std::vector<PlacedChild> m_children;
     mutable QImage m_image; // a cache of the primitives at the image ratio
     Canvas *m_tap = nullptr;
     std::vector<DrawOp> m_ops;

@@ -1,7 +1,12 @@
 #pragma once
 
-#include <QWidget>
+#include "model/LessonArrangement.h"
 
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+class DrawingSurface;
 class QPushButton;
 
 // A top-level window of the program: fixed client size, frame position and
@@ -45,6 +50,16 @@ public:
     // start-up to the end.
     void setOpensOverHost(bool over) { m_opensOverHost = over; }
 
+    // The drawing that grows with the window while the window is laid into
+    // another one, keeping its proportions, as large as the room allows:
+    // what lies below it moves down with its lower edge, centred under it;
+    // what lies to its right moves with its right edge. In a window of its
+    // own the window keeps its laid-out size and the drawing its zoom 1.
+    void setGrowingDrawing(DrawingSurface *drawing) { m_growing = drawing; }
+    // The window's extent around its growing drawing, as laid out at the
+    // display scale in force (only for a window that has one).
+    GrowingView growingView() const;
+
     // Show the window, or bring it forward when it is open already.
     void showInFront();
 
@@ -73,12 +88,22 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     // The frame's place in pixels for (m_left, m_top), kept on the screen.
     QPoint placeOnScreen() const;
     void place();
+    // Laid into another window and back: the growing drawing grows, or the
+    // window takes its laid-out size again.
+    void startGrowing();
+    void stopGrowing();
+    // The controls' laid-out places, taken and given back.
+    void takeLaidOutPlaces();
+    void restoreLaidOutPlaces();
+    // The drawing at the zoom the window's size allows, the controls around it.
+    void growDrawing();
 
     double m_left = 0;
     double m_top = 0;
@@ -90,4 +115,12 @@ private:
     QPushButton *m_escapeButton = nullptr;
     bool m_keptOpen = false;
     bool m_opensOverHost = true;
+    DrawingSurface *m_growing = nullptr;
+    bool m_laidIn = false;
+    struct LaidOutPlace {
+        QPointer<QWidget> control;
+        QRect place;
+    };
+    std::vector<LaidOutPlace> m_laidOutPlaces; // the window's own controls but the drawing
+    QRect m_drawingPlace;
 };

@@ -88,6 +88,10 @@ void setLayoutFont(QWidget *control, const QFont &font) {
     applyFont(control);
 }
 
+bool hasLayoutFont(const QWidget *control) {
+    return control->property(layoutFont).isValid();
+}
+
 QFont scaledLayoutFont(const QWidget *control) {
     const QVariant laidOut = control->property(layoutFont);
     if (!laidOut.isValid())

@@ -30,6 +30,8 @@ void placeControl(QWidget *control, double left, double top, double width, doubl
 void placeInDrawing(QWidget *child, double x, double y, double width, double height, int border);
 // Give a control `font` as laid out; it is used at the display scale.
 void setLayoutFont(QWidget *control, const QFont &font);
+// Whether the control was given a font as laid out.
+bool hasLayoutFont(const QWidget *control);
 // The font a control was laid out with, at the display scale; its own font
 // when it was given none.
 QFont scaledLayoutFont(const QWidget *control);

@@ -33,6 +33,7 @@ FrontViewWindow::FrontViewWindow(QWidget *parent) : Form(parent) {
     m_frontDrawing = new DrawingSurface(this, 5295, 3255);
     m_frontDrawing->setObjectName(QStringLiteral("frontDrawing"));
     placeControl(m_frontDrawing, 120, 120, 5295, 3255);
+    setGrowingDrawing(m_frontDrawing);
     connect(m_frontDrawing, &DrawingSurface::clicked, this, &FrontViewWindow::frontDrawingClick);
 
     m_headMarker = m_frontDrawing->addShape(toDrawingPixels(240), toDrawingPixels(240),
@@ -72,9 +73,9 @@ void FrontViewWindow::retranslate() {
     m_frontDrawing->setAccessibleDescription(
         tr("円柱の軸に沿って手前から見た円錐と円柱、実行中は円柱先端面の円錐に入った部分。") +
         m_frontDrawing->toolTip());
-    m_contactReadouts[0]->setToolTip(tr("接点の座標x"));
-    m_contactReadouts[1]->setToolTip(tr("接点の座標y"));
-    m_contactReadouts[2]->setToolTip(tr("接点の座標z"));
+    m_contactReadouts[0]->setToolTip(tr("接点の座標x (mm)"));
+    m_contactReadouts[1]->setToolTip(tr("接点の座標y (mm)"));
+    m_contactReadouts[2]->setToolTip(tr("接点の座標z (mm)"));
     m_faceAngleReadout->setToolTip(tr("x-y角(θ)"));
     m_lambdaReadout->setToolTip(tr("x-z角(λ)"));
     m_kappaReadout->setToolTip(tr("x-y角(κ)"));

@@ -46,6 +46,7 @@ PlanSideWindow::PlanSideWindow(QWidget *parent) : Form(parent) {
     m_planSideDrawing = new DrawingSurface(this, 5295, 6375);
     m_planSideDrawing->setObjectName(QStringLiteral("planSideDrawing"));
     placeControl(m_planSideDrawing, 120, 120, 5295, 6375);
+    setGrowingDrawing(m_planSideDrawing);
 
     m_questionButton = makeViewButton(this, QStringLiteral("questionButton"), 480);
     m_graphButton = makeViewButton(this, QStringLiteral("graphButton"), 1680);

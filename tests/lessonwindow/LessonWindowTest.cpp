@@ -4,13 +4,18 @@
 #include "app/Program.h"
 #include "tests/support/TestPlatform.h"
 #include "ui/DisplayScale.h"
+#include "ui/DrawingSurface.h"
 #include "ui/KeptChoices.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -107,6 +112,86 @@ TEST_F(Layout, TheOneWindowFitsEveryScreenAtEveryScale) {
         EXPECT_LE(least.height(), available().height());
         program.lesson.giveWindowsBack();
     }
+}
+
+// The scale a teacher would choose on this screen: 200 % on the projector's
+// 1920 × 1080, 150 % on the small laptop's 1280 × 800.
+double lessonScale() {
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    if (screen == QSize(1920, 1080))
+        return 2;
+    if (screen == QSize(1280, 800))
+        return 1.5;
+    if (screen == QSize(3840, 2160))
+        return 3;
+    return 1;
+}
+
+QSize shown(const QWidget *widget) {
+    return widget->size();
+}
+
+int shorterSide(const QWidget *widget) {
+    return std::min(widget->width(), widget->height());
+}
+
+// In the one window the drawings grow with their parts: at least 300 pixels
+// on their shorter sides, larger with a larger window, the buttons and
+// readouts still in their parts, no view scrolling sideways; taken out again,
+// each window as laid out.
+TEST_F(Layout, TheDrawingsGrowWithTheirParts) {
+    setDisplayScale(lessonScale());
+    TestPlatform test;
+    Program program(test.platform);
+    program.start(WindowLayout::Windows);
+    auto *plan = program.draw.findChild<DrawingSurface *>(QStringLiteral("planSideDrawing"));
+    auto *front = program.draw2.findChild<DrawingSurface *>(QStringLiteral("frontDrawing"));
+    auto *crossing = plan->findChild<QLabel *>(QStringLiteral("crossingLabels0"));
+    auto *stop = program.draw.findChild<QPushButton *>(QStringLiteral("stopButton"));
+    auto *area = program.draw2.findChild<QLabel *>(QStringLiteral("areaReadout"));
+    const QRect planAlone = plan->geometry(), crossingAlone = crossing->geometry();
+    const QSize planWindow = program.draw.size();
+
+    layoutChoice(program, "single")->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(shownWindows(), std::vector<QWidget *>{&program.lesson});
+    EXPECT_TRUE(available().contains(program.lesson.frameGeometry()));
+    const QWidget *solid = &program.solid;
+    // From the smallest screen a lesson is given on.
+    if (QGuiApplication::primaryScreen()->size().width() >= 1280) {
+        for (const QWidget *drawing :
+             {static_cast<const QWidget *>(plan), static_cast<const QWidget *>(front), solid})
+            EXPECT_GE(shorterSide(drawing), 300) << drawing->objectName().toStdString();
+        for (const Form *form :
+             std::initializer_list<const Form *>{&program.draw, &program.draw2}) {
+            auto *scroll = program.lesson.partOf(*form)->findChild<QScrollArea *>();
+            EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0)
+                << form->objectName().toStdString();
+            EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0)
+                << form->objectName().toStdString();
+        }
+    }
+    // The buttons below the plan view and the readouts below the front view
+    // inside their windows, below their drawings.
+    EXPECT_TRUE(program.draw.rect().contains(stop->geometry()));
+    EXPECT_GT(stop->geometry().top(), plan->geometry().bottom());
+    EXPECT_TRUE(program.draw2.rect().contains(area->geometry()));
+    EXPECT_GT(area->geometry().top(), front->geometry().bottom());
+    // The crossing label where the drawing has it.
+    EXPECT_NEAR(crossing->geometry().left(), crossingAlone.left() * plan->zoom(), 2);
+
+    const QSize planSize = shown(plan), frontSize = shown(front), solidSize = shown(solid);
+    program.lesson.resize(program.lesson.size() + QSize(400, 300));
+    QApplication::processEvents();
+    EXPECT_GT(plan->height(), planSize.height());
+    EXPECT_GT(front->width(), frontSize.width());
+    EXPECT_GT(solid->width() * solid->height(), solidSize.width() * solidSize.height());
+
+    layoutChoice(program, "windows")->trigger();
+    EXPECT_EQ(program.draw.size(), planWindow);
+    EXPECT_EQ(plan->geometry(), planAlone);
+    EXPECT_EQ(crossing->geometry(), crossingAlone);
+    EXPECT_DOUBLE_EQ(plan->zoom(), 1.0);
 }
 
 // Where the screen has room for the four windows at the scale in force, none

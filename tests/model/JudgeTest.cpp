@@ -54,13 +54,14 @@ TEST(Judgeset, StartupParameters) {
 
     // One blank after "V=" (ten characters), two after "S=" (nine).
     EXPECT_EQ(m.results.volumeLabel.caption, "V= 306546.626");
-    EXPECT_EQ(m.results.volumeLabel.tooltip, "円柱先端面のすべてが挿入・接触したときの挿入総体積"
-                                             "(内訳：V1=100417.553, V2=75593.703, V3=107327.430, "
-                                             "V4=18571.749, V5=4636.190)");
+    EXPECT_EQ(m.results.volumeLabel.tooltip,
+              "円柱先端面のすべてが挿入・接触したときの挿入総体積 V (mm³)"
+              "(内訳：V1=100417.553, V2=75593.703, V3=107327.430, "
+              "V4=18571.749, V5=4636.190)");
     EXPECT_TRUE(m.results.volumeLabel.visible);
     EXPECT_EQ(m.results.areaLabel.caption, "S=  11770.678");
     EXPECT_EQ(m.results.areaLabel.tooltip,
-              "円柱先端面のすべてが挿入・接触したときの挿入接点で囲まれた円錐表面積"
+              "円柱先端面のすべてが挿入・接触したときの挿入接点で囲まれた円錐表面積 S (mm²)"
               "(内訳：S1=9637.754, S2=2132.924)、円柱先端面積比=1.239");
     EXPECT_TRUE(m.results.areaLabel.visible);
 }

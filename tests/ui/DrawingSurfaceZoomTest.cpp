@@ -1,0 +1,121 @@
+// A drawing surface laid into a larger window grows: its drawing painted anew
+// at the zoom, the labels on it placed and lettered at the zoom, and a click
+// on it still its own.
+#include "ui/DisplayScale.h"
+#include "ui/DrawingSurface.h"
+#include "ui/Form.h"
+#include "ui/Label.h"
+#include "ui/Layout.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+void drawSome(Canvas &canvas) {
+    canvas.clear();
+    canvas.line(10, 10, 300, 170, PaletteColour::LightBlue);
+    canvas.circle(120, 90, 40, PaletteColour::Blue);
+    canvas.point(200, 30, PaletteColour::Black);
+}
+
+// Zoom 2 at scale 1 is the very picture scale 2 paints: drawn from the
+// primitives, not a bitmap enlarged.
+TEST(DrawingSurfaceZoom, PaintsTheDrawingAnewAtTheZoom) {
+    QWidget parent;
+    DrawingSurface surface(&parent, 5295, 3255);
+    drawSome(surface);
+    const QImage atOne = surface.picture();
+    surface.setZoom(2);
+    const QImage zoomed = surface.picture();
+    EXPECT_EQ(zoomed.size(), atOne.size() * 2);
+    setDisplayScale(2);
+    surface.setZoom(1);
+    EXPECT_EQ(surface.picture(), zoomed);
+    setDisplayScale(1);
+    EXPECT_EQ(surface.picture(), atOne);
+}
+
+TEST(DrawingSurfaceZoom, LabelsOnTheDrawingFollowTheZoom) {
+    QWidget parent;
+    DrawingSurface surface(&parent, 5295, 3255);
+    QLabel *label = makeLabel(&surface, QStringLiteral("z1=xxx.xxx"), 0, 0, 2295, 255,
+                              proportionalFont(9, true), layoutRed);
+    surface.placeChild(label, 16, 192, 153, 17);
+    const QRect atOne = label->geometry();
+    const double pointsAtOne = label->font().pointSizeF();
+    EXPECT_EQ(atOne, QRect(18, 194, 153, 17));
+    surface.setZoom(1.5);
+    EXPECT_EQ(label->geometry(), QRect(24 + 3, 288 + 3, 230, 26));
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), pointsAtOne * 1.5);
+    surface.setZoom(1);
+    EXPECT_EQ(label->geometry(), atOne);
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), pointsAtOne);
+}
+
+// A window with a drawing above a button, laid into a scroll area that gives
+// it room, and taken out again.
+class GrowingForm : public Form {
+public:
+    GrowingForm() {
+        setLayoutGeometry(0, 0, 5535, 4035);
+        drawing = new DrawingSurface(this, 5295, 3255);
+        placeControl(drawing, 120, 120, 5295, 3255);
+        button = new QPushButton(this);
+        placeControl(button, 2280, 3480, 975, 435);
+        setGrowingDrawing(drawing);
+    }
+    DrawingSurface *drawing;
+    QPushButton *button;
+};
+
+TEST(DrawingSurfaceZoom, GrowsWithTheWindowItIsLaidInto) {
+    GrowingForm form;
+    const QRect drawingAlone = form.drawing->geometry();
+    const QRect buttonAlone = form.button->geometry();
+    QScrollArea area;
+    area.setFrameShape(QFrame::NoFrame);
+    area.setWidgetResizable(true);
+    area.setWidget(&form);
+    // Twice as wide and tall as laid out, less the margins and the button's
+    // strip that do not grow: the height allows a zoom of 2, the width more.
+    area.resize(2 * 353 + 16 + 100, 2 * 217 + 52);
+    area.show();
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(form.drawing->zoom(), 2.0);
+    EXPECT_EQ(form.drawing->geometry(), QRect(8 + 50, 8, 706, 434));
+    // The button as far below the drawing as laid out, centred under it.
+    EXPECT_EQ(form.button->geometry().top() - form.drawing->geometry().bottom(),
+              buttonAlone.top() - drawingAlone.bottom());
+    EXPECT_NEAR(form.button->geometry().center().x(), form.drawing->geometry().center().x(), 1);
+    EXPECT_EQ(area.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(area.verticalScrollBar()->maximum(), 0);
+
+    // A click on the grown drawing is the drawing's.
+    QSignalSpy clicks(form.drawing, &DrawingSurface::clicked);
+    QTest::mouseClick(form.drawing, Qt::LeftButton, {}, QPoint(700, 430));
+    EXPECT_EQ(clicks.count(), 1);
+
+    // Narrower than the button's strip needs: the part scrolls sideways
+    // rather than the strip leave the window.
+    area.resize(60, 486);
+    QApplication::processEvents();
+    EXPECT_GT(area.horizontalScrollBar()->maximum(), 0);
+    EXPECT_GE(form.button->geometry().left(), 0);
+
+    // Out again: as laid out.
+    area.takeWidget();
+    EXPECT_TRUE(form.isWindow());
+    EXPECT_EQ(form.size(), QSize(369, 269));
+    EXPECT_EQ(form.drawing->geometry(), drawingAlone);
+    EXPECT_EQ(form.button->geometry(), buttonAlone);
+    EXPECT_DOUBLE_EQ(form.drawing->zoom(), 1.0);
+}
+
+} // namespace
