@@ -126,16 +126,20 @@ QImage Program::solidImage(const QSize &pixels) {
 void Program::start(WindowLayout layout) {
     setUp();
     if (layout == WindowLayout::Single) {
-        lesson.takeWindows();
-        lesson.activateWindow();
-        // Enter presses "draw" in the one window as on the panel.
-        if (QPushButton *button = config.defaultButton())
-            button->setFocus(Qt::OtherFocusReason);
+        takeWindowsIntoOne();
     } else {
         showWindows();
     }
     showChoices();
     config.startColourTimer();
+}
+
+void Program::takeWindowsIntoOne() {
+    lesson.takeWindows();
+    lesson.activateWindow();
+    // Enter presses "draw" in the one window as on the panel.
+    if (QPushButton *button = config.defaultButton())
+        button->setFocus(Qt::OtherFocusReason);
 }
 
 void Program::showWindows() {
@@ -281,11 +285,7 @@ void Program::speedChosen(double speed) {
 
 void Program::layoutChosen(WindowLayout layout) {
     if (layout == WindowLayout::Single) {
-        lesson.takeWindows();
-        lesson.activateWindow();
-        // Enter presses "draw" in the one window as on the panel.
-        if (QPushButton *button = config.defaultButton())
-            button->setFocus(Qt::OtherFocusReason);
+        takeWindowsIntoOne();
     } else if (lesson.holdsWindows()) {
         lesson.giveWindowsBack();
         showWindows();

@@ -92,6 +92,9 @@ private:
     void wireLessonFiles();
     // The menu's checks on the display scale and the language in force.
     void showChoices();
+    // The four windows laid into the one window, which comes to the front
+    // with the focus on "draw".
+    void takeWindowsIntoOne();
     // The four windows each at its place, the panel in front.
     void showWindows();
     // The four windows moved apart where they would overlap or leave the

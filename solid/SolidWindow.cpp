@@ -120,7 +120,15 @@ void SolidWindow::makeDrawing() {
             Qt::QueuedConnection);
     m_layout->addWidget(solidDrawing);
     solidDrawing->show();
-    solidDrawing->setFocus();
+    if (isWindow()) {
+        solidDrawing->setFocus();
+        return;
+    }
+    // Laid into another window, the view leaves that window's focus where
+    // it is ("draw" on the panel). The window system builds the window anew
+    // for the OpenGL drawing, which forgets that it was to be active.
+    QWidget *host = window();
+    QTimer::singleShot(0, host, [host] { host->activateWindow(); });
 }
 
 void SolidWindow::showNotice() {

@@ -223,3 +223,18 @@ TEST_F(Layout, SeparateWindowsApartWhereTheScreenHasRoom) {
 }
 
 } // namespace
+
+// A lesson started in the one window begins as on the panel: Enter presses
+// "draw", also once the solid view has made its OpenGL drawing (for which the
+// window system builds the window anew).
+TEST_F(Layout, EnterStartsARunInTheOneWindow) {
+    TestPlatform test;
+    Program program(test.platform);
+    program.start(WindowLayout::Single);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return program.solid.noOpenGLNotice || program.solid.solidDrawing; }));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.lesson));
+    EXPECT_EQ(QApplication::focusWidget(), program.config.drawButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(program.config.runTimer->isEnabled());
+}
