@@ -24,18 +24,18 @@ ModelState defaults() {
     return m;
 }
 
-void BM_judgeset(benchmark::State &state) {
+void BM_ComputeCharacteristics(benchmark::State &state) {
     ModelState m = defaults();
     for (auto _ : state) {
         computeCharacteristics(m);
         benchmark::DoNotOptimize(m.results.judge.insertedVolume);
     }
 }
-BENCHMARK(BM_judgeset)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComputeCharacteristics)->Unit(benchmark::kMillisecond);
 
 // The seven integrals of computeCharacteristics panel by panel: 3n evaluations each of
 // the straight integrand.
-void BM_judgeset_literal_integrals(benchmark::State &state) {
+void BM_ComputeCharacteristicsLiteralIntegrals(benchmark::State &state) {
     ModelState m = defaults();
     const double pi = std::numbers::pi, full = m.results.fullContactAngle;
     const int32_t n = simpsonIntervals;
@@ -51,19 +51,19 @@ void BM_judgeset_literal_integrals(benchmark::State &state) {
         benchmark::DoNotOptimize(v);
     }
 }
-BENCHMARK(BM_judgeset_literal_integrals)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComputeCharacteristicsLiteralIntegrals)->Unit(benchmark::kMillisecond);
 
-void BM_contactset(benchmark::State &state) {
+void BM_BuildContactTable(benchmark::State &state) {
     ModelState m = defaults();
     for (auto _ : state) {
         buildContactTable(m);
         benchmark::DoNotOptimize(m.results.contacts.data());
     }
 }
-BENCHMARK(BM_contactset)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildContactTable)->Unit(benchmark::kMicrosecond);
 
 // One evaluation of integrand of the given kind, at angles spread over 0..pi.
-void BM_calc_func(benchmark::State &state) {
+void BM_Integrand(benchmark::State &state) {
     const IntegrandInputs in = integrandInputs(defaults(), 40);
     const auto kind = static_cast<Integrand>(state.range(0));
     double theta = 0.001;
@@ -74,9 +74,9 @@ void BM_calc_func(benchmark::State &state) {
             theta = 0.001;
     }
 }
-BENCHMARK(BM_calc_func)->DenseRange(1, 6);
+BENCHMARK(BM_Integrand)->DenseRange(1, 6);
 
-void BM_calc_func_literal(benchmark::State &state) {
+void BM_IntegrandLiteral(benchmark::State &state) {
     const IntegrandInputs in = integrandInputs(defaults(), 40);
     const auto kind = static_cast<Integrand>(state.range(0));
     double theta = 0.001;
@@ -87,7 +87,7 @@ void BM_calc_func_literal(benchmark::State &state) {
             theta = 0.001;
     }
 }
-BENCHMARK(BM_calc_func_literal)->DenseRange(1, 6);
+BENCHMARK(BM_IntegrandLiteral)->DenseRange(1, 6);
 
 void BM_integral_simpson(benchmark::State &state) {
     ModelState m = defaults();

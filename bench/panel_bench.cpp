@@ -21,14 +21,14 @@ Bench &bench() {
     return b;
 }
 
-void BM_JudgesetAlone(benchmark::State &state) {
+void BM_ComputeCharacteristicsAlone(benchmark::State &state) {
     ModelState m = bench().program.model;
     for (auto _ : state) {
         computeCharacteristics(m);
         benchmark::DoNotOptimize(m.results.judge.insertedVolume);
     }
 }
-BENCHMARK(BM_JudgesetAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComputeCharacteristicsAlone)->Unit(benchmark::kMillisecond);
 
 void BM_KnobDrop(benchmark::State &state) {
     ParameterPanel &config = bench().program.config;

@@ -31,7 +31,7 @@ int columnOfAngle(const ModelState &m, int deg) {
 
 } // namespace
 
-TEST(Contactset, DefaultTable) {
+TEST(ContactTable, DefaultTable) {
     ModelState m = startupState();
     computeCharacteristics(m);
     buildContactTable(m);
@@ -77,7 +77,7 @@ std::array<double, 7> values(const AnalysisRow &a) {
 
 } // namespace
 
-TEST(Contactset, DefaultAnalysisColumns) {
+TEST(ContactTable, DefaultAnalysisColumns) {
     ModelState m = startupState();
     computeCharacteristics(m);
     buildContactTable(m);
@@ -99,7 +99,7 @@ TEST(Contactset, DefaultAnalysisColumns) {
     EXPECT_GT(a[45].gap, m.results.minGap);
 }
 
-TEST(Contactset, StickingOutSkipsTheAnglesOutsideTheCone) {
+TEST(ContactTable, StickingOutSkipsTheAnglesOutsideTheCone) {
     ModelState m = stateWith(130, 260, 115, 70);
     computeCharacteristics(m);
     buildContactTable(m);
@@ -112,7 +112,7 @@ TEST(Contactset, StickingOutSkipsTheAnglesOutsideTheCone) {
         EXPECT_NEAR(a[n - 1].angle, 139 + (n - 96), 1e-9);
 }
 
-TEST(Contactset, EqualDepthsKeepIncreasingAngle) {
+TEST(ContactTable, EqualDepthsKeepIncreasingAngle) {
     struct Case {
         double h, r;
         int first, second; // angles, in table order
@@ -143,7 +143,7 @@ TEST(Contactset, EqualDepthsKeepIncreasingAngle) {
     }
 }
 
-TEST(Contactset, ThinCylinderIsInAngleOrder) {
+TEST(ContactTable, ThinCylinderIsInAngleOrder) {
     // r = 20: fullContactAngle is 180 degrees, the depth falls all the way up.
     ModelState m = stateWith(130, 260, 115, 20);
     computeCharacteristics(m);

@@ -23,7 +23,7 @@ namespace {
 const double pi = std::numbers::pi;
 }
 
-TEST(Judgeset, StartupParameters) {
+TEST(Characteristics, StartupParameters) {
     ModelState m = startupState();
     computeCharacteristics(m);
     const JudgeParts &j = m.results.judge;
@@ -66,7 +66,7 @@ TEST(Judgeset, StartupParameters) {
     EXPECT_TRUE(m.results.areaLabel.visible);
 }
 
-TEST(Judgeset, StickingOutKeepsTheParts) {
+TEST(Characteristics, StickingOutKeepsTheParts) {
     ModelState m = startupState();
     computeCharacteristics(m);
     const JudgeParts before = m.results.judge;
@@ -90,7 +90,7 @@ TEST(Judgeset, StickingOutKeepsTheParts) {
     EXPECT_FALSE(m.results.areaLabel.visible);
 }
 
-TEST(Judgeset, ThinCylinderTakesTheSecondRootAndFullContactAtTheTop) {
+TEST(Characteristics, ThinCylinderTakesTheSecondRootAndFullContactAtTheTop) {
     ModelState m = stateWith(130, 260, 115, 10);
     computeCharacteristics(m);
     // Ratio -2.9 is clamped: the whole face has touched at its top.
@@ -104,7 +104,7 @@ TEST(Judgeset, ThinCylinderTakesTheSecondRootAndFullContactAtTheTop) {
     EXPECT_GT(m.results.judge.insertedVolume, 0);
 }
 
-TEST(Judgeset, TopAngleIsNeverStale) {
+TEST(Characteristics, TopAngleIsNeverStale) {
     // A first root of exactly 0 is a real angle of 90 degrees, not the angle
     // of the parameters before; topContactCos 0 still tells the quiz "no such
     // angle".
@@ -125,7 +125,7 @@ TEST(Judgeset, TopAngleIsNeverStale) {
     EXPECT_EQ(z.results.topContactAngle, pi);
 }
 
-TEST(Judgeset, PartsAreTheLiteralIntegralsBitForBit) {
+TEST(Characteristics, PartsAreTheLiteralIntegralsBitForBit) {
     struct Set {
         double R, H, h, r;
     };
@@ -157,7 +157,7 @@ TEST(Judgeset, PartsAreTheLiteralIntegralsBitForBit) {
     }
 }
 
-TEST(Judgeset, TouchingCylinderGivesFiniteVolumeAndArea) {
+TEST(Characteristics, TouchingCylinderGivesFiniteVolumeAndArea) {
     ModelState m = startupState();
     computeCharacteristics(m);
     m.parameters.cylRadius = m.results.maxRadius;

@@ -52,7 +52,7 @@ TEST(ModelStateParameters, IndexAndFieldNameReachTheSameValueAndRange) {
     EXPECT_THROW(m.parameters.range(-1), std::out_of_range);
 }
 
-TEST(Initialset, SlopesAndTablesOfTheStartupValues) {
+TEST(ResetForParameters, SlopesAndTablesOfTheStartupValues) {
     const ModelState m = startupState();
     EXPECT_EQ(m.results.sideSlope, -2);
     EXPECT_EQ(m.results.radiusPerHeight, 0.5);
@@ -64,7 +64,7 @@ TEST(Initialset, SlopesAndTablesOfTheStartupValues) {
     }
 }
 
-TEST(Initialset, ClearsTablesAndCountAfterARun) {
+TEST(ResetForParameters, ClearsTablesAndCountAfterARun) {
     ModelState m = startupState();
     computeCharacteristics(m);
     buildContactTable(m);
@@ -110,7 +110,7 @@ private:
 
 } // namespace
 
-TEST(Initialset, UserInterfaceEffectsFollowInOrder) {
+TEST(ResetForParameters, UserInterfaceEffectsFollowInOrder) {
     ModelState m;
     setStartupValues(m);
     m.results.contacts.assign(17, Contact{});
