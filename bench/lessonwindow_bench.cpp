@@ -1,6 +1,7 @@
 #include "app/Program.h"
 #include "tests/support/TestPlatform.h"
 #include "ui/Appearance.h"
+#include "ui/DrawingSurface.h"
 
 #include <QApplication>
 #include <QFile>
@@ -47,6 +48,33 @@ void BM_ResizeOneWindowAfterARun(benchmark::State &state) {
     resizeBetweenTwoSizes(state, program);
 }
 BENCHMARK(BM_ResizeOneWindowAfterARun)->Unit(benchmark::kMillisecond);
+
+// One tick of a default run in the one window at 1920 × 1080, the grown plan
+// and side and front drawings painted on the screen; a run that has ended is
+// started again outside the timing. The solid view's frame comes on top (see
+// the solid view's frame benchmarks).
+void BM_TickInOneWindow(benchmark::State &state) {
+    TestPlatform test;
+    Program program(test.platform);
+    program.start(WindowLayout::Single);
+    QApplication::processEvents();
+    program.config.drawButton->click();
+    ManualTimer &timer = *test.timers.created.at(0);
+    for (auto _ : state) {
+        if (!timer.isEnabled()) {
+            state.PauseTiming();
+            program.config.drawButton->click();
+            state.ResumeTiming();
+        }
+        timer.tick();
+        if (state.range(0)) {
+            program.draw.planSideDrawing()->repaint();
+            program.draw2.frontDrawing()->repaint();
+        }
+    }
+    state.counters["zoom"] = program.draw.planSideDrawing()->zoom();
+}
+BENCHMARK(BM_TickInOneWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
