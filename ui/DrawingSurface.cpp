@@ -243,19 +243,9 @@ void DrawingSurface::paintEvent(QPaintEvent *) {
     painter.drawLine(1, h - 2, w - 2, h - 2);
     painter.drawLine(w - 2, 1, w - 2, h - 2);
 
-    // The picture is made at the shown scale already: blitted pixel for
-    // pixel, not through the painter's scaling, which at a zoom that is not
-    // whole takes the slow road of a transformed image.
-    const double shown = shownScale();
-    const QRectF inner(borderWidth * shown, borderWidth * shown, m_innerWidth * shown,
-                       m_innerHeight * shown);
-    painter.save();
-    painter.resetTransform();
-    painter.setClipRect(inner);
-    painter.drawImage(inner.topLeft(), m_image);
-    painter.restore();
     painter.translate(borderWidth, borderWidth);
     painter.setClipRect(0, 0, m_innerWidth, m_innerHeight);
+    painter.drawImage(QPointF(0, 0), m_image);
     paintOverlays(painter);
 }
 

@@ -42,6 +42,27 @@ TEST(DrawingSurfaceZoom, PaintsTheDrawingAnewAtTheZoom) {
     EXPECT_EQ(surface.picture(), atOne);
 }
 
+// On the screen a grown drawing is its picture pixel for pixel, over the
+// whole of its inner area, at a whole zoom and at one that is not.
+TEST(DrawingSurfaceZoom, ShowsThePictureOverItsWholeArea) {
+    QWidget parent;
+    DrawingSurface surface(&parent, 5295, 3255);
+    drawSome(surface);
+    for (const double zoom : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(zoom);
+        surface.setZoom(zoom);
+        surface.resize(surface.outerSize().toSize());
+        const QImage picture = surface.picture().convertToFormat(QImage::Format_RGB32);
+        const int border = qRound(DrawingSurface::borderWidth * zoom);
+        const QImage shown = surface.grab()
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32)
+                                 .copy(QRect(QPoint(border, border), picture.size()));
+        EXPECT_EQ(shown.size(), picture.size());
+        EXPECT_TRUE(shown == picture);
+    }
+}
+
 TEST(DrawingSurfaceZoom, LabelsOnTheDrawingFollowTheZoom) {
     QWidget parent;
     DrawingSurface surface(&parent, 5295, 3255);
