@@ -14,7 +14,13 @@
 template <class Window> class OnDemandWindow {
 public:
     OnDemandWindow() = default;
-    ~OnDemandWindow() { delete m_window; }
+    ~OnDemandWindow() {
+        // Counted as closed before it goes: whoever hears of its destruction
+        // finds no window open.
+        QWidget *open = m_window.data();
+        m_window = nullptr;
+        delete open;
+    }
     OnDemandWindow(const OnDemandWindow &) = delete;
     OnDemandWindow &operator=(const OnDemandWindow &) = delete;
 
@@ -45,8 +51,14 @@ public:
 
     // The open window, or null. A window closed by its own button or its
     // title bar waits for its deferred deletion; it no longer counts as open.
-    Window *window() const { return m_window && m_window->isVisible() ? m_window.data() : nullptr; }
+    // While it is being destroyed it is a Window no more: it is only looked
+    // at as a widget until it is known to be open.
+    Window *window() const {
+        if (!m_window || !m_window->isVisible())
+            return nullptr;
+        return static_cast<Window *>(m_window.data());
+    }
 
 private:
-    QPointer<Window> m_window;
+    QPointer<QWidget> m_window;
 };
