@@ -5,6 +5,7 @@
 #include "construction/ConstructionView.h"
 #include "construction/ConstructionWindow.h"
 #include "tests/net/PdfPages.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TestPlatform.h"
 
 #include <QCheckBox>
@@ -20,13 +21,6 @@
 namespace {
 
 const Dimensions startup{130, 260, 115, 55};
-
-std::string fileBytes(const QString &path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll().toStdString();
-}
 
 class ConstructionOpenerTest : public testing::Test {
 protected:
@@ -96,7 +90,7 @@ TEST_F(ConstructionOpenerTest, SavesAllStepsOrAWorksheetAndPrints) {
     window.svgButton->click();
     ASSERT_EQ(dialogs.saves.size(), 1u);
     EXPECT_EQ(dialogs.saves[0].suggested, "tobrane-construction.svg");
-    const std::string all = fileBytes(dialogs.savePath);
+    const std::string all = readBytes(dialogs.savePath);
     EXPECT_NE(all.find("class=\"curve-visible\""), std::string::npos);
     ASSERT_EQ(rig.boxes.shown.size(), 1u);
     EXPECT_EQ(rig.boxes.shown[0].title, "Information");
@@ -105,13 +99,13 @@ TEST_F(ConstructionOpenerTest, SavesAllStepsOrAWorksheetAndPrints) {
     window.worksheetStepsSpin->setValue(4);
     dialogs.savePath = file("sheet.svg");
     window.svgButton->click();
-    const std::string sheet = fileBytes(dialogs.savePath);
+    const std::string sheet = readBytes(dialogs.savePath);
     EXPECT_EQ(sheet.find("curve-"), std::string::npos);
     EXPECT_NE(sheet.find("class=\"point\""), std::string::npos);
 
     dialogs.savePath = file("sheet.pdf");
     window.pdfButton->click();
-    EXPECT_EQ(net_test::pdfPageCount(fileBytes(dialogs.savePath)), 1);
+    EXPECT_EQ(net_test::pdfPageCount(readBytes(dialogs.savePath)), 1);
 
     dialogs.savePath = file("missing/c.pdf");
     window.pdfButton->click();
@@ -121,7 +115,7 @@ TEST_F(ConstructionOpenerTest, SavesAllStepsOrAWorksheetAndPrints) {
     dialogs.printTo = file("printed.pdf");
     window.printButton->click();
     EXPECT_EQ(dialogs.printsAsked, 1);
-    EXPECT_EQ(net_test::pdfPageCount(fileBytes(dialogs.printTo)), 1);
+    EXPECT_EQ(net_test::pdfPageCount(readBytes(dialogs.printTo)), 1);
 }
 
 // The holder keeps one window (tests/ui); the opener builds it anew for the

@@ -6,6 +6,7 @@
 #include "net/NetView.h"
 #include "net/NetWindow.h"
 #include "tests/net/PdfPages.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TestPlatform.h"
 
 #include <QCheckBox>
@@ -26,13 +27,6 @@ using net_test::pdfPageSizes;
 namespace {
 
 const Dimensions startup{130, 260, 115, 55};
-
-std::string fileBytes(const QString &path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll().toStdString();
-}
 
 class NetOpenerTest : public testing::Test {
 protected:
@@ -107,7 +101,7 @@ TEST_F(NetOpenerTest, SavesTheSvgAndReportsFailures) {
     EXPECT_EQ(dialogs.saves[0].title, "SVG保存");
     EXPECT_EQ(QFileInfo(dialogs.saves.back().suggested).fileName(), "tobrane-net.svg");
     EXPECT_EQ(dialogs.saves.back().suffix, "svg");
-    EXPECT_EQ(fileBytes(dialogs.savePath).rfind("<?xml", 0), 0u);
+    EXPECT_EQ(readBytes(dialogs.savePath).rfind("<?xml", 0), 0u);
     ASSERT_EQ(rig.boxes.shown.size(), 1u);
     EXPECT_EQ(rig.boxes.shown[0].title, "Information");
 
@@ -130,12 +124,12 @@ TEST_F(NetOpenerTest, SavesThePdfInTilesOrFitted) {
     dialogs.savePath = file("tiles.pdf");
     window.pdfButton->click();
     EXPECT_EQ(dialogs.saves.back().suffix, "pdf");
-    EXPECT_EQ(pdfPageCount(fileBytes(dialogs.savePath)), 11);
+    EXPECT_EQ(pdfPageCount(readBytes(dialogs.savePath)), 11);
 
     window.fitCheck->setChecked(true);
     dialogs.savePath = file("fitted.pdf");
     window.pdfButton->click();
-    const auto sizes = pdfPageSizes(fileBytes(dialogs.savePath));
+    const auto sizes = pdfPageSizes(readBytes(dialogs.savePath));
     ASSERT_EQ(sizes.size(), 3u);
     EXPECT_GT(sizes[1].first, sizes[1].second); // both parts lie on landscape sheets
     EXPECT_GT(sizes[2].first, sizes[2].second);
@@ -170,14 +164,14 @@ TEST_F(NetOpenerTest, PaperModelChoicesAndMachineFiles) {
     dialogs.savePath = file("net.dxf");
     window.dxfButton->click();
     EXPECT_EQ(dialogs.saves.back().suffix, "dxf");
-    EXPECT_EQ(fileBytes(dialogs.savePath).rfind("999\n", 0), 0u);
+    EXPECT_EQ(readBytes(dialogs.savePath).rfind("999\n", 0), 0u);
     ASSERT_EQ(rig.boxes.shown.size(), 1u);
     EXPECT_TRUE(rig.boxes.shown[0].text.contains(QStringLiteral("mm")));
 
     window.cutterCheck->setChecked(true);
     dialogs.savePath = file("cut.svg");
     window.svgButton->click();
-    const std::string svg = fileBytes(dialogs.savePath);
+    const std::string svg = readBytes(dialogs.savePath);
     EXPECT_NE(svg.find("#FF0000"), std::string::npos);
     EXPECT_EQ(svg.find("<text"), std::string::npos);
 }
@@ -189,7 +183,7 @@ TEST_F(NetOpenerTest, PrintsThePlannedSheets) {
 
     dialogs.printTo = file("printed.pdf");
     window.printButton->click();
-    const auto sizes = pdfPageSizes(fileBytes(dialogs.printTo));
+    const auto sizes = pdfPageSizes(readBytes(dialogs.printTo));
     const auto planned = planPages(window.net(), PageFit::TrueScale);
     ASSERT_EQ(sizes.size(), planned.size());
     for (std::size_t i = 0; i < sizes.size(); ++i)

@@ -7,6 +7,7 @@
 #include "pictures/RenderedPicture.h"
 #include "tests/net/PdfPages.h"
 #include "tests/pictures/PictureRig.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/PdfText.h"
 
 #include <QFile>
@@ -15,13 +16,6 @@
 #include <cmath>
 
 namespace {
-
-std::string fileBytes(const QString &path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll().toStdString();
-}
 
 int occurrences(const std::string &text, const std::string &what) {
     int n = 0;
@@ -91,7 +85,7 @@ TEST(PictureFiles, AllViewsAsSvgKeepTheirLinesAsVectorElements) {
     PictureRig rig;
     rig.test.dialogs.savePath = rig.file("views.svg");
     rig.program.menus.pictureAction->trigger();
-    const std::string svg = fileBytes(rig.test.dialogs.savePath);
+    const std::string svg = readBytes(rig.test.dialogs.savePath);
     ASSERT_EQ(svg.rfind("<?xml", 0), 0u);
     EXPECT_EQ(svg.find("<image"), std::string::npos);
 
@@ -123,7 +117,7 @@ TEST(PictureFiles, PrintWritesOnePageOfVectorsThroughThePdfPrinter) {
     menuOf(rig.program.draw2.frontDrawing())->printAction->trigger();
     EXPECT_EQ(rig.test.dialogs.printsAsked, 1);
     EXPECT_TRUE(rig.test.boxes.shown.empty());
-    const std::string pdf = fileBytes(rig.test.dialogs.printTo);
+    const std::string pdf = readBytes(rig.test.dialogs.printTo);
     ASSERT_EQ(pdf.rfind("%PDF-", 0), 0u);
     EXPECT_EQ(net_test::pdfPageCount(pdf), 1);
     EXPECT_EQ(pdf.find("/Subtype /Image"), std::string::npos);
