@@ -49,10 +49,12 @@ void BM_ResizeOneWindowAfterARun(benchmark::State &state) {
 }
 BENCHMARK(BM_ResizeOneWindowAfterARun)->Unit(benchmark::kMillisecond);
 
-// One tick of a default run in the one window at 1920 × 1080, the grown plan
-// and side and front drawings painted on the screen; a run that has ended is
-// started again outside the timing. The solid view's frame comes on top (see
-// the solid view's frame benchmarks).
+// One tick of a default run in the one window at 1920 × 1080: the tick alone
+// (0); the tick and the painting it leaves for the event loop, as the program
+// does it (1); the tick and both grown drawings, plan and side and front,
+// painted again whole (2). A run that has ended is started again outside the
+// timing. The solid view's frame comes on top (see the solid view's frame
+// benchmarks).
 void BM_TickInOneWindow(benchmark::State &state) {
     TestPlatform test;
     Program program(test.platform);
@@ -67,14 +69,16 @@ void BM_TickInOneWindow(benchmark::State &state) {
             state.ResumeTiming();
         }
         timer.tick();
-        if (state.range(0)) {
+        if (state.range(0) == 1)
+            QApplication::processEvents();
+        if (state.range(0) == 2) {
             program.draw.planSideDrawing()->repaint();
             program.draw2.frontDrawing()->repaint();
         }
     }
     state.counters["zoom"] = program.draw.planSideDrawing()->zoom();
 }
-BENCHMARK(BM_TickInOneWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickInOneWindow)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 OverlayLine::OverlayLine(DrawingSurface *owner, QColor colour, int width, bool dotted)
     : m_owner(owner), m_colour(colour), m_width(width), m_dotted(dotted) {}
@@ -26,16 +28,23 @@ void OverlayLine::setY2(double v) {
 }
 
 void OverlayLine::setPoints(double x1, double y1, double x2, double y2) {
+    m_owner->updateDrawingArea(bounds());
     m_x1 = x1;
     m_y1 = y1;
     m_x2 = x2;
     m_y2 = y2;
-    m_owner->update();
+    m_owner->updateDrawingArea(bounds());
 }
 
 void OverlayLine::setVisible(bool visible) {
     m_visible = visible;
-    m_owner->update();
+    m_owner->updateDrawingArea(bounds());
+}
+
+QRectF OverlayLine::bounds() const {
+    return QRectF(QPointF(m_x1, m_y1), QPointF(m_x2, m_y2))
+        .normalized()
+        .adjusted(-m_width, -m_width, m_width, m_width);
 }
 
 OverlayShape::OverlayShape(DrawingSurface *owner, double left, double top, double width,
@@ -44,13 +53,15 @@ OverlayShape::OverlayShape(DrawingSurface *owner, double left, double top, doubl
 }
 
 void OverlayShape::setLeft(double v) {
+    m_owner->updateDrawingArea(bounds());
     m_left = v;
-    m_owner->update();
+    m_owner->updateDrawingArea(bounds());
 }
 
 void OverlayShape::setTop(double v) {
+    m_owner->updateDrawingArea(bounds());
     m_top = v;
-    m_owner->update();
+    m_owner->updateDrawingArea(bounds());
 }
 
 void OverlayShape::centreOn(double x, double y) {
@@ -60,7 +71,11 @@ void OverlayShape::centreOn(double x, double y) {
 
 void OverlayShape::setVisible(bool visible) {
     m_visible = visible;
-    m_owner->update();
+    m_owner->updateDrawingArea(bounds());
+}
+
+QRectF OverlayShape::bounds() const {
+    return QRectF(m_left, m_top, m_width, m_height).adjusted(-1, -1, 1, 1);
 }
 
 namespace {
@@ -80,6 +95,59 @@ void replayOne(Canvas &canvas, const DrawOp &op) {
         canvas.clear();
         break;
     }
+}
+
+// What a primitive may cover, in drawing pixels: its points, and around them
+// half its one-pixel pen with the square cap and a pixel for rounding. A
+// circle covers its outline only, taken as sixteen arcs, not its inside.
+// Each part is handed to `take`; nothing is kept, as this runs for every
+// primitive of a tick.
+template <typename Take> void forEachPart(const DrawOp &op, Take take) {
+    const auto around = [&take](QPointF a, QPointF b) {
+        take(QRectF(a, b).normalized().adjusted(-2, -2, 2, 2));
+    };
+    switch (op.kind) {
+    case DrawOp::Line: {
+        // A slanting line is taken piece by piece: the box of the whole
+        // would hold a triangle of untouched pixels either side of it.
+        const QPointF a(op.x1, op.y1), b(op.x2, op.y2);
+        const double across = std::min(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
+        const int pieces = std::clamp(int(std::ceil(across / 8)), 1, 64);
+        for (int i = 0; i < pieces; ++i)
+            around(a + (b - a) * (double(i) / pieces), a + (b - a) * (double(i + 1) / pieces));
+        break;
+    }
+    case DrawOp::Circle: {
+        constexpr int arcs = 16;
+        const QPointF centre(op.x1, op.y1);
+        const auto at = [&](int i) {
+            const double a = 2 * std::numbers::pi * i / arcs;
+            return centre + op.x2 * QPointF(std::cos(a), std::sin(a));
+        };
+        // An arc of a sixteenth lies within the box of its ends, widened by
+        // its sagitta (under 2 % of the radius).
+        const double sagitta = op.x2 * (1 - std::cos(std::numbers::pi / arcs));
+        for (int i = 0; i < arcs; ++i)
+            take(QRectF(at(i), at(i + 1))
+                     .normalized()
+                     .adjusted(-2 - sagitta, -2 - sagitta, 2 + sagitta, 2 + sagitta));
+        break;
+    }
+    case DrawOp::Point:
+    case DrawOp::Clear:
+        around(QPointF(op.x1, op.y1), QPointF(op.x1, op.y1));
+        break;
+    }
+}
+
+// A painter on an image paints in the image's logical pixels: Qt scales by
+// the image's pixel ratio only when it is above one, and a drawing shown
+// smaller than laid out has a ratio below one.
+void scaleToImage(QPainter &painter, const QImage &image) {
+    const qreal applied = painter.deviceTransform().m11();
+    const qreal wanted = image.devicePixelRatio();
+    if (!qFuzzyCompare(applied, wanted))
+        painter.scale(wanted / applied, wanted / applied);
 }
 
 } // namespace
@@ -137,7 +205,12 @@ QImage DrawingSurface::newImage(qreal ratio) const {
 
 const QImage &DrawingSurface::picture() const {
     ensureImageRatio();
+    finishPainting();
     return m_image;
+}
+
+void DrawingSurface::finishPainting() const {
+    m_imagePainter.reset();
 }
 
 void DrawingSurface::ensureImageRatio() const {
@@ -145,8 +218,10 @@ void DrawingSurface::ensureImageRatio() const {
     if (qFuzzyCompare(m_image.devicePixelRatio(), ratio))
         return;
     // Painted again at the new resolution, not enlarged.
+    finishPainting();
     m_image = newImage(ratio);
     QPainter painter(&m_image);
+    scaleToImage(painter, m_image);
     PainterCanvas canvas(painter, QRectF(0, 0, m_innerWidth, m_innerHeight));
     for (const DrawOp &op : m_ops)
         replayOne(canvas, op);
@@ -154,13 +229,40 @@ void DrawingSurface::ensureImageRatio() const {
 
 void DrawingSurface::paint(const DrawOp &op) {
     ensureImageRatio();
-    {
-        QPainter painter(&m_image);
-        PainterCanvas canvas(painter, QRectF(0, 0, m_innerWidth, m_innerHeight));
-        replayOne(canvas, op);
+    // One painter for the primitives of a tick, not one each: it is
+    // finished before the image is shown or read.
+    if (!m_imagePainter) {
+        m_imagePainter = std::make_unique<QPainter>(&m_image);
+        scaleToImage(*m_imagePainter, m_image);
     }
+    PainterCanvas canvas(*m_imagePainter, QRectF(0, 0, m_innerWidth, m_innerHeight));
+    replayOne(canvas, op);
     m_ops.push_back(op);
-    update();
+    forEachPart(op, [this](const QRectF &part) { updateDrawingArea(part); });
+}
+
+void DrawingSurface::updateDrawingArea(const QRectF &area) {
+    // Only the part of the widget that shows the area is painted again: a
+    // tick changes a few pixels of a large picture.
+    const double s = shownScale();
+    const QRectF shown(QPointF(area.left() + borderWidth, area.top() + borderWidth) * s,
+                       area.size() * s);
+    const QRect part = shown.toAlignedRect().adjusted(-1, -1, 1, 1);
+    // A part that overlaps or touches the last one, with little left over,
+    // joins it: the chords of a section come as a stack of thin lines.
+    if (m_lastChanged.contains(part))
+        return;
+    const auto pixels = [](const QRect &r) { return qint64(r.width()) * r.height(); };
+    if (!m_lastChanged.isEmpty()) {
+        const QRect joined = m_lastChanged | part;
+        if (pixels(joined) <= pixels(m_lastChanged) + 2 * pixels(part)) {
+            m_lastChanged = joined;
+            update(joined);
+            return;
+        }
+    }
+    m_lastChanged = part;
+    update(part);
 }
 
 void DrawingSurface::replay(Canvas &canvas) const {
@@ -172,10 +274,30 @@ void DrawingSurface::replay(Canvas &canvas) const {
 void DrawingSurface::clear() {
     if (m_tap)
         m_tap->clear();
-    m_ops.clear();
     ensureImageRatio();
-    m_image.fill(Qt::white);
-    update();
+    finishPainting();
+    // Outside what its primitives cover the picture is white already: a
+    // drawing of a few primitives is wiped where they lie, and only there
+    // painted again; a larger one is wiped whole.
+    constexpr std::size_t wipedPieceByPiece = 512;
+    if (m_ops.size() <= wipedPieceByPiece) {
+        const qreal ratio = m_image.devicePixelRatio();
+        const QRect whole = m_image.rect();
+        for (const DrawOp &op : m_ops)
+            forEachPart(op, [&](const QRectF &part) {
+                const QRect pixels =
+                    QRectF(part.topLeft() * ratio, part.size() * ratio).toAlignedRect() & whole;
+                for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+                    QRgb *row = reinterpret_cast<QRgb *>(m_image.scanLine(y));
+                    std::fill(row + pixels.left(), row + pixels.right() + 1, qRgb(255, 255, 255));
+                }
+                updateDrawingArea(part);
+            });
+    } else {
+        m_image.fill(Qt::white);
+        update();
+    }
+    m_ops.clear();
 }
 
 void DrawingSurface::line(double x1, double y1, double x2, double y2, PaletteColour colour) {
@@ -221,8 +343,10 @@ void DrawingSurface::placeChild(QWidget *child, double x, double y, double width
         placeChildren();
 }
 
-void DrawingSurface::paintEvent(QPaintEvent *) {
+void DrawingSurface::paintEvent(QPaintEvent *event) {
+    m_lastChanged = QRect();
     ensureImageRatio();
+    finishPainting();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
     // Everything in drawing pixels, at the display scale and the zoom.
@@ -244,9 +368,32 @@ void DrawingSurface::paintEvent(QPaintEvent *) {
     painter.drawLine(w - 2, 1, w - 2, h - 2);
 
     painter.translate(borderWidth, borderWidth);
+    blitPicture(painter, event->region());
     painter.setClipRect(0, 0, m_innerWidth, m_innerHeight);
-    painter.drawImage(QPointF(0, 0), m_image);
     paintOverlays(painter);
+}
+
+void DrawingSurface::blitPicture(QPainter &painter, const QRegion &region) const {
+    // The image already holds a pixel for every pixel of the screen: it is
+    // copied as it is, on whole device pixels, rather than through the
+    // painter's scaling, which would resample it at every paint. Each
+    // rectangle of what has changed is copied on its own: a region of many
+    // would be copied span by span.
+    const QTransform drawing = painter.worldTransform();
+    const qreal dpr = devicePixelRatioF();
+    const QPointF origin = drawing.map(QPointF(0, 0)) * dpr;
+    // The same pixels, not copied, at the widget's own device pixel ratio.
+    QImage shown(m_image.constBits(), m_image.width(), m_image.height(), m_image.bytesPerLine(),
+                 m_image.format());
+    shown.setDevicePixelRatio(dpr);
+    painter.resetTransform();
+    const QPointF at = QPointF(qRound(origin.x()), qRound(origin.y())) / dpr;
+    for (const QRect &rect : region) {
+        painter.setClipRect(rect);
+        painter.drawImage(at, shown);
+    }
+    painter.setClipping(false);
+    painter.setWorldTransform(drawing);
 }
 
 void DrawingSurface::paintOverlays(QPainter &painter) const {

@@ -32,6 +32,8 @@ public:
 
 private:
     friend class DrawingSurface;
+    // What the line covers, in pixels of the inner area.
+    QRectF bounds() const;
     OverlayLine(DrawingSurface *owner, QColor colour, int width, bool dotted);
     DrawingSurface *m_owner;
     double m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
@@ -59,6 +61,8 @@ public:
 
 private:
     friend class DrawingSurface;
+    // What the shape covers, in pixels of the inner area.
+    QRectF bounds() const;
     OverlayShape(DrawingSurface *owner, double left, double top, double width, double height,
                  QColor colour);
     DrawingSurface *m_owner;
@@ -155,8 +159,16 @@ private:
     void placeChildren();
     // The image painted again when the ratio has changed since.
     void ensureImageRatio() const;
+    // The painter on the image ended, so that the image may be shown or read.
+    void finishPainting() const;
     QImage newImage(qreal ratio) const;
     void paint(const DrawOp &op);
+    // The part of the widget showing `area` (pixels of the inner area) to be
+    // painted again.
+    void updateDrawingArea(const QRectF &area);
+    // The picture within `region` (widget pixels) onto the widget's painter,
+    // whose transform is in drawing pixels.
+    void blitPicture(QPainter &painter, const QRegion &region) const;
 
     int m_innerWidth;
     int m_innerHeight;
@@ -167,6 +179,9 @@ private:
     };
     std::vector<PlacedChild> m_children;
     mutable QImage m_image; // a cache of the primitives at the image ratio
+    QRect m_lastChanged;    // the last part to be painted again, in widget pixels
+    // Open on the image while primitives come; declared after it, so ended first.
+    mutable std::unique_ptr<QPainter> m_imagePainter;
     Canvas *m_tap = nullptr;
     std::vector<DrawOp> m_ops;
     bool m_pressed = false;

@@ -10,10 +10,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,6 +44,30 @@ TEST(DrawingSurfaceZoom, PaintsTheDrawingAnewAtTheZoom) {
     EXPECT_EQ(surface.picture(), atOne);
 }
 
+// Shown smaller than laid out, the drawing is painted smaller, not cut off:
+// what it covers shrinks with the zoom, and its points are still there.
+TEST(DrawingSurfaceZoom, PaintsTheDrawingSmallerBelowOne) {
+    QWidget parent;
+    DrawingSurface surface(&parent, 5295, 3255);
+    const auto covered = [&surface] {
+        const QImage picture = surface.picture().convertToFormat(QImage::Format_RGB32);
+        QRect r;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixel(x, y) != qRgb(255, 255, 255))
+                    r |= QRect(x, y, 1, 1);
+        return r;
+    };
+    drawSome(surface);
+    const QRect atOne = covered();
+    surface.setZoom(0.5);
+    const QRect atHalf = covered();
+    EXPECT_NEAR(atHalf.left(), atOne.left() / 2.0, 1);
+    EXPECT_NEAR(atHalf.right(), atOne.right() / 2.0, 1);
+    EXPECT_NEAR(atHalf.bottom(), atOne.bottom() / 2.0, 1);
+    EXPECT_NE(surface.picture().pixel(100, 15), qRgb(255, 255, 255)); // the point at (200, 30)
+}
+
 // On the screen a grown drawing is its picture pixel for pixel, over the
 // whole of its inner area, at a whole zoom and at one that is not.
 TEST(DrawingSurfaceZoom, ShowsThePictureOverItsWholeArea) {
@@ -60,6 +86,52 @@ TEST(DrawingSurfaceZoom, ShowsThePictureOverItsWholeArea) {
                                  .copy(QRect(QPoint(border, border), picture.size()));
         EXPECT_EQ(shown.size(), picture.size());
         EXPECT_TRUE(shown == picture);
+    }
+}
+
+// A primitive or a moved line control paints again only the part of the
+// surface it touches; what reaches the screen piece by piece is still the
+// whole drawing with its line controls and shapes, at any zoom, also below
+// one, where the drawing is smaller than laid out.
+TEST(DrawingSurfaceZoom, WhatIsPaintedPieceByPieceIsTheWholeDrawing) {
+    for (const double zoom : {0.48, 1.0, 2.12748}) {
+        SCOPED_TRACE(zoom);
+        QWidget window;
+        DrawingSurface surface(&window, 5295, 3255);
+        surface.setZoom(zoom);
+        surface.resize(surface.outerSize().toSize());
+        window.resize(surface.size());
+        OverlayLine *guide = surface.addLine(layoutPaleBlue, 1, true);
+        guide->setPoints(30, 20, 30, 52);
+        OverlayShape *marker = surface.addShape(40, 40, 4, 4, layoutRed);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        drawSome(surface);
+        QApplication::processEvents();
+        for (int i = 0; i < 40; ++i) {
+            surface.point(100 + 3.3 * i, 120 - 1.7 * i, PaletteColour::LightMagenta);
+            surface.line(50 + 2.5 * i, 150, 50 + 2.5 * i, 160 - 0.5 * i, PaletteColour::Black);
+            guide->setPoints(30 + 2.7 * i, 20, 30 + 2.7 * i, 52);
+            marker->centreOn(40 + 4.1 * i, 40 + 0.9 * i);
+            QApplication::processEvents();
+        }
+        // Taken away at the end, the line control and the shape leave
+        // nothing behind of any place they had (a thin dotted line may be
+        // dotted from another start when it is painted in pieces).
+        guide->setVisible(false);
+        marker->setVisible(false);
+        QApplication::processEvents();
+        const QImage onScreen = window.screen()
+                                    ->grabWindow(window.winId())
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_RGB32);
+        const QImage whole = surface.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // The drawing inside the border, which is painted whole each time.
+        const int border = qCeil(DrawingSurface::borderWidth * zoom);
+        const QRect inner =
+            QRect(QPoint(0, 0), whole.size()).adjusted(border, border, -border, -border);
+        ASSERT_EQ(onScreen.copy(inner).size(), inner.size());
+        EXPECT_TRUE(onScreen.copy(inner) == whole.copy(inner));
     }
 }
 
