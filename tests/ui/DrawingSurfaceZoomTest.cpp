@@ -135,6 +135,44 @@ TEST(DrawingSurfaceZoom, WhatIsPaintedPieceByPieceIsTheWholeDrawing) {
     }
 }
 
+// A clear wipes the picture only where its primitives lay: slanting lines,
+// circles and points leave not a pixel behind, on the picture nor on the
+// screen, at any zoom.
+TEST(DrawingSurfaceZoom, AClearLeavesNothingOfWhatWasDrawn) {
+    for (const double zoom : {0.48, 1.0, 2.12748}) {
+        SCOPED_TRACE(zoom);
+        QWidget window;
+        DrawingSurface surface(&window, 5295, 3255);
+        surface.setZoom(zoom);
+        surface.resize(surface.outerSize().toSize());
+        window.resize(surface.size());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        for (int i = 0; i < 60; ++i) {
+            surface.line(5 + 4.7 * i, 7, 340 - 3.1 * i, 210, PaletteColour::Black);
+            surface.circle(60 + 3.9 * i, 110, 3 + 1.3 * i, PaletteColour::Blue);
+            surface.point(17 + 5.3 * i, 200 - 2.9 * i, PaletteColour::LightMagenta);
+        }
+        QApplication::processEvents();
+        surface.clear();
+        QApplication::processEvents();
+        QImage white(surface.picture().size(), QImage::Format_RGB32);
+        white.fill(Qt::white);
+        EXPECT_TRUE(surface.picture().convertToFormat(QImage::Format_RGB32) == white);
+        const QImage onScreen = window.screen()
+                                    ->grabWindow(window.winId())
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_RGB32);
+        const int border = qCeil(DrawingSurface::borderWidth * zoom);
+        const QRect inner =
+            QRect(QPoint(0, 0), onScreen.size()).adjusted(border, border, -border, -border);
+        const QImage shown = onScreen.copy(inner);
+        white = QImage(shown.size(), QImage::Format_RGB32);
+        white.fill(Qt::white);
+        EXPECT_TRUE(shown == white);
+    }
+}
+
 TEST(DrawingSurfaceZoom, LabelsOnTheDrawingFollowTheZoom) {
     QWidget parent;
     DrawingSurface surface(&parent, 5295, 3255);
