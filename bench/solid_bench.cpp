@@ -1,5 +1,5 @@
 // The solid view on Mesa's software renderer: run it under Xvfb,
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/solid_bench
+//   tests/support/with_xvfb.sh build/bench/solid_bench
 #include "model/SolidExport.h"
 #include "model/SolidMesh.h"
 #include "solid/SolidView.h"

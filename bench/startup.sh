@@ -7,7 +7,7 @@
 # Usage: bench/startup.sh BUILD_DIR
 set -euo pipefail
 build=${1:-build}
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+"$(dirname "$0")/../tests/support/with_xvfb.sh" bash -c '
   median() { sort -n | awk "{a[NR]=\$1} END {print a[int((NR+1)/2)]}"; }
   measure() { for i in $(seq 15); do
       s=$(date +%s%N); "$1" >/dev/null 2>&1; e=$(date +%s%N); echo $(( (e - s) / 1000000 ));

@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev libqt6opengl6-dev libgl1-mesa-dri
   qt6-tools-dev qt6-l10n-tools
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils xdotool imagemagick
+  xvfb xauth x11-utils xdotool imagemagick openbox
   fonts-noto-cjk locales
   e2fsprogs util-linux xdg-utils shared-mime-info poppler-utils
   clang-format

@@ -1,5 +1,6 @@
 # Shared steps of the smoke tests: the real program in a real X server.
-# Sourced by the scenario scripts, which run under xvfb-run with
+# Sourced by the scenario scripts, which run in an X server of their own
+# (tests/support/with_xvfb.sh) with
 #   $1 = the program, $2 = a directory for screenshots and files.
 # Xvfb alone has no window manager: windows are never "active", frames are
 # the client areas, and positions are those the program asked for.
