@@ -5,8 +5,8 @@
 #include "construction/ConstructionFiles.h"
 #include "construction/ConstructionView.h"
 #include "construction/ConstructionWindow.h"
-#include "model/ConstructionSheet.h"
-#include "model/ConstructionSvg.h"
+#include "model/construction/ConstructionSheet.h"
+#include "model/construction/ConstructionSvg.h"
 #include "tests/support/TestPlatform.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 // finished key.
 // Targets: under 2 s, and under 300 MB peak resident memory (VmHWM).
 #include "lesson/WorksheetPdf.h"
-#include "model/Worksheet.h"
+#include "model/lesson/Worksheet.h"
 
 #include <benchmark/benchmark.h>
 #include <fstream>

@@ -1,11 +1,11 @@
 // Benchmarks of the geometry model: computeCharacteristics (seven Simpson integrals),
 // buildContactTable, and single integrand evaluations. The literal panel-by-panel
 // form of the integrals is measured beside them as the baseline.
-#include "model/Contact.h"
-#include "model/Judge.h"
-#include "model/Kernels.h"
-#include "model/Reset.h"
-#include "model/Startup.h"
+#include "model/geometry/Contact.h"
+#include "model/geometry/Judge.h"
+#include "model/geometry/Kernels.h"
+#include "model/parameters/Reset.h"
+#include "model/parameters/Startup.h"
 #include "tests/support/KernelLiteral.h"
 
 #include <benchmark/benchmark.h>

@@ -3,11 +3,11 @@
 // parameter sets that make the most of it. Targets: the net in under 2 ms,
 // the SVG in under 20 ms; the paper model's net (tabs, marks, instructions)
 // and the DXF in under 5 ms each.
-#include "model/Net.h"
-#include "model/NetDxf.h"
-#include "model/NetPages.h"
-#include "model/NetSvg.h"
-#include "model/Validation.h"
+#include "model/net/Net.h"
+#include "model/net/NetDxf.h"
+#include "model/net/NetPages.h"
+#include "model/net/NetSvg.h"
+#include "model/parameters/Validation.h"
 
 #include <benchmark/benchmark.h>
 

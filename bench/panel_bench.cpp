@@ -1,5 +1,5 @@
 #include "app/Program.h"
-#include "model/Judge.h"
+#include "model/geometry/Judge.h"
 #include "tests/support/TestPlatform.h"
 
 #include <QApplication>

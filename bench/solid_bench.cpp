@@ -1,7 +1,7 @@
 // The solid view on Mesa's software renderer: run it under Xvfb,
 //   tests/support/with_xvfb.sh build/bench/solid_bench
-#include "model/SolidExport.h"
-#include "model/SolidMesh.h"
+#include "model/solid/SolidExport.h"
+#include "model/solid/SolidMesh.h"
 #include "solid/SolidView.h"
 #include "solid/SolidWindow.h"
 #include "tests/model/SolidStates.h"

@@ -1,9 +1,9 @@
 #include "construction/ConstructionCommand.h"
 
 #include "construction/ConstructionFiles.h"
-#include "model/CommandLine.h"
-#include "model/ConstructionSheet.h"
-#include "model/FileName.h"
+#include "model/commandline/CommandLine.h"
+#include "model/construction/ConstructionSheet.h"
+#include "model/text/FileName.h"
 #include "ui/CommandApplication.h"
 #include "ui/FileErrorBox.h"
 #include "ui/FileWrite.h"

@@ -1,8 +1,8 @@
 #include "construction/ConstructionFiles.h"
 
 #include "construction/ConstructionPainter.h"
-#include "model/ConstructionSvg.h"
-#include "model/Picture.h"
+#include "model/construction/ConstructionSvg.h"
+#include "model/run/Picture.h"
 #include "ui/FileErrorBox.h"
 #include "ui/FileWrite.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Construction.h"
-#include "model/ConstructionSheet.h"
+#include "model/construction/Construction.h"
+#include "model/construction/ConstructionSheet.h"
 
 #include <QString>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ConstructionSheet.h"
+#include "model/construction/ConstructionSheet.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/Construction.h"
-#include "model/ConstructionSheet.h"
 #include "model/Dimensions.h"
-#include "model/FileErrors.h"
+#include "model/construction/Construction.h"
+#include "model/construction/ConstructionSheet.h"
+#include "model/text/FileErrors.h"
 #include "ui/Form.h"
 #include "ui/QtTranslator.h"
 

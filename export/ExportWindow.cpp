@@ -2,9 +2,9 @@
 
 #include "export/DirectoryList.h"
 #include "export/FileList.h"
-#include "model/Exports.h"
 #include "model/ModelState.h"
-#include "model/NumberText.h"
+#include "model/analysis/Exports.h"
+#include "model/text/NumberText.h"
 #include "ui/Button.h"
 #include "ui/FileErrorBox.h"
 #include "ui/FileWrite.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/GraphScale.h"
+#include "model/analysis/GraphScale.h"
 
 // The graph's scale on its drawing: a face angle in degrees to a drawing
 // pixel to the right, a length in mm to one upward, so that the axes' ends

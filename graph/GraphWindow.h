@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/GraphScale.h"
 #include "model/ModelState.h"
+#include "model/analysis/GraphScale.h"
 #include "ui/Form.h"
 
 #include <QSize>

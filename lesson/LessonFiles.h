@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Dimensions.h"
-#include "model/LessonFile.h"
+#include "model/lesson/LessonFile.h"
 #include "ui/Platform.h"
 
 #include <QObject>

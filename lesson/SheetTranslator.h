@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Text.h"
+#include "model/text/Text.h"
 
 #include <QString>
 #include <QTranslator>

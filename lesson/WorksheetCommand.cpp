@@ -2,7 +2,7 @@
 
 #include "lesson/SheetTranslator.h"
 #include "lesson/WorksheetPdf.h"
-#include "model/Worksheet.h"
+#include "model/lesson/Worksheet.h"
 #include "ui/CommandApplication.h"
 #include "ui/FileErrorBox.h"
 #include "ui/FileWrite.h"

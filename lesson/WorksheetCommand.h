@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/CommandLine.h"
+#include "model/commandline/CommandLine.h"
 
 // tobrane --worksheet STUDENTS.pdf --answers KEY.pdf [--variants N]
 // [--seed CODE] [--lang en]: both PDFs without a window, the seed's code on

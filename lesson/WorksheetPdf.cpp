@@ -1,8 +1,8 @@
 #include "lesson/WorksheetPdf.h"
 
 #include "construction/ConstructionPainter.h"
-#include "model/Net.h"
-#include "model/NumberText.h"
+#include "model/net/Net.h"
+#include "model/text/NumberText.h"
 #include "net/NetPainter.h"
 #include "ui/FileErrorBox.h"
 #include "ui/FileWrite.h"

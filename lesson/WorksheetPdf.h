@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/FileErrors.h"
-#include "model/Text.h"
-#include "model/Worksheet.h"
+#include "model/lesson/Worksheet.h"
+#include "model/text/FileErrors.h"
+#include "model/text/Text.h"
 
 #include <QByteArray>
 #include <QString>

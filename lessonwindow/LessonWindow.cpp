@@ -1,7 +1,7 @@
 #include "lessonwindow/LessonWindow.h"
 
-#include "model/LessonArrangement.h"
-#include "model/WindowLayout.h"
+#include "model/placement/LessonArrangement.h"
+#include "model/placement/WindowLayout.h"
 #include "ui/DisplayScale.h"
 #include "ui/Form.h"
 #include "ui/Icon.h"

@@ -1,7 +1,7 @@
 #include "menus/ProgramMenus.h"
 
-#include "model/Presets.h"
-#include "model/RunSpeed.h"
+#include "model/lesson/Presets.h"
+#include "model/run/RunSpeed.h"
 #include "ui/Label.h"
 #include "ui/QtTranslator.h"
 

@@ -1,8 +1,8 @@
 #include "net/NetCommand.h"
 
-#include "model/CommandLine.h"
-#include "model/FileName.h"
-#include "model/Net.h"
+#include "model/commandline/CommandLine.h"
+#include "model/net/Net.h"
+#include "model/text/FileName.h"
 #include "net/NetFiles.h"
 #include "ui/CommandApplication.h"
 #include "ui/FileErrorBox.h"

@@ -1,7 +1,7 @@
 #include "net/NetFiles.h"
 
-#include "model/NetDxf.h"
-#include "model/NetSvg.h"
+#include "model/net/NetDxf.h"
+#include "model/net/NetSvg.h"
 #include "net/NetPainter.h"
 #include "ui/FileErrorBox.h"
 #include "ui/FileWrite.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Net.h"
-#include "model/NetPages.h"
+#include "model/net/Net.h"
+#include "model/net/NetPages.h"
 
 #include <QString>
 #include <vector>

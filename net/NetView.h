@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Net.h"
+#include "model/net/Net.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "net/NetWindow.h"
 
-#include "model/NetOrdinates.h"
-#include "model/NetPaperModel.h"
+#include "model/net/NetOrdinates.h"
+#include "model/net/NetPaperModel.h"
 #include "net/NetFiles.h"
 #include "net/NetPainter.h"
 #include "net/NetView.h"

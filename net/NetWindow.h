@@ -1,9 +1,9 @@
 #pragma once
 
 #include "model/Dimensions.h"
-#include "model/FileErrors.h"
-#include "model/Net.h"
-#include "model/NetPages.h"
+#include "model/net/Net.h"
+#include "model/net/NetPages.h"
+#include "model/text/FileErrors.h"
 #include "ui/Form.h"
 #include "ui/QtTranslator.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/ModelState.h"
-#include "model/ParameterKeys.h"
+#include "model/parameters/ParameterKeys.h"
 #include "ui/Label.h"
 
 class QFocusFrame;

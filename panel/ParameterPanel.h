@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/ModelState.h"
-#include "model/ParameterKeys.h"
-#include "model/Validation.h"
+#include "model/parameters/ParameterKeys.h"
+#include "model/parameters/Validation.h"
 #include "panel/PanelPictures.h"
 #include "panel/ParameterLabel.h"
 #include "ui/Form.h"

@@ -1,7 +1,7 @@
 #include "pictures/PictureFiles.h"
 
-#include "model/Picture.h"
-#include "model/PictureLayout.h"
+#include "model/run/Picture.h"
+#include "model/run/PictureLayout.h"
 #include "ui/FileErrorBox.h"
 #include "ui/FileWrite.h"
 #include "ui/PictureSource.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/PictureLayout.h"
+#include "model/run/PictureLayout.h"
 #include "ui/PictureSource.h"
 
 #include <QFont>

@@ -1,6 +1,6 @@
 #include "pictures/Pictures.h"
 
-#include "model/Picture.h"
+#include "model/run/Picture.h"
 #include "pictures/PictureFiles.h"
 #include "pictures/PictureMenu.h"
 #include "pictures/PictureSheet.h"

@@ -1,6 +1,6 @@
 #include "quiz/QuestionWindow.h"
 
-#include "model/WholeVolume.h"
+#include "model/analysis/WholeVolume.h"
 #include "quiz/CaptionFrame.h"
 #include "ui/Button.h"
 #include "ui/DisplayScale.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/ModelState.h"
-#include "model/Questions.h"
+#include "model/analysis/Questions.h"
 #include "ui/Form.h"
 
 #include <array>

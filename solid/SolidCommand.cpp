@@ -1,6 +1,6 @@
 #include "solid/SolidCommand.h"
 
-#include "model/CommandLine.h"
+#include "model/commandline/CommandLine.h"
 #include "solid/SolidFiles.h"
 #include "ui/FileErrorBox.h"
 #include "ui/FileWrite.h"

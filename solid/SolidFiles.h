@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/Dimensions.h"
-#include "model/FileErrors.h"
-#include "model/SolidExport.h"
+#include "model/solid/SolidExport.h"
+#include "model/text/FileErrors.h"
 
 #include <QString>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Camera.h"
-#include "model/SolidMesh.h"
+#include "model/solid/Camera.h"
+#include "model/solid/SolidMesh.h"
 
 #include <QImage>
 #include <QOpenGLBuffer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Dimensions.h"
-#include "model/SolidExport.h"
+#include "model/solid/SolidExport.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Camera.h"
-#include "model/Solid.h"
+#include "model/solid/Camera.h"
+#include "model/solid/Solid.h"
 
 #include <QImage>
 #include <QOpenGLWidget>

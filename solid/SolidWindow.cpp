@@ -1,6 +1,6 @@
 #include "solid/SolidWindow.h"
 
-#include "model/WindowPlacement.h"
+#include "model/placement/WindowPlacement.h"
 #include "solid/SolidView.h"
 #include "ui/Layout.h"
 

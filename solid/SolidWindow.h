@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Solid.h"
+#include "model/solid/Solid.h"
 #include "ui/Form.h"
 
 #include <functional>

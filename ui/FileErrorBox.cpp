@@ -1,6 +1,6 @@
 #include "ui/FileErrorBox.h"
 
-#include "model/FileErrors.h"
+#include "model/text/FileErrors.h"
 #include "ui/Label.h"
 #include "ui/QtTranslator.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/FileErrors.h"
+#include "model/text/FileErrors.h"
 #include "ui/Platform.h"
 
 #include <QFileDevice>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/LessonArrangement.h"
+#include "model/placement/LessonArrangement.h"
 
 #include <QPointer>
 #include <QWidget>

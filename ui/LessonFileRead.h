@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/FileErrors.h"
-#include "model/LessonFile.h"
-#include "model/Text.h"
+#include "model/lesson/LessonFile.h"
+#include "model/text/FileErrors.h"
+#include "model/text/Text.h"
 
 #include <QString>
 #include <optional>

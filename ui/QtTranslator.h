@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Text.h"
+#include "model/text/Text.h"
 
 // The core's texts through Qt's translation system (the translators installed
 // in the application), for the windows and the command line.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/ModelState.h"
-#include "model/Section.h"
+#include "model/run/Section.h"
 #include "ui/Canvas.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "views/SceneDrawing.h"
 
-#include "model/Section.h"
+#include "model/run/Section.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/ModelState.h"
-#include "model/Run.h"
+#include "model/run/Run.h"
 #include "ui/Canvas.h"
 #include "views/ViewGeometry.h"
 

@@ -1,9 +1,9 @@
 #include "views/ScenePresenter.h"
 
-#include "model/Contact.h"
-#include "model/Crossings.h"
-#include "model/Judge.h"
-#include "model/RunSpeed.h"
+#include "model/geometry/Contact.h"
+#include "model/geometry/Crossings.h"
+#include "model/geometry/Judge.h"
+#include "model/run/RunSpeed.h"
 #include "ui/Label.h"
 #include "ui/QtTranslator.h"
 #include "views/SceneDrawing.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/Reset.h"
-#include "model/Run.h"
-#include "model/Validation.h"
+#include "model/parameters/Reset.h"
+#include "model/parameters/Validation.h"
+#include "model/run/Run.h"
 #include "ui/Platform.h"
 #include "views/FrontView.h"
 #include "views/PanelControls.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/ModelState.h"
-#include "model/Solid.h"
+#include "model/solid/Solid.h"
 
 // Where the views put the scene: pixels of their drawing surfaces, origin top
 // left, y downward; a model length is drawn as its value times drawScale. The

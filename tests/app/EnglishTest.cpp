@@ -5,8 +5,8 @@
 
 #include "export/ExportWindow.h"
 #include "graph/GraphWindow.h"
-#include "model/Exports.h"
-#include "model/FileErrors.h"
+#include "model/analysis/Exports.h"
+#include "model/text/FileErrors.h"
 #include "pictures/PictureMenu.h"
 #include "pictures/Pictures.h"
 #include "quiz/QuestionMenu.h"

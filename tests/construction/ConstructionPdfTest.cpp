@@ -1,7 +1,7 @@
 // The PDF of the construction: one A4 sheet on its side whose text reads
 // back as written.
 #include "construction/ConstructionFiles.h"
-#include "model/ConstructionSheet.h"
+#include "model/construction/ConstructionSheet.h"
 #include "tests/net/PdfPages.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "export/ExportWindow.h"
 #include "export/FileExport.h"
 #include "export/FileList.h"
-#include "model/Exports.h"
+#include "model/analysis/Exports.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ModelAfterRun.h"
 #include "tests/support/TestPlatform.h"

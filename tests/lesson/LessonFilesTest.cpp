@@ -1,5 +1,5 @@
 // Parameter files opened and saved through the whole program.
-#include "model/Startup.h"
+#include "model/parameters/Startup.h"
 #include "tests/app/StartedProgram.h"
 #include "tests/support/FileBytes.h"
 #include "ui/KeptChoices.h"

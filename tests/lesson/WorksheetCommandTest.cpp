@@ -1,8 +1,8 @@
 // `tobrane --worksheet`: the real program run with no display; the two PDFs
 // read back with pdftotext.
-#include "model/Construction.h"
-#include "model/NumberText.h"
-#include "model/Worksheet.h"
+#include "model/construction/Construction.h"
+#include "model/lesson/Worksheet.h"
+#include "model/text/NumberText.h"
 #include "tests/support/ProgramRun.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 // ファイル → 問題用紙… on the recording seams.
 #include "lesson/WorksheetDialog.h"
-#include "model/Worksheet.h"
+#include "model/lesson/Worksheet.h"
 #include "tests/net/PdfPages.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/TestPlatform.h"

@@ -3,8 +3,8 @@
 // Helpers shared by the model tests.
 
 #include "model/ModelState.h"
-#include "model/Reset.h"
-#include "model/Startup.h"
+#include "model/parameters/Reset.h"
+#include "model/parameters/Startup.h"
 
 #include <cmath>
 #include <functional>

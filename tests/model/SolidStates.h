@@ -3,9 +3,9 @@
 // The model as the solid view finds it, built with the model's own
 // operations: after a reset, during a run and after a run.
 
-#include "model/Judge.h"
-#include "model/Reset.h"
-#include "model/Startup.h"
+#include "model/geometry/Judge.h"
+#include "model/parameters/Reset.h"
+#include "model/parameters/Startup.h"
 #include "tests/model/ModelTestSupport.h"
 #include "tests/support/ModelAfterRun.h"
 

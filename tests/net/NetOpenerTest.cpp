@@ -1,7 +1,7 @@
 // The net window: its controls, its redrawing, saving and printing through
 // the dialog seams, and the one window the opener keeps.
 #include "net/NetOpener.h"
-#include "model/NetPages.h"
+#include "model/net/NetPages.h"
 #include "net/NetFiles.h"
 #include "net/NetView.h"
 #include "net/NetWindow.h"

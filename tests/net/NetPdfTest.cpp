@@ -1,8 +1,8 @@
 // The PDF of the net: A4 sheets, turned and counted as planned; its text as
 // drawn.
-#include "model/NetOrdinates.h"
-#include "model/NetPages.h"
-#include "model/NumberText.h"
+#include "model/net/NetOrdinates.h"
+#include "model/net/NetPages.h"
+#include "model/text/NumberText.h"
 #include "net/NetFiles.h"
 #include "tests/net/PdfPages.h"
 #include "tests/support/PdfText.h"

@@ -2,8 +2,8 @@
 
 // The parameter panel with the scene's refusal rule behind it, as its tests
 // drive it.
-#include "model/Startup.h"
-#include "model/Validation.h"
+#include "model/parameters/Startup.h"
+#include "model/parameters/Validation.h"
 #include "panel/ParameterPanel.h"
 #include "tests/support/TestPlatform.h"
 

@@ -2,8 +2,8 @@
 // path, the focus by Tab and by clicks, the focus frame.
 #include "tests/panel/PanelFixture.h"
 
-#include "model/NumberText.h"
-#include "model/ParameterKeys.h"
+#include "model/parameters/ParameterKeys.h"
+#include "model/text/NumberText.h"
 
 #include <QApplication>
 #include <QFocusFrame>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/Contact.h"
-#include "model/Judge.h"
-#include "model/Kernels.h"
-#include "model/Reset.h"
-#include "model/Startup.h"
+#include "model/geometry/Contact.h"
+#include "model/geometry/Judge.h"
+#include "model/geometry/Kernels.h"
+#include "model/parameters/Reset.h"
+#include "model/parameters/Startup.h"
 #include "quiz/QuestionMenu.h"
 #include "quiz/QuestionWindow.h"
 #include "quiz/Quiz.h"

@@ -1,4 +1,4 @@
-#include "model/NumberText.h"
+#include "model/text/NumberText.h"
 #include "tests/quiz/QuizFixture.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // `tobrane --solid`: the real program run with no display, good and bad
 // invocations with their exit status, their message and the file they leave;
 // the 3MF read back with lib3mf holds the very meshes of the core, closed.
-#include "model/SolidExport.h"
+#include "model/solid/SolidExport.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ProgramRun.h"
 

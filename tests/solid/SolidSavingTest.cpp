@@ -2,7 +2,7 @@
 // of them and the file left behind; 円柱を隠す and 円錐を隠す in the solid
 // view's context menu and on the keys C and K.
 #include "app/Program.h"
-#include "model/SolidExport.h"
+#include "model/solid/SolidExport.h"
 #include "pictures/PictureMenu.h"
 #include "tests/support/TestPlatform.h"
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "model/Contact.h"
-#include "model/Judge.h"
 #include "model/ModelState.h"
-#include "model/Reset.h"
-#include "model/Run.h"
-#include "model/Startup.h"
-#include "model/Worksheet.h"
+#include "model/geometry/Contact.h"
+#include "model/geometry/Judge.h"
+#include "model/lesson/Worksheet.h"
+#include "model/parameters/Reset.h"
+#include "model/parameters/Startup.h"
+#include "model/run/Run.h"
 
 // The model as a finished run leaves it, by the core's own rule
 // (modelAfterRunOf): the start-up values with the four lengths `d` (the start-up

@@ -1,8 +1,8 @@
 #pragma once
 
 // Measures the tests take of polylines and sheets on paper, in mm.
-#include "model/NetPages.h"
-#include "model/Polyline.h"
+#include "model/geometry/Polyline.h"
+#include "model/net/NetPages.h"
 
 #include <cmath>
 #include <cstddef>

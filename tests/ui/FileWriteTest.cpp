@@ -1,5 +1,5 @@
 #include "ui/FileWrite.h"
-#include "model/Exports.h"
+#include "model/analysis/Exports.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ModelAfterRun.h"
 #include "tests/support/TestPlatform.h"

@@ -1,7 +1,7 @@
 // The presenter of the scene driven with fake views: what each event tells
 // the two views, the panel and the seams.
-#include "model/Reset.h"
-#include "model/Startup.h"
+#include "model/parameters/Reset.h"
+#include "model/parameters/Startup.h"
 #include "tests/views/FakeViews.h"
 #include "views/ScenePresenter.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Reset.h"
-#include "model/Startup.h"
+#include "model/parameters/Reset.h"
+#include "model/parameters/Startup.h"
 #include "tests/support/TestPlatform.h"
 #include "tests/views/FakeViews.h"
 #include "ui/DrawingSurface.h"

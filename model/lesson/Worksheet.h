@@ -1,0 +1,101 @@
+#pragma once
+
+#include "model/Dimensions.h"
+#include "model/ModelState.h"
+#include "model/analysis/Questions.h"
+#include "model/construction/Construction.h"
+#include "model/construction/ConstructionSheet.h"
+#include "model/geometry/Polyline.h"
+#include "model/text/Text.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Worksheets for a class: variants with "nice" parameters drawn from a seed,
+// each with the six questions of the quiz as a run of that variant would ask
+// them, their judged answers and the key numbers.
+
+// A seed is written as four characters of seedAlphabet (K7Q2); a variant's
+// code adds its number (K7Q2-05).
+constexpr int seedCodeLength = 4;
+constexpr const char *seedAlphabet = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
+constexpr int maxVariants = 60;
+
+// The seed of `code` (case and surrounding blanks ignored); none when the
+// code is no seed.
+std::optional<std::uint32_t> seedOfCode(const std::string &code);
+std::string seedCode(std::uint32_t seed);
+// A seed from any 32 bits: the bits the code holds.
+std::uint32_t seedFromBits(std::uint64_t bits);
+
+// The variant code: seed and number 1..maxVariants.
+std::string variantCode(std::uint32_t seed, int number);
+struct VariantCode {
+    std::uint32_t seed = 0;
+    int number = 0;
+};
+std::optional<VariantCode> parseVariantCode(const std::string &code);
+
+// One question as printed: its text and condition in the sheet's language,
+// the four option captions, the option that holds the answer, the solution
+// line, and where it exists the contact point the question is about (model
+// units: x right, y up from the cylinder's axis, z the depth).
+struct SheetQuestion {
+    QuestionSetup setup;
+    std::array<std::string, 4> captions;
+    int rightOption = 0;
+    std::string solution;
+    std::optional<std::array<double, 3>> contact;
+};
+
+// What each student's sheet holds.
+struct SheetContents {
+    bool questions = true;     // the six questions of the quiz, as multiple choice
+    bool quantities = true;    // V and S to compute
+    bool net = false;          // the net to cut out, on a page of its own
+    bool construction = false; // the construction by cutting planes to complete
+};
+
+struct Variant {
+    std::string code;
+    Dimensions params;
+    std::array<SheetQuestion, questionCount> questions;
+    double volume = 0; // V, cubic model units
+    double area = 0;   // S, square model units
+};
+
+// The first `count` variants of `seed`: valid sets that do not stick out of
+// the cone, whole numbers, no two alike, each with its questions in `tr`'s
+// language. The same seed gives the same variants.
+std::vector<Variant> worksheetVariants(std::uint32_t seed, int count,
+                                       const Translator &tr = untranslated());
+
+// The four lengths of variant `number` of `seed`.
+Dimensions variantParameters(std::uint32_t seed, int number);
+
+// "R=130 H=260 h=115 r=55" (mm).
+std::string parameterLine(const Dimensions &d);
+// "V=306546.626" and "S=…", the readouts' three decimals.
+std::string volumeLine(const Variant &v);
+std::string areaLine(const Variant &v);
+// The option letter of option 0..3: "A" to "D".
+std::string optionLetter(int option);
+
+// The model as a finished run of `d` leaves it, with the Q6 boundary at
+// `q6Fraction`: what the quiz asks its questions from.
+ModelState modelAfterRunOf(const Dimensions &d, double q6Fraction);
+
+// The construction to complete: of the whole sheet `sheet` of `c`, the three
+// views and the traces of every cutting plane, all shown from the first step;
+// the circles, the generators, the points and the curve are left out.
+ConstructionSheet constructionToComplete(const Construction &c, const ConstructionSheet &sheet);
+
+// The box round everything the sheet draws, with room for the points' names.
+Box drawnExtent(const ConstructionSheet &sheet);
+
+// A point of the construction with its coordinates in mm to the tenth, as the
+// construction's explanations give lengths: "3′ (-41.2, 132.5, 20.3)".
+std::string pointWithCoordinates(const ConstructedPoint &p);

@@ -1,0 +1,120 @@
+#include "model/placement/WindowLayout.h"
+
+#include <algorithm>
+#include <numeric>
+
+std::optional<WindowLayout> layoutNamed(const std::string &name) {
+    if (name == "single")
+        return WindowLayout::Single;
+    if (name == "windows")
+        return WindowLayout::Windows;
+    return std::nullopt;
+}
+
+std::string layoutName(WindowLayout layout) {
+    return layout == WindowLayout::Single ? "single" : "windows";
+}
+
+WindowLayout chooseLayout(std::optional<WindowLayout> commandLine, const std::string &kept) {
+    if (commandLine)
+        return *commandLine;
+    return layoutNamed(kept).value_or(WindowLayout::Windows);
+}
+
+ScreenRect singleWindowFrame(const ScreenRect &available, int wantedWidth, int wantedHeight) {
+    const int width = std::min(wantedWidth, available.width);
+    const int height = std::min(wantedHeight, available.height);
+    return {available.left + (available.width - width) / 2,
+            available.top + (available.height - height) / 2, width, height};
+}
+
+namespace {
+
+bool overlap(const ScreenRect &a, const ScreenRect &b) {
+    return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
+}
+
+bool inside(const ScreenRect &area, const ScreenRect &r) {
+    return r.left >= area.left && r.top >= area.top && r.right() <= area.right() &&
+           r.bottom() <= area.bottom();
+}
+
+bool isFree(const ScreenRect &area, const std::vector<ScreenRect> &placed, const ScreenRect &r) {
+    return inside(area, r) && std::none_of(placed.begin(), placed.end(),
+                                           [&](const ScreenRect &p) { return overlap(p, r); });
+}
+
+// The first free place for `frame`, trying the places right of and below
+// every frame placed so far and the area's corner, topmost first, then leftmost.
+std::optional<ScreenRect> freePlace(const ScreenRect &area, const std::vector<ScreenRect> &placed,
+                                    const ScreenRect &frame) {
+    std::vector<int> xs{area.left};
+    std::vector<int> ys{area.top};
+    for (const ScreenRect &p : placed) {
+        xs.push_back(p.right() + windowGap);
+        ys.push_back(p.bottom() + windowGap);
+        xs.push_back(p.left);
+        ys.push_back(p.top);
+    }
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    for (int y : ys)
+        for (int x : xs) {
+            const ScreenRect r{x, y, frame.width, frame.height};
+            if (isFree(area, placed, r))
+                return r;
+        }
+    return std::nullopt;
+}
+
+} // namespace
+
+namespace {
+
+// Every frame at its laid-out place when that is free, else at the first free
+// place (`packed`: every frame at the first free place); false when one
+// finds none.
+bool placeAll(const ScreenRect &available, const std::vector<ScreenRect> &laidOut, bool packed,
+              std::vector<ScreenRect> &placed) {
+    for (const ScreenRect &frame : laidOut) {
+        if (!packed && isFree(available, placed, frame)) {
+            placed.push_back(frame);
+            continue;
+        }
+        if (const auto r = freePlace(available, placed, frame)) {
+            placed.push_back(*r);
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<ScreenRect> separateWindowFrames(const ScreenRect &available,
+                                             const std::vector<ScreenRect> &laidOut) {
+    // The laid-out places kept where they can be; where that leaves a frame
+    // without room, all of them packed from the top left corner.
+    std::vector<ScreenRect> moved;
+    if (placeAll(available, laidOut, false, moved))
+        return moved;
+    // Packed in every order of the frames (there are only a few), the first
+    // order that finds room for all of them.
+    std::vector<std::size_t> order(laidOut.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    do {
+        std::vector<ScreenRect> frames;
+        for (const std::size_t i : order)
+            frames.push_back(laidOut[i]);
+        std::vector<ScreenRect> packed;
+        if (placeAll(available, frames, true, packed)) {
+            std::vector<ScreenRect> result(laidOut.size());
+            for (std::size_t k = 0; k < order.size(); ++k)
+                result[order[k]] = packed[k];
+            return result;
+        }
+    } while (laidOut.size() <= 6 && std::next_permutation(order.begin(), order.end()));
+    // No room for all of them: as laid out.
+    return laidOut;
+}

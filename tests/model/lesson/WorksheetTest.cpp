@@ -1,0 +1,110 @@
+// Worksheet variants: codes, sets and judged answers.
+#include "model/lesson/Worksheet.h"
+#include "model/geometry/SideQuadratic.h"
+#include "model/parameters/Validation.h"
+#include "model/text/NumberText.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Worksheet, SeedAndVariantCodesReadBack) {
+    for (const std::uint32_t seed : {0u, 1u, 31u, 32u * 32u * 32u * 32u - 1})
+        EXPECT_EQ(seedOfCode(seedCode(seed)), seed);
+    EXPECT_EQ(seedOfCode(" k7q2 "), seedOfCode("K7Q2"));
+    const struct {
+        const char *code;
+        bool ok;
+    } cases[] = {{"K7Q2-05", true}, {"k7q2-60", true},  {"K7Q2-61", false}, {"K7Q2-00", false},
+                 {"K7Q2", false},   {"K1Q2-05", false}, {"K7Q2-5x", false}, {"K7Q2X-05", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(parseVariantCode(c.code).has_value(), c.ok);
+    }
+    const VariantCode v = *parseVariantCode("K7Q2-05");
+    EXPECT_EQ(variantCode(v.seed, v.number), "K7Q2-05");
+}
+
+TEST(Worksheet, VariantsAreDistinctValidSetsInsideTheConeAndRepeatWithTheirSeed) {
+    const std::uint32_t seed = *seedOfCode("K7Q2");
+    const std::vector<Variant> variants = worksheetVariants(seed, maxVariants);
+    ASSERT_EQ(variants.size(), static_cast<std::size_t>(maxVariants));
+    for (std::size_t i = 0; i < variants.size(); ++i) {
+        const Variant &v = variants[i];
+        SCOPED_TRACE(v.code);
+        EXPECT_EQ(v.code, variantCode(seed, static_cast<int>(i) + 1));
+        EXPECT_EQ(validate(v.params).refusal, Refusal::None);
+        EXPECT_FALSE(sticksOut(v.params));
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_NE(parameterLine(variants[j].params), parameterLine(v.params));
+        for (const double x :
+             {v.params.coneRadius, v.params.coneHeight, v.params.cylHeight, v.params.cylRadius})
+            EXPECT_EQ(x * 2, std::floor(x * 2));
+        // Exactly one option holds each answer, and it is the one marked.
+        for (const SheetQuestion &q : v.questions) {
+            int holding = 0;
+            for (int option = 0; option < 4; ++option)
+                holding += isRightOption(option, q.setup.answerValue, q.setup.optionLimit);
+            EXPECT_EQ(holding, 1);
+            EXPECT_TRUE(isRightOption(q.rightOption, q.setup.answerValue, q.setup.optionLimit));
+        }
+    }
+    const std::vector<Variant> again = worksheetVariants(seed, 5);
+    for (std::size_t i = 0; i < again.size(); ++i) {
+        EXPECT_EQ(parameterLine(again[i].params), parameterLine(variants[i].params));
+        EXPECT_EQ(again[i].questions[0].captions, variants[i].questions[0].captions);
+    }
+    EXPECT_EQ(parameterLine(variantParameters(seed, 17)), parameterLine(variants[16].params));
+    EXPECT_NE(parameterLine(worksheetVariants(seed + 1, 1)[0].params),
+              parameterLine(variants[0].params));
+}
+
+TEST(Worksheet, KeyNumbersAreTheReadoutsOfTheVariant) {
+    const Variant v = worksheetVariants(*seedOfCode("K7Q2"), 1)[0];
+    const ModelState m = modelAfterRunOf(v.params, 0.5);
+    EXPECT_EQ(volumeLine(v), "V=" + fixedText(m.results.judge.insertedVolume, 3));
+    EXPECT_EQ(areaLine(v), "S=" + fixedText(m.results.judge.enclosedArea, 3));
+    EXPECT_EQ(parameterLine({130, 260, 115, 55.5}), "R=130 H=260 h=115 r=55.5");
+}
+
+TEST(Worksheet, TheConstructionToCompleteIsTheViewsAndEveryPlanesTrace) {
+    const Construction c = buildConstruction(worksheetVariants(*seedOfCode("K7Q2"), 1)[0].params);
+    const ConstructionSheet whole = constructionSheet(c);
+    const ConstructionSheet blank = constructionToComplete(c, whole);
+    EXPECT_TRUE(blank.points.empty());
+    std::size_t scene = 0, traces = 0;
+    for (const SheetLine &l : whole.lines) {
+        scene += l.step == 0;
+        traces += l.stroke == SheetStroke::Trace;
+    }
+    for (const SheetCircle &o : whole.circles)
+        scene += o.step == 0;
+    // Two traces a plane, in the side and the front view.
+    EXPECT_EQ(traces, 2 * c.planes.size());
+    EXPECT_EQ(blank.lines.size() + blank.circles.size(), scene + traces);
+    for (const SheetLine &l : blank.lines) {
+        EXPECT_EQ(l.step, 0u);
+        EXPECT_TRUE(l.stroke != SheetStroke::Cut && l.stroke != SheetStroke::CurveVisible &&
+                    l.stroke != SheetStroke::CurveHidden);
+    }
+    for (const SheetCircle &o : blank.circles)
+        EXPECT_EQ(o.step, 0u);
+
+    const Box extent = drawnExtent(whole);
+    for (const SheetPoint &p : whole.points)
+        EXPECT_TRUE(p.at.x >= extent.left && p.at.x <= extent.right && p.at.y >= extent.top &&
+                    p.at.y <= extent.bottom);
+    EXPECT_LT(extent.width(), whole.width);
+}
+
+TEST(Worksheet, APointIsWrittenWithItsNameAndCoordinatesToTheTenth) {
+    ConstructedPoint p;
+    p.name = "3\u2032";
+    p.x = -41.2499;
+    p.y = 132.5;
+    p.z = 20.96;
+    EXPECT_EQ(pointWithCoordinates(p), "3\u2032 (-41.2, 132.5, 21.0)");
+}
+
+} // namespace

@@ -1,0 +1,270 @@
+// The solids as closed meshes: closed and consistently oriented, no
+// degenerate triangle, every vertex on the true surfaces, outward, with the
+// volume of the cone less the part the cylinder takes, computed here
+// independently by quadrature; the STL file, and admesh finds nothing to
+// repair in it.
+#include "model/solid/SolidExport.h"
+#include "model/geometry/ConeDevelopment.h"
+#include "model/parameters/Startup.h"
+#include "model/parameters/Validation.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+
+struct SolidCase {
+    const char *name;
+    Dimensions d;
+    int conePieces;
+};
+
+const SolidCase cases[] = {
+    {"start-up parameters", startupDimensions(), 1},
+    {"r = 70 sticks out", {130, 260, 115, 70}, 2},
+    {"thin cylinder", {130, 260, 115, 10}, 1},
+    {"largest cone, wide cylinder", {150, 300, 110, 80}, 1},
+    {"largest cone, sticking out", {150, 300, 110, 90}, 2},
+    {"band reaches the apex", {150, 120, 70, 50}, 1},
+    {"largest parameters, touching the base", {150, 300, 100, 100}, 2},
+};
+
+class SolidExport : public testing::TestWithParam<SolidCase> {};
+
+Point3 minus(const Point3 &a, const Point3 &b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+Point3 cross(const Point3 &a, const Point3 &b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+double dot(const Point3 &a, const Point3 &b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+// Six times the signed volume the mesh encloses: positive when its triangles
+// face outward.
+double signedVolume(const ClosedMesh &m) {
+    double six = 0;
+    for (const auto &t : m.triangles)
+        six += dot(m.vertices[t[0]], cross(m.vertices[t[1]], m.vertices[t[2]]));
+    return six / 6;
+}
+
+// Every edge run through once each way: by exactly two triangles, which
+// agree on the mesh's sense.
+void expectClosedAndOriented(const ClosedMesh &m) {
+    std::map<std::pair<int, int>, int> runs;
+    for (const auto &t : m.triangles)
+        for (int i = 0; i < 3; ++i)
+            ++runs[{t[i], t[(i + 1) % 3]}];
+    for (const auto &[edge, count] : runs) {
+        ASSERT_EQ(count, 1) << "edge " << edge.first << "-" << edge.second;
+        const auto back = runs.find({edge.second, edge.first});
+        ASSERT_TRUE(back != runs.end()) << "open edge " << edge.first << "-" << edge.second;
+    }
+}
+
+// The largest distance of a vertex from the surfaces it may lie on: the
+// cone's side and base and the cylinder's side.
+double offSurfaces(const Dimensions &d, const Point3 &p) {
+    const double rho = (d.coneHeight - p.y) * d.coneRadius / d.coneHeight;
+    const double side = std::fabs(std::hypot(p.x, p.z) - rho);
+    const double base = std::hypot(p.x, p.z) <= d.coneRadius + 1e-9 ? std::fabs(p.y) : 1e9;
+    const double tube = std::fabs(std::hypot(p.x, p.y - d.cylHeight) - d.cylRadius);
+    return std::min({side, base, tube});
+}
+
+// The area of the cone's cross-section at height y that lies inside the
+// cylinder: the disc of radius rho less everything beyond |x| = X.
+double commonArea(double rho, double X) {
+    if (X >= rho)
+        return pi * rho * rho;
+    return 2 * (X * std::sqrt(rho * rho - X * X) + rho * rho * std::asin(X / rho));
+}
+
+// The volume common to the cone and the cylinder, by Simpson's rule over the
+// cylinder's angle t, with y = h - r cos t (which smooths the ends).
+double commonVolume(const Dimensions &d) {
+    const int n = 20000;
+    double sum = 0;
+    for (int i = 0; i <= n; ++i) {
+        const double t = pi * i / n;
+        const double y = d.cylHeight - d.cylRadius * std::cos(t);
+        const double rho = (d.coneHeight - y) * d.coneRadius / d.coneHeight;
+        const double weight = i == 0 || i == n ? 1 : (i % 2 ? 4 : 2);
+        sum += weight * commonArea(rho, d.cylRadius * std::sin(t)) * d.cylRadius * std::sin(t);
+    }
+    return sum * (pi / n) / 3;
+}
+
+TEST_P(SolidExport, ConeBodiesAreClosedOutwardAndHoldTheRightVolume) {
+    const Dimensions &d = GetParam().d;
+    ASSERT_EQ(validate(d).refusal, Refusal::None);
+    const std::vector<ClosedMesh> bodies = solidBodies(d, SolidPart::Cone);
+    ASSERT_EQ(static_cast<int>(bodies.size()), GetParam().conePieces);
+    double volume = 0;
+    for (const ClosedMesh &body : bodies) {
+        expectClosedAndOriented(body);
+        for (const auto &t : body.triangles) {
+            const Point3 n = cross(minus(body.vertices[t[1]], body.vertices[t[0]]),
+                                   minus(body.vertices[t[2]], body.vertices[t[0]]));
+            ASSERT_GT(std::sqrt(dot(n, n)) / 2, 1e-6) << "degenerate triangle";
+        }
+        for (const Point3 &p : body.vertices)
+            ASSERT_LT(offSurfaces(d, p), 1e-9) << p.x << " " << p.y << " " << p.z;
+        const double v = signedVolume(body);
+        EXPECT_GT(v, 0);
+        volume += v;
+    }
+    const double cone = pi * d.coneRadius * d.coneRadius * d.coneHeight / 3;
+    const double expected = cone - commonVolume(d);
+    EXPECT_NEAR(volume / expected, 1, 1e-3) << volume << " vs " << expected;
+}
+
+TEST_P(SolidExport, TubeIsClosedWithTheCylindersVolume) {
+    const Dimensions &d = GetParam().d;
+    const std::vector<ClosedMesh> both = solidBodies(d, SolidPart::Both);
+    const std::vector<ClosedMesh> tube = solidBodies(d, SolidPart::Cylinder);
+    ASSERT_EQ(tube.size(), 1u);
+    ASSERT_EQ(static_cast<int>(both.size()), GetParam().conePieces + 1);
+    EXPECT_EQ(both.back().triangles, tube.front().triangles);
+    expectClosedAndOriented(tube.front());
+    const double r = d.cylRadius;
+    const double length = 2 * ((d.coneHeight - d.cylHeight + r) * d.coneRadius / d.coneHeight + r);
+    EXPECT_NEAR(signedVolume(tube.front()) / (pi * r * r * length), 1, 1e-3);
+}
+
+// The chords of the meeting curves keep to the tolerance: the true curve's
+// point halfway between two neighbouring angles lies near their chord.
+TEST_P(SolidExport, MeetingCurvesKeepToTheChordTolerance) {
+    const Dimensions &d = GetParam().d;
+    const std::vector<double> t = meetingAngles(d);
+    const SideBand band = sideBand(d);
+    ASSERT_GT(t.size(), 64u);
+    EXPECT_EQ(t.front(), 0);
+    for (std::size_t k = 0; k + 1 < t.size(); ++k) {
+        ASSERT_LT(t[k], t[k + 1]);
+        if (band.present && t[k] == band.from)
+            continue; // across the band, where the curves are not met
+        const auto at = [&](double a) {
+            const SpacePoint p = meetingPoint(d, a, true);
+            return Point3{p.x, p.y, p.z};
+        };
+        const Point3 a = at(t[k]), b = at(t[k + 1]), m = at((t[k] + t[k + 1]) / 2);
+        const Point3 ab = minus(b, a), am = minus(m, a);
+        const double chord = std::sqrt(dot(ab, ab));
+        if (chord < 0.005)
+            continue; // not divided further
+        const Point3 c = cross(ab, am);
+        EXPECT_LE(std::sqrt(dot(c, c)) / chord, solidChordTolerance + 1e-9) << "at t = " << t[k];
+    }
+}
+
+// The lines the solid view draws: on the cone's side and on the cylinder's
+// at once, one closed line a curve, or two open ones where the cylinder
+// sticks out.
+TEST_P(SolidExport, MeetingCurvesLieOnBothSurfaces) {
+    const Dimensions &d = GetParam().d;
+    const std::vector<std::vector<Point3>> lines = meetingCurves(d);
+    const bool band = sideBand(d).present;
+    ASSERT_EQ(lines.size(), band ? (GetParam().conePieces == 2 ? 4u : 2u) : 2u);
+    for (const std::vector<Point3> &line : lines) {
+        for (const Point3 &p : line) {
+            const double rho = (d.coneHeight - p.y) * d.coneRadius / d.coneHeight;
+            ASSERT_NEAR(std::hypot(p.x, p.z), rho, 1e-9);
+            ASSERT_NEAR(std::hypot(p.x, p.y - d.cylHeight), d.cylRadius, 1e-9);
+        }
+        const Point3 gap = minus(line.front(), line.back());
+        if (band)
+            EXPECT_NEAR(line.front().z, 0, 1e-6); // where it meets the other curve
+        else
+            EXPECT_LT(std::sqrt(dot(gap, gap)), 1e-9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, SolidExport, testing::ValuesIn(cases),
+                         [](const testing::TestParamInfo<SolidCase> &param) {
+                             std::string name = param.param.name;
+                             for (char &c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+std::uint32_t readCount(const std::string &bytes, std::size_t at) {
+    std::uint32_t n = 0;
+    for (int i = 3; i >= 0; --i)
+        n = n << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return n;
+}
+
+TEST(SolidStl, HoldsEveryTriangleTurnedUpright) {
+    const std::vector<ClosedMesh> bodies = solidBodies(startupDimensions(), SolidPart::Both);
+    std::size_t triangles = 0;
+    for (const ClosedMesh &b : bodies)
+        triangles += b.triangles.size();
+    const std::string stl = binaryStl(bodies);
+    ASSERT_EQ(stl.size(), 84 + 50 * triangles);
+    EXPECT_EQ(readCount(stl, 80), triangles);
+    EXPECT_NE(stl.substr(0, 5), "solid"); // an ASCII STL begins so
+    // The first triangle's first vertex, in the file's axes.
+    const Point3 p = printerAxes(bodies.front().vertices[bodies.front().triangles[0][0]]);
+    float x = 0, y = 0, z = 0;
+    std::memcpy(&x, stl.data() + 96, 4);
+    std::memcpy(&y, stl.data() + 100, 4);
+    std::memcpy(&z, stl.data() + 104, 4);
+    EXPECT_EQ(x, static_cast<float>(p.x));
+    EXPECT_EQ(y, static_cast<float>(p.y));
+    EXPECT_EQ(z, static_cast<float>(p.z));
+}
+
+// admesh's report of a file: the value after "label" on its line.
+int reported(const std::string &report, const std::string &label) {
+    const std::size_t at = report.find(label);
+    if (at == std::string::npos)
+        return -1;
+    const std::size_t colon = report.find(':', at);
+    return std::atoi(report.c_str() + colon + 1);
+}
+
+TEST(SolidStl, AdmeshFindsNothingToRepair) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path();
+    for (const SolidCase &c : cases) {
+        for (const SolidPart part : {SolidPart::Cone, SolidPart::Cylinder}) {
+            const std::filesystem::path file = dir / "tobrane_solid_test.stl";
+            std::ofstream(file, std::ios::binary) << binaryStl(solidBodies(c.d, part));
+            const std::string command = "admesh " + file.string() + " 2>&1";
+            FILE *pipe = popen(command.c_str(), "r");
+            ASSERT_NE(pipe, nullptr);
+            std::string report;
+            char buffer[4096];
+            while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+                report.append(buffer, n);
+            const int status = pclose(pipe);
+            std::filesystem::remove(file);
+            ASSERT_EQ(status, 0) << "admesh (scripts/setup.sh installs it): " << report;
+            SCOPED_TRACE(std::string(c.name) + (part == SolidPart::Cone ? ", cone" : ", tube"));
+            const int bodies = part == SolidPart::Cone ? c.conePieces : 1;
+            EXPECT_EQ(reported(report, "Number of parts"), bodies) << report;
+            for (const char *label :
+                 {"Degenerate facets", "Edges fixed", "Facets removed", "Facets added",
+                  "Facets reversed", "Backwards edges", "Normals fixed"})
+                EXPECT_EQ(reported(report, label), 0) << label << "\n" << report;
+        }
+    }
+}
+
+} // namespace
