@@ -513,6 +513,10 @@ The points where it comes out are shown as well.</translation>
         <source>ﾊﾟｽはﾌｫﾙﾀﾞです。ﾌｧｲﾙ名を指定してください。(ｺｰﾄﾞ %1)</source>
         <translation>The path is a folder: give the name of a file. (code %1)</translation>
     </message>
+    <message>
+        <source>読み取る側が途中で閉じました。(ｺｰﾄﾞ %1)</source>
+        <translation>The reader closed before all the data was written. (code %1)</translation>
+    </message>
 </context>
 <context>
     <name>FrontViewWindow</name>

@@ -41,9 +41,11 @@ FileFailure fileErrorCode(int errnoValue, QFileDevice::FileError qtError) {
     case EINVAL:
     case EILSEQ:
         return FileFailure::InvalidName;
-    // A device or a pipe that takes no data now: a pipe nobody reads, or
-    // whose reader has gone.
+    // A pipe or a socket whose reader closed before all was written.
     case EPIPE:
+        return FileFailure::ReaderClosed;
+    // A device or a pipe that takes no data now: a pipe nobody reads, or one
+    // whose reader does not read.
     case ENXIO:
     case ENODEV:
     case EAGAIN:
