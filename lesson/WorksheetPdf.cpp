@@ -8,7 +8,6 @@
 #include "ui/FileWrite.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -355,13 +354,8 @@ std::optional<FileFailure> saveWorksheets(const QString &studentsPath, const QSt
     const QByteArray answers = answersPdf(variants, contents, tr);
     if (answers.isEmpty())
         return failure(answersPath, fileErrorCode(EIO));
-    const bool studentsExisted = QFile::exists(studentsPath);
-    if (const auto code = writeFile(studentsPath, students.toStdString()))
-        return failure(studentsPath, *code);
-    if (const auto code = writeFile(answersPath, answers.toStdString())) {
-        if (!studentsExisted)
-            QFile::remove(studentsPath);
-        return failure(answersPath, *code);
-    }
+    if (const auto written = writeFiles(
+            {{studentsPath, students.toStdString()}, {answersPath, answers.toStdString()}}))
+        return failure(written->file == 0 ? studentsPath : answersPath, written->failure);
     return std::nullopt;
 }

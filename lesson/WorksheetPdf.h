@@ -25,9 +25,10 @@ QByteArray studentsPdf(const std::vector<Variant> &variants, const SheetContents
 QByteArray answersPdf(const std::vector<Variant> &variants, const SheetContents &contents,
                       const Translator &tr);
 
-// Writes both files, or neither: none, or the file failure of the first
-// that failed (a key that could not be written takes the students' file
-// back out); `failed` then names the file.
+// Writes both files (two different files), or neither: a
+// failure, or a kill, while they are written leaves the two files that were
+// there. None, or the file failure of the one that failed, which `failed`
+// then names.
 std::optional<FileFailure> saveWorksheets(const QString &studentsPath, const QString &answersPath,
                                           const std::vector<Variant> &variants,
                                           const SheetContents &contents, const Translator &tr,

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QSaveFile>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <memory>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -67,13 +69,13 @@ void keepOwnerAndMode(int fd, const struct stat &old) {
     (void)::fchmod(fd, old.st_mode & 07777);
 }
 
-// A regular file, new or old (`old`: its status): through a temporary file
-// beside it that is renamed over it at the end. Where no temporary file can be
-// made there, nothing is written. Every step is checked before the rename,
-// since commit() would rename a temporary whose last flush failed.
-std::optional<FileFailure> writeReplacing(const QString &path, const std::string &bytes,
+// A regular file, new or old (`old`: its status), written whole to the
+// temporary file `file` beside it and flushed to the disk, ready to replace it.
+// Where no temporary file can be made there, nothing is written. Every step is
+// checked, since commit() would rename a temporary whose last flush failed; on
+// a failure the temporary file is discarded.
+std::optional<FileFailure> writeTemporary(QSaveFile &file, const std::string &bytes,
                                           const struct stat *old) {
-    QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
         return fileErrorCode(errno, file.error());
@@ -92,36 +94,121 @@ std::optional<FileFailure> writeReplacing(const QString &path, const std::string
     }
     if (!failure && file.error() != QFileDevice::NoError)
         failure = fileErrorCode(0, file.error());
-    if (failure) {
-        file.cancelWriting();
-        file.commit();
-        return failure;
+    // On the disk now, so that the rename at the end has only a name to
+    // change; a file system that cannot say so is taken at its word.
+    if (!failure) {
+        errno = 0;
+        if (::fdatasync(file.handle()) != 0 && errno != EINVAL && errno != ENOSYS &&
+            errno != EOPNOTSUPP)
+            failure = fileErrorCode(errno);
     }
+    if (failure)
+        file.cancelWriting();
+    return failure;
+}
+
+// The signals that end a program unless it handles them (hangup, interrupt,
+// quit, terminate), held for the life of the object: one that comes meanwhile
+// is delivered once it ends, as it would have been before. A kill (SIGKILL)
+// cannot be held.
+class HeldSignals {
+public:
+    HeldSignals() {
+        struct sigaction hold {};
+        hold.sa_handler = [](int signal) { s_arrived[signal] = 1; };
+        sigemptyset(&hold.sa_mask);
+        for (std::size_t i = 0; i < std::size(held); ++i) {
+            s_arrived[held[i]] = 0;
+            ::sigaction(held[i], &hold, &m_before[i]);
+        }
+    }
+    ~HeldSignals() {
+        for (std::size_t i = 0; i < std::size(held); ++i) {
+            ::sigaction(held[i], &m_before[i], nullptr);
+            if (s_arrived[held[i]])
+                ::raise(held[i]);
+        }
+    }
+    HeldSignals(const HeldSignals &) = delete;
+    HeldSignals &operator=(const HeldSignals &) = delete;
+
+private:
+    static constexpr int held[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+    static inline volatile std::sig_atomic_t s_arrived[NSIG] = {};
+    struct sigaction m_before[std::size(held)]{};
+};
+
+// How a path is written, from what the file system says of it.
+struct Target {
+    std::optional<FileFailure> refusal; // a path that cannot be written
+    bool direct = false;                // a device or a pipe
+    std::optional<struct stat> old;     // the regular file it replaces
+};
+
+Target targetOf(const QString &path) {
+    Target target;
+    // No name, or a character no file name can hold.
+    if (path.isEmpty() || path.contains(QChar(0))) {
+        target.refusal = fileErrorCode(EINVAL);
+        return target;
+    }
+    struct stat info {};
     errno = 0;
-    if (!file.commit())
-        return fileErrorCode(errno, file.error());
-    return std::nullopt;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        if (errno != ENOENT)
+            target.refusal = fileErrorCode(errno);
+    } else if (S_ISDIR(info.st_mode)) {
+        target.refusal = fileErrorCode(EISDIR);
+    } else if (!S_ISREG(info.st_mode)) {
+        target.direct = true;
+    } else {
+        target.old = info;
+    }
+    return target;
 }
 
 } // namespace
 
 std::optional<FileFailure> writeFile(const QString &path, const std::string &bytes) {
-    // No name, or a character no file name can hold.
-    if (path.isEmpty() || path.contains(QChar(0)))
-        return fileErrorCode(EINVAL);
-    const QByteArray name = QFile::encodeName(path);
-    struct stat info {};
-    errno = 0;
-    if (::stat(name.constData(), &info) != 0) {
-        if (errno != ENOENT)
-            return fileErrorCode(errno);
-        return writeReplacing(path, bytes, nullptr);
+    if (const auto failure = writeFiles({{path, bytes}}))
+        return failure->failure;
+    return std::nullopt;
+}
+
+std::optional<FilesFailure> writeFiles(const std::vector<FileToWrite> &files) {
+    std::vector<Target> targets;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        targets.push_back(targetOf(files[i].path));
+        if (const auto refusal = targets.back().refusal)
+            return FilesFailure{i, *refusal};
     }
-    if (S_ISDIR(info.st_mode))
-        return fileErrorCode(EISDIR);
-    if (!S_ISREG(info.st_mode))
-        return writeDirectly(name, bytes);
-    return writeReplacing(path, bytes, &info);
+    // Every regular file whole in its temporary file first: a failure, or a
+    // kill, until all are written leaves the files that were there.
+    std::vector<std::unique_ptr<QSaveFile>> temporaries(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (targets[i].direct)
+            continue;
+        temporaries[i] = std::make_unique<QSaveFile>(files[i].path);
+        const struct stat *old = targets[i].old ? &*targets[i].old : nullptr;
+        if (const auto failure = writeTemporary(*temporaries[i], files[i].bytes, old))
+            return FilesFailure{i, *failure};
+    }
+    // Then the devices and pipes, which take their bytes as they come.
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (targets[i].direct)
+            if (const auto failure =
+                    writeDirectly(QFile::encodeName(files[i].path), files[i].bytes))
+                return FilesFailure{i, *failure};
+    // Last the renames, one straight after the other.
+    const HeldSignals held;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!temporaries[i])
+            continue;
+        errno = 0;
+        if (!temporaries[i]->commit())
+            return FilesFailure{i, fileErrorCode(errno, temporaries[i]->error())};
+    }
+    return std::nullopt;
 }
 
 QString fileNameOf(const std::string &bytes) {

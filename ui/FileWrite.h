@@ -3,8 +3,10 @@
 #include "model/FileErrors.h"
 
 #include <QString>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Writes `bytes` to the file at `path`, replacing it; none on success,
 // otherwise the failure for showFileError. A regular file is written to a
@@ -16,6 +18,28 @@
 // reported. A device or a pipe is written directly; a pipe that stops taking
 // data is waited for at most a second at a time.
 std::optional<FileFailure> writeFile(const QString &path, const std::string &bytes);
+
+// One file of several written together: where, and its bytes.
+struct FileToWrite {
+    QString path;
+    std::string bytes;
+};
+
+// The file of several that failed (its index) and why.
+struct FilesFailure {
+    std::size_t file;
+    FileFailure failure;
+};
+
+// Writes every file of `files` as writeFile does, all or none of the regular
+// files: each is written whole and flushed to the disk in its temporary file
+// before any replaces its old file, so that a failure or a kill while they are
+// written leaves the old files; the renames then follow one another with
+// hangup, interrupt, quit and terminate held. Only a kill or a crash between
+// two renames leaves some files new and some old. Devices and pipes are
+// written after the temporary files, before the renames.
+// The paths name different files.
+std::optional<FilesFailure> writeFiles(const std::vector<FileToWrite> &files);
 
 // The path named by the bytes `bytes` (a name from the command line); empty,
 // which writeFile refuses as a bad file name, where no path names the same
