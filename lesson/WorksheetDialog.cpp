@@ -4,6 +4,7 @@
 #include "lesson/WorksheetPdf.h"
 #include "model/Worksheet.h"
 #include "ui/FileErrorBox.h"
+#include "ui/FileWrite.h"
 #include "ui/Language.h"
 
 #include <QCheckBox>
@@ -112,20 +113,19 @@ bool WorksheetDialog::write() {
                               MessageIcon::Information);
         return false;
     }
+    const SheetContents contents{questionsCheck->isChecked(), quantitiesCheck->isChecked(),
+                                 netCheck->isChecked(), constructionCheck->isChecked()};
     const QString code = QString::fromStdString(seedCode(*seed));
-    const QString filter = tr("PDF (*.pdf)");
-    const QString students = m_platform.dialogs.saveFileName(
-        this, tr("問題用紙を保存"), tr("問題用紙-%1.pdf").arg(code), filter, QStringLiteral("pdf"));
+    const QString students =
+        m_platform.dialogs.saveFileName(this, tr("問題用紙を保存"), tr("問題用紙-%1.pdf").arg(code),
+                                        tr("PDF (*.pdf)"), QStringLiteral("pdf"));
     if (students.isEmpty())
         return false;
-    const QString answers = m_platform.dialogs.saveFileName(
-        this, tr("解答を保存"), tr("解答-%1.pdf").arg(code), filter, QStringLiteral("pdf"));
+    const QString answers = askAnswersFile(students, code);
     if (answers.isEmpty())
         return false;
     const SheetTranslator sheet(languageChoice->currentData().toString());
     const std::vector<Variant> variants = worksheetVariants(*seed, variantsSpin->value(), sheet);
-    const SheetContents contents{questionsCheck->isChecked(), quantitiesCheck->isChecked(),
-                                 netCheck->isChecked(), constructionCheck->isChecked()};
     if (const std::optional<FileFailure> failure =
             saveWorksheets(students, answers, variants, contents, sheet)) {
         showFileError(m_platform, *failure);
@@ -135,6 +135,19 @@ bool WorksheetDialog::write() {
                           tr("問題用紙と解答を保存しました。\r\n%1\r\n%2").arg(students, answers),
                           MessageIcon::Information);
     return true;
+}
+
+QString WorksheetDialog::askAnswersFile(const QString &students, const QString &code) {
+    for (;;) {
+        const QString answers =
+            m_platform.dialogs.saveFileName(this, tr("解答を保存"), tr("解答-%1.pdf").arg(code),
+                                            tr("PDF (*.pdf)"), QStringLiteral("pdf"));
+        if (answers.isEmpty() || !isSameFile(students, answers))
+            return answers;
+        m_platform.boxes.show(QStringLiteral("information"),
+                              tr("解答は問題用紙とは別のファイルに保存します。\r\n%1").arg(answers),
+                              MessageIcon::Information);
+    }
 }
 
 bool WorksheetDialog::openCode() {

@@ -43,6 +43,9 @@ public:
 
 private:
     void newSeed();
+    // The key's file, asked for again while it is the sheets' file `students`;
+    // empty when cancelled.
+    QString askAnswersFile(const QString &students, const QString &code);
 
     Platform &m_platform;
     std::function<bool(const Dimensions &)> m_apply;

@@ -25,7 +25,7 @@ QByteArray studentsPdf(const std::vector<Variant> &variants, const SheetContents
 QByteArray answersPdf(const std::vector<Variant> &variants, const SheetContents &contents,
                       const Translator &tr);
 
-// Writes both files (two different files), or neither: a
+// Writes both files (two different files, isSameFile), or neither: a
 // failure, or a kill, while they are written leaves the two files that were
 // there. None, or the file failure of the one that failed, which `failed`
 // then names.

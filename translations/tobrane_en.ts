@@ -1840,6 +1840,13 @@ It was taken off the list.</translation>
     </message>
 </context>
 <context>
+    <name>WorksheetCommand</name>
+    <message>
+        <source>--worksheet と --answers には別のファイルを指定します: %1 と %2 は同じファイルです。</source>
+        <translation>--worksheet and --answers take two different files: %1 and %2 are the same file.</translation>
+    </message>
+</context>
+<context>
     <name>WorksheetDialog</name>
     <message>
         <source>問題用紙</source>
@@ -1936,6 +1943,12 @@ It was taken off the list.</translation>
     <message>
         <source>完成させる作図(&amp;R)</source>
         <translation>The const&amp;ruction to complete</translation>
+    </message>
+    <message>
+        <source>解答は問題用紙とは別のファイルに保存します。<byte value="xd"/>
+%1</source>
+        <translation>The answer key goes into another file than the worksheets.<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>

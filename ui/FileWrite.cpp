@@ -2,7 +2,9 @@
 
 #include "ui/FileErrorBox.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 #include <csignal>
@@ -209,6 +211,31 @@ std::optional<FilesFailure> writeFiles(const std::vector<FileToWrite> &files) {
             return FilesFailure{i, fileErrorCode(errno, temporaries[i]->error())};
     }
     return std::nullopt;
+}
+
+namespace {
+
+// The path a write to `path` reaches: its links followed to their end, to a
+// target that need not be there yet, in its folder's real path.
+QString writtenPath(const QString &path) {
+    QFileInfo file(path);
+    for (int links = 0; file.isSymLink() && links < 40; ++links)
+        file.setFile(file.symLinkTarget());
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    if (folder.isEmpty())
+        return QDir::cleanPath(file.absoluteFilePath());
+    return QDir(folder).filePath(file.fileName());
+}
+
+} // namespace
+
+bool isSameFile(const QString &a, const QString &b) {
+    struct stat first {};
+    struct stat second {};
+    if (::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+        ::stat(QFile::encodeName(b).constData(), &second) == 0)
+        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    return writtenPath(a) == writtenPath(b);
 }
 
 QString fileNameOf(const std::string &bytes) {

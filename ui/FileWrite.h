@@ -37,9 +37,14 @@ struct FilesFailure {
 // written leaves the old files; the renames then follow one another with
 // hangup, interrupt, quit and terminate held. Only a kill or a crash between
 // two renames leaves some files new and some old. Devices and pipes are
-// written after the temporary files, before the renames.
-// The paths name different files.
+// written after the temporary files, before the renames. The paths must name
+// different files (isSameFile).
 std::optional<FilesFailure> writeFiles(const std::vector<FileToWrite> &files);
+
+// Whether writing to `a` and to `b` would reach the same file: the same
+// device and inode where both are there, else the same path once links, "."
+// and ".." are resolved (a link to a file not yet written reaches its target).
+bool isSameFile(const QString &a, const QString &b);
 
 // The path named by the bytes `bytes` (a name from the command line); empty,
 // which writeFile refuses as a bad file name, where no path names the same

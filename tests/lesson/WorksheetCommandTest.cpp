@@ -147,6 +147,42 @@ TEST(WorksheetCommand, BadInputExitsWithOneLineAndWritesNoFile) {
     }
 }
 
+// The sheets and the key named so that they are one file: refused before
+// anything is written, the file there before kept.
+TEST(WorksheetCommand, OneFileUnderTwoNamesIsRefused) {
+    const Scratch s;
+    fs::create_directories(s.dir / "sub");
+    const std::string sheets = s.path("w.pdf");
+    const struct {
+        const char *name;
+        bool sheetsThere; // w.pdf there before
+        std::string answers;
+    } cases[] = {
+        {"the same path with ./", true, s.path("./w.pdf")},
+        {"the same path through ../", true, s.path("sub/../w.pdf")},
+        {"a link to the sheets", true, s.path("link.pdf")},
+        {"a link to sheets not yet written", false, s.path("link.pdf")},
+    };
+    fs::create_symlink("w.pdf", s.dir / "link.pdf");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(sheets);
+        if (c.sheetsThere)
+            std::ofstream(sheets) << "old sheets";
+        const Outcome o = run(program, {"--worksheet", sheets, "--answers", c.answers}, s.dir);
+        EXPECT_EQ(o.status, 2);
+        EXPECT_EQ(o.err, "tobrane: --worksheet と --answers には別のファイルを指定します: " +
+                             sheets + " と " + c.answers + " は同じファイルです。\n");
+        if (c.sheetsThere) {
+            EXPECT_EQ(opening(sheets), "old sheets");
+        }
+        std::set<std::string> left{"link.pdf", "sub"};
+        if (c.sheetsThere)
+            left.insert("w.pdf");
+        EXPECT_EQ(entries(s.dir), left);
+    }
+}
+
 // A pair that cannot be written whole leaves the pair that was there: a key
 // into a folder that is not there, a key that goes over a file size limit the
 // sheets stay under (with the finished constructions it is the larger), and a
