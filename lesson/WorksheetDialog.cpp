@@ -115,6 +115,12 @@ bool WorksheetDialog::write() {
     }
     const SheetContents contents{questionsCheck->isChecked(), quantitiesCheck->isChecked(),
                                  netCheck->isChecked(), constructionCheck->isChecked()};
+    if (!contents.questions && !contents.quantities && !contents.net && !contents.construction) {
+        m_platform.boxes.show(QStringLiteral("information"),
+                              tr("問題用紙の内容を一つ以上選んでください。"),
+                              MessageIcon::Information);
+        return false;
+    }
     const QString code = QString::fromStdString(seedCode(*seed));
     const QString students =
         m_platform.dialogs.saveFileName(this, tr("問題用紙を保存"), tr("問題用紙-%1.pdf").arg(code),

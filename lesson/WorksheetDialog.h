@@ -37,6 +37,8 @@ public:
     QPushButton *openCodeButton;
 
     // 書き出す…: the two files asked for, then written; true when written.
+    // Refused, before any file is asked for, while the sheets would hold
+    // nothing.
     bool write();
     // The parameters of the variant code typed in, to the panel.
     bool openCode();

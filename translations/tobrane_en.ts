@@ -1945,6 +1945,10 @@ It was taken off the list.</translation>
         <translation>The const&amp;ruction to complete</translation>
     </message>
     <message>
+        <source>問題用紙の内容を一つ以上選んでください。</source>
+        <translation>Choose at least one thing for the sheets to hold.</translation>
+    </message>
+    <message>
         <source>解答は問題用紙とは別のファイルに保存します。<byte value="xd"/>
 %1</source>
         <translation>The answer key goes into another file than the worksheets.<byte value="xd"/>

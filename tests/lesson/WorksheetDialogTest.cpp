@@ -102,4 +102,23 @@ TEST(WorksheetDialog, OneFileChosenTwiceAsksForAnotherForTheKey) {
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
+// With nothing for the sheets to hold nothing is asked for or written.
+TEST(WorksheetDialog, SheetsWithNoTaskAreRefused) {
+    DialogRig rig;
+    for (QCheckBox *box : {rig.dialog.questionsCheck, rig.dialog.quantitiesCheck,
+                           rig.dialog.netCheck, rig.dialog.constructionCheck})
+        box->setChecked(false);
+    EXPECT_FALSE(rig.dialog.write());
+    EXPECT_TRUE(rig.test.dialogs.saves.empty());
+    ASSERT_EQ(rig.test.boxes.shown.size(), 1u);
+    EXPECT_EQ(rig.test.boxes.shown[0].text,
+              QStringLiteral("問題用紙の内容を一つ以上選んでください。"));
+    // One part is enough.
+    rig.dialog.netCheck->setChecked(true);
+    const QTemporaryDir dir;
+    rig.test.dialogs.savePaths = {dir.filePath(QStringLiteral("w.pdf")),
+                                  dir.filePath(QStringLiteral("k.pdf"))};
+    EXPECT_TRUE(rig.dialog.write());
+}
+
 } // namespace
