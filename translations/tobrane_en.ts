@@ -741,14 +741,12 @@ Put it in the same folder as the program.</translation>
         <translation>parameters.tobrane</translation>
     </message>
     <message>
-        <source>ファイル %1 はもうありません。<byte value="xd"/>
-一覧から外しました。</source>
-        <translation>The file %1 is no longer there.<byte value="xd"/>
-It was taken off the list.</translation>
-    </message>
-    <message>
         <source>Tobrane のパラメーター (*.tobrane)</source>
         <translation>Tobrane parameters (*.tobrane)</translation>
+    </message>
+    <message>
+        <source>一覧から外しました。</source>
+        <translation>It was taken off the list.</translation>
     </message>
 </context>
 <context>
