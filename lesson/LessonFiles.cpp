@@ -56,8 +56,8 @@ void LessonFiles::saveAsAsked() {
         return;
     LessonSet set = m_lastSet;
     set.params = m_current();
-    if (const std::optional<FileFailure> failure = saveLessonFile(path, set)) {
-        showFileError(m_platform, *failure);
+    if (const std::optional<FileError> failure = saveLessonFile(path, set)) {
+        showSaveError(m_platform, path, *failure);
         return;
     }
     m_lastSet = set;

@@ -132,9 +132,10 @@ bool WorksheetDialog::write() {
         return false;
     const SheetTranslator sheet(languageChoice->currentData().toString());
     const std::vector<Variant> variants = worksheetVariants(*seed, variantsSpin->value(), sheet);
-    if (const std::optional<FileFailure> failure =
-            saveWorksheets(students, answers, variants, contents, sheet)) {
-        showFileError(m_platform, *failure);
+    QString failed;
+    if (const std::optional<FileError> failure =
+            saveWorksheets(students, answers, variants, contents, sheet, &failed)) {
+        showSaveError(m_platform, failed, *failure);
         return false;
     }
     m_platform.boxes.show(QStringLiteral("Information"),

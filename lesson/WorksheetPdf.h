@@ -3,6 +3,7 @@
 #include "model/FileErrors.h"
 #include "model/Text.h"
 #include "model/Worksheet.h"
+#include "ui/FileErrorBox.h"
 
 #include <QByteArray>
 #include <QString>
@@ -27,9 +28,9 @@ QByteArray answersPdf(const std::vector<Variant> &variants, const SheetContents 
 
 // Writes both files (two different files, isSameFile), or neither: a
 // failure, or a kill, while they are written leaves the two files that were
-// there. None, or the file failure of the one that failed, which `failed`
-// then names.
-std::optional<FileFailure> saveWorksheets(const QString &studentsPath, const QString &answersPath,
-                                          const std::vector<Variant> &variants,
-                                          const SheetContents &contents, const Translator &tr,
-                                          QString *failed = nullptr);
+// there. None, or the failure of the one that failed with the system's
+// reason, which `failed` then names.
+std::optional<FileError> saveWorksheets(const QString &studentsPath, const QString &answersPath,
+                                        const std::vector<Variant> &variants,
+                                        const SheetContents &contents, const Translator &tr,
+                                        QString *failed = nullptr);

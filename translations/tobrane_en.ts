@@ -444,6 +444,13 @@ The points where it comes out are shown as well.</translation>
     </message>
 </context>
 <context>
+    <name>FileErrorBox</name>
+    <message>
+        <source>ファイル %1 に保存できません。</source>
+        <translation>The file %1 cannot be saved.</translation>
+    </message>
+</context>
+<context>
     <name>FileErrors</name>
     <message>
         <source>ﾌｧｲﾙ名または番号が不正です。(ｺｰﾄﾞ %1)</source>

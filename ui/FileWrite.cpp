@@ -33,11 +33,11 @@ bool waitWritable(int fd) {
 // A device or a pipe: written as it is, without a temporary file beside it and
 // without O_TRUNC, and opened without blocking so that a pipe nobody reads
 // fails at once instead of holding the window.
-std::optional<FileFailure> writeDirectly(const QByteArray &name, const std::string &bytes) {
+std::optional<FileError> writeDirectly(const QByteArray &name, const std::string &bytes) {
     errno = 0;
     const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return fileErrorCode(errno);
+        return fileError(errno);
     std::size_t done = 0;
     while (done < bytes.size()) {
         errno = 0;
@@ -48,7 +48,7 @@ std::optional<FileFailure> writeDirectly(const QByteArray &name, const std::stri
         if (n < 0 && errno == EAGAIN && waitWritable(fd))
             continue;
         if (n <= 0) {
-            const FileFailure failure = fileErrorCode(n < 0 ? errno : EIO);
+            const FileError failure = fileError(n < 0 ? errno : EIO);
             ::close(fd);
             return failure;
         }
@@ -56,7 +56,7 @@ std::optional<FileFailure> writeDirectly(const QByteArray &name, const std::stri
     }
     errno = 0;
     if (::close(fd) != 0)
-        return fileErrorCode(errno);
+        return fileError(errno);
     return std::nullopt;
 }
 
@@ -76,33 +76,33 @@ void keepOwnerAndMode(int fd, const struct stat &old) {
 // Where no temporary file can be made there, nothing is written. Every step is
 // checked, since commit() would rename a temporary whose last flush failed; on
 // a failure the temporary file is discarded.
-std::optional<FileFailure> writeTemporary(QSaveFile &file, const std::string &bytes,
-                                          const struct stat *old) {
+std::optional<FileError> writeTemporary(QSaveFile &file, const std::string &bytes,
+                                        const struct stat *old) {
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return fileErrorCode(errno, file.error());
+        return fileError(errno, &file);
     if (old)
         keepOwnerAndMode(file.handle(), *old);
 
     const auto size = static_cast<qint64>(bytes.size());
-    std::optional<FileFailure> failure;
+    std::optional<FileError> failure;
     errno = 0;
     if (file.write(bytes.data(), size) != size)
-        failure = fileErrorCode(errno, file.error());
+        failure = fileError(errno, &file);
     if (!failure) {
         errno = 0;
         if (!file.flush())
-            failure = fileErrorCode(errno, file.error());
+            failure = fileError(errno, &file);
     }
     if (!failure && file.error() != QFileDevice::NoError)
-        failure = fileErrorCode(0, file.error());
+        failure = fileError(0, &file);
     // On the disk now, so that the rename at the end has only a name to
     // change; a file system that cannot say so is taken at its word.
     if (!failure) {
         errno = 0;
         if (::fdatasync(file.handle()) != 0 && errno != EINVAL && errno != ENOSYS &&
             errno != EOPNOTSUPP)
-            failure = fileErrorCode(errno);
+            failure = fileError(errno);
     }
     if (failure)
         file.cancelWriting();
@@ -142,25 +142,25 @@ private:
 
 // How a path is written, from what the file system says of it.
 struct Target {
-    std::optional<FileFailure> refusal; // a path that cannot be written
-    bool direct = false;                // a device or a pipe
-    std::optional<struct stat> old;     // the regular file it replaces
+    std::optional<FileError> refusal; // a path that cannot be written
+    bool direct = false;              // a device or a pipe
+    std::optional<struct stat> old;   // the regular file it replaces
 };
 
 Target targetOf(const QString &path) {
     Target target;
     // No name, or a character no file name can hold.
     if (path.isEmpty() || path.contains(QChar(0))) {
-        target.refusal = fileErrorCode(EINVAL);
+        target.refusal = fileError(EINVAL);
         return target;
     }
     struct stat info {};
     errno = 0;
     if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
         if (errno != ENOENT)
-            target.refusal = fileErrorCode(errno);
+            target.refusal = fileError(errno);
     } else if (S_ISDIR(info.st_mode)) {
-        target.refusal = fileErrorCode(EISDIR);
+        target.refusal = fileError(EISDIR);
     } else if (!S_ISREG(info.st_mode)) {
         target.direct = true;
     } else {
@@ -171,9 +171,9 @@ Target targetOf(const QString &path) {
 
 } // namespace
 
-std::optional<FileFailure> writeFile(const QString &path, const std::string &bytes) {
+std::optional<FileError> writeFile(const QString &path, const std::string &bytes) {
     if (const auto failure = writeFiles({{path, bytes}}))
-        return failure->failure;
+        return failure->error;
     return std::nullopt;
 }
 
@@ -208,7 +208,7 @@ std::optional<FilesFailure> writeFiles(const std::vector<FileToWrite> &files) {
             continue;
         errno = 0;
         if (!temporaries[i]->commit())
-            return FilesFailure{i, fileErrorCode(errno, temporaries[i]->error())};
+            return FilesFailure{i, fileError(errno, temporaries[i].get())};
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/FileErrors.h"
+#include "ui/FileErrorBox.h"
 
 #include <QString>
 #include <cstddef>
@@ -9,7 +10,7 @@
 #include <vector>
 
 // Writes `bytes` to the file at `path`, replacing it; none on success,
-// otherwise the failure for showFileError. A regular file is written to a
+// otherwise the failure with the system's reason, for showSaveError. A regular file is written to a
 // temporary file beside it, given the old file's owner, group and mode where
 // the program may set them, that replaces it only once every byte is written
 // and flushed: afterwards the file is either the new one whole or the old one
@@ -17,7 +18,7 @@
 // folder that is not), nothing is written and the permission failure is
 // reported. A device or a pipe is written directly; a pipe that stops taking
 // data is waited for at most a second at a time.
-std::optional<FileFailure> writeFile(const QString &path, const std::string &bytes);
+std::optional<FileError> writeFile(const QString &path, const std::string &bytes);
 
 // One file of several written together: where, and its bytes.
 struct FileToWrite {
@@ -28,7 +29,7 @@ struct FileToWrite {
 // The file of several that failed (its index) and why.
 struct FilesFailure {
     std::size_t file;
-    FileFailure failure;
+    FileError error;
 };
 
 // Writes every file of `files` as writeFile does, all or none of the regular

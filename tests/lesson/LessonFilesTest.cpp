@@ -2,6 +2,7 @@
 #include "model/Startup.h"
 #include "tests/app/StartedProgram.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/SaveErrorText.h"
 #include "ui/KeptChoices.h"
 #include "ui/LessonFileRead.h"
 
@@ -52,6 +53,18 @@ TEST(LessonFiles, ASavedSetOpensAgainToTheSameValues) {
     expectValues(panelValues(program), saved);
     EXPECT_EQ(program.config.valueLabel[0]->text(), QString::number(saved.coneRadius, 'f', 1));
     EXPECT_EQ(keptRecentFiles().value(0), p.test.dialogs.savePath);
+}
+
+TEST(LessonFiles, ASaveThatFailsNamesTheFileAndTheReason) {
+    const QTemporaryDir dir;
+    StartedProgram p;
+    keepRecentFiles({});
+    p.test.dialogs.savePath = dir.filePath(QStringLiteral("none/a.tobrane"));
+    p.program.lessonFiles.saveAsAsked();
+    ASSERT_EQ(p.test.boxes.shown.size(), 1u);
+    EXPECT_EQ(p.test.boxes.shown[0].text,
+              saveErrorText(p.test.dialogs.savePath, FileFailure::PathNotFound, ENOENT));
+    EXPECT_TRUE(keptRecentFiles().isEmpty());
 }
 
 TEST(LessonFiles, ABadFileShowsWhatIsWrongAndChangesNothing) {

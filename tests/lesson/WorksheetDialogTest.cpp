@@ -4,6 +4,7 @@
 #include "tests/net/PdfPages.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/SaveErrorText.h"
 #include "tests/support/TestPlatform.h"
 
 #include <QCheckBox>
@@ -99,6 +100,20 @@ TEST(WorksheetDialog, OneFileChosenTwiceAsksForAnotherForTheKey) {
     rig.test.dialogs.savePaths = {sheets, sheets, QString()};
     EXPECT_FALSE(rig.dialog.write());
     EXPECT_EQ(rig.test.boxes.shown.size(), 1u);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+// A key that cannot be written: the box names it and why, and the sheets
+// are not written either.
+TEST(WorksheetDialog, AFailedKeyIsNamedAndNoSheetsAreWritten) {
+    const QTemporaryDir dir;
+    DialogRig rig;
+    rig.dialog.variantsSpin->setValue(1);
+    const QString key = dir.filePath(QStringLiteral("none/k.pdf"));
+    rig.test.dialogs.savePaths = {dir.filePath(QStringLiteral("w.pdf")), key};
+    EXPECT_FALSE(rig.dialog.write());
+    ASSERT_EQ(rig.test.boxes.shown.size(), 1u);
+    EXPECT_EQ(rig.test.boxes.shown[0].text, saveErrorText(key, FileFailure::PathNotFound, ENOENT));
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
