@@ -169,6 +169,18 @@ Target targetOf(const QString &path) {
     return target;
 }
 
+// The path a write to `path` reaches: its links followed to their end, to a
+// target that need not be there yet, in its folder's real path.
+QString writtenPath(const QString &path) {
+    QFileInfo file(path);
+    for (int links = 0; file.isSymLink() && links < 40; ++links)
+        file.setFile(file.symLinkTarget());
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    if (folder.isEmpty())
+        return QDir::cleanPath(file.absoluteFilePath());
+    return QDir(folder).filePath(file.fileName());
+}
+
 } // namespace
 
 std::optional<FileError> writeFile(const QString &path, const std::string &bytes) {
@@ -212,22 +224,6 @@ std::optional<FilesFailure> writeFiles(const std::vector<FileToWrite> &files) {
     }
     return std::nullopt;
 }
-
-namespace {
-
-// The path a write to `path` reaches: its links followed to their end, to a
-// target that need not be there yet, in its folder's real path.
-QString writtenPath(const QString &path) {
-    QFileInfo file(path);
-    for (int links = 0; file.isSymLink() && links < 40; ++links)
-        file.setFile(file.symLinkTarget());
-    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
-    if (folder.isEmpty())
-        return QDir::cleanPath(file.absoluteFilePath());
-    return QDir(folder).filePath(file.fileName());
-}
-
-} // namespace
 
 bool isSameFile(const QString &a, const QString &b) {
     struct stat first {};
