@@ -151,9 +151,9 @@ void ExportWindow::okButtonClick() {
     if (!mayReplace(path))
         return;
     const SaveKind kind = m_model.exportChoice.saveKind;
-    const std::optional<FileFailure> failure = writeFile(path, exportRecords(m_model, kind));
+    const std::optional<FileError> failure = writeFile(path, exportRecords(m_model, kind));
     if (failure) {
-        showFileError(m_platform, *failure);
+        showSaveError(m_platform, path, *failure);
         return;
     }
     const std::string count = plainText(exportRecordCount(m_model, kind));

@@ -56,8 +56,8 @@ void LessonFiles::saveAsAsked() {
         return;
     LessonSet set = m_lastSet;
     set.params = m_current();
-    if (const std::optional<FileFailure> failure = saveLessonFile(path, set)) {
-        showFileError(m_platform, *failure);
+    if (const std::optional<FileError> failure = saveLessonFile(path, set)) {
+        showSaveError(m_platform, path, *failure);
         return;
     }
     m_lastSet = set;
@@ -67,15 +67,22 @@ void LessonFiles::saveAsAsked() {
 bool LessonFiles::open(const QString &path) {
     const LessonReading reading = readLessonFile(path, programTranslator());
     if (!reading.ok()) {
-        m_platform.boxes.show(QStringLiteral("Error"), QString::fromStdString(reading.error),
-                              MessageIcon::Error);
+        showRefusal(QString::fromStdString(reading.error));
         return false;
     }
-    if (!m_apply(reading.set->params))
+    return take(path, *reading.set);
+}
+
+bool LessonFiles::take(const QString &path, const LessonSet &set) {
+    if (!m_apply(set.params))
         return false;
-    m_lastSet = *reading.set;
+    m_lastSet = set;
     remember(path);
     return true;
+}
+
+void LessonFiles::showRefusal(const QString &text) {
+    m_platform.boxes.show(QStringLiteral("Error"), text, MessageIcon::Error);
 }
 
 void LessonFiles::acceptDrops(QWidget *window) {
@@ -123,18 +130,18 @@ void LessonFiles::showRecent() {
 }
 
 void LessonFiles::openRecent(const QString &path) {
-    if (!QFileInfo::exists(path)) {
-        QStringList files = keptRecentFiles();
-        files.removeAll(path);
-        keepRecentFiles(files);
-        m_platform.boxes.show(
-            QStringLiteral("information"),
-            tr("ファイル %1 はもうありません。\r\n一覧から外しました。").arg(path),
-            MessageIcon::Information);
-        // The menu is rebuilt once it has closed.
-        QMetaObject::invokeMethod(
-            this, [this] { showRecent(); }, Qt::QueuedConnection);
+    const LessonReading reading = readLessonFile(path, programTranslator());
+    if (reading.ok()) {
+        take(path, *reading.set);
         return;
     }
-    open(path);
+    // A file that no longer opens, whatever the reason, leaves the list.
+    QStringList files = keptRecentFiles();
+    files.removeAll(path);
+    keepRecentFiles(files);
+    showRefusal(QString::fromStdString(reading.error) + QStringLiteral("\r\n") +
+                tr("一覧から外しました。"));
+    // The menu is rebuilt once it has closed.
+    QMetaObject::invokeMethod(
+        this, [this] { showRecent(); }, Qt::QueuedConnection);
 }

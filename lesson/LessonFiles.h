@@ -37,8 +37,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The set read from `path` to the panel, remembered when taken.
+    bool take(const QString &path, const LessonSet &set);
+    void showRefusal(const QString &text);
     void remember(const QString &path);
     void showRecent();
+    // A recent file opened; one that does not open, whatever the reason, is
+    // reported with the reason and leaves the list.
     void openRecent(const QString &path);
 
     Platform &m_platform;

@@ -4,6 +4,7 @@
 #include "lesson/WorksheetPdf.h"
 #include "model/lesson/Worksheet.h"
 #include "ui/FileErrorBox.h"
+#include "ui/FileWrite.h"
 #include "ui/Language.h"
 
 #include <QCheckBox>
@@ -112,29 +113,48 @@ bool WorksheetDialog::write() {
                               MessageIcon::Information);
         return false;
     }
+    const SheetContents contents{questionsCheck->isChecked(), quantitiesCheck->isChecked(),
+                                 netCheck->isChecked(), constructionCheck->isChecked()};
+    if (!contents.questions && !contents.quantities && !contents.net && !contents.construction) {
+        m_platform.boxes.show(QStringLiteral("information"),
+                              tr("問題用紙の内容を一つ以上選んでください。"),
+                              MessageIcon::Information);
+        return false;
+    }
     const QString code = QString::fromStdString(seedCode(*seed));
-    const QString filter = tr("PDF (*.pdf)");
-    const QString students = m_platform.dialogs.saveFileName(
-        this, tr("問題用紙を保存"), tr("問題用紙-%1.pdf").arg(code), filter, QStringLiteral("pdf"));
+    const QString students =
+        m_platform.dialogs.saveFileName(this, tr("問題用紙を保存"), tr("問題用紙-%1.pdf").arg(code),
+                                        tr("PDF (*.pdf)"), QStringLiteral("pdf"));
     if (students.isEmpty())
         return false;
-    const QString answers = m_platform.dialogs.saveFileName(
-        this, tr("解答を保存"), tr("解答-%1.pdf").arg(code), filter, QStringLiteral("pdf"));
+    const QString answers = askAnswersFile(students, code);
     if (answers.isEmpty())
         return false;
     const SheetTranslator sheet(languageChoice->currentData().toString());
     const std::vector<Variant> variants = worksheetVariants(*seed, variantsSpin->value(), sheet);
-    const SheetContents contents{questionsCheck->isChecked(), quantitiesCheck->isChecked(),
-                                 netCheck->isChecked(), constructionCheck->isChecked()};
-    if (const std::optional<FileFailure> failure =
-            saveWorksheets(students, answers, variants, contents, sheet)) {
-        showFileError(m_platform, *failure);
+    QString failed;
+    if (const std::optional<FileError> failure =
+            saveWorksheets(students, answers, variants, contents, sheet, &failed)) {
+        showSaveError(m_platform, failed, *failure);
         return false;
     }
     m_platform.boxes.show(QStringLiteral("Information"),
                           tr("問題用紙と解答を保存しました。\r\n%1\r\n%2").arg(students, answers),
                           MessageIcon::Information);
     return true;
+}
+
+QString WorksheetDialog::askAnswersFile(const QString &students, const QString &code) {
+    for (;;) {
+        const QString answers =
+            m_platform.dialogs.saveFileName(this, tr("解答を保存"), tr("解答-%1.pdf").arg(code),
+                                            tr("PDF (*.pdf)"), QStringLiteral("pdf"));
+        if (answers.isEmpty() || !isSameFile(students, answers))
+            return answers;
+        m_platform.boxes.show(QStringLiteral("information"),
+                              tr("解答は問題用紙とは別のファイルに保存します。\r\n%1").arg(answers),
+                              MessageIcon::Information);
+    }
 }
 
 bool WorksheetDialog::openCode() {

@@ -37,12 +37,17 @@ public:
     QPushButton *openCodeButton;
 
     // 書き出す…: the two files asked for, then written; true when written.
+    // Refused, before any file is asked for, while the sheets would hold
+    // nothing.
     bool write();
     // The parameters of the variant code typed in, to the panel.
     bool openCode();
 
 private:
     void newSeed();
+    // The key's file, asked for again while it is the sheets' file `students`;
+    // empty when cancelled.
+    QString askAnswersFile(const QString &students, const QString &code);
 
     Platform &m_platform;
     std::function<bool(const Dimensions &)> m_apply;

@@ -8,7 +8,6 @@
 #include "ui/FileWrite.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -340,28 +339,23 @@ QByteArray answersPdf(const std::vector<Variant> &variants, const SheetContents 
                  });
 }
 
-std::optional<FileFailure> saveWorksheets(const QString &studentsPath, const QString &answersPath,
-                                          const std::vector<Variant> &variants,
-                                          const SheetContents &contents, const Translator &tr,
-                                          QString *failed) {
-    const auto failure = [failed](const QString &path, FileFailure code) {
+std::optional<FileError> saveWorksheets(const QString &studentsPath, const QString &answersPath,
+                                        const std::vector<Variant> &variants,
+                                        const SheetContents &contents, const Translator &tr,
+                                        QString *failed) {
+    const auto failure = [failed](const QString &path, const FileError &error) {
         if (failed)
             *failed = path;
-        return std::optional<FileFailure>(code);
+        return std::optional<FileError>(error);
     };
     const QByteArray students = studentsPdf(variants, contents, tr);
     if (students.isEmpty())
-        return failure(studentsPath, fileErrorCode(EIO));
+        return failure(studentsPath, {fileErrorCode(EIO), {}});
     const QByteArray answers = answersPdf(variants, contents, tr);
     if (answers.isEmpty())
-        return failure(answersPath, fileErrorCode(EIO));
-    const bool studentsExisted = QFile::exists(studentsPath);
-    if (const auto code = writeFile(studentsPath, students.toStdString()))
-        return failure(studentsPath, *code);
-    if (const auto code = writeFile(answersPath, answers.toStdString())) {
-        if (!studentsExisted)
-            QFile::remove(studentsPath);
-        return failure(answersPath, *code);
-    }
+        return failure(answersPath, {fileErrorCode(EIO), {}});
+    if (const auto written = writeFiles(
+            {{studentsPath, students.toStdString()}, {answersPath, answers.toStdString()}}))
+        return failure(written->file == 0 ? studentsPath : answersPath, written->error);
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include "model/lesson/Worksheet.h"
 #include "model/text/FileErrors.h"
 #include "model/text/Text.h"
+#include "ui/FileErrorBox.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,10 +26,11 @@ QByteArray studentsPdf(const std::vector<Variant> &variants, const SheetContents
 QByteArray answersPdf(const std::vector<Variant> &variants, const SheetContents &contents,
                       const Translator &tr);
 
-// Writes both files, or neither: none, or the file failure of the first
-// that failed (a key that could not be written takes the students' file
-// back out); `failed` then names the file.
-std::optional<FileFailure> saveWorksheets(const QString &studentsPath, const QString &answersPath,
-                                          const std::vector<Variant> &variants,
-                                          const SheetContents &contents, const Translator &tr,
-                                          QString *failed = nullptr);
+// Writes both files (two different files, isSameFile), or neither: a
+// failure, or a kill, while they are written leaves the two files that were
+// there. None, or the failure of the one that failed with the system's
+// reason, which `failed` then names.
+std::optional<FileError> saveWorksheets(const QString &studentsPath, const QString &answersPath,
+                                        const std::vector<Variant> &variants,
+                                        const SheetContents &contents, const Translator &tr,
+                                        QString *failed = nullptr);

@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick openbox
   fonts-noto-cjk locales
-  e2fsprogs util-linux xdg-utils shared-mime-info poppler-utils
+  e2fsprogs util-linux strace xdg-utils shared-mime-info poppler-utils
   clang-format
   python3-ezdxf
   desktop-file-utils appstream dpkg-dev

@@ -444,6 +444,13 @@ The points where it comes out are shown as well.</translation>
     </message>
 </context>
 <context>
+    <name>FileErrorBox</name>
+    <message>
+        <source>ファイル %1 に保存できません。</source>
+        <translation>The file %1 cannot be saved.</translation>
+    </message>
+</context>
+<context>
     <name>FileErrors</name>
     <message>
         <source>ﾌｧｲﾙ名または番号が不正です。(ｺｰﾄﾞ %1)</source>
@@ -512,6 +519,10 @@ The points where it comes out are shown as well.</translation>
     <message>
         <source>ﾊﾟｽはﾌｫﾙﾀﾞです。ﾌｧｲﾙ名を指定してください。(ｺｰﾄﾞ %1)</source>
         <translation>The path is a folder: give the name of a file. (code %1)</translation>
+    </message>
+    <message>
+        <source>読み取る側が途中で閉じました。(ｺｰﾄﾞ %1)</source>
+        <translation>The reader closed before all the data was written. (code %1)</translation>
     </message>
 </context>
 <context>
@@ -737,14 +748,12 @@ Put it in the same folder as the program.</translation>
         <translation>parameters.tobrane</translation>
     </message>
     <message>
-        <source>ファイル %1 はもうありません。<byte value="xd"/>
-一覧から外しました。</source>
-        <translation>The file %1 is no longer there.<byte value="xd"/>
-It was taken off the list.</translation>
-    </message>
-    <message>
         <source>Tobrane のパラメーター (*.tobrane)</source>
         <translation>Tobrane parameters (*.tobrane)</translation>
+    </message>
+    <message>
+        <source>一覧から外しました。</source>
+        <translation>It was taken off the list.</translation>
     </message>
 </context>
 <context>
@@ -1836,6 +1845,13 @@ It was taken off the list.</translation>
     </message>
 </context>
 <context>
+    <name>WorksheetCommand</name>
+    <message>
+        <source>--worksheet と --answers には別のファイルを指定します: %1 と %2 は同じファイルです。</source>
+        <translation>--worksheet and --answers take two different files: %1 and %2 are the same file.</translation>
+    </message>
+</context>
+<context>
     <name>WorksheetDialog</name>
     <message>
         <source>問題用紙</source>
@@ -1932,6 +1948,16 @@ It was taken off the list.</translation>
     <message>
         <source>完成させる作図(&amp;R)</source>
         <translation>The const&amp;ruction to complete</translation>
+    </message>
+    <message>
+        <source>問題用紙の内容を一つ以上選んでください。</source>
+        <translation>Choose at least one thing for the sheets to hold.</translation>
+    </message>
+    <message>
+        <source>解答は問題用紙とは別のファイルに保存します。<byte value="xd"/>
+%1</source>
+        <translation>The answer key goes into another file than the worksheets.<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,9 @@
 #include "ui/Label.h"
 #include "ui/QtTranslator.h"
 
+#include <QCoreApplication>
 #include <cerrno>
+#include <cstring>
 
 QString errorMessage(FileFailure failure) {
     return qtText(fileErrorMessage(failure, programTranslator()));
@@ -12,6 +14,23 @@ QString errorMessage(FileFailure failure) {
 
 void showFileError(Platform &platform, FileFailure failure) {
     platform.boxes.show(QStringLiteral("error"), errorMessage(failure), MessageIcon::Error);
+}
+
+void showSaveError(Platform &platform, const QString &path, const FileError &error) {
+    QString text =
+        QCoreApplication::translate("FileErrorBox", "ファイル %1 に保存できません。").arg(path) +
+        QStringLiteral("\r\n") + errorMessage(error.failure);
+    if (!error.reason.isEmpty())
+        text += QStringLiteral("\r\n") + error.reason;
+    platform.boxes.show(QStringLiteral("error"), text, MessageIcon::Error);
+}
+
+FileError fileError(int errnoValue, const QFileDevice *file) {
+    if (errnoValue != 0)
+        return {fileErrorCode(errnoValue), QString::fromLocal8Bit(std::strerror(errnoValue))};
+    if (file && file->error() != QFileDevice::NoError)
+        return {fileErrorCode(0, file->error()), file->errorString()};
+    return {fileErrorCode(0), {}};
 }
 
 FileFailure fileErrorCode(int errnoValue, QFileDevice::FileError qtError) {
@@ -41,9 +60,11 @@ FileFailure fileErrorCode(int errnoValue, QFileDevice::FileError qtError) {
     case EINVAL:
     case EILSEQ:
         return FileFailure::InvalidName;
-    // A device or a pipe that takes no data now: a pipe nobody reads, or
-    // whose reader has gone.
+    // A pipe or a socket whose reader closed before all was written.
     case EPIPE:
+        return FileFailure::ReaderClosed;
+    // A device or a pipe that takes no data now: a pipe nobody reads, or one
+    // whose reader does not read.
     case ENXIO:
     case ENODEV:
     case EAGAIN:

@@ -2,10 +2,14 @@
 
 #include "ui/FileErrorBox.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <memory>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,11 +33,11 @@ bool waitWritable(int fd) {
 // A device or a pipe: written as it is, without a temporary file beside it and
 // without O_TRUNC, and opened without blocking so that a pipe nobody reads
 // fails at once instead of holding the window.
-std::optional<FileFailure> writeDirectly(const QByteArray &name, const std::string &bytes) {
+std::optional<FileError> writeDirectly(const QByteArray &name, const std::string &bytes) {
     errno = 0;
     const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return fileErrorCode(errno);
+        return fileError(errno);
     std::size_t done = 0;
     while (done < bytes.size()) {
         errno = 0;
@@ -44,7 +48,7 @@ std::optional<FileFailure> writeDirectly(const QByteArray &name, const std::stri
         if (n < 0 && errno == EAGAIN && waitWritable(fd))
             continue;
         if (n <= 0) {
-            const FileFailure failure = fileErrorCode(n < 0 ? errno : EIO);
+            const FileError failure = fileError(n < 0 ? errno : EIO);
             ::close(fd);
             return failure;
         }
@@ -52,7 +56,7 @@ std::optional<FileFailure> writeDirectly(const QByteArray &name, const std::stri
     }
     errno = 0;
     if (::close(fd) != 0)
-        return fileErrorCode(errno);
+        return fileError(errno);
     return std::nullopt;
 }
 
@@ -67,61 +71,167 @@ void keepOwnerAndMode(int fd, const struct stat &old) {
     (void)::fchmod(fd, old.st_mode & 07777);
 }
 
-// A regular file, new or old (`old`: its status): through a temporary file
-// beside it that is renamed over it at the end. Where no temporary file can be
-// made there, nothing is written. Every step is checked before the rename,
-// since commit() would rename a temporary whose last flush failed.
-std::optional<FileFailure> writeReplacing(const QString &path, const std::string &bytes,
-                                          const struct stat *old) {
-    QSaveFile file(path);
+// A regular file, new or old (`old`: its status), written whole to the
+// temporary file `file` beside it and flushed to the disk, ready to replace it.
+// Where no temporary file can be made there, nothing is written. Every step is
+// checked, since commit() would rename a temporary whose last flush failed; on
+// a failure the temporary file is discarded.
+std::optional<FileError> writeTemporary(QSaveFile &file, const std::string &bytes,
+                                        const struct stat *old) {
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return fileErrorCode(errno, file.error());
+        return fileError(errno, &file);
     if (old)
         keepOwnerAndMode(file.handle(), *old);
 
     const auto size = static_cast<qint64>(bytes.size());
-    std::optional<FileFailure> failure;
+    std::optional<FileError> failure;
     errno = 0;
     if (file.write(bytes.data(), size) != size)
-        failure = fileErrorCode(errno, file.error());
+        failure = fileError(errno, &file);
     if (!failure) {
         errno = 0;
         if (!file.flush())
-            failure = fileErrorCode(errno, file.error());
+            failure = fileError(errno, &file);
     }
     if (!failure && file.error() != QFileDevice::NoError)
-        failure = fileErrorCode(0, file.error());
-    if (failure) {
-        file.cancelWriting();
-        file.commit();
-        return failure;
+        failure = fileError(0, &file);
+    // On the disk now, so that the rename at the end has only a name to
+    // change; a file system that cannot say so is taken at its word.
+    if (!failure) {
+        errno = 0;
+        if (::fdatasync(file.handle()) != 0 && errno != EINVAL && errno != ENOSYS &&
+            errno != EOPNOTSUPP)
+            failure = fileError(errno);
     }
+    if (failure)
+        file.cancelWriting();
+    return failure;
+}
+
+// The signals that end a program unless it handles them (hangup, interrupt,
+// quit, terminate), held for the life of the object: one that comes meanwhile
+// is delivered once it ends, as it would have been before. A kill (SIGKILL)
+// cannot be held.
+class HeldSignals {
+public:
+    HeldSignals() {
+        struct sigaction hold {};
+        hold.sa_handler = [](int signal) { s_arrived[signal] = 1; };
+        sigemptyset(&hold.sa_mask);
+        for (std::size_t i = 0; i < std::size(held); ++i) {
+            s_arrived[held[i]] = 0;
+            ::sigaction(held[i], &hold, &m_before[i]);
+        }
+    }
+    ~HeldSignals() {
+        for (std::size_t i = 0; i < std::size(held); ++i) {
+            ::sigaction(held[i], &m_before[i], nullptr);
+            if (s_arrived[held[i]])
+                ::raise(held[i]);
+        }
+    }
+    HeldSignals(const HeldSignals &) = delete;
+    HeldSignals &operator=(const HeldSignals &) = delete;
+
+private:
+    static constexpr int held[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+    static inline volatile std::sig_atomic_t s_arrived[NSIG] = {};
+    struct sigaction m_before[std::size(held)]{};
+};
+
+// How a path is written, from what the file system says of it.
+struct Target {
+    std::optional<FileError> refusal; // a path that cannot be written
+    bool direct = false;              // a device or a pipe
+    std::optional<struct stat> old;   // the regular file it replaces
+};
+
+Target targetOf(const QString &path) {
+    Target target;
+    // No name, or a character no file name can hold.
+    if (path.isEmpty() || path.contains(QChar(0))) {
+        target.refusal = fileError(EINVAL);
+        return target;
+    }
+    struct stat info {};
     errno = 0;
-    if (!file.commit())
-        return fileErrorCode(errno, file.error());
-    return std::nullopt;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        if (errno != ENOENT)
+            target.refusal = fileError(errno);
+    } else if (S_ISDIR(info.st_mode)) {
+        target.refusal = fileError(EISDIR);
+    } else if (!S_ISREG(info.st_mode)) {
+        target.direct = true;
+    } else {
+        target.old = info;
+    }
+    return target;
+}
+
+// The path a write to `path` reaches: its links followed to their end, to a
+// target that need not be there yet, in its folder's real path.
+QString writtenPath(const QString &path) {
+    QFileInfo file(path);
+    for (int links = 0; file.isSymLink() && links < 40; ++links)
+        file.setFile(file.symLinkTarget());
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    if (folder.isEmpty())
+        return QDir::cleanPath(file.absoluteFilePath());
+    return QDir(folder).filePath(file.fileName());
 }
 
 } // namespace
 
-std::optional<FileFailure> writeFile(const QString &path, const std::string &bytes) {
-    // No name, or a character no file name can hold.
-    if (path.isEmpty() || path.contains(QChar(0)))
-        return fileErrorCode(EINVAL);
-    const QByteArray name = QFile::encodeName(path);
-    struct stat info {};
-    errno = 0;
-    if (::stat(name.constData(), &info) != 0) {
-        if (errno != ENOENT)
-            return fileErrorCode(errno);
-        return writeReplacing(path, bytes, nullptr);
+std::optional<FileError> writeFile(const QString &path, const std::string &bytes) {
+    if (const auto failure = writeFiles({{path, bytes}}))
+        return failure->error;
+    return std::nullopt;
+}
+
+std::optional<FilesFailure> writeFiles(const std::vector<FileToWrite> &files) {
+    std::vector<Target> targets;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        targets.push_back(targetOf(files[i].path));
+        if (const auto refusal = targets.back().refusal)
+            return FilesFailure{i, *refusal};
     }
-    if (S_ISDIR(info.st_mode))
-        return fileErrorCode(EISDIR);
-    if (!S_ISREG(info.st_mode))
-        return writeDirectly(name, bytes);
-    return writeReplacing(path, bytes, &info);
+    // Every regular file whole in its temporary file first: a failure, or a
+    // kill, until all are written leaves the files that were there.
+    std::vector<std::unique_ptr<QSaveFile>> temporaries(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (targets[i].direct)
+            continue;
+        temporaries[i] = std::make_unique<QSaveFile>(files[i].path);
+        const struct stat *old = targets[i].old ? &*targets[i].old : nullptr;
+        if (const auto failure = writeTemporary(*temporaries[i], files[i].bytes, old))
+            return FilesFailure{i, *failure};
+    }
+    // Then the devices and pipes, which take their bytes as they come.
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (targets[i].direct)
+            if (const auto failure =
+                    writeDirectly(QFile::encodeName(files[i].path), files[i].bytes))
+                return FilesFailure{i, *failure};
+    // Last the renames, one straight after the other.
+    const HeldSignals held;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!temporaries[i])
+            continue;
+        errno = 0;
+        if (!temporaries[i]->commit())
+            return FilesFailure{i, fileError(errno, temporaries[i].get())};
+    }
+    return std::nullopt;
+}
+
+bool isSameFile(const QString &a, const QString &b) {
+    struct stat first {};
+    struct stat second {};
+    if (::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+        ::stat(QFile::encodeName(b).constData(), &second) == 0)
+        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    return writtenPath(a) == writtenPath(b);
 }
 
 QString fileNameOf(const std::string &bytes) {

@@ -109,6 +109,6 @@ LessonReading readLessonBytes(const std::string &file, const std::string &bytes,
     return readLessonDocument(file, bytes, doc, tr);
 }
 
-std::optional<FileFailure> saveLessonFile(const QString &path, const LessonSet &set) {
+std::optional<FileError> saveLessonFile(const QString &path, const LessonSet &set) {
     return writeFile(path, lessonFileText(set));
 }

@@ -3,6 +3,7 @@
 #include "model/lesson/LessonFile.h"
 #include "model/text/FileErrors.h"
 #include "model/text/Text.h"
+#include "ui/FileErrorBox.h"
 
 #include <QString>
 #include <optional>
@@ -20,6 +21,6 @@ LessonReading readLessonFile(const QString &path, const Translator &tr = untrans
 LessonReading readLessonBytes(const std::string &file, const std::string &bytes,
                               const Translator &tr = untranslated());
 
-// Writes `set` to `path` through the safe file writing; 0 or the file failure
-// code.
-std::optional<FileFailure> saveLessonFile(const QString &path, const LessonSet &set);
+// Writes `set` to `path` through the safe file writing; none, or the failure
+// with the system's reason.
+std::optional<FileError> saveLessonFile(const QString &path, const LessonSet &set);

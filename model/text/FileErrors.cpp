@@ -21,6 +21,7 @@ constexpr CodeText codeTexts[] = {
     {62, QT_TRANSLATE_NOOP("FileErrors", "ﾌｧｲﾙにこれ以上ﾃﾞｰﾀがありません。(ｺｰﾄﾞ %1)")},
     {67, QT_TRANSLATE_NOOP("FileErrors", "ﾌｧｲﾙが多すぎます。(ｺｰﾄﾞ %1)")},
     {68, QT_TRANSLATE_NOOP("FileErrors", "ﾃﾞﾊﾞｲｽが準備されていません。(ｺｰﾄﾞ %1)")},
+    {69, QT_TRANSLATE_NOOP("FileErrors", "読み取る側が途中で閉じました。(ｺｰﾄﾞ %1)")},
     {70, QT_TRANSLATE_NOOP("FileErrors", "書き込みができません。(ｺｰﾄﾞ %1)")},
     {71, QT_TRANSLATE_NOOP("FileErrors", "ﾃﾞｨｽｸが準備されていません。(ｺｰﾄﾞ %1)")},
     {74, QT_TRANSLATE_NOOP("FileErrors", "ﾃﾞｨｽｸは変更できません。(ｺｰﾄﾞ %1)")},

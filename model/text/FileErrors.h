@@ -18,6 +18,7 @@ enum class FileFailure : int {
     PastTheEnd = 62,
     TooManyFiles = 67,
     DeviceNotReady = 68,
+    ReaderClosed = 69,
     NotWritable = 70,
     DiskNotReady = 71,
     DiskNotChangeable = 74,

@@ -5,6 +5,7 @@
 #include "model/analysis/Exports.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ModelAfterRun.h"
+#include "tests/support/SaveErrorText.h"
 #include "tests/support/TestPlatform.h"
 #include "ui/FileErrorBox.h"
 #include "ui/Layout.h"
@@ -383,6 +384,7 @@ struct FailureCase {
     double r;
     SaveKind kind;
     int code;
+    int systemError; // the errno the system gives
     std::function<Attempt(class FileWindowFailure &)> prepare;
 };
 
@@ -415,7 +417,8 @@ TEST_P(FileWindowFailure, ReportedTheOldFileKeptAndTheNextTryWorks) {
     pressOk(window, attempt.path);
     ASSERT_EQ(test.boxes.shown.size(), 1u);
     EXPECT_EQ(test.boxes.shown[0].title, "error");
-    EXPECT_EQ(test.boxes.shown[0].text, errorMessage(static_cast<FileFailure>(c.code)));
+    EXPECT_EQ(test.boxes.shown[0].text,
+              saveErrorText(attempt.path, static_cast<FileFailure>(c.code), c.systemError));
     EXPECT_EQ(test.boxes.shown[0].icon, MessageIcon::Error);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(exporter.window(), &window);
@@ -436,23 +439,23 @@ TEST_P(FileWindowFailure, ReportedTheOldFileKeptAndTheNextTryWorks) {
 INSTANTIATE_TEST_SUITE_P(
     Export, FileWindowFailure,
     ::testing::Values(
-        FailureCase{"directory_as_path", 55, SaveKind::ContactCoordinates, 77,
+        FailureCase{"directory_as_path", 55, SaveKind::ContactCoordinates, 77, EISDIR,
                     [](FileWindowFailure &test) {
                         return Attempt{test.scratchPath(), {}, {}};
                     }},
-        FailureCase{"missing_directory", 55, SaveKind::ContactCoordinates, 76,
+        FailureCase{"missing_directory", 55, SaveKind::ContactCoordinates, 76, ENOENT,
                     [](FileWindowFailure &test) {
                         return Attempt{test.scratchPath() + "/missing/out.csv", {}, {}};
                     }},
-        FailureCase{"dev_full", 55, SaveKind::ContactCoordinates, 61,
+        FailureCase{"dev_full", 55, SaveKind::ContactCoordinates, 61, ENOSPC,
                     [](FileWindowFailure &) {
                         return Attempt{"/dev/full", {}, {}};
                     }},
-        FailureCase{"empty_path", 55, SaveKind::AnalysisData, 52,
+        FailureCase{"empty_path", 55, SaveKind::AnalysisData, 52, EINVAL,
                     [](FileWindowFailure &) {
                         return Attempt{"", {}, {}};
                     }},
-        FailureCase{"immutable_file", 55, SaveKind::ContactCoordinates, 70,
+        FailureCase{"immutable_file", 55, SaveKind::ContactCoordinates, 70, EPERM,
                     [](FileWindowFailure &test) {
                         Attempt a = oldFileIn(test.scratchPath());
                         if (!test.makeImmutable(a.path))
@@ -460,6 +463,7 @@ INSTANTIATE_TEST_SUITE_P(
                         return a;
                     }},
         FailureCase{"full_small_file_system_analysis_below_16KiB", 70, SaveKind::AnalysisData, 61,
+                    ENOSPC,
                     [](FileWindowFailure &test) {
                         const QString small = test.scratchPath() + "/small";
                         if (!test.mountSmall(small, "8k"))
@@ -467,7 +471,7 @@ INSTANTIATE_TEST_SUITE_P(
                         return oldFileIn(small);
                     }},
         FailureCase{"full_small_file_system_contact_above_16KiB", 55, SaveKind::ContactCoordinates,
-                    61,
+                    61, ENOSPC,
                     [](FileWindowFailure &test) {
                         const QString small = test.scratchPath() + "/small";
                         if (!test.mountSmall(small, "8k"))
@@ -482,7 +486,8 @@ TEST_F(FileWindow, DevFullStaysADevice) {
     struct stat info {};
     ASSERT_EQ(stat("/dev/full", &info), 0);
     EXPECT_TRUE(S_ISCHR(info.st_mode));
-    EXPECT_EQ(test.boxes.shown.at(0).text, errorMessage(FileFailure::DiskFull));
+    EXPECT_EQ(test.boxes.shown.at(0).text,
+              saveErrorText("/dev/full", FileFailure::DiskFull, ENOSPC));
 }
 
 } // namespace

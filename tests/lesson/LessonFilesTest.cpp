@@ -2,6 +2,7 @@
 #include "model/parameters/Startup.h"
 #include "tests/app/StartedProgram.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/SaveErrorText.h"
 #include "ui/KeptChoices.h"
 #include "ui/LessonFileRead.h"
 
@@ -52,6 +53,18 @@ TEST(LessonFiles, ASavedSetOpensAgainToTheSameValues) {
     expectValues(panelValues(program), saved);
     EXPECT_EQ(program.config.valueLabel[0]->text(), QString::number(saved.coneRadius, 'f', 1));
     EXPECT_EQ(keptRecentFiles().value(0), p.test.dialogs.savePath);
+}
+
+TEST(LessonFiles, ASaveThatFailsNamesTheFileAndTheReason) {
+    const QTemporaryDir dir;
+    StartedProgram p;
+    keepRecentFiles({});
+    p.test.dialogs.savePath = dir.filePath(QStringLiteral("none/a.tobrane"));
+    p.program.lessonFiles.saveAsAsked();
+    ASSERT_EQ(p.test.boxes.shown.size(), 1u);
+    EXPECT_EQ(p.test.boxes.shown[0].text,
+              saveErrorText(p.test.dialogs.savePath, FileFailure::PathNotFound, ENOENT));
+    EXPECT_TRUE(keptRecentFiles().isEmpty());
 }
 
 TEST(LessonFiles, ABadFileShowsWhatIsWrongAndChangesNothing) {
@@ -187,7 +200,7 @@ TEST(LessonFiles, RandomAndTruncatedBytesAreRefusedOrRead) {
     EXPECT_GT(read, 0);
 }
 
-TEST(LessonFiles, ADroppedFileOpensAndAMissingRecentFileIsDropped) {
+TEST(LessonFiles, ADroppedFileOpens) {
     const QTemporaryDir dir;
     StartedProgram p;
     Program &program = p.program;
@@ -204,16 +217,59 @@ TEST(LessonFiles, ADroppedFileOpensAndAMissingRecentFileIsDropped) {
     EXPECT_TRUE(drop.isAccepted());
     QCoreApplication::processEvents();
     expectValues(panelValues(program), {120, 250, 100, 40});
+    EXPECT_EQ(keptRecentFiles().value(0), path);
+}
 
-    QFile::remove(path);
-    program.menus.recentMenu->aboutToShow();
-    const QList<QAction *> entries = program.menus.recentMenu->actions();
-    ASSERT_FALSE(entries.isEmpty());
-    EXPECT_EQ(entries[0]->data().toString().toStdString(), path.toStdString());
-    entries[0]->trigger();
-    ASSERT_EQ(p.test.boxes.shown.size(), 1u);
-    EXPECT_TRUE(p.test.boxes.shown[0].text.contains(path));
-    EXPECT_FALSE(keptRecentFiles().contains(path));
+// A recent file that no longer opens, whatever the reason, is reported with
+// the reason opening it gives and leaves the list; the others stay.
+TEST(LessonFiles, ARecentFileThatNoLongerOpensIsReportedAndLeavesTheList) {
+    const QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("good.tobrane"));
+    writeBytes(good, setText("\"R\": 120, \"H\": 250, \"h\": 100, \"r\": 40"));
+    const QString loop = dir.filePath(QStringLiteral("loop.tobrane"));
+    ASSERT_TRUE(QFile::link(loop, loop));
+    const QString fifo = dir.filePath(QStringLiteral("pipe.tobrane"));
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const QString folder = dir.filePath(QStringLiteral("folder.tobrane"));
+    QDir().mkpath(folder);
+    const QString large = dir.filePath(QStringLiteral("large.tobrane"));
+    {
+        QFile file(large);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(100 * 1024 * 1024));
+    }
+    const QString notJson = dir.filePath(QStringLiteral("text.tobrane"));
+    writeBytes(notJson, "parameters");
+    const struct {
+        const char *name;
+        QString path;
+        const char *what;
+    } cases[] = {
+        {"no longer there", dir.filePath(QStringLiteral("gone.tobrane")), "ファイルがありません。"},
+        {"a link in a loop", loop, "ファイルを読めません。"},
+        {"a folder", folder, "フォルダです。"},
+        {"a pipe", fifo, "通常のファイルではありません。"},
+        {"a device", QStringLiteral("/dev/zero"), "通常のファイルではありません。"},
+        {"100 MB", large, "ファイルが大きすぎます (1 MiB まで)。"},
+        {"not JSON", notJson, "JSON ではありません (1 行 2 文字目)。"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        StartedProgram p;
+        keepRecentFiles({c.path, good});
+        p.program.menus.recentMenu->aboutToShow();
+        const QList<QAction *> entries = p.program.menus.recentMenu->actions();
+        ASSERT_EQ(entries.size(), 2);
+        entries[0]->trigger();
+        ASSERT_EQ(p.test.boxes.shown.size(), 1u);
+        EXPECT_EQ(p.test.boxes.shown[0].text.toStdString(), "ファイル " + c.path.toStdString() +
+                                                                " を開けません。\r\n" + c.what +
+                                                                "\r\n一覧から外しました。");
+        EXPECT_EQ(keptRecentFiles().join(QChar('\n')).toStdString(), good.toStdString());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(p.program.menus.recentMenu->actions().size(), 1);
+        expectValues(panelValues(p.program), startupDimensions());
+    }
 }
 
 TEST(LessonFiles, TheLastSetComesBackAtTheNextStartUnlessAFileOrParamsAreGiven) {

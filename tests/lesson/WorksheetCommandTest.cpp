@@ -40,6 +40,11 @@ std::string pdfText(const std::string &path) {
     return text;
 }
 
+// The first bytes of the file at `path`, enough to tell an old file from a PDF.
+std::string opening(const fs::path &path) {
+    return contents(path).substr(0, 16);
+}
+
 bool contains(const std::string &text, const std::string &part) {
     return text.find(part) != std::string::npos;
 }
@@ -140,6 +145,92 @@ TEST(WorksheetCommand, BadInputExitsWithOneLineAndWritesNoFile) {
         EXPECT_EQ(o.err, c.err);
         EXPECT_TRUE(entries(s.dir).empty());
     }
+}
+
+// The sheets and the key named so that they are one file: refused before
+// anything is written, the file there before kept.
+TEST(WorksheetCommand, OneFileUnderTwoNamesIsRefused) {
+    const Scratch s;
+    fs::create_directories(s.dir / "sub");
+    const std::string sheets = s.path("w.pdf");
+    const struct {
+        const char *name;
+        bool sheetsThere; // w.pdf there before
+        std::string answers;
+    } cases[] = {
+        {"the same path with ./", true, s.path("./w.pdf")},
+        {"the same path through ../", true, s.path("sub/../w.pdf")},
+        {"a link to the sheets", true, s.path("link.pdf")},
+        {"a link to sheets not yet written", false, s.path("link.pdf")},
+    };
+    fs::create_symlink("w.pdf", s.dir / "link.pdf");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(sheets);
+        if (c.sheetsThere)
+            std::ofstream(sheets) << "old sheets";
+        const Outcome o = run(program, {"--worksheet", sheets, "--answers", c.answers}, s.dir);
+        EXPECT_EQ(o.status, 2);
+        EXPECT_EQ(o.err, "tobrane: --worksheet と --answers には別のファイルを指定します: " +
+                             sheets + " と " + c.answers + " は同じファイルです。\n");
+        if (c.sheetsThere) {
+            EXPECT_EQ(opening(sheets), "old sheets");
+        }
+        std::set<std::string> left{"link.pdf", "sub"};
+        if (c.sheetsThere)
+            left.insert("w.pdf");
+        EXPECT_EQ(entries(s.dir), left);
+    }
+}
+
+// A pair that cannot be written whole leaves the pair that was there: a key
+// into a folder that is not there, a key that goes over a file size limit the
+// sheets stay under (with the finished constructions it is the larger), and a
+// run killed while it writes: at the second flush to disk, the key's, made
+// before either file is replaced.
+TEST(WorksheetCommand, AFailureOrAKillLeavesTheOldPair) {
+    const Scratch s;
+    const std::vector<std::string> sheetsAndKey = {
+        "--worksheet", s.path("s.pdf"), "--answers", s.path("k.pdf"), "--variants",
+        "2",           "--seed",        "K7Q2",      "--contents",    "construction"};
+    const struct {
+        const char *name;
+        std::vector<std::string> launcher; // what runs the program
+        std::vector<std::string> args;
+        int status; // -1: killed
+    } cases[] = {
+        {"a key into a missing folder",
+         {},
+         {"--worksheet", s.path("s.pdf"), "--answers", s.path("none/k.pdf")},
+         2},
+        {"a key over the file size limit",
+         {"/usr/bin/prlimit", "--fsize=20000", "--"},
+         sheetsAndKey,
+         2},
+        {"killed while the key is written",
+         {"/usr/bin/strace", "-f", "-o", "/dev/null", "-e", "trace=fdatasync", "-e",
+          "inject=fdatasync:signal=SIGKILL:when=2"},
+         sheetsAndKey,
+         -1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(s.dir / "s.pdf") << "old sheets";
+        std::ofstream(s.dir / "k.pdf") << "old key";
+        std::vector<std::string> command = c.launcher;
+        command.push_back(program);
+        command.insert(command.end(), c.args.begin(), c.args.end());
+        const Outcome o =
+            run(command[0], std::vector<std::string>(command.begin() + 1, command.end()), s.dir);
+        EXPECT_EQ(o.status, c.status) << o.err;
+        EXPECT_EQ(opening(s.dir / "s.pdf"), "old sheets");
+        EXPECT_EQ(opening(s.dir / "k.pdf"), "old key");
+        EXPECT_EQ(entries(s.dir), (std::set<std::string>{"k.pdf", "s.pdf"}));
+    }
+    // Without the limit the same run writes both.
+    ASSERT_EQ(run(program, sheetsAndKey, s.dir).status, 0);
+    EXPECT_LT(contents(s.dir / "s.pdf").size(), 20000u);
+    EXPECT_GT(contents(s.dir / "k.pdf").size(), 20000u);
 }
 
 // The pages of pdftotext's text, each ended by a form feed.

@@ -123,7 +123,8 @@ public:
     int beeps = 0;
 };
 
-// Answers the file dialogs with `savePath` and `openPath` (empty: cancelled) and the print
+// Answers the save dialogs with the paths queued in `savePaths`, then with
+// `savePath`, the open dialog with `openPath` (empty: cancelled), and the print
 // dialog with a PDF printer writing to `printTo` (empty: cancelled); records
 // what was asked.
 class ScriptedOutputDialogs : public OutputDialogs {
@@ -134,7 +135,11 @@ public:
     QString saveFileName(QWidget *, const QString &title, const QString &suggested,
                          const QString &filter, const QString &suffix) override {
         saves.push_back({title, suggested, filter, suffix});
-        return savePath;
+        if (savePaths.empty())
+            return savePath;
+        const QString path = savePaths.front();
+        savePaths.pop_front();
+        return path;
     }
     QString openFileName(QWidget *, const QString &title, const QString &) override {
         opensAsked.push_back(title);
@@ -150,6 +155,7 @@ public:
     }
     int chosen = -2;
     std::vector<QStringList> choicesOffered;
+    std::deque<QString> savePaths;
     QString savePath;
     QString openPath;
     std::vector<QString> opensAsked;

@@ -259,8 +259,8 @@ TEST(WriteExportFile, PipesNeverHoldTheProgram) {
 }
 
 // A reader that opens the pipe, takes one byte and goes: the write that
-// follows fails with EPIPE, which the program reports like any pipe that takes
-// no data, instead of dying of the signal.
+// follows fails with EPIPE, which the program reports as a reader that closed
+// early, instead of dying of the signal.
 TEST(WriteExportFile, APipeWhoseReaderLeavesIsReportedNotFatal) {
     QTemporaryDir dir;
     const QString path = dir.filePath("pipe");
@@ -287,7 +287,7 @@ TEST(WriteExportFile, APipeWhoseReaderLeavesIsReportedNotFatal) {
         reader.join();
         return result;
     });
-    EXPECT_EQ(code, 68);
+    EXPECT_EQ(code, 69);
     EXPECT_EQ(entries(dir.path()), QStringList{"pipe"});
 }
 
