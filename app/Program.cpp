@@ -275,10 +275,7 @@ void Program::languageChosen(const QString &language) {
 
 void Program::speedChosen(double speed) {
     model.run.speed = speed;
-    // A run going on goes on at the new speed.
-    Timer &timer = config.drawTimer();
-    if (timer.isEnabled())
-        timer.setInterval(tickInterval(model.constants.timerInterval, speed));
+    scene.speedChanged();
     keepRunSpeed(speed);
     showChoices();
 }

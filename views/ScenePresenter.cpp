@@ -127,10 +127,19 @@ void ScenePresenter::startRun() {
     m.run.runIndex = 1;
     m.run.runPhase = RunPhase::Insertion;
     notifyChanged();
+    startTicking();
+}
 
+void ScenePresenter::startTicking() {
     Timer &timer = m_panel.drawTimer();
-    timer.setInterval(tickInterval(m.constants.timerInterval, m.run.speed));
+    timer.setInterval(tickInterval(m_model.constants.timerInterval, m_model.run.speed));
     timer.setEnabled(true);
+}
+
+void ScenePresenter::speedChanged() {
+    // A paused run takes the speed when it goes on.
+    if (m_panel.drawTimer().isEnabled())
+        startTicking();
 }
 
 void ScenePresenter::tick() {
@@ -165,7 +174,7 @@ void ScenePresenter::endPhase(RunEvent event) {
                               QCoreApplication::translate("Run", "挿入終了！"),
                               MessageIcon::Information);
         beginExtraction(m.run, m.results.contacts.size());
-        timer.setEnabled(true);
+        startTicking();
         return;
     }
     m_platform.boxes.show(QStringLiteral("information"),
@@ -211,8 +220,7 @@ void ScenePresenter::stopOrResume() {
         endPhase(pending);
         return;
     }
-    timer.setInterval(tickInterval(m_model.constants.timerInterval, run.speed));
-    timer.setEnabled(true);
+    startTicking();
 }
 
 int ScenePresenter::shownEntry() const {

@@ -45,6 +45,9 @@ public:
     void tick();
     // "stop" / "resume".
     void stopOrResume();
+    // The run's speed in the model was chosen anew: a run that is ticking
+    // ticks at it at once, a paused one from when it goes on.
+    void speedChanged();
     // While paused: `delta` entries on (or back, when negative) in the phase
     // shown, within its entries.
     void step(int delta);
@@ -63,6 +66,8 @@ public:
 
 private:
     void showCrossings();
+    // The panel's timer ticking at the run's speed.
+    void startTicking();
     // The movement lines and markers of the static scene, and the far lines
     // where the extraction will begin.
     void placeStaticOverlays();
