@@ -284,16 +284,20 @@ void ParameterPanel::editValue(int k, bool afterClick) {
     editor->selectAll();
     m_editor = editor;
     // The editor ends before what it leads to: a refusal's box takes the focus.
-    const auto end = [this, k, editor] {
+    const auto end = [editor] {
         editor->hide();
         editor->deleteLater();
-        valueLabel[k]->setFocus(Qt::OtherFocusReason);
     };
     connect(editor, &ParameterEditor::entered, this, [this, k, end](const QString &text) {
         end();
         enterValue(k, text);
+        focusParameter(k);
     });
-    connect(editor, &ParameterEditor::cancelled, this, end);
+    connect(editor, &ParameterEditor::escaped, this, [this, k, end] {
+        end();
+        focusParameter(k);
+    });
+    connect(editor, &ParameterEditor::left, this, end);
     editor->show();
     editor->setFocus(Qt::OtherFocusReason);
 }
@@ -317,6 +321,12 @@ void ParameterPanel::enterValue(int k, const QString &text) {
     const double v = std::get<double>(entry);
     if (v != m_parameters.parameter(k))
         changeParameter(k, v);
+}
+
+void ParameterPanel::focusParameter(int k) {
+    // A box closed on the way may leave no window active.
+    valueLabel[k]->activateWindow();
+    valueLabel[k]->setFocus(Qt::OtherFocusReason);
 }
 
 QLineEdit *ParameterPanel::valueEditor() const {

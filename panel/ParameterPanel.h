@@ -165,6 +165,8 @@ private:
     void redrawOrRestore(int k, const Kept &kept);
     Refusal redraw();
     void showValue(int k);
+    // The keyboard focus on parameter k's value label, in the active window.
+    void focusParameter(int k);
     void moveKnob(int k, double left);
     // True where a drop lands on the window itself, not on one of its
     // controls (lines take no events and count as surface).
