@@ -16,10 +16,12 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStyleHints>
 #include <algorithm>
 #include <cmath>
 #include <variant>
@@ -98,7 +100,10 @@ ParameterPanel::ParameterPanel(Parameters &parameters, Platform &platform, QWidg
         // A click on either label gives the parameter's value label the focus.
         connect(parameterLabels[i], &ClickLabel::clicked, this, [this, i] {
             valueLabel[i % Parameters::count]->setFocus(Qt::MouseFocusReason);
-            labelClick(i);
+            if (i < Parameters::count)
+                labelClick(i);
+            else
+                deferValueClick(i);
         });
     }
 
@@ -144,6 +149,9 @@ ParameterPanel::ParameterPanel(Parameters &parameters, Platform &platform, QWidg
     knobColourTimer->setEnabled(false);
     knobColourTimer->setInterval(500);
     knobColourTimer->setHandler([this] { knobColourTick(); });
+    valueClickTimer = m_platform.timers.create();
+    valueClickTimer->setEnabled(false);
+    valueClickTimer->setHandler([this] { settleValueClick(); });
     retranslate();
 }
 
@@ -223,6 +231,7 @@ double ParameterPanel::lineX2(int) const {
 }
 
 void ParameterPanel::knobDrop(int k, double x) {
+    settleValueClick();
     if (runTimer->isEnabled())
         return;
     const Kept kept = keep(k);
@@ -234,6 +243,7 @@ void ParameterPanel::knobDrop(int k, double x) {
 }
 
 void ParameterPanel::labelClick(int i) {
+    settleValueClick();
     if (runTimer->isEnabled())
         return;
     const bool nameLabel = i < Parameters::count;
@@ -254,26 +264,44 @@ void ParameterPanel::labelClick(int i) {
     showValue(k);
     placeKnob(k);
     redrawOrRestore(k, kept);
-    if (!nameLabel)
-        m_lastClick = std::pair{k, kept};
+}
+
+void ParameterPanel::deferValueClick(int i) {
+    if (runTimer->isEnabled())
+        return;
+    settleValueClick();
+    m_waitingClick = i;
+    valueClickTimer->setInterval(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    valueClickTimer->setEnabled(true);
+}
+
+void ParameterPanel::settleValueClick() {
+    if (!m_waitingClick)
+        return;
+    const int i = *m_waitingClick;
+    m_waitingClick.reset();
+    valueClickTimer->setEnabled(false);
+    labelClick(i);
 }
 
 void ParameterPanel::parameterKey(int k, ParameterKey key) {
+    settleValueClick();
     changeParameter(k, keyedValue(key, m_parameters.parameter(k), m_parameters.range(k)));
 }
 
 void ParameterPanel::parameterRequest(int k, double requested) {
+    settleValueClick();
     changeParameter(k, requestedValue(requested, m_parameters.parameter(k), m_parameters.range(k)));
 }
 
 void ParameterPanel::editValue(int k, bool afterClick) {
+    if (afterClick && m_waitingClick == k + Parameters::count) {
+        m_waitingClick.reset();
+        valueClickTimer->setEnabled(false);
+    }
+    settleValueClick();
     if (runTimer->isEnabled())
         return;
-    if (afterClick && m_lastClick && m_lastClick->first == k) {
-        restore(k, m_lastClick->second);
-        redraw();
-    }
-    m_lastClick.reset();
     delete m_editor;
     auto *editor = new ParameterEditor(m_body);
     editor->setObjectName(QStringLiteral("parameterEditor%1").arg(k));
@@ -303,6 +331,7 @@ void ParameterPanel::editValue(int k, bool afterClick) {
 }
 
 void ParameterPanel::enterValue(int k, const QString &text) {
+    settleValueClick();
     if (runTimer->isEnabled())
         return;
     const QString point = locale().decimalPoint();
@@ -344,6 +373,7 @@ void ParameterPanel::changeParameter(int k, std::optional<double> v) {
 }
 
 bool ParameterPanel::setParameters(const Dimensions &d) {
+    settleValueClick();
     if (runTimer->isEnabled())
         return false;
     const std::array<double, Parameters::count> kept = keep(0).values;
@@ -403,6 +433,7 @@ int ParameterPanel::droppedKnob(const QObject *source, const QMimeData *payload)
 }
 
 void ParameterPanel::lockForRun() {
+    settleValueClick();
     drawButton->setEnabled(false);
     for (auto *label : parameterLabels)
         label->setEnabled(false);

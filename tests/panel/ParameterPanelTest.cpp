@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyleHints>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,7 +50,7 @@ TEST_F(PanelTest, StartUpPlacesKnobsAndWritesLabelsAndToolTips) {
     EXPECT_FALSE(panel->saveButton->isEnabled());
     EXPECT_EQ(panel->defaultButton(), panel->drawButton);
 
-    ASSERT_EQ(seams.timers.created.size(), 2u);
+    ASSERT_EQ(seams.timers.created.size(), 3u);
     EXPECT_EQ(seams.timers.created[0], panel->runTimer.get());
     EXPECT_EQ(panel->knobColourTimer->interval(), 500);
     EXPECT_FALSE(panel->knobColourTimer->isEnabled());
@@ -249,7 +251,7 @@ TEST_F(PanelTest, LabelClicksStepByOneAndWrap) {
         setParameter(3, 10);
         setParameter(0, c.from);
         redraws.clear();
-        singleClick(panel->parameterLabels[c.label]);
+        clickAlone(panel->parameterLabels[c.label]);
         EXPECT_EQ(model.parameters.coneRadius, c.to);
         EXPECT_EQ(valueText(0), QString::fromUtf8(c.text));
         EXPECT_EQ(panel->knobLeft(0), home + 960 * (c.to - 50) / 100);
@@ -266,24 +268,48 @@ TEST_F(PanelTest, EachClickOfADoubleClickOnANameStepsAndOnAValueOpensTheEditor) 
     EXPECT_EQ(model.parameters.cylHeight, 113);
     EXPECT_EQ(redraws.size(), 2u);
 
-    // The double click's first press raised the value; the editor takes it
-    // back and starts from the value before it.
-    QWidget *value = panel->parameterLabels[6];
+    // With R at 100, r at 56 would be refused: the double click on r's value
+    // steps nothing, draws nothing and opens the editor on the value shown.
+    setParameter(0, 100);
+    redraws.clear();
+    QWidget *value = panel->parameterLabels[7];
     click(value, QEvent::MouseButtonPress);
     click(value, QEvent::MouseButtonRelease);
-    EXPECT_EQ(model.parameters.cylHeight, 114);
     click(value, QEvent::MouseButtonDblClick);
     click(value, QEvent::MouseButtonRelease);
-    EXPECT_EQ(model.parameters.cylHeight, 113);
-    EXPECT_EQ(valueText(2), QStringLiteral("113.0"));
     ASSERT_NE(panel->valueEditor(), nullptr);
-    EXPECT_EQ(panel->valueEditor()->text(), QStringLiteral("113.0"));
+    EXPECT_EQ(panel->valueEditor()->text(), QStringLiteral("55.0"));
+    EXPECT_FALSE(valueClickTimer().tick());
+    EXPECT_EQ(model.parameters.cylRadius, 55);
+    EXPECT_EQ(valueText(3), QStringLiteral("55.0"));
+    EXPECT_TRUE(redraws.empty());
+}
+
+// A single click on a value steps once the double-click interval has passed
+// without a second click; a change of another kind meanwhile comes after it.
+TEST_F(PanelTest, AValueClickStepsOnceTheDoubleClickIntervalHasPassed) {
+    singleClick(panel->parameterLabels[6]);
+    EXPECT_EQ(model.parameters.cylHeight, 115);
+    EXPECT_TRUE(redraws.empty());
+    EXPECT_EQ(valueClickTimer().interval(),
+              QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    ASSERT_TRUE(valueClickTimer().tick());
+    EXPECT_EQ(model.parameters.cylHeight, 116);
+    EXPECT_EQ(valueText(2), QStringLiteral("116.0"));
+    EXPECT_EQ(redraws.size(), 1u);
+    EXPECT_FALSE(valueClickTimer().tick());
+
+    singleClick(panel->parameterLabels[6]);
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QCoreApplication::sendEvent(panel->valueLabel[2], &up);
+    EXPECT_EQ(model.parameters.cylHeight, 118);
+    EXPECT_FALSE(valueClickTimer().tick());
 }
 
 TEST_F(PanelTest, RefusedChangeShowsThenIsUndoneAndDrawnAgain) {
     // At 72 the radius knob stands at a left that no whole pixel gives back.
     for (int i = 0; i < 17; ++i)
-        singleClick(panel->parameterLabels[7]);
+        clickAlone(panel->parameterLabels[7]);
     ASSERT_EQ(model.parameters.cylRadius, 72);
     ASSERT_EQ(panel->knobLeft(3), home + 960 * 62 / 90.0);
 
@@ -296,7 +322,7 @@ TEST_F(PanelTest, RefusedChangeShowsThenIsUndoneAndDrawnAgain) {
         const char *refusedLabel;
     };
     const Case cases[] = {
-        {"radius 73 too thick for the cone", [] {}, [&] { singleClick(panel->parameterLabels[7]); },
+        {"radius 73 too thick for the cone", [] {}, [&] { clickAlone(panel->parameterLabels[7]); },
          3, 73, "73.0"},
         {"radius knob dropped at the line's end", [] {}, [&] { dropKnob(3, 3705, lineY[3]); }, 3,
          100, "100.0"},
@@ -342,7 +368,7 @@ TEST_F(PanelTest, NothingChangesWhileTheAnimationTimerRuns) {
     panel->runTimer->setEnabled(true);
     dropKnob(0, 3000, lineY[0]);
     singleClick(panel->parameterLabels[1]);
-    singleClick(panel->parameterLabels[7]);
+    clickAlone(panel->parameterLabels[7]);
     EXPECT_EQ(values(), (std::array<double, 4>{130, 260, 115, 55}));
     EXPECT_EQ(panel->knobLeft(0), home + 768);
     EXPECT_EQ(valueText(1), QStringLiteral("260.0"));
@@ -354,7 +380,7 @@ TEST_F(PanelTest, RunLocksAndUnlocksThePanel) {
     EXPECT_FALSE(panel->drawButton->isEnabled());
     EXPECT_FALSE(panel->parameterDiagram->isVisibleTo(panel.get()));
     EXPECT_TRUE(panel->piercedConePicture->isVisibleTo(panel.get()));
-    singleClick(panel->parameterLabels[4]);
+    clickAlone(panel->parameterLabels[4]);
     EXPECT_EQ(model.parameters.coneRadius, 130);
 
     panel->unlockAfterRun();
@@ -364,7 +390,7 @@ TEST_F(PanelTest, RunLocksAndUnlocksThePanel) {
     EXPECT_FALSE(panel->piercedConePicture->isVisibleTo(panel.get()));
     for (auto *knob : panel->knobPictures)
         EXPECT_TRUE(knob->isEnabled());
-    singleClick(panel->parameterLabels[4]);
+    clickAlone(panel->parameterLabels[4]);
     EXPECT_EQ(model.parameters.coneRadius, 131);
 
     panel->disableSave();
