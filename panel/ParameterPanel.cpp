@@ -40,6 +40,12 @@ constexpr double lineTop = 3720;
 constexpr double knobTop = 3675;
 constexpr double knobSize = 90;
 constexpr double labelTop = 3600;
+constexpr double valueLabelLeft = 4320;
+constexpr double valueLabelHeight = 195;
+// The box that shows a dragged knob's value, in the name labels' font and
+// height.
+constexpr double dragValueWidth = 735;
+constexpr double dragValueHeight = 255;
 // The menu bar above the laid-out controls.
 constexpr double menuBarHeight = 360;
 
@@ -55,7 +61,7 @@ QPushButton *makePanelButton(QWidget *parent, const char *name, double left) {
 
 ParameterLabel *makeValueLabel(QWidget *parent, const QString &caption, double left, double top) {
     auto *label = new ParameterLabel(caption, parent);
-    placeControl(label, left, top, 735, 195);
+    placeControl(label, left, top, 735, valueLabelHeight);
     return label;
 }
 
@@ -84,7 +90,8 @@ ParameterPanel::ParameterPanel(Parameters &parameters, Platform &platform, QWidg
         const double top = labelTop + rowStep * k;
         auto *name =
             makeLabel(m_body, QString(), 360, top, 1575, 255, monospaceFont(9, true), layoutBlue);
-        auto *value = makeValueLabel(m_body, QString::fromUtf8(valueCaptions[k]), 4320, top);
+        auto *value =
+            makeValueLabel(m_body, QString::fromUtf8(valueCaptions[k]), valueLabelLeft, top);
         connect(value, &ParameterLabel::keyed, this,
                 [this, k](ParameterKey key) { parameterKey(k, key); });
         connect(value, &ParameterLabel::valueRequested, this,
@@ -119,9 +126,13 @@ ParameterPanel::ParameterPanel(Parameters &parameters, Platform &platform, QWidg
         moveKnob(k, knobHomeLeft);
     }
 
-    m_dragValue = makeLabel(m_body, QString(), 0, 0, 735, 195, monospaceFont(9, true), layoutBlue);
+    m_dragValue = makeLabel(m_body, QString(), 0, 0, dragValueWidth, dragValueHeight,
+                            monospaceFont(9, true), layoutBlue);
     m_dragValue->setObjectName(QStringLiteral("dragValueLabel"));
     m_dragValue->setAlignment(Qt::AlignCenter);
+    // Opaque, so that each new value is painted over a clean box.
+    m_dragValue->setAttribute(Qt::WA_TranslucentBackground, false);
+    m_dragValue->setAttribute(Qt::WA_NoSystemBackground, false);
     m_dragValue->setAutoFillBackground(true);
     setSingleBorder(m_dragValue);
     m_dragValue->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -539,9 +550,14 @@ void ParameterPanel::showDraggedValue(int k, double x) {
     const QString text = qtText(fixedText(valueAtKnobLeft(k, left), 1));
     valueLabel[k]->setText(text);
     m_dragValue->setText(text);
-    // Above the knob's line, centred on where the knob would stand.
-    placeControl(m_dragValue, left + knobSize / 2 - 735.0 / 2, knobTop + rowStep * k - 225, 735,
-                 195);
+    // On the knob's own line beside where the knob would stand: right of it
+    // where the box ends before the value label, else left of it.
+    const double gap = 45;
+    const double right = left + knobSize + gap;
+    const double boxLeft =
+        right + dragValueWidth + gap <= valueLabelLeft ? right : left - gap - dragValueWidth;
+    placeControl(m_dragValue, boxLeft, lineTop + rowStep * k - dragValueHeight / 2, dragValueWidth,
+                 dragValueHeight);
     m_dragValue->show();
     m_dragValue->raise();
 }

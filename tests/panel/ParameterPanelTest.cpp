@@ -13,7 +13,9 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleHints>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -205,6 +207,52 @@ TEST_F(PanelTest, DropsThatChangeNothing) {
         EXPECT_EQ(panel->knobLeft(0), home + 768);
         EXPECT_EQ(panel->knobLeft(3), home + 480);
         EXPECT_TRUE(redraws.empty());
+    }
+}
+
+// A knob dragged slowly along its line: the box with the value it would give
+// reaches the screen whole at each step, and stands on the knob's own row
+// beside where the knob would stand, clear of the labels and the other rows.
+TEST_F(PanelTest, DraggedValueBoxIsPaintedWholeOnItsOwnRow) {
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    auto *box = panel->findChild<QLabel *>(QStringLiteral("dragValueLabel"));
+    ASSERT_NE(box, nullptr);
+    for (int k = 0; k < 4; ++k) {
+        QMimeData data;
+        data.setData(knobMimeType, QStringLiteral("size%1").arg(k).toUtf8());
+        panel->source = panel->knobPictures[k];
+        // Every label, and the other rows' knobs and lines.
+        std::vector<const QWidget *> others(panel->parameterLabels.begin(),
+                                            panel->parameterLabels.end());
+        for (int j = 0; j < 4; ++j)
+            if (j != k)
+                others.insert(others.end(), {panel->knobPictures[j], panel->parameterLines[j]});
+        const QPoint start = at(2500, lineY[k] + 60);
+        QDragEnterEvent enter(start, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(panel.get(), &enter);
+        // One pixel at a time from left of the line to right of it.
+        for (int x = start.x(); x <= at(3800, 0).x(); ++x) {
+            SCOPED_TRACE(testing::Message() << "knob " << k << " at pixel " << x);
+            QDragMoveEvent move(QPoint(x, start.y()), Qt::MoveAction, &data, Qt::LeftButton,
+                                Qt::NoModifier);
+            QCoreApplication::sendEvent(panel.get(), &move);
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(box->isVisible());
+            const QRect placed(box->mapTo(panel.get(), QPoint(0, 0)), box->size());
+            const QImage onScreen = panel->screen()
+                                        ->grabWindow(panel->winId())
+                                        .toImage()
+                                        .convertToFormat(QImage::Format_RGB32)
+                                        .copy(placed);
+            ASSERT_TRUE(onScreen == box->grab().toImage().convertToFormat(QImage::Format_RGB32));
+            for (const QWidget *control : others)
+                ASSERT_FALSE(box->geometry().intersects(control->geometry()))
+                    << control->objectName().toStdString();
+        }
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(panel.get(), &leave);
+        EXPECT_FALSE(box->isVisible());
     }
 }
 
