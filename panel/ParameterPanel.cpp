@@ -243,7 +243,7 @@ double ParameterPanel::lineX2(int) const {
 
 void ParameterPanel::knobDrop(int k, double x) {
     settleValueClick();
-    if (runTimer->isEnabled())
+    if (changesRefused())
         return;
     const Kept kept = keep(k);
     const double left = knobLeftAt(k, x);
@@ -255,7 +255,7 @@ void ParameterPanel::knobDrop(int k, double x) {
 
 void ParameterPanel::labelClick(int i) {
     settleValueClick();
-    if (runTimer->isEnabled())
+    if (changesRefused())
         return;
     const bool nameLabel = i < Parameters::count;
     const int k = nameLabel ? i : i - Parameters::count;
@@ -278,7 +278,7 @@ void ParameterPanel::labelClick(int i) {
 }
 
 void ParameterPanel::deferValueClick(int i) {
-    if (runTimer->isEnabled())
+    if (changesRefused())
         return;
     settleValueClick();
     m_waitingClick = i;
@@ -311,7 +311,7 @@ void ParameterPanel::editValue(int k, bool afterClick) {
         valueClickTimer->setEnabled(false);
     }
     settleValueClick();
-    if (runTimer->isEnabled())
+    if (changesRefused())
         return;
     delete m_editor;
     auto *editor = new ParameterEditor(m_body);
@@ -343,7 +343,7 @@ void ParameterPanel::editValue(int k, bool afterClick) {
 
 void ParameterPanel::enterValue(int k, const QString &text) {
     settleValueClick();
-    if (runTimer->isEnabled())
+    if (changesRefused())
         return;
     const QString point = locale().decimalPoint();
     const char decimalPoint = point.size() == 1 && point[0].unicode() < 0x80
@@ -374,7 +374,7 @@ QLineEdit *ParameterPanel::valueEditor() const {
 }
 
 void ParameterPanel::changeParameter(int k, std::optional<double> v) {
-    if (runTimer->isEnabled() || !v)
+    if (changesRefused() || !v)
         return;
     const Kept kept = keep(k);
     m_parameters.parameter(k) = *v;
@@ -385,7 +385,7 @@ void ParameterPanel::changeParameter(int k, std::optional<double> v) {
 
 bool ParameterPanel::setParameters(const Dimensions &d) {
     settleValueClick();
-    if (runTimer->isEnabled())
+    if (changesRefused())
         return false;
     const std::array<double, Parameters::count> kept = keep(0).values;
     const std::array<double, Parameters::count> knobs = m_knobLeft;
@@ -443,8 +443,13 @@ int ParameterPanel::droppedKnob(const QObject *source, const QMimeData *payload)
     return -1;
 }
 
+bool ParameterPanel::changesRefused() const {
+    return m_lockedForRun || runTimer->isEnabled();
+}
+
 void ParameterPanel::lockForRun() {
     settleValueClick();
+    m_lockedForRun = true;
     drawButton->setEnabled(false);
     for (auto *label : parameterLabels)
         label->setEnabled(false);
@@ -455,6 +460,7 @@ void ParameterPanel::lockForRun() {
 }
 
 void ParameterPanel::unlockAfterRun() {
+    m_lockedForRun = false;
     piercedConePicture->hide();
     parameterDiagram->show();
     for (auto *label : parameterLabels)

@@ -69,7 +69,8 @@ public:
 
     // All four parameters at once, as one change on the panel: shown, the
     // knobs placed and redrawn, or all put back when the redraw refuses them.
-    // True when they were taken; false when refused or a run is going.
+    // True when they were taken; false when refused or during a run, paused
+    // or not.
     bool setParameters(const Dimensions &d);
 
     // Left of knob k in layout units, as kept (not read back from pixels).
@@ -188,6 +189,9 @@ private:
     void settleValueClick();
     // The value label whose click waits, if any.
     std::optional<int> m_waitingClick;
+    // From the run's start to its end, paused or not: no parameter changes.
+    bool changesRefused() const;
+    bool m_lockedForRun = false;
     QPointer<QLineEdit> m_editor;
     QLabel *m_dragValue = nullptr;
     int m_draggedKnob = -1;

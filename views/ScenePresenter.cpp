@@ -22,6 +22,11 @@ void ScenePresenter::notifyChanged() {
         changed();
 }
 
+void ScenePresenter::notifyRunState() {
+    if (runStateChanged)
+        runStateChanged();
+}
+
 Refusal ScenePresenter::drawStaticScene() {
     ModelState &m = m_model;
     const Validation validation = validate(m.parameters.dimensions());
@@ -127,7 +132,9 @@ void ScenePresenter::startRun() {
     m.run.runIndex = 1;
     m.run.runPhase = RunPhase::Insertion;
     notifyChanged();
+    m_running = true;
     startTicking();
+    notifyRunState();
 }
 
 void ScenePresenter::startTicking() {
@@ -186,6 +193,29 @@ void ScenePresenter::endPhase(RunEvent event) {
         m_planSide.enableRunButton(RunButton::Question, true);
         m_planSide.enableRunButton(RunButton::Graph, true);
     }
+    m_running = false;
+    notifyRunState();
+}
+
+bool ScenePresenter::runTicking() const {
+    return m_running && !m_model.run.paused;
+}
+
+void ScenePresenter::endPausedRun() {
+    RunState &run = m_model.run;
+    if (!m_running || !run.paused)
+        return;
+    m_panel.drawTimer().setEnabled(false);
+    run.runIndex = 0;
+    run.runPhase = RunPhase::Insertion;
+    run.paused = false;
+    m_running = false;
+    m_planSide.showPaused(false);
+    showStepping();
+    m_panel.unlockAfterRun();
+    // No run's data stands behind "save".
+    m_panel.disableSave();
+    notifyRunState();
 }
 
 RunEvent ScenePresenter::pendingEnd() const {
@@ -211,6 +241,7 @@ void ScenePresenter::stopOrResume() {
     }
     m_planSide.showPaused(run.paused);
     showStepping();
+    notifyRunState();
     if (run.paused)
         return;
     // Resumed where the stepping left the run: at the end of a phase that

@@ -430,6 +430,11 @@ TEST_F(PanelTest, RunLocksAndUnlocksThePanel) {
     EXPECT_TRUE(panel->piercedConePicture->isVisibleTo(panel.get()));
     clickAlone(panel->parameterLabels[4]);
     EXPECT_EQ(model.parameters.coneRadius, 130);
+    // Paused, the run's timer stands still and the panel takes no set nor a
+    // value a screen reader asks for.
+    EXPECT_FALSE(panel->setParameters({120, 250, 100, 40}));
+    panel->parameterRequest(0, 100);
+    EXPECT_EQ(values(), (std::array<double, 4>{130, 260, 115, 55}));
 
     panel->unlockAfterRun();
     EXPECT_TRUE(panel->drawButton->isEnabled());
