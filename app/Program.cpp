@@ -40,7 +40,7 @@ Program::Program(Platform &seams)
       pictures(seams, [this] { return model.parameters.dimensions(); }), solidSaving(seams),
       lessonFiles(
           seams, &config, menus.recentMenu, [this] { return model.parameters.dimensions(); },
-          [this](const Dimensions &d) { return config.setParameters(d); }) {
+          [this](const Dimensions &d) { return openSet(d); }) {
     wire();
 }
 
@@ -51,6 +51,7 @@ void Program::wire() {
         window->setOpensOverHost(false);
     Form::setHostWindow(&draw);
     scene.changed = [this] { showSolid(); };
+    scene.runStateChanged = [this] { showRunState(); };
     construction.changed = [this] { showSolid(); };
     config.setRedraw([this] { return resetAndDraw(); });
     QObject::connect(config.drawButton, &QPushButton::clicked, [this] { scene.startRun(); });
@@ -203,17 +204,38 @@ void Program::wireLessonFiles() {
     QObject::connect(menus.saveAsAction, &QAction::triggered,
                      [this] { lessonFiles.saveAsAsked(); });
     QObject::connect(menus.examplesMenu, &QMenu::triggered, [this](QAction *entry) {
-        config.setParameters(presets()[static_cast<std::size_t>(entry->data().toInt())].params);
+        openSet(presets()[static_cast<std::size_t>(entry->data().toInt())].params);
     });
     QObject::connect(menus.worksheetAction, &QAction::triggered, [this] {
         WorksheetDialog dialog(
-            platform, [this](const Dimensions &d) { return config.setParameters(d); }, &config);
+            platform, [this](const Dimensions &d) { return openSet(d); }, &config);
         dialog.exec();
     });
     QObject::connect(menus.defaultsAction, &QAction::triggered,
-                     [this] { config.setParameters(startupDimensions()); });
+                     [this] { openSet(startupDimensions()); });
     for (QWidget *window : std::initializer_list<QWidget *>{&config, &draw, &draw2, &solid})
         lessonFiles.acceptDrops(window);
+}
+
+bool Program::openSet(const Dimensions &d) {
+    if (scene.runTicking()) {
+        platform.boxes.show(QStringLiteral("information"),
+                            QCoreApplication::translate("Program",
+                                                        "描画の途中はパラメーターを開けません。\r\n"
+                                                        "\"stop\" で止めてから開いてください。"),
+                            MessageIcon::Information);
+        return false;
+    }
+    scene.endPausedRun();
+    return config.setParameters(d);
+}
+
+void Program::showRunState() {
+    const bool opens = !scene.runTicking();
+    menus.openAction->setEnabled(opens);
+    menus.examplesMenu->menuAction()->setEnabled(opens);
+    menus.defaultsAction->setEnabled(opens);
+    lessonFiles.setOpeningEnabled(opens);
 }
 
 void Program::openStartSet(const CommandLine &command) {
@@ -275,10 +297,7 @@ void Program::languageChosen(const QString &language) {
 
 void Program::speedChosen(double speed) {
     model.run.speed = speed;
-    // A run going on goes on at the new speed.
-    Timer &timer = config.drawTimer();
-    if (timer.isEnabled())
-        timer.setInterval(tickInterval(model.constants.timerInterval, speed));
+    scene.speedChanged();
     keepRunSpeed(speed);
     showChoices();
 }

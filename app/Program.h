@@ -45,6 +45,12 @@ public:
     // Reset and redraw for the parameters in force; the refusal, if any.
     Refusal resetAndDraw();
 
+    // A parameter set opened (a file, a recent file, an example, the start-up
+    // values, a worksheet's variant) as one change on the panel: refused with
+    // a message while a run is ticking; a paused run is ended first. True
+    // when the set was taken.
+    bool openSet(const Dimensions &d);
+
     // 表示 → 表示倍率 and 表示 → 言語: the choice in force at once in every
     // window, checked in the menu and kept for the next start.
     void scaleChosen(double f);
@@ -92,6 +98,8 @@ private:
     void wireLessonFiles();
     // The menu's checks on the display scale and the language in force.
     void showChoices();
+    // The entries that open a set disabled while a run is ticking.
+    void showRunState();
     // The four windows laid into the one window, which comes to the front
     // with the focus on "draw".
     void takeWindowsIntoOne();

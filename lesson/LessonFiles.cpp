@@ -126,7 +126,12 @@ void LessonFiles::showRecent() {
         entry->setData(files[i]);
         connect(entry, &QAction::triggered, this, [this, path = files[i]] { openRecent(path); });
     }
-    m_recentMenu->setEnabled(!files.isEmpty());
+    m_recentMenu->setEnabled(m_openingEnabled && !files.isEmpty());
+}
+
+void LessonFiles::setOpeningEnabled(bool enabled) {
+    m_openingEnabled = enabled;
+    m_recentMenu->setEnabled(m_openingEnabled && !m_recentMenu->isEmpty());
 }
 
 void LessonFiles::openRecent(const QString &path) {

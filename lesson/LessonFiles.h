@@ -32,6 +32,8 @@ public:
     bool open(const QString &path);
     // A .tobrane file dropped on `window` (or one of its controls) opens it.
     void acceptDrops(QWidget *window);
+    // The list of recent files disabled while no set can be opened.
+    void setOpeningEnabled(bool enabled);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -52,6 +54,7 @@ private:
     std::function<Dimensions()> m_current;
     std::function<bool(const Dimensions &)> m_apply;
     LessonSet m_lastSet; // the title and notes of the file last opened
+    bool m_openingEnabled = true;
 };
 
 // The first .tobrane file among the URLs of a drop; empty when there is none.

@@ -20,7 +20,7 @@ void ParameterEditor::keyPressEvent(QKeyEvent *event) {
         event->accept();
         if (!m_ended) {
             m_ended = true;
-            emit cancelled();
+            emit escaped();
         }
         return;
     default:
@@ -32,6 +32,6 @@ void ParameterEditor::focusOutEvent(QFocusEvent *event) {
     QLineEdit::focusOutEvent(event);
     if (!m_ended) {
         m_ended = true;
-        emit cancelled();
+        emit left();
     }
 }

@@ -5,7 +5,7 @@
 // The small editor that opens in place of a value label for typing an exact
 // value. Enter hands the text on (and goes no further: the window's default
 // button stays for Enter outside the editor); Escape, or the focus leaving
-// it, gives up. Either ends the editor once.
+// it, gives up. Each ends the editor once.
 class ParameterEditor : public QLineEdit {
     Q_OBJECT
 public:
@@ -13,7 +13,9 @@ public:
 
 signals:
     void entered(const QString &text);
-    void cancelled();
+    void escaped();
+    // The focus went elsewhere, where it stays.
+    void left();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

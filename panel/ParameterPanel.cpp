@@ -16,10 +16,12 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStyleHints>
 #include <algorithm>
 #include <cmath>
 #include <variant>
@@ -38,6 +40,12 @@ constexpr double lineTop = 3720;
 constexpr double knobTop = 3675;
 constexpr double knobSize = 90;
 constexpr double labelTop = 3600;
+constexpr double valueLabelLeft = 4320;
+constexpr double valueLabelHeight = 195;
+// The box that shows a dragged knob's value, in the name labels' font and
+// height.
+constexpr double dragValueWidth = 735;
+constexpr double dragValueHeight = 255;
 // The menu bar above the laid-out controls.
 constexpr double menuBarHeight = 360;
 
@@ -53,7 +61,7 @@ QPushButton *makePanelButton(QWidget *parent, const char *name, double left) {
 
 ParameterLabel *makeValueLabel(QWidget *parent, const QString &caption, double left, double top) {
     auto *label = new ParameterLabel(caption, parent);
-    placeControl(label, left, top, 735, 195);
+    placeControl(label, left, top, 735, valueLabelHeight);
     return label;
 }
 
@@ -82,7 +90,8 @@ ParameterPanel::ParameterPanel(Parameters &parameters, Platform &platform, QWidg
         const double top = labelTop + rowStep * k;
         auto *name =
             makeLabel(m_body, QString(), 360, top, 1575, 255, monospaceFont(9, true), layoutBlue);
-        auto *value = makeValueLabel(m_body, QString::fromUtf8(valueCaptions[k]), 4320, top);
+        auto *value =
+            makeValueLabel(m_body, QString::fromUtf8(valueCaptions[k]), valueLabelLeft, top);
         connect(value, &ParameterLabel::keyed, this,
                 [this, k](ParameterKey key) { parameterKey(k, key); });
         connect(value, &ParameterLabel::valueRequested, this,
@@ -98,7 +107,10 @@ ParameterPanel::ParameterPanel(Parameters &parameters, Platform &platform, QWidg
         // A click on either label gives the parameter's value label the focus.
         connect(parameterLabels[i], &ClickLabel::clicked, this, [this, i] {
             valueLabel[i % Parameters::count]->setFocus(Qt::MouseFocusReason);
-            labelClick(i);
+            if (i < Parameters::count)
+                labelClick(i);
+            else
+                deferValueClick(i);
         });
     }
 
@@ -114,9 +126,13 @@ ParameterPanel::ParameterPanel(Parameters &parameters, Platform &platform, QWidg
         moveKnob(k, knobHomeLeft);
     }
 
-    m_dragValue = makeLabel(m_body, QString(), 0, 0, 735, 195, monospaceFont(9, true), layoutBlue);
+    m_dragValue = makeLabel(m_body, QString(), 0, 0, dragValueWidth, dragValueHeight,
+                            monospaceFont(9, true), layoutBlue);
     m_dragValue->setObjectName(QStringLiteral("dragValueLabel"));
     m_dragValue->setAlignment(Qt::AlignCenter);
+    // Opaque, so that each new value is painted over a clean box.
+    m_dragValue->setAttribute(Qt::WA_TranslucentBackground, false);
+    m_dragValue->setAttribute(Qt::WA_NoSystemBackground, false);
     m_dragValue->setAutoFillBackground(true);
     setSingleBorder(m_dragValue);
     m_dragValue->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -144,6 +160,9 @@ ParameterPanel::ParameterPanel(Parameters &parameters, Platform &platform, QWidg
     knobColourTimer->setEnabled(false);
     knobColourTimer->setInterval(500);
     knobColourTimer->setHandler([this] { knobColourTick(); });
+    valueClickTimer = m_platform.timers.create();
+    valueClickTimer->setEnabled(false);
+    valueClickTimer->setHandler([this] { settleValueClick(); });
     retranslate();
 }
 
@@ -223,7 +242,8 @@ double ParameterPanel::lineX2(int) const {
 }
 
 void ParameterPanel::knobDrop(int k, double x) {
-    if (runTimer->isEnabled())
+    settleValueClick();
+    if (changesRefused())
         return;
     const Kept kept = keep(k);
     const double left = knobLeftAt(k, x);
@@ -234,7 +254,8 @@ void ParameterPanel::knobDrop(int k, double x) {
 }
 
 void ParameterPanel::labelClick(int i) {
-    if (runTimer->isEnabled())
+    settleValueClick();
+    if (changesRefused())
         return;
     const bool nameLabel = i < Parameters::count;
     const int k = nameLabel ? i : i - Parameters::count;
@@ -254,26 +275,44 @@ void ParameterPanel::labelClick(int i) {
     showValue(k);
     placeKnob(k);
     redrawOrRestore(k, kept);
-    if (!nameLabel)
-        m_lastClick = std::pair{k, kept};
+}
+
+void ParameterPanel::deferValueClick(int i) {
+    if (changesRefused())
+        return;
+    settleValueClick();
+    m_waitingClick = i;
+    valueClickTimer->setInterval(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    valueClickTimer->setEnabled(true);
+}
+
+void ParameterPanel::settleValueClick() {
+    if (!m_waitingClick)
+        return;
+    const int i = *m_waitingClick;
+    m_waitingClick.reset();
+    valueClickTimer->setEnabled(false);
+    labelClick(i);
 }
 
 void ParameterPanel::parameterKey(int k, ParameterKey key) {
+    settleValueClick();
     changeParameter(k, keyedValue(key, m_parameters.parameter(k), m_parameters.range(k)));
 }
 
 void ParameterPanel::parameterRequest(int k, double requested) {
+    settleValueClick();
     changeParameter(k, requestedValue(requested, m_parameters.parameter(k), m_parameters.range(k)));
 }
 
 void ParameterPanel::editValue(int k, bool afterClick) {
-    if (runTimer->isEnabled())
-        return;
-    if (afterClick && m_lastClick && m_lastClick->first == k) {
-        restore(k, m_lastClick->second);
-        redraw();
+    if (afterClick && m_waitingClick == k + Parameters::count) {
+        m_waitingClick.reset();
+        valueClickTimer->setEnabled(false);
     }
-    m_lastClick.reset();
+    settleValueClick();
+    if (changesRefused())
+        return;
     delete m_editor;
     auto *editor = new ParameterEditor(m_body);
     editor->setObjectName(QStringLiteral("parameterEditor%1").arg(k));
@@ -284,22 +323,27 @@ void ParameterPanel::editValue(int k, bool afterClick) {
     editor->selectAll();
     m_editor = editor;
     // The editor ends before what it leads to: a refusal's box takes the focus.
-    const auto end = [this, k, editor] {
+    const auto end = [editor] {
         editor->hide();
         editor->deleteLater();
-        valueLabel[k]->setFocus(Qt::OtherFocusReason);
     };
     connect(editor, &ParameterEditor::entered, this, [this, k, end](const QString &text) {
         end();
         enterValue(k, text);
+        focusParameter(k);
     });
-    connect(editor, &ParameterEditor::cancelled, this, end);
+    connect(editor, &ParameterEditor::escaped, this, [this, k, end] {
+        end();
+        focusParameter(k);
+    });
+    connect(editor, &ParameterEditor::left, this, end);
     editor->show();
     editor->setFocus(Qt::OtherFocusReason);
 }
 
 void ParameterPanel::enterValue(int k, const QString &text) {
-    if (runTimer->isEnabled())
+    settleValueClick();
+    if (changesRefused())
         return;
     const QString point = locale().decimalPoint();
     const char decimalPoint = point.size() == 1 && point[0].unicode() < 0x80
@@ -319,12 +363,18 @@ void ParameterPanel::enterValue(int k, const QString &text) {
         changeParameter(k, v);
 }
 
+void ParameterPanel::focusParameter(int k) {
+    // A box closed on the way may leave no window active.
+    valueLabel[k]->activateWindow();
+    valueLabel[k]->setFocus(Qt::OtherFocusReason);
+}
+
 QLineEdit *ParameterPanel::valueEditor() const {
     return m_editor;
 }
 
 void ParameterPanel::changeParameter(int k, std::optional<double> v) {
-    if (runTimer->isEnabled() || !v)
+    if (changesRefused() || !v)
         return;
     const Kept kept = keep(k);
     m_parameters.parameter(k) = *v;
@@ -334,7 +384,8 @@ void ParameterPanel::changeParameter(int k, std::optional<double> v) {
 }
 
 bool ParameterPanel::setParameters(const Dimensions &d) {
-    if (runTimer->isEnabled())
+    settleValueClick();
+    if (changesRefused())
         return false;
     const std::array<double, Parameters::count> kept = keep(0).values;
     const std::array<double, Parameters::count> knobs = m_knobLeft;
@@ -392,7 +443,13 @@ int ParameterPanel::droppedKnob(const QObject *source, const QMimeData *payload)
     return -1;
 }
 
+bool ParameterPanel::changesRefused() const {
+    return m_lockedForRun || runTimer->isEnabled();
+}
+
 void ParameterPanel::lockForRun() {
+    settleValueClick();
+    m_lockedForRun = true;
     drawButton->setEnabled(false);
     for (auto *label : parameterLabels)
         label->setEnabled(false);
@@ -403,6 +460,7 @@ void ParameterPanel::lockForRun() {
 }
 
 void ParameterPanel::unlockAfterRun() {
+    m_lockedForRun = false;
     piercedConePicture->hide();
     parameterDiagram->show();
     for (auto *label : parameterLabels)
@@ -498,9 +556,14 @@ void ParameterPanel::showDraggedValue(int k, double x) {
     const QString text = qtText(fixedText(valueAtKnobLeft(k, left), 1));
     valueLabel[k]->setText(text);
     m_dragValue->setText(text);
-    // Above the knob's line, centred on where the knob would stand.
-    placeControl(m_dragValue, left + knobSize / 2 - 735.0 / 2, knobTop + rowStep * k - 225, 735,
-                 195);
+    // On the knob's own line beside where the knob would stand: right of it
+    // where the box ends before the value label, else left of it.
+    const double gap = 45;
+    const double right = left + knobSize + gap;
+    const double boxLeft =
+        right + dragValueWidth + gap <= valueLabelLeft ? right : left - gap - dragValueWidth;
+    placeControl(m_dragValue, boxLeft, lineTop + rowStep * k - dragValueHeight / 2, dragValueWidth,
+                 dragValueHeight);
     m_dragValue->show();
     m_dragValue->raise();
 }

@@ -55,6 +55,9 @@ public:
     QPushButton *quitButton;
     std::unique_ptr<Timer> runTimer;
     std::unique_ptr<Timer> knobColourTimer;
+    // A click on a value label steps its parameter only once the
+    // double-click interval has passed without a second click.
+    std::unique_ptr<Timer> valueClickTimer;
     static_assert(std::tuple_size_v<decltype(parameterLabels)> == 2 * Parameters::count);
     static_assert(std::tuple_size_v<decltype(valueLabel)> == Parameters::count);
     static_assert(std::tuple_size_v<decltype(parameterLines)> == Parameters::count);
@@ -66,7 +69,8 @@ public:
 
     // All four parameters at once, as one change on the panel: shown, the
     // knobs placed and redrawn, or all put back when the redraw refuses them.
-    // True when they were taken; false when refused or a run is going.
+    // True when they were taken; false when refused or during a run, paused
+    // or not.
     bool setParameters(const Dimensions &d);
 
     // Left of knob k in layout units, as kept (not read back from pixels).
@@ -100,8 +104,9 @@ public:
     // the range, redrawn or undone as a key.
     void parameterRequest(int k, double requested);
     // Open the editor in place of parameter k's value label, holding the value
-    // shown; after a double click the click of its first press is taken back
-    // first. Nothing during a run.
+    // shown; the click of a double click's first press, still waiting, is
+    // dropped, and a waiting click of F2's label is taken first. Nothing
+    // during a run.
     void editValue(int k, bool afterClick);
     // The editor's text for parameter k: refused with a message when it is no
     // number or outside the range, else set, redrawn or undone as a key.
@@ -165,6 +170,8 @@ private:
     void redrawOrRestore(int k, const Kept &kept);
     Refusal redraw();
     void showValue(int k);
+    // The keyboard focus on parameter k's value label, in the active window.
+    void focusParameter(int k);
     void moveKnob(int k, double left);
     // True where a drop lands on the window itself, not on one of its
     // controls (lines take no events and count as surface).
@@ -175,9 +182,16 @@ private:
     Platform &m_platform;
     std::function<Refusal()> m_redraw;
     std::array<double, Parameters::count> m_knobLeft{};
-    // The value label click just before, what it changed from: the first
-    // press of a double click.
-    std::optional<std::pair<int, Kept>> m_lastClick;
+    // A click on value label i (4 to 7): it waits for valueClickTimer, then
+    // steps as labelClick; a click already waiting is taken first.
+    void deferValueClick(int i);
+    // The waiting value label click taken now, before any other change.
+    void settleValueClick();
+    // The value label whose click waits, if any.
+    std::optional<int> m_waitingClick;
+    // From the run's start to its end, paused or not: no parameter changes.
+    bool changesRefused() const;
+    bool m_lockedForRun = false;
     QPointer<QLineEdit> m_editor;
     QLabel *m_dragValue = nullptr;
     int m_draggedKnob = -1;

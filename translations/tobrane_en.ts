@@ -1431,6 +1431,12 @@ Put it in the same folder as the program.</translation>
         <source>立体図</source>
         <translation>Solid view</translation>
     </message>
+    <message>
+        <source>描画の途中はパラメーターを開けません。<byte value="xd"/>
+&quot;stop&quot; で止めてから開いてください。</source>
+        <translation>No parameters can be opened while the run is going.<byte value="xd"/>
+Press &quot;Stop&quot;, then open them.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramMenus</name>

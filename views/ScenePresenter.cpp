@@ -22,6 +22,11 @@ void ScenePresenter::notifyChanged() {
         changed();
 }
 
+void ScenePresenter::notifyRunState() {
+    if (runStateChanged)
+        runStateChanged();
+}
+
 Refusal ScenePresenter::drawStaticScene() {
     ModelState &m = m_model;
     const Validation validation = validate(m.parameters.dimensions());
@@ -127,10 +132,21 @@ void ScenePresenter::startRun() {
     m.run.runIndex = 1;
     m.run.runPhase = RunPhase::Insertion;
     notifyChanged();
+    m_running = true;
+    startTicking();
+    notifyRunState();
+}
 
+void ScenePresenter::startTicking() {
     Timer &timer = m_panel.drawTimer();
-    timer.setInterval(tickInterval(m.constants.timerInterval, m.run.speed));
+    timer.setInterval(tickInterval(m_model.constants.timerInterval, m_model.run.speed));
     timer.setEnabled(true);
+}
+
+void ScenePresenter::speedChanged() {
+    // A paused run takes the speed when it goes on.
+    if (m_panel.drawTimer().isEnabled())
+        startTicking();
 }
 
 void ScenePresenter::tick() {
@@ -165,7 +181,7 @@ void ScenePresenter::endPhase(RunEvent event) {
                               QCoreApplication::translate("Run", "挿入終了！"),
                               MessageIcon::Information);
         beginExtraction(m.run, m.results.contacts.size());
-        timer.setEnabled(true);
+        startTicking();
         return;
     }
     m_platform.boxes.show(QStringLiteral("information"),
@@ -177,6 +193,29 @@ void ScenePresenter::endPhase(RunEvent event) {
         m_planSide.enableRunButton(RunButton::Question, true);
         m_planSide.enableRunButton(RunButton::Graph, true);
     }
+    m_running = false;
+    notifyRunState();
+}
+
+bool ScenePresenter::runTicking() const {
+    return m_running && !m_model.run.paused;
+}
+
+void ScenePresenter::endPausedRun() {
+    RunState &run = m_model.run;
+    if (!m_running || !run.paused)
+        return;
+    m_panel.drawTimer().setEnabled(false);
+    run.runIndex = 0;
+    run.runPhase = RunPhase::Insertion;
+    run.paused = false;
+    m_running = false;
+    m_planSide.showPaused(false);
+    showStepping();
+    m_panel.unlockAfterRun();
+    // No run's data stands behind "save".
+    m_panel.disableSave();
+    notifyRunState();
 }
 
 RunEvent ScenePresenter::pendingEnd() const {
@@ -202,6 +241,7 @@ void ScenePresenter::stopOrResume() {
     }
     m_planSide.showPaused(run.paused);
     showStepping();
+    notifyRunState();
     if (run.paused)
         return;
     // Resumed where the stepping left the run: at the end of a phase that
@@ -211,8 +251,7 @@ void ScenePresenter::stopOrResume() {
         endPhase(pending);
         return;
     }
-    timer.setInterval(tickInterval(m_model.constants.timerInterval, run.speed));
-    timer.setEnabled(true);
+    startTicking();
 }
 
 int ScenePresenter::shownEntry() const {

@@ -32,6 +32,8 @@ public:
     // drawn, a run started, each tick or step of a run. Other views follow it
     // here.
     std::function<void()> changed;
+    // Called when a run starts, pauses, goes on or ends.
+    std::function<void()> runStateChanged;
 
     // Validate the parameters and draw the static scene in all three views;
     // Refusal::None when drawn, otherwise the refusal, whose box was shown
@@ -45,6 +47,17 @@ public:
     void tick();
     // "stop" / "resume".
     void stopOrResume();
+    // The run's speed in the model was chosen anew: a run that is ticking
+    // ticks at it at once, a paused one from when it goes on.
+    void speedChanged();
+    // A run started and not paused (its timer may stand still while a box
+    // of the run is open).
+    bool runTicking() const;
+    // A paused run ended without its boxes, as after its end: the panel given
+    // back with "save" disabled, the run state back to none, "stop" and the
+    // stepping strip as outside a run. The views keep the run's drawing
+    // until the caller draws a scene. Nothing when no run is paused.
+    void endPausedRun();
     // While paused: `delta` entries on (or back, when negative) in the phase
     // shown, within its entries.
     void step(int delta);
@@ -63,6 +76,8 @@ public:
 
 private:
     void showCrossings();
+    // The panel's timer ticking at the run's speed.
+    void startTicking();
     // The movement lines and markers of the static scene, and the far lines
     // where the extraction will begin.
     void placeStaticOverlays();
@@ -85,6 +100,7 @@ private:
     void drawTicks(int from, int to);
     void showStepping();
     void notifyChanged();
+    void notifyRunState();
 
     ModelState &m_model;
     Platform &m_platform;
@@ -93,4 +109,5 @@ private:
     FrontView &m_front;
     std::function<void()> m_closeAnalysisWindows;
     ViewGeometry m_geometry;
+    bool m_running = false; // from "draw" to the run's end
 };

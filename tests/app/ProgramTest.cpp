@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -266,5 +267,46 @@ TEST(Program, RunSpeedSetsTheTickIntervalAtOnceAndIsKept) {
     EXPECT_EQ(again.runTimer().interval(), 200);
     for (QAction *choice : again.program.menus.speedChoices->actions())
         EXPECT_EQ(choice->isChecked(), choice->data().toDouble() == 0.5);
+    keepRunSpeed(1);
+}
+
+// A speed chosen while the run is paused holds from the resume on, also
+// when the resume first ends the phase the stepping has reached: the
+// extraction after "挿入終了！" goes at the new speed.
+TEST(Program, ASpeedChosenWhilePausedHoldsAfterTheResume) {
+    const struct {
+        const char *name;
+        int shown; // entries of the insertion shown when paused; -1 all of them
+        std::size_t boxes;
+    } cases[] = {
+        {"in the middle of the insertion", 60, 0},
+        {"at the end of the insertion", -1, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        StartedProgram p;
+        Program &program = p.program;
+        const auto choose = [&](double speed) {
+            for (QAction *choice : program.menus.speedChoices->actions())
+                if (choice->data().toDouble() == speed)
+                    choice->trigger();
+        };
+        choose(1);
+        program.config.drawButton->click();
+        ASSERT_EQ(p.runTimer().interval(), 100);
+        program.draw.stopButton()->click();
+        QSlider *slider = program.draw.entrySlider();
+        slider->setValue(c.shown < 0 ? slider->maximum() : c.shown);
+        choose(4);
+        program.draw.stopButton()->click();
+
+        EXPECT_EQ(p.test.boxes.shown.size(), c.boxes);
+        ASSERT_TRUE(p.runTimer().isEnabled());
+        EXPECT_EQ(p.runTimer().interval(), 25);
+        // The extraction's 181 entries in 4.5 s.
+        if (c.shown < 0) {
+            EXPECT_EQ(p.runToEnd() * p.runTimer().interval(), 181 * 25);
+        }
+    }
     keepRunSpeed(1);
 }

@@ -119,6 +119,16 @@ protected:
         click(w, QEvent::MouseButtonPress);
         click(w, QEvent::MouseButtonRelease);
     }
+    // The timer a value label's click waits on for a second click.
+    ManualTimer &valueClickTimer() const {
+        return static_cast<ManualTimer &>(*panel->valueClickTimer);
+    }
+    // A click with no second one after it: a value label steps once the
+    // double-click interval has passed.
+    void clickAlone(QWidget *w) {
+        singleClick(w);
+        valueClickTimer().tick();
+    }
 
     TestPlatform seams;
     ModelState model;

@@ -132,7 +132,7 @@ TEST_F(PanelTest, TabAndClicksGiveTheParametersTheFocus) {
         const int k = label % 4;
         panel->drawButton->setFocus(Qt::OtherFocusReason);
         redraws.clear();
-        singleClick(panel->parameterLabels[label]);
+        clickAlone(panel->parameterLabels[label]);
         EXPECT_EQ(panel->focusWidget(), panel->parameterLabels[k + 4]) << label;
         EXPECT_EQ(redraws.size(), 1u) << label;
     }

@@ -6,12 +6,16 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyleHints>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,7 +52,7 @@ TEST_F(PanelTest, StartUpPlacesKnobsAndWritesLabelsAndToolTips) {
     EXPECT_FALSE(panel->saveButton->isEnabled());
     EXPECT_EQ(panel->defaultButton(), panel->drawButton);
 
-    ASSERT_EQ(seams.timers.created.size(), 2u);
+    ASSERT_EQ(seams.timers.created.size(), 3u);
     EXPECT_EQ(seams.timers.created[0], panel->runTimer.get());
     EXPECT_EQ(panel->knobColourTimer->interval(), 500);
     EXPECT_FALSE(panel->knobColourTimer->isEnabled());
@@ -206,6 +210,52 @@ TEST_F(PanelTest, DropsThatChangeNothing) {
     }
 }
 
+// A knob dragged slowly along its line: the box with the value it would give
+// reaches the screen whole at each step, and stands on the knob's own row
+// beside where the knob would stand, clear of the labels and the other rows.
+TEST_F(PanelTest, DraggedValueBoxIsPaintedWholeOnItsOwnRow) {
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    auto *box = panel->findChild<QLabel *>(QStringLiteral("dragValueLabel"));
+    ASSERT_NE(box, nullptr);
+    for (int k = 0; k < 4; ++k) {
+        QMimeData data;
+        data.setData(knobMimeType, QStringLiteral("size%1").arg(k).toUtf8());
+        panel->source = panel->knobPictures[k];
+        // Every label, and the other rows' knobs and lines.
+        std::vector<const QWidget *> others(panel->parameterLabels.begin(),
+                                            panel->parameterLabels.end());
+        for (int j = 0; j < 4; ++j)
+            if (j != k)
+                others.insert(others.end(), {panel->knobPictures[j], panel->parameterLines[j]});
+        const QPoint start = at(2500, lineY[k] + 60);
+        QDragEnterEvent enter(start, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(panel.get(), &enter);
+        // One pixel at a time from left of the line to right of it.
+        for (int x = start.x(); x <= at(3800, 0).x(); ++x) {
+            SCOPED_TRACE(testing::Message() << "knob " << k << " at pixel " << x);
+            QDragMoveEvent move(QPoint(x, start.y()), Qt::MoveAction, &data, Qt::LeftButton,
+                                Qt::NoModifier);
+            QCoreApplication::sendEvent(panel.get(), &move);
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(box->isVisible());
+            const QRect placed(box->mapTo(panel.get(), QPoint(0, 0)), box->size());
+            const QImage onScreen = panel->screen()
+                                        ->grabWindow(panel->winId())
+                                        .toImage()
+                                        .convertToFormat(QImage::Format_RGB32)
+                                        .copy(placed);
+            ASSERT_TRUE(onScreen == box->grab().toImage().convertToFormat(QImage::Format_RGB32));
+            for (const QWidget *control : others)
+                ASSERT_FALSE(box->geometry().intersects(control->geometry()))
+                    << control->objectName().toStdString();
+        }
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(panel.get(), &leave);
+        EXPECT_FALSE(box->isVisible());
+    }
+}
+
 TEST_F(PanelTest, DroppedKnobNeedsOurTypeFromTheKnobOfTheTag) {
     QObject stranger;
     struct Case {
@@ -249,7 +299,7 @@ TEST_F(PanelTest, LabelClicksStepByOneAndWrap) {
         setParameter(3, 10);
         setParameter(0, c.from);
         redraws.clear();
-        singleClick(panel->parameterLabels[c.label]);
+        clickAlone(panel->parameterLabels[c.label]);
         EXPECT_EQ(model.parameters.coneRadius, c.to);
         EXPECT_EQ(valueText(0), QString::fromUtf8(c.text));
         EXPECT_EQ(panel->knobLeft(0), home + 960 * (c.to - 50) / 100);
@@ -266,24 +316,48 @@ TEST_F(PanelTest, EachClickOfADoubleClickOnANameStepsAndOnAValueOpensTheEditor) 
     EXPECT_EQ(model.parameters.cylHeight, 113);
     EXPECT_EQ(redraws.size(), 2u);
 
-    // The double click's first press raised the value; the editor takes it
-    // back and starts from the value before it.
-    QWidget *value = panel->parameterLabels[6];
+    // With R at 100, r at 56 would be refused: the double click on r's value
+    // steps nothing, draws nothing and opens the editor on the value shown.
+    setParameter(0, 100);
+    redraws.clear();
+    QWidget *value = panel->parameterLabels[7];
     click(value, QEvent::MouseButtonPress);
     click(value, QEvent::MouseButtonRelease);
-    EXPECT_EQ(model.parameters.cylHeight, 114);
     click(value, QEvent::MouseButtonDblClick);
     click(value, QEvent::MouseButtonRelease);
-    EXPECT_EQ(model.parameters.cylHeight, 113);
-    EXPECT_EQ(valueText(2), QStringLiteral("113.0"));
     ASSERT_NE(panel->valueEditor(), nullptr);
-    EXPECT_EQ(panel->valueEditor()->text(), QStringLiteral("113.0"));
+    EXPECT_EQ(panel->valueEditor()->text(), QStringLiteral("55.0"));
+    EXPECT_FALSE(valueClickTimer().tick());
+    EXPECT_EQ(model.parameters.cylRadius, 55);
+    EXPECT_EQ(valueText(3), QStringLiteral("55.0"));
+    EXPECT_TRUE(redraws.empty());
+}
+
+// A single click on a value steps once the double-click interval has passed
+// without a second click; a change of another kind meanwhile comes after it.
+TEST_F(PanelTest, AValueClickStepsOnceTheDoubleClickIntervalHasPassed) {
+    singleClick(panel->parameterLabels[6]);
+    EXPECT_EQ(model.parameters.cylHeight, 115);
+    EXPECT_TRUE(redraws.empty());
+    EXPECT_EQ(valueClickTimer().interval(),
+              QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    ASSERT_TRUE(valueClickTimer().tick());
+    EXPECT_EQ(model.parameters.cylHeight, 116);
+    EXPECT_EQ(valueText(2), QStringLiteral("116.0"));
+    EXPECT_EQ(redraws.size(), 1u);
+    EXPECT_FALSE(valueClickTimer().tick());
+
+    singleClick(panel->parameterLabels[6]);
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QCoreApplication::sendEvent(panel->valueLabel[2], &up);
+    EXPECT_EQ(model.parameters.cylHeight, 118);
+    EXPECT_FALSE(valueClickTimer().tick());
 }
 
 TEST_F(PanelTest, RefusedChangeShowsThenIsUndoneAndDrawnAgain) {
     // At 72 the radius knob stands at a left that no whole pixel gives back.
     for (int i = 0; i < 17; ++i)
-        singleClick(panel->parameterLabels[7]);
+        clickAlone(panel->parameterLabels[7]);
     ASSERT_EQ(model.parameters.cylRadius, 72);
     ASSERT_EQ(panel->knobLeft(3), home + 960 * 62 / 90.0);
 
@@ -296,7 +370,7 @@ TEST_F(PanelTest, RefusedChangeShowsThenIsUndoneAndDrawnAgain) {
         const char *refusedLabel;
     };
     const Case cases[] = {
-        {"radius 73 too thick for the cone", [] {}, [&] { singleClick(panel->parameterLabels[7]); },
+        {"radius 73 too thick for the cone", [] {}, [&] { clickAlone(panel->parameterLabels[7]); },
          3, 73, "73.0"},
         {"radius knob dropped at the line's end", [] {}, [&] { dropKnob(3, 3705, lineY[3]); }, 3,
          100, "100.0"},
@@ -342,7 +416,7 @@ TEST_F(PanelTest, NothingChangesWhileTheAnimationTimerRuns) {
     panel->runTimer->setEnabled(true);
     dropKnob(0, 3000, lineY[0]);
     singleClick(panel->parameterLabels[1]);
-    singleClick(panel->parameterLabels[7]);
+    clickAlone(panel->parameterLabels[7]);
     EXPECT_EQ(values(), (std::array<double, 4>{130, 260, 115, 55}));
     EXPECT_EQ(panel->knobLeft(0), home + 768);
     EXPECT_EQ(valueText(1), QStringLiteral("260.0"));
@@ -354,8 +428,13 @@ TEST_F(PanelTest, RunLocksAndUnlocksThePanel) {
     EXPECT_FALSE(panel->drawButton->isEnabled());
     EXPECT_FALSE(panel->parameterDiagram->isVisibleTo(panel.get()));
     EXPECT_TRUE(panel->piercedConePicture->isVisibleTo(panel.get()));
-    singleClick(panel->parameterLabels[4]);
+    clickAlone(panel->parameterLabels[4]);
     EXPECT_EQ(model.parameters.coneRadius, 130);
+    // Paused, the run's timer stands still and the panel takes no set nor a
+    // value a screen reader asks for.
+    EXPECT_FALSE(panel->setParameters({120, 250, 100, 40}));
+    panel->parameterRequest(0, 100);
+    EXPECT_EQ(values(), (std::array<double, 4>{130, 260, 115, 55}));
 
     panel->unlockAfterRun();
     EXPECT_TRUE(panel->drawButton->isEnabled());
@@ -364,7 +443,7 @@ TEST_F(PanelTest, RunLocksAndUnlocksThePanel) {
     EXPECT_FALSE(panel->piercedConePicture->isVisibleTo(panel.get()));
     for (auto *knob : panel->knobPictures)
         EXPECT_TRUE(knob->isEnabled());
-    singleClick(panel->parameterLabels[4]);
+    clickAlone(panel->parameterLabels[4]);
     EXPECT_EQ(model.parameters.coneRadius, 131);
 
     panel->disableSave();

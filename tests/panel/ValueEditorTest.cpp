@@ -2,9 +2,11 @@
 // label.
 #include "tests/panel/PanelFixture.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -15,6 +17,20 @@ void press(QWidget *w, int key, const QString &text = {}) {
 
 class ValueEditorTest : public PanelTest {
 protected:
+    // The panel shown and active; each box takes the activation while it is
+    // open and gives it back to no window, as a box may where no window
+    // manager hands it on.
+    void showActivePanel() {
+        panel->show();
+        panel->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+        seams.boxes.onShow = [](const ShownBox &) {
+            QWidget box;
+            box.show();
+            box.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+        };
+    }
     // F2 on parameter k's value label, `typed` in place of its text, then `key`.
     void type(int k, const QString &typed, int key) {
         panel->valueLabel[k]->setFocus();
@@ -60,6 +76,7 @@ class ValueEditorTable : public ValueEditorTest, public ::testing::WithParamInte
 TEST_P(ValueEditorTable, OutcomeOfATypedValue) {
     const EditCase &c = GetParam();
     {
+        showActivePanel();
         int drawn = 0;
         QObject::connect(panel->drawButton, &QPushButton::clicked, [&drawn] { ++drawn; });
         type(c.k, QString::fromUtf8(c.typed), c.key);
@@ -73,14 +90,31 @@ TEST_P(ValueEditorTable, OutcomeOfATypedValue) {
             EXPECT_TRUE(seams.boxes.shown.empty());
         }
         // The editor is gone, Enter went no further than the editor, and the
-        // value label has the focus again.
+        // value label has the focus again: the next F2 opens the editor anew.
         QCoreApplication::processEvents();
         EXPECT_EQ(panel->valueEditor(), nullptr);
         EXPECT_EQ(drawn, 0);
+        ASSERT_EQ(QApplication::focusWidget(), panel->valueLabel[c.k]);
+        QTest::keyClick(panel->valueLabel[c.k], Qt::Key_F2);
+        ASSERT_NE(panel->valueEditor(), nullptr);
+        EXPECT_EQ(panel->valueEditor()->objectName(), QStringLiteral("parameterEditor%1").arg(c.k));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, ValueEditorTable, ::testing::ValuesIn(editCases));
+
+TEST_F(ValueEditorTest, FocusTakenElsewhereEndsTheEditorAndStaysThere) {
+    showActivePanel();
+    panel->valueLabel[2]->setFocus();
+    press(panel->valueLabel[2], Qt::Key_F2);
+    ASSERT_NE(panel->valueEditor(), nullptr);
+    panel->valueEditor()->setText(QStringLiteral("100"));
+    panel->helpButton->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel->valueEditor(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), panel->helpButton);
+    EXPECT_EQ(model.parameters.cylHeight, 115);
+}
 
 TEST_F(ValueEditorTest, NoEditorDuringARun) {
     panel->lockForRun();
