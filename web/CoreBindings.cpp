@@ -3,6 +3,7 @@
 #include "TableTranslator.h"
 
 #include "model/Crossings.h"
+#include "model/InterfaceChoice.h"
 #include "model/Judge.h"
 #include "model/ModelState.h"
 #include "model/Net.h"
@@ -182,19 +183,14 @@ Scene scene(double R, double H, double h, double r, const std::string &language)
     computeCharacteristics(m, tr);
     const Results &res = m.results;
     const JudgeParts &j = res.judge;
-    s.characteristics = {res.sideQuadA,
-                         res.sideQuadB,
-                         res.sideDiscriminant,
-                         res.minGap,
-                         res.halfApexAngle,
-                         res.fullContactAngle,
-                         res.maxRadius,
-                         res.topContactCos,
-                         res.topContactAngle,
-                         j.insertedVolume,
-                         j.enclosedArea,
-                         {j.volumeV1, j.volumeV2, j.volumeV3, j.volumeV4, j.volumeV5},
-                         {j.areaS1, j.areaS2}};
+    s.characteristics = {
+        res.sideQuadA,        res.sideQuadB,
+        res.sideDiscriminant, res.minGap,
+        res.halfApexAngle,    res.fullContactAngle,
+        res.maxRadius,        res.topContactCos,
+        res.topContactAngle,  j.insertedVolume,
+        j.enclosedArea,       {j.volumeV1, j.volumeV2, j.volumeV3, j.volumeV4, j.volumeV5},
+        {j.areaS1, j.areaS2}};
     s.volume = res.volumeLabel;
     s.area = res.areaLabel;
     if (sideCrossings(m.parameters, res).count == 2)
@@ -246,6 +242,12 @@ PageTexts pageTexts(const std::string &language) {
     return {tr.text("ParameterPanel", QT_TRANSLATE_NOOP("ParameterPanel", "パラメーターの設定")),
             tr.text("WebPage", QT_TRANSLATE_NOOP("WebPage", "言語")),
             tr.text("WebPage", QT_TRANSLATE_NOOP("WebPage", "展開図をダウンロード (SVG、実寸)"))};
+}
+
+// The page's language as the desktop chooses its own: the one kept from the
+// switch, else the browser's.
+std::string pageLanguage(const std::string &kept, const std::string &browserLanguage) {
+    return chooseLanguage({}, kept, browserLanguage);
 }
 
 std::string valueText(double v) {
@@ -334,6 +336,7 @@ EMSCRIPTEN_BINDINGS(tobrane) {
     function("numberTexts", &numberTexts);
     function("readDecimal", &reading);
     function("pageTexts", &pageTexts);
+    function("pageLanguage", &pageLanguage);
     function("valueText", &valueText);
     function("plainText", &plainTextOf);
 }

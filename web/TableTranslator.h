@@ -10,8 +10,7 @@
 // Qt's translation system leaves it on the desktop.
 class TableTranslator : public Translator {
 public:
-    void add(const std::string &context, const std::string &source,
-             const std::string &translation);
+    void add(const std::string &context, const std::string &source, const std::string &translation);
     std::string text(const char *context, const char *source) const override;
 
 private:

@@ -12,6 +12,20 @@ import sys
 import xml.etree.ElementTree as ElementTree
 
 
+def text_of(element):
+    """The text of a source or translation, with the control characters that
+    lupdate writes as <byte value="xd"/> elements put back."""
+    if element is None:
+        return ""
+    parts = [element.text or ""]
+    for child in element:
+        if child.tag == "byte":
+            value = child.get("value", "")
+            parts.append(chr(int(value[1:], 16) if value.startswith("x") else int(value)))
+        parts.append(child.tail or "")
+    return "".join(parts)
+
+
 def messages(ts_path):
     root = ElementTree.parse(ts_path).getroot()
     for context in root.iter("context"):
@@ -20,9 +34,9 @@ def messages(ts_path):
             translation = message.find("translation")
             if translation is None or translation.get("type") in ("vanished", "obsolete"):
                 continue
-            text = translation.text or ""
+            text = text_of(translation)
             if text:
-                yield [name, message.findtext("source", ""), text]
+                yield [name, text_of(message.find("source")), text]
 
 
 def main():
