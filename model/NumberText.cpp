@@ -2,9 +2,9 @@
 #include "model/NumberText.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -76,6 +76,19 @@ ExactDecimal exactDecimal(std::uint64_t m, int e) {
     return d;
 }
 
+// The bits of a double and back (std::bit_cast, which not every library has yet).
+std::uint64_t bitsOf(double v) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+double doubleOf(std::uint64_t bits) {
+    double v = 0;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
 // A finite double's magnitude as m * 2^e with m < 2^53.
 struct BinaryValue {
     std::uint64_t mantissa = 0;
@@ -84,7 +97,7 @@ struct BinaryValue {
 };
 
 BinaryValue binaryValue(double v) {
-    const auto bits = std::bit_cast<std::uint64_t>(v);
+    const std::uint64_t bits = bitsOf(v);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
     if (biased == 0)
@@ -366,8 +379,8 @@ std::optional<ExactDecimal> decimalOf(std::string_view text) {
 
 // The double next to the positive double or zero v, above or below it.
 double neighbour(double v, bool above) {
-    const auto bits = std::bit_cast<std::uint64_t>(v);
-    return std::bit_cast<double>(above ? bits + 1 : bits - 1);
+    const std::uint64_t bits = bitsOf(v);
+    return doubleOf(above ? bits + 1 : bits - 1);
 }
 
 // A double near the positive decimal d (within a few units of its last
