@@ -11,10 +11,12 @@
 #include "model/Reset.h"
 #include "model/Startup.h"
 #include "model/Validation.h"
+#include "panel/ParameterPanel.h"
+#include "tests/support/TestPlatform.h"
 #include "ui/Language.h"
 #include "ui/QtTranslator.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <charconv>
 #include <cmath>
@@ -113,6 +115,24 @@ std::string label(const LabelText &l) {
     return object({{"caption", string(l.caption)},
                    {"tooltip", string(l.tooltip)},
                    {"visible", boolean(l.visible)}});
+}
+
+// What a screen reader hears of the desktop's panel: its name and each
+// parameter's (the value label, a slider, and the editor that takes a typed
+// value share it).
+std::string accessibleNames() {
+    ModelState m;
+    setStartupValues(m);
+    TestPlatform platform;
+    ParameterPanel panel(m.parameters, platform.platform);
+    std::vector<std::string> names;
+    for (int k = 0; k < Parameters::count; ++k)
+        names.push_back(
+            string(panel.findChild<QWidget *>(QStringLiteral("parameterLabels%1").arg(k + 4))
+                       ->accessibleName()
+                       .toStdString()));
+    return object(
+        {{"panel", string(panel.accessibleName().toStdString())}, {"parameters", array(names)}});
 }
 
 // The scene of a set as the program draws it before a run.
@@ -240,7 +260,9 @@ std::string readings() {
 } // namespace
 
 int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const QtTranslator tr;
     std::vector<std::string> setTexts;
     std::vector<std::pair<std::string, std::string>> languages;
@@ -254,12 +276,20 @@ int main(int argc, char **argv) {
             perSet.push_back(inLanguage(s.dimensions, tr));
         languages.emplace_back(language, array(perSet));
         languages.emplace_back(std::string(language) + "Entries", entryTexts(tr));
+        languages.emplace_back(std::string(language) + "Names", accessibleNames());
     }
     for (const NamedSet &s : sets) {
         const Dimensions &d = s.dimensions;
+        const double values[] = {d.coneRadius, d.coneHeight, d.cylHeight, d.cylRadius};
+        std::vector<std::string> numbers, valueTexts;
+        for (const double v : values) {
+            numbers.push_back(number(v));
+            valueTexts.push_back(string(fixedText(v, 1)));
+        }
+        // The values as the panel shows them.
         setTexts.push_back(object({{"name", string(s.name)},
-                                   {"params", array({number(d.coneRadius), number(d.coneHeight),
-                                                     number(d.cylHeight), number(d.cylRadius)})}}));
+                                   {"params", array(numbers)},
+                                   {"valueTexts", array(valueTexts)}}));
     }
     languages.insert(languages.begin(), {"sets", array(setTexts)});
     languages.emplace_back("numbers", numberTexts());

@@ -1,4 +1,5 @@
 // The WebAssembly core under node, with the English table the page bundles.
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -36,4 +37,15 @@ export function fromBits(hex) {
 // A number of the golden JSON, where the values JSON has no number for are strings.
 export function goldenNumber(v) {
   return typeof v === 'string' ? Number(v) : v;
+}
+
+// The desktop core's values and texts for the table of sets, from web_golden
+// (TOBRANE_GOLDEN).
+export function goldenValues() {
+  return JSON.parse(execFileSync(process.env.TOBRANE_GOLDEN, {
+    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' },
+    stdio: ['ignore', 'pipe', 'pipe'],
+    maxBuffer: 64 << 20,
+    encoding: 'utf8',
+  }));
 }

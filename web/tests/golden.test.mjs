@@ -6,17 +6,12 @@
 // of a few hundred doubles of every kind.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { webSite, loadCore, fromBits, goldenNumber } from './core.mjs';
+import { webSite, loadCore, fromBits, goldenNumber, goldenValues } from './core.mjs';
 
 const site = webSite();
 if (!site) process.exit(77);
 const core = await loadCore(site);
-const golden = JSON.parse(execFileSync(process.env.TOBRANE_GOLDEN, {
-  env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' },
-  maxBuffer: 64 << 20,
-  encoding: 'utf8',
-}));
+const golden = goldenValues();
 
 // Whether two doubles are the same double (NaN is NaN, -0 is not 0).
 function sameDouble(a, b) {
