@@ -117,22 +117,27 @@ std::string label(const LabelText &l) {
                    {"visible", boolean(l.visible)}});
 }
 
-// What a screen reader hears of the desktop's panel: its name and each
+// What a screen reader hears of the desktop's panel: its own name, then each
 // parameter's (the value label, a slider, and the editor that takes a typed
-// value share it).
-std::string accessibleNames() {
+// value share it; a typed value's refusal names it so too).
+std::vector<std::string> panelNames() {
     ModelState m;
     setStartupValues(m);
     TestPlatform platform;
     ParameterPanel panel(m.parameters, platform.platform);
-    std::vector<std::string> names;
+    std::vector<std::string> names{panel.accessibleName().toStdString()};
     for (int k = 0; k < Parameters::count; ++k)
-        names.push_back(
-            string(panel.findChild<QWidget *>(QStringLiteral("parameterLabels%1").arg(k + 4))
-                       ->accessibleName()
-                       .toStdString()));
-    return object(
-        {{"panel", string(panel.accessibleName().toStdString())}, {"parameters", array(names)}});
+        names.push_back(panel.findChild<QWidget *>(QStringLiteral("parameterLabels%1").arg(k + 4))
+                            ->accessibleName()
+                            .toStdString());
+    return names;
+}
+
+std::string namesObject(const std::vector<std::string> &names) {
+    std::vector<std::string> parameters;
+    for (std::size_t i = 1; i < names.size(); ++i)
+        parameters.push_back(string(names[i]));
+    return object({{"panel", string(names[0])}, {"parameters", array(parameters)}});
 }
 
 // The scene of a set as the program draws it before a run.
@@ -185,10 +190,10 @@ std::string inLanguage(const Dimensions &d, const Translator &tr) {
                                               : std::string())}});
 }
 
-std::string entryTexts(const Translator &tr) {
+// The cone's radius typed, named `name`.
+std::string entryTexts(const std::string &name, const Translator &tr) {
     std::vector<std::string> out;
     const Range range = startupRange(0);
-    const std::string name = tr.text("ParameterPanel", "円錐の底辺(半径)");
     for (const char *text : entries) {
         const auto entry = readParameterEntry(text, '.', range);
         const auto *problem = std::get_if<EntryProblem>(&entry);
@@ -275,8 +280,9 @@ int main(int argc, char **argv) {
         for (const NamedSet &s : sets)
             perSet.push_back(inLanguage(s.dimensions, tr));
         languages.emplace_back(language, array(perSet));
-        languages.emplace_back(std::string(language) + "Entries", entryTexts(tr));
-        languages.emplace_back(std::string(language) + "Names", accessibleNames());
+        const std::vector<std::string> names = panelNames();
+        languages.emplace_back(std::string(language) + "Entries", entryTexts(names[1], tr));
+        languages.emplace_back(std::string(language) + "Names", namesObject(names));
     }
     for (const NamedSet &s : sets) {
         const Dimensions &d = s.dimensions;

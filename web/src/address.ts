@@ -13,7 +13,17 @@ export function textsInFragment(fragment: string): Map<string, string> {
   const texts = new Map<string, string>();
   for (const pair of fragment.replace(/^#/, '').split('&')) {
     const at = pair.indexOf('=');
-    if (at > 0) texts.set(decodeURIComponent(pair.slice(0, at)), decodeURIComponent(pair.slice(at + 1)));
+    if (at > 0) texts.set(decoded(pair.slice(0, at)), decoded(pair.slice(at + 1)));
   }
   return texts;
+}
+
+// A part of the address with its %-escapes decoded, or as it stands where
+// they are broken (the core then refuses the text).
+function decoded(part: string): string {
+  try {
+    return decodeURIComponent(part);
+  } catch {
+    return part;
+  }
 }

@@ -27,7 +27,7 @@ class Page {
       },
       slid: (k, value) => this.change(k, value),
       entered: (k, text) => this.enter(k, text),
-    });
+    }, (v) => core.valueText(v));
     for (const button of document.querySelectorAll<HTMLButtonElement>('#languages button'))
       button.addEventListener('click', () => this.setLanguage(button.value as Language));
     element('download-net').addEventListener('click', () => this.downloadNet());

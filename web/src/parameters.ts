@@ -25,7 +25,9 @@ export class ParameterPanel {
   private readonly rows: Row[] = [];
   private valueTexts: string[] = [];
 
-  constructor(container: HTMLElement, private readonly events: ParameterEvents) {
+  // `valueText` writes a value as the panel shows it (the core's 130.0).
+  constructor(container: HTMLElement, private readonly events: ParameterEvents,
+    private readonly valueText: (v: number) => string) {
     for (let k = 0; k < 4; ++k) this.rows.push(this.makeRow(container, k));
   }
 
@@ -72,7 +74,7 @@ export class ParameterPanel {
     });
     // While dragging the typed value shows where the slider stands.
     slider.addEventListener('input', () => {
-      typed.value = slider.value;
+      typed.value = this.valueText(slider.valueAsNumber);
     });
     slider.addEventListener('change', () => this.events.slid(k, slider.valueAsNumber));
     typed.addEventListener('keydown', (event) => {
