@@ -12,6 +12,7 @@ import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { webSite, loadCore, goldenValues } from './core.mjs';
 
@@ -47,7 +48,7 @@ let address;
 let browser;
 
 before(async () => {
-  server = spawn('python3', [path.join(import.meta.dirname, '..', 'tools', 'serve.py'), site, '0'],
+  server = spawn('python3', [path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'tools', 'serve.py'), site, '0'],
     { stdio: ['ignore', 'pipe', 'inherit'] });
   address = await new Promise((resolve, reject) => {
     server.once('error', reject);

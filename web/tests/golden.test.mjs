@@ -4,7 +4,7 @@
 // their tool tips, refusals, the warning, typed values' refusals) and the
 // net's SVG byte for byte, in both languages; the number texts and readings
 // of a few hundred doubles of every kind.
-import { test } from 'node:test';
+import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { webSite, loadCore, fromBits, goldenNumber, goldenValues } from './core.mjs';
 
@@ -102,7 +102,7 @@ test('decimals read', () => {
   }
 });
 
-test.after(() => {
+after(() => {
   const same = Object.keys(worst).filter((name) => worst[name] === 0);
   const close = Object.keys(worst).filter((name) => worst[name] > 0)
     .map((name) => `${name} ${worst[name].toExponential(1)}`);
