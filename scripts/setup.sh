@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program and its tests need (only those
-# missing), then configures and builds. Usage: scripts/setup.sh [--sanitize]
-# With TOBRANE_WERROR=ON in the environment (CI) warnings are errors.
-# Prints the build directory on its last line.
+# missing), then configures and builds the desktop program and the web page.
+# Usage: scripts/setup.sh [--sanitize | --web]
+# --sanitize builds the desktop program with the sanitizers instead (no web
+# page); --web builds only the web page. With TOBRANE_WERROR=ON in the
+# environment (CI) warnings are errors. Prints the build directory (with
+# --web the web page's site folder) on its last line.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -19,7 +22,11 @@ packages=(
   desktop-file-utils appstream dpkg-dev
   fonts-ipafont-gothic qt6-translations-l10n poppler-utils
   lib3mf-dev admesh
+  emscripten chromium python3
 )
+# Node and npm for the web page, from Debian unless some other node is there.
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -42,6 +49,10 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8 >&2 || echo "could not generate de_DE.UTF-8" >&2
 fi
 
+if [ "${1:-}" = "--web" ]; then
+  exec "$top/scripts/build_web.sh"
+fi
+
 build="$top/build"
 options=()
 if [ "${1:-}" = "--sanitize" ]; then
@@ -56,4 +67,6 @@ else
   cmake "$build" "${options[@]}" >/dev/null
 fi
 cmake --build "$build" -j "$jobs" >&2
+# The web page beside it, for the tests that hold it against the desktop.
+[ "${1:-}" = "--sanitize" ] || "$top/scripts/build_web.sh" >&2
 echo "$build"

@@ -1801,6 +1801,17 @@ Press &quot;Stop&quot;, then open them.</translation>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>言語</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>展開図をダウンロード (SVG、実寸)</source>
+        <translation>Download the net (SVG, true scale)</translation>
+    </message>
+</context>
+<context>
     <name>WholeVolume</name>
     <message>
         <source>黒塗りつぶし部分のみの体積：%1 (%2+%3)</source>

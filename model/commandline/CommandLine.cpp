@@ -11,7 +11,6 @@
 #include "model/text/NumberText.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -48,15 +47,10 @@ bool isJoinedQtOption(const std::string &arg) {
 
 // A decimal number and nothing else.
 std::optional<double> number(const std::string &text) {
-    double v = 0;
-    const char *first = text.data();
-    const char *last = text.data() + text.size();
-    if (first != last && *first == '+')
-        ++first;
-    const auto [end, error] = std::from_chars(first, last, v, std::chars_format::fixed);
-    if (first == last || error != std::errc() || end != last || !std::isfinite(v))
-        return std::nullopt;
-    return v;
+    std::string_view digits = text;
+    if (!digits.empty() && digits.front() == '+')
+        digits.remove_prefix(1);
+    return readDecimal(digits);
 }
 
 class Parser {

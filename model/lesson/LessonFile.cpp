@@ -6,7 +6,6 @@
 #include "model/text/NumberText.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -55,12 +54,6 @@ bool continues(const std::string &bytes, std::size_t at, int n) {
     if (n == 4 && byte(0) == 0xF4 && byte(1) >= 0x90)
         return false;
     return true;
-}
-
-std::string numberText(double v) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return std::string(buffer, result.ptr);
 }
 
 std::string jsonString(const std::string &s) {
@@ -230,7 +223,7 @@ std::string lessonFileText(const LessonSet &set) {
         ",\n  \"parameters\": {";
     for (std::size_t k = 0; k < 4; ++k)
         out += std::string(k ? ", " : "") + "\"" + lessonParameterNames[k] +
-               "\": " + numberText(values[k]);
+               "\": " + shortestText(values[k]);
     out += "}";
     if (!set.title.empty())
         out += ",\n  \"title\": " + jsonString(set.title);

@@ -3,8 +3,9 @@
 
 #include "model/text/NumberText.h"
 
-#include <charconv>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -28,17 +29,15 @@ std::variant<double, EntryProblem> readParameterEntry(const std::string &text, c
         if (at != std::string::npos)
             number[at] = '.';
     }
-    const char *first = number.data();
-    const char *last = first + number.size();
-    if (first != last && *first == '+')
-        ++first;
-    double v = 0;
-    const auto [end, error] = std::from_chars(first, last, v, std::chars_format::fixed);
-    if (first == last || error != std::errc() || end != last || !std::isfinite(v))
+    std::string_view digits = number;
+    if (!digits.empty() && digits.front() == '+')
+        digits.remove_prefix(1);
+    const std::optional<double> v = readDecimal(digits);
+    if (!v)
         return EntryProblem::NotANumber;
-    if (v < range.min || v > range.max)
+    if (*v < range.min || *v > range.max)
         return EntryProblem::OutOfRange;
-    return std::round(v * 10) / 10;
+    return std::round(*v * 10) / 10;
 }
 
 std::string entryProblemText(EntryProblem problem, const std::string &name, const Range &range,

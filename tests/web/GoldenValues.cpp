@@ -1,0 +1,306 @@
+// The desktop core's values and texts for a table of parameter sets, as JSON
+// on standard output: what the web page's core must give for the same sets.
+// Each set is computed as the program computes a scene before a run, its
+// texts in Japanese and in English through the program's own translation.
+#include "model/geometry/Crossings.h"
+#include "model/geometry/Judge.h"
+#include "model/net/Net.h"
+#include "model/net/NetSvg.h"
+#include "model/text/NumberText.h"
+#include "model/parameters/ParameterEntry.h"
+#include "model/parameters/Reset.h"
+#include "model/parameters/Startup.h"
+#include "model/parameters/Validation.h"
+#include "panel/ParameterPanel.h"
+#include "tests/support/TestPlatform.h"
+#include "ui/Language.h"
+#include "ui/QtTranslator.h"
+
+#include <QApplication>
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct NamedSet {
+    const char *name;
+    Dimensions dimensions;
+};
+
+// Start-up, thin, thick, low, high, touching, sticking out, each kind of
+// refusal, and values typed to the tenth.
+const NamedSet sets[] = {
+    {"start-up", {130, 260, 115, 55}},       {"thin", {130, 260, 115, 10}},
+    {"thick", {130, 260, 115, 64}},          {"low", {130, 260, 55, 55}},
+    {"high", {130, 260, 200, 20}},           {"touching", {50, 120, 55, 25}},
+    {"sticking out", {130, 260, 115, 70}},   {"below the base", {130, 260, 40, 55}},
+    {"above the apex", {130, 150, 115, 40}}, {"too thick", {130, 260, 115, 80}},
+    {"no radius fits", {130, 260, 245, 10}}, {"tenths", {87.5, 200.5, 100.3, 33.3}},
+    {"largest", {150, 300, 250, 10}},        {"smallest", {50, 100, 10, 10}},
+};
+
+// Texts typed into a parameter's editor (the cone's radius).
+const char *const entries[] = {"87.46", "abc", "400", "", "1e2", " 120 "};
+
+// Texts read as decimals.
+const char *const decimals[] = {"130", "0.1", "-.5", "3.", "100.05", "1.5.2", "+5", "-0"};
+
+// A double as JSON: the shortest text that reads back as it (the C++
+// library's), the values JSON has no number for as strings.
+std::string number(double v) {
+    if (std::isnan(v))
+        return "\"NaN\"";
+    if (std::isinf(v))
+        return v < 0 ? "\"-Infinity\"" : "\"Infinity\"";
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, result.ptr);
+}
+
+std::string string(const std::string &s) {
+    std::string out = "\"";
+    for (const char c : s) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+            out += escape;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string boolean(bool b) {
+    return b ? "true" : "false";
+}
+
+// The bits of a double as 16 hex digits, so that JSON carries it exactly.
+std::string bits(double v) {
+    std::uint64_t b = 0;
+    std::memcpy(&b, &v, sizeof b);
+    char text[24];
+    std::snprintf(text, sizeof text, "\"%016llx\"", static_cast<unsigned long long>(b));
+    return text;
+}
+
+std::string array(const std::vector<std::string> &items) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < items.size(); ++i)
+        out += (i ? "," : "") + items[i];
+    return out + "]";
+}
+
+// JSON object from name and value pairs, the values already JSON.
+std::string object(const std::vector<std::pair<std::string, std::string>> &fields) {
+    std::string out = "{";
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        out += (i ? "," : "") + string(fields[i].first) + ":" + fields[i].second;
+    return out + "}";
+}
+
+std::string label(const LabelText &l) {
+    return object({{"caption", string(l.caption)},
+                   {"tooltip", string(l.tooltip)},
+                   {"visible", boolean(l.visible)}});
+}
+
+// What a screen reader hears of the desktop's panel: its own name, then each
+// parameter's (the value label, a slider, and the editor that takes a typed
+// value share it; a typed value's refusal names it so too).
+std::vector<std::string> panelNames() {
+    ModelState m;
+    setStartupValues(m);
+    TestPlatform platform;
+    ParameterPanel panel(m.parameters, platform.platform);
+    std::vector<std::string> names{panel.accessibleName().toStdString()};
+    for (int k = 0; k < Parameters::count; ++k)
+        names.push_back(panel.findChild<QWidget *>(QStringLiteral("parameterLabels%1").arg(k + 4))
+                            ->accessibleName()
+                            .toStdString());
+    return names;
+}
+
+std::string namesObject(const std::vector<std::string> &names) {
+    std::vector<std::string> parameters;
+    for (std::size_t i = 1; i < names.size(); ++i)
+        parameters.push_back(string(names[i]));
+    return object({{"panel", string(names[0])}, {"parameters", array(parameters)}});
+}
+
+// The scene of a set as the program draws it before a run.
+std::string scene(const Dimensions &d, const Translator &tr) {
+    const Validation validation = validate(d);
+    if (validation.refusal != Refusal::None)
+        return object({{"refusal", std::to_string(static_cast<int>(validation.refusal))},
+                       {"refusalText", string(refusalMessage(validation, tr))}});
+    ModelState m;
+    setStartupValues(m);
+    m.parameters.coneRadius = d.coneRadius;
+    m.parameters.coneHeight = d.coneHeight;
+    m.parameters.cylHeight = d.cylHeight;
+    m.parameters.cylRadius = d.cylRadius;
+    NoResetEffects noWindows;
+    resetForParameters(m, noWindows);
+    computeCharacteristics(m, tr);
+    const Results &r = m.results;
+    const JudgeParts &j = r.judge;
+    const std::string characteristics = object({
+        {"sideQuadA", number(r.sideQuadA)},
+        {"sideQuadB", number(r.sideQuadB)},
+        {"sideDiscriminant", number(r.sideDiscriminant)},
+        {"minGap", number(r.minGap)},
+        {"halfApexAngle", number(r.halfApexAngle)},
+        {"fullContactAngle", number(r.fullContactAngle)},
+        {"maxRadius", number(r.maxRadius)},
+        {"topContactCos", number(r.topContactCos)},
+        {"topContactAngle", number(r.topContactAngle)},
+        {"insertedVolume", number(j.insertedVolume)},
+        {"enclosedArea", number(j.enclosedArea)},
+        {"volumeParts", array({number(j.volumeV1), number(j.volumeV2), number(j.volumeV3),
+                               number(j.volumeV4), number(j.volumeV5)})},
+        {"areaParts", array({number(j.areaS1), number(j.areaS2)})},
+    });
+    const bool warned = sideCrossings(m.parameters, r).count == 2;
+    return object({{"refusal", "0"},
+                   {"refusalText", string("")},
+                   {"characteristics", characteristics},
+                   {"volume", label(r.volumeLabel)},
+                   {"area", label(r.areaLabel)},
+                   {"warning", string(warned ? protrusionWarning(r, tr) : "")}});
+}
+
+// A set's scene and net in one language.
+std::string inLanguage(const Dimensions &d, const Translator &tr) {
+    const bool accepted = validate(d).refusal == Refusal::None;
+    return object({{"scene", scene(d, tr)},
+                   {"netSvg", string(accepted ? netSvg(buildNet(d, paperModelOptions(), tr))
+                                              : std::string())}});
+}
+
+// The cone's radius typed, named `name`.
+std::string entryTexts(const std::string &name, const Translator &tr) {
+    std::vector<std::string> out;
+    const Range range = startupRange(0);
+    for (const char *text : entries) {
+        const auto entry = readParameterEntry(text, '.', range);
+        const auto *problem = std::get_if<EntryProblem>(&entry);
+        out.push_back(object(
+            {{"text", string(text)},
+             {"accepted", boolean(!problem)},
+             {"value", number(problem ? 0 : std::get<double>(entry))},
+             {"problem", string(problem ? entryProblemText(*problem, name, range, tr) : "")}}));
+    }
+    return array(out);
+}
+
+// Doubles of every kind: the awkward ones, the values of the sets' texts,
+// and random bit patterns from a fixed seed.
+std::vector<double> numberValues() {
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  std::numeric_limits<double>::denorm_min(),
+                                  std::numeric_limits<double>::min(),
+                                  std::numeric_limits<double>::max(),
+                                  0.1 + 0.2,
+                                  1.0 / 3,
+                                  0.57 * 100,
+                                  106.25,
+                                  -106.25,
+                                  2.675,
+                                  0.0005,
+                                  1e15,
+                                  1e-5,
+                                  6.123233995736766e-15,
+                                  12345678901234567890.0,
+                                  306546.62552108744};
+    std::mt19937_64 random(7);
+    while (values.size() < 400) {
+        std::uint64_t b = random();
+        double v = 0;
+        std::memcpy(&v, &b, sizeof v);
+        if (std::isfinite(v))
+            values.push_back(v);
+        std::uniform_int_distribution<int> digits(1, 999999), scale(-8, 8);
+        values.push_back(digits(random) * std::pow(10.0, scale(random)));
+    }
+    return values;
+}
+
+std::string numberTexts() {
+    std::vector<std::string> out;
+    for (const double v : numberValues())
+        out.push_back(object({{"bits", bits(v)},
+                              {"plain", string(plainText(v))},
+                              {"export", string(exportText(v))},
+                              {"fixed1", string(fixedText(v, 1))},
+                              {"fixed3", string(fixedText(v, 3))},
+                              {"shortest", string(shortestText(v))}}));
+    return array(out);
+}
+
+std::string readings() {
+    std::vector<std::string> out;
+    for (const char *text : decimals) {
+        const std::optional<double> v = readDecimal(text);
+        out.push_back(object({{"text", string(text)},
+                              {"ok", boolean(v.has_value())},
+                              {"bits", bits(v.value_or(0))}}));
+    }
+    return array(out);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QtTranslator tr;
+    std::vector<std::string> setTexts;
+    std::vector<std::pair<std::string, std::string>> languages;
+    for (const char *language : {"ja", "en"}) {
+        if (!setProgramLanguage(QString::fromLatin1(language))) {
+            std::fprintf(stderr, "no translation for %s\n", language);
+            return 1;
+        }
+        std::vector<std::string> perSet;
+        for (const NamedSet &s : sets)
+            perSet.push_back(inLanguage(s.dimensions, tr));
+        languages.emplace_back(language, array(perSet));
+        const std::vector<std::string> names = panelNames();
+        languages.emplace_back(std::string(language) + "Entries", entryTexts(names[1], tr));
+        languages.emplace_back(std::string(language) + "Names", namesObject(names));
+    }
+    for (const NamedSet &s : sets) {
+        const Dimensions &d = s.dimensions;
+        const double values[] = {d.coneRadius, d.coneHeight, d.cylHeight, d.cylRadius};
+        std::vector<std::string> numbers, valueTexts;
+        for (const double v : values) {
+            numbers.push_back(number(v));
+            valueTexts.push_back(string(fixedText(v, 1)));
+        }
+        // The values as the panel shows them.
+        setTexts.push_back(object({{"name", string(s.name)},
+                                   {"params", array(numbers)},
+                                   {"valueTexts", array(valueTexts)}}));
+    }
+    languages.insert(languages.begin(), {"sets", array(setTexts)});
+    languages.emplace_back("numbers", numberTexts());
+    languages.emplace_back("readings", readings());
+    std::fputs(object(languages).c_str(), stdout);
+    std::fputs("\n", stdout);
+    return 0;
+}
