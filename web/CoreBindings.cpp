@@ -2,18 +2,18 @@
 // number and text made by the core as the desktop makes it.
 #include "TableTranslator.h"
 
-#include "model/geometry/Crossings.h"
-#include "model/commandline/InterfaceChoice.h"
-#include "model/geometry/Judge.h"
 #include "model/ModelState.h"
+#include "model/commandline/InterfaceChoice.h"
+#include "model/geometry/Crossings.h"
+#include "model/geometry/Judge.h"
 #include "model/net/Net.h"
 #include "model/net/NetSvg.h"
-#include "model/text/NumberText.h"
 #include "model/parameters/ParameterEntry.h"
 #include "model/parameters/ParameterKeys.h"
 #include "model/parameters/Reset.h"
 #include "model/parameters/Startup.h"
 #include "model/parameters/Validation.h"
+#include "model/text/NumberText.h"
 
 #include <emscripten/bind.h>
 
