@@ -14,6 +14,7 @@ namespace {
 const QColor outlineBlue(0, 0, 128);
 const QColor centreCyan(0, 150, 150);
 const QColor cutGreen(0, 128, 0);
+const QColor labelGreen(0, 96, 0);
 const QColor projectionGrey(140, 140, 140);
 const QColor curveRed(208, 0, 0);
 
@@ -77,7 +78,7 @@ void paintText(QPainter &painter, const QString &text, QPointF at, double size, 
 }
 
 // Lines first, the later strokes over the earlier ones, the curve over all;
-// then the points with their names.
+// then the points, and the labels with their leaders.
 void paintStrokes(QPainter &painter, const ConstructionSheet &sheet, std::size_t shown,
                   double penUnit, bool curve) {
     painter.setBrush(Qt::NoBrush);
@@ -105,17 +106,25 @@ void paintConstruction(QPainter &painter, const ConstructionSheet &sheet, std::s
     painter.setRenderHint(QPainter::Antialiasing);
     paintStrokes(painter, sheet, shown, penUnit, false);
     paintStrokes(painter, sheet, shown, penUnit, true);
-    const double mark = 1.6 * penUnit;
+    painter.setPen(QPen(Qt::black, 0.5 * penUnit));
     for (const SheetPoint &p : sheet.points) {
         if (p.step > shown)
             continue;
-        painter.setPen(QPen(Qt::black, 0.5 * penUnit));
         painter.setBrush(p.visible ? QBrush(Qt::black) : QBrush(Qt::white));
-        painter.drawEllipse(QPointF(p.at.x, p.at.y), mark, mark);
-        if (!p.caption.empty())
-            paintText(painter, QString::fromStdString(p.caption),
-                      QPointF(p.at.x + 1.5 * mark, p.at.y - 1.5 * mark), 9 * penUnit,
-                      p.visible ? Qt::black : QColor(90, 90, 90));
+        painter.drawEllipse(QPointF(p.at.x, p.at.y), sheetPointRadius, sheetPointRadius);
+    }
+    for (const SheetLabel &l : sheet.labels) {
+        if (l.step > shown)
+            continue;
+        if (!l.leader.empty()) {
+            painter.setPen(QPen(projectionGrey, 0.4 * penUnit));
+            painter.drawPolyline(polygonOf(l.leader));
+        }
+        const QColor colour = l.kind != LabelKind::PointName ? labelGreen
+                              : l.hidden                     ? QColor(90, 90, 90)
+                                                             : Qt::black;
+        paintText(painter, QString::fromStdString(l.text), QPointF(l.at.x, l.at.y), sheetLabelSize,
+                  colour);
     }
     painter.restore();
 }

@@ -1,6 +1,8 @@
 // The construction laid out on one sheet.
 #include "model/ConstructionSheet.h"
 
+#include "model/ConstructionLabels.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -34,6 +36,7 @@ public:
         scene();
         for (std::size_t s = 0; s < m_c.steps.size(); ++s)
             step(s);
+        placeLabels(m_sheet);
         return m_sheet;
     }
 
@@ -140,16 +143,26 @@ private:
             const ConstructedPoint &q = m_c.points[i];
             const Point2 at = sheetPosition(view, {q.x, q.y, q.z});
             const bool visible = q.visible(view);
-            std::string caption = visible ? q.name : "(" + q.name + ")";
+            // A hidden point under a visible one goes unnamed.
+            bool named = true;
             if (!visible) {
                 for (std::size_t j : indices) {
                     const ConstructedPoint &o = m_c.points[j];
                     const Point2 there = sheetPosition(view, {o.x, o.y, o.z});
                     if (o.visible(view) && std::hypot(there.x - at.x, there.y - at.y) < 1e-6)
-                        caption.clear();
+                        named = false;
                 }
             }
-            m_sheet.points.push_back({view, m_step, i, at, caption, visible});
+            m_sheet.points.push_back({view, m_step, i, at, visible});
+            if (named) {
+                SheetLabel label;
+                label.view = view;
+                label.step = m_step;
+                label.text = visible ? q.name : "(" + q.name + ")";
+                label.hidden = !visible;
+                label.anchor = at;
+                m_sheet.labels.push_back(label);
+            }
         }
     }
 

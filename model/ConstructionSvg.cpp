@@ -80,15 +80,24 @@ void viewGroup(std::string &svg, const Construction &c, const ConstructionSheet 
             continue;
         const ConstructedPoint &q = c.points[p.point];
         svg += "<circle class=\"point\" cx=\"" + svgNumber(p.at.x) + "\" cy=\"" +
-               svgNumber(p.at.y) + "\" r=\"2.5\" fill=\"" + (p.visible ? "#000" : "#fff") +
-               "\" stroke=\"#000\" stroke-width=\"0.5\" data-x=\"" + svgNumber(q.x) +
-               "\" data-y=\"" + svgNumber(q.y) + "\" data-z=\"" + svgNumber(q.z) +
+               svgNumber(p.at.y) + "\" r=\"" + svgNumber(sheetPointRadius) + "\" fill=\"" +
+               (p.visible ? "#000" : "#fff") + "\" stroke=\"#000\" stroke-width=\"0.5\" data-x=\"" +
+               svgNumber(q.x) + "\" data-y=\"" + svgNumber(q.y) + "\" data-z=\"" + svgNumber(q.z) +
                "\" data-plane=\"" + plainText(c.planes[q.plane].number) + "\" data-visible=\"" +
                (p.visible ? "1" : "0") + "\"/>\n";
-        if (!p.caption.empty())
-            svg += "<text class=\"name\" x=\"" + svgNumber(p.at.x + 3) + "\" y=\"" +
-                   svgNumber(p.at.y - 3) + "\" font-size=\"9\" fill=\"#000\">" +
-                   escaped(p.caption) + "</text>\n";
+    }
+    for (const SheetLabel &l : sheet.labels) {
+        if (l.view != view || l.step > shown)
+            continue;
+        if (!l.leader.empty())
+            svg += R"(<path class="leader" stroke="#808080" stroke-width="0.3" d=")" +
+                   pathData(l.leader) + "\"/>\n";
+        const bool name = l.kind == LabelKind::PointName;
+        svg += std::string("<text class=\"") + (name ? "name" : "plane-number") + "\" x=\"" +
+               svgNumber(l.at.x) + "\" y=\"" + svgNumber(l.at.y) + "\" font-size=\"" +
+               svgNumber(sheetLabelSize) + "\" fill=\"" +
+               (name ? (l.hidden ? "#5a5a5a" : "#000") : "#006000") + "\">" + escaped(l.text) +
+               "</text>\n";
     }
     svg += "</g>\n";
 }
@@ -104,7 +113,7 @@ std::string constructionSvg(const Construction &c, const ConstructionSheet &shee
     svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + w +
            "mm\" height=\"" + h + "mm\" viewBox=\"0 0 " + w + " " + h + "\">\n";
     svg += "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"#fff\"/>\n";
-    svg += "<g font-family=\"Noto Sans CJK JP, IPAGothic, sans-serif\" stroke-linecap=\"round\" "
+    svg += "<g font-family=\"Noto Sans CJK JP, IPAPGothic, sans-serif\" stroke-linecap=\"round\" "
            "stroke-linejoin=\"round\">\n";
     for (DrawingView v : {DrawingView::Plan, DrawingView::Side, DrawingView::Front})
         viewGroup(svg, c, sheet, shown, v);

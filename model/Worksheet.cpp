@@ -262,8 +262,6 @@ ConstructionSheet constructionToComplete(const Construction &c, const Constructi
 }
 
 Box drawnExtent(const ConstructionSheet &sheet) {
-    // A point's name stands up and to the right of it.
-    constexpr double nameRoom = 30;
     Box box;
     for (const SheetLine &l : sheet.lines)
         box.add(boundsOf(l.points));
@@ -272,8 +270,12 @@ Box drawnExtent(const ConstructionSheet &sheet) {
         box.add(Point2{o.centre.x + o.radius, o.centre.y + o.radius});
     }
     for (const SheetPoint &p : sheet.points) {
-        box.add(Point2{p.at.x + nameRoom, p.at.y - nameRoom});
-        box.add(p.at);
+        box.add(Point2{p.at.x - sheetPointRadius, p.at.y - sheetPointRadius});
+        box.add(Point2{p.at.x + sheetPointRadius, p.at.y + sheetPointRadius});
+    }
+    for (const SheetLabel &l : sheet.labels) {
+        box.add(l.box);
+        box.add(boundsOf(l.leader));
     }
     return box;
 }

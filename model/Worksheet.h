@@ -93,7 +93,7 @@ ModelState modelAfterRunOf(const Dimensions &d, double q6Fraction);
 // the circles, the generators, the points and the curve are left out.
 ConstructionSheet constructionToComplete(const Construction &c, const ConstructionSheet &sheet);
 
-// The box round everything the sheet draws, with room for the points' names.
+// The box round everything the sheet draws, its labels and leaders too.
 Box drawnExtent(const ConstructionSheet &sheet);
 
 // A point of the construction with its coordinates in mm to the tenth, as the

@@ -1,5 +1,6 @@
-// The construction's drawing over many parameter sets: its curve follows
-// the true meeting curve in every view.
+// The construction's drawing over many parameter sets: its labels stand
+// clear of each other and of the points, and its curve follows the true
+// meeting curve in every view.
 #include "model/Construction.h"
 #include "model/ConstructionSheet.h"
 #include "model/Validation.h"
@@ -101,6 +102,82 @@ double chordError(const Dimensions &d, DrawingView view, const Point3 &a, const 
         worst = std::max(worst, segmentDistance(sheetPosition(view, p), pa, pb));
     }
     return worst;
+}
+
+bool overlap(const Box &a, const Box &b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// How far p lies from the box (0 inside).
+double boxDistance(Point2 p, const Box &b) {
+    return std::hypot(std::max({b.left - p.x, 0.0, p.x - b.right}),
+                      std::max({b.top - p.y, 0.0, p.y - b.bottom}));
+}
+
+std::string labelText(const SheetLabel &l) {
+    return "label " + l.text + " at " + std::to_string(l.at.x) + ", " + std::to_string(l.at.y);
+}
+
+// What is wrong with the labels of `sheet`, each a line; with
+// `leadersAcross`, leaders may cross labels.
+std::vector<std::string> labelFaults(const Construction &c, const ConstructionSheet &sheet,
+                                     bool leadersAcross) {
+    std::vector<std::string> faults;
+    const auto fault = [&](const SheetLabel &l, const std::string &what) {
+        faults.push_back(labelText(l) + ": " + what);
+    };
+    std::vector<Box> boxes;
+    for (const SheetLabel &l : sheet.labels)
+        boxes.push_back(labelBox(l.text, l.at));
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const SheetLabel &l = sheet.labels[i];
+        if (boxes[i].left < 0 || boxes[i].top < 0 || boxes[i].right > sheet.width ||
+            boxes[i].bottom > sheet.height)
+            fault(l, "off the sheet");
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            if (overlap(boxes[i], boxes[j]))
+                fault(l, "overlaps " + labelText(sheet.labels[j]));
+        for (const SheetPoint &p : sheet.points)
+            if (boxDistance(p.at, boxes[i]) < sheetPointRadius)
+                fault(l, "overlaps the point at " + std::to_string(p.at.x) + ", " +
+                             std::to_string(p.at.y));
+        // A leader runs from what the label names to the label, across no
+        // other label unless `leadersAcross`.
+        if (l.leader.empty())
+            continue;
+        if (std::hypot(l.leader.front().x - l.anchor.x, l.leader.front().y - l.anchor.y) >
+                sheetPointRadius + 1e-9 ||
+            boxDistance(l.leader.back(), boxes[i]) > 1.5)
+            fault(l, "leader does not join it to what it names");
+        for (std::size_t j = 0; j < boxes.size() && !leadersAcross; ++j)
+            for (std::size_t k = 0; j != i && k + 1 < l.leader.size(); ++k)
+                if (segmentMeetsBox(l.leader[k], l.leader[k + 1], boxes[j]))
+                    fault(l, "leader crosses " + labelText(sheet.labels[j]));
+    }
+    // Every point a view shows is named there once.
+    for (const SheetPoint &p : sheet.points) {
+        const std::string &name = c.points[p.point].name;
+        const auto names =
+            std::count_if(sheet.labels.begin(), sheet.labels.end(), [&](const SheetLabel &l) {
+                return l.kind == LabelKind::PointName && l.view == p.view && l.anchor.x == p.at.x &&
+                       l.anchor.y == p.at.y && l.text == name;
+            });
+        if (p.visible && names != 1)
+            faults.push_back(name + " named " + std::to_string(names) + " times");
+    }
+    return faults;
+}
+
+TEST(ConstructionDrawing, NoLabelOverlapsAnotherLabelOrAPoint) {
+    for (const DrawingCase &dc : drawingCases()) {
+        const Construction c = buildConstruction(dc.d, dc.planes);
+        // Beyond the default count of planes the names may crowd so that a
+        // leader has to cross a name to get out.
+        const std::vector<std::string> faults =
+            labelFaults(c, constructionSheet(c), dc.planes > defaultPlaneCount);
+        EXPECT_TRUE(faults.empty())
+            << describe(dc) << ": " << faults.size() << " faults, the first " << faults.front();
+    }
 }
 
 TEST(ConstructionDrawing, TheCurveFollowsTheTrueCurveThroughThePoints) {
