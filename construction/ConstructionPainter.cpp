@@ -34,6 +34,13 @@ QPen strokePen(SheetStroke s, double penUnit) {
         pen.setDashPattern({24, 6, 4, 6});
         break;
     case SheetStroke::Trace:
+    case SheetStroke::Generator:
+        // Thin and dash-dotted: where it runs along an outline the outline
+        // still reads as stopping at the cone.
+        pen.setColor(cutGreen);
+        pen.setWidthF(0.35 * penUnit);
+        pen.setDashPattern({24, 6, 3, 6});
+        break;
     case SheetStroke::Cut:
         pen.setColor(cutGreen);
         pen.setWidthF(0.5 * penUnit);
@@ -77,21 +84,18 @@ void paintText(QPainter &painter, const QString &text, QPointF at, double size, 
     painter.restore();
 }
 
-// Lines first, the later strokes over the earlier ones, the curve over all;
-// then the points, and the labels with their leaders.
-void paintStrokes(QPainter &painter, const ConstructionSheet &sheet, std::size_t shown,
-                  double penUnit, bool curve) {
+// The strokes of one layer: the circles, then the lines.
+void paintLayer(QPainter &painter, const ConstructionSheet &sheet, std::size_t shown,
+                double penUnit, int layer) {
     painter.setBrush(Qt::NoBrush);
     for (const SheetCircle &o : sheet.circles) {
-        if (o.step > shown)
+        if (o.step > shown || strokeLayer(o.stroke) != layer)
             continue;
         painter.setPen(strokePen(o.stroke, penUnit));
         painter.drawEllipse(QPointF(o.centre.x, o.centre.y), o.radius, o.radius);
     }
     for (const SheetLine &l : sheet.lines) {
-        const bool isCurve =
-            l.stroke == SheetStroke::CurveVisible || l.stroke == SheetStroke::CurveHidden;
-        if (l.step > shown || isCurve != curve)
+        if (l.step > shown || strokeLayer(l.stroke) != layer)
             continue;
         painter.setPen(strokePen(l.stroke, penUnit));
         painter.drawPolyline(polygonOf(l.points));
@@ -104,8 +108,9 @@ void paintConstruction(QPainter &painter, const ConstructionSheet &sheet, std::s
                        double penUnit) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    paintStrokes(painter, sheet, shown, penUnit, false);
-    paintStrokes(painter, sheet, shown, penUnit, true);
+    // The layers in turn; then the points, and the labels with their leaders.
+    for (int layer = 0; layer < strokeLayers; ++layer)
+        paintLayer(painter, sheet, shown, penUnit, layer);
     painter.setPen(QPen(Qt::black, 0.5 * penUnit));
     for (const SheetPoint &p : sheet.points) {
         if (p.step > shown)

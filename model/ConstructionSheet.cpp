@@ -2,6 +2,7 @@
 #include "model/ConstructionSheet.h"
 
 #include "model/ConstructionLabels.h"
+#include "model/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,8 +107,9 @@ private:
         const double R = m_d.coneRadius;
         switch (st.kind) {
         case StepKind::Trace:
-            line(Side, Trace, {side(-cylinderEnd - overhang, c), side(cylinderEnd + overhang, c)});
-            line(Front, Trace, {front(-R - overhang, c), front(R + overhang, c)});
+            trace(Side, side(-cylinderEnd - overhang, c), side(cylinderEnd + overhang, c),
+                  p.number);
+            trace(Front, front(-R - overhang, c), front(R + overhang, c), p.number);
             break;
         case StepKind::Cut:
             // The circle's radius from where the trace meets the cone's
@@ -117,7 +119,7 @@ private:
             circle(Plan, Cut, plan(0, 0), rho);
             for (double x : a == 0 ? std::vector<double>{0.0} : std::vector<double>{-a, a}) {
                 line(Front, Projection, {front(x, c), mitre(x), plan(-cylinderEnd, x)});
-                line(Plan, Cut, {plan(-cylinderEnd, x), plan(cylinderEnd, x)});
+                line(Plan, Generator, {plan(-cylinderEnd, x), plan(cylinderEnd, x)});
             }
             break;
         case StepKind::Points:
@@ -134,6 +136,21 @@ private:
             break;
         default:
             break;
+        }
+    }
+
+    // A plane's trace from `start` to `end`, numbered at both ends.
+    void trace(DrawingView view, Point2 start, Point2 end, int number) {
+        line(view, SheetStroke::Trace, {start, end});
+        for (auto [kind, at] :
+             {std::pair{LabelKind::TraceStart, start}, {LabelKind::TraceEnd, end}}) {
+            SheetLabel label;
+            label.view = view;
+            label.step = m_step;
+            label.kind = kind;
+            label.text = plainText(number);
+            label.anchor = at;
+            m_sheet.labels.push_back(label);
         }
     }
 
@@ -173,6 +190,18 @@ private:
 };
 
 } // namespace
+
+int strokeLayer(SheetStroke stroke) {
+    switch (stroke) {
+    case SheetStroke::Outline:
+        return 1;
+    case SheetStroke::CurveVisible:
+    case SheetStroke::CurveHidden:
+        return 2;
+    default:
+        return 0;
+    }
+}
 
 Point2 sheetPosition(DrawingView view, const Point3 &p) {
     switch (view) {

@@ -26,11 +26,17 @@ enum class SheetStroke {
     Outline,      // the cone and the cylinder
     CentreLine,   // axes and centre lines
     Trace,        // a cutting plane's trace in the side and front views
-    Cut,          // the plane's circle and generators in the plan view
+    Cut,          // the plane's circle in the plan view
+    Generator,    // the generators it cuts from the cylinder, in the plan view
     Projection,   // thin projection lines
     CurveVisible, // the joined curve, solid
     CurveHidden,  // the joined curve, dashed
 };
+
+// The layer a stroke is drawn in, each layer over the ones before: the thin
+// lines of the construction, then the outlines, then the curve.
+int strokeLayer(SheetStroke stroke);
+constexpr int strokeLayers = 3;
 
 struct SheetLine {
     DrawingView view = DrawingView::Plan;

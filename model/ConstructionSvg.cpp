@@ -26,7 +26,9 @@ const char *strokeAttributes(SheetStroke s) {
     case SheetStroke::CentreLine:
         return R"( class="centre-line" stroke="#00a0a0" stroke-width="0.4" stroke-dasharray="12 3 2 3")";
     case SheetStroke::Trace:
-        return R"( class="trace" stroke="#008000" stroke-width="0.5")";
+        return R"( class="trace" stroke="#008000" stroke-width="0.35" stroke-dasharray="8 2 1 2")";
+    case SheetStroke::Generator:
+        return R"( class="generator" stroke="#008000" stroke-width="0.35" stroke-dasharray="8 2 1 2")";
     case SheetStroke::Cut:
         return R"( class="cut" stroke="#008000" stroke-width="0.5")";
     case SheetStroke::Projection:
@@ -66,15 +68,17 @@ std::string escaped(const std::string &text) {
 void viewGroup(std::string &svg, const Construction &c, const ConstructionSheet &sheet,
                std::size_t shown, DrawingView view) {
     svg += std::string("<g id=\"") + viewId(view) + "\" fill=\"none\">\n";
-    for (const SheetLine &l : sheet.lines)
-        if (l.view == view && l.step <= shown)
-            svg += "<path" + std::string(strokeAttributes(l.stroke)) + " d=\"" +
-                   pathData(l.points) + "\"/>\n";
-    for (const SheetCircle &o : sheet.circles)
-        if (o.view == view && o.step <= shown)
-            svg += "<circle" + std::string(strokeAttributes(o.stroke)) + " cx=\"" +
-                   svgNumber(o.centre.x) + "\" cy=\"" + svgNumber(o.centre.y) + "\" r=\"" +
-                   svgNumber(o.radius) + "\"/>\n";
+    for (int layer = 0; layer < strokeLayers; ++layer) {
+        for (const SheetCircle &o : sheet.circles)
+            if (o.view == view && o.step <= shown && strokeLayer(o.stroke) == layer)
+                svg += "<circle" + std::string(strokeAttributes(o.stroke)) + " cx=\"" +
+                       svgNumber(o.centre.x) + "\" cy=\"" + svgNumber(o.centre.y) + "\" r=\"" +
+                       svgNumber(o.radius) + "\"/>\n";
+        for (const SheetLine &l : sheet.lines)
+            if (l.view == view && l.step <= shown && strokeLayer(l.stroke) == layer)
+                svg += "<path" + std::string(strokeAttributes(l.stroke)) + " d=\"" +
+                       pathData(l.points) + "\"/>\n";
+    }
     for (const SheetPoint &p : sheet.points) {
         if (p.view != view || p.step > shown)
             continue;

@@ -239,7 +239,7 @@ ModelState modelAfterRunOf(const Dimensions &d, double q6Fraction) {
 
 ConstructionSheet constructionToComplete(const Construction &c, const ConstructionSheet &sheet) {
     // What the student is given: the scene, drawn before any plane's step,
-    // and the traces of all the planes.
+    // and the traces of all the planes with their numbers.
     const auto given = [&c](std::size_t step, SheetStroke stroke) {
         return step < c.steps.size() &&
                (c.steps[step].kind == StepKind::Scene ||
@@ -257,6 +257,11 @@ ConstructionSheet constructionToComplete(const Construction &c, const Constructi
         if (given(o.step, o.stroke)) {
             o.step = 0;
             blank.circles.push_back(o);
+        }
+    for (SheetLabel l : sheet.labels)
+        if (l.kind != LabelKind::PointName) {
+            l.step = 0;
+            blank.labels.push_back(std::move(l));
         }
     return blank;
 }

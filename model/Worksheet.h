@@ -89,8 +89,9 @@ std::string optionLetter(int option);
 ModelState modelAfterRunOf(const Dimensions &d, double q6Fraction);
 
 // The construction to complete: of the whole sheet `sheet` of `c`, the three
-// views and the traces of every cutting plane, all shown from the first step;
-// the circles, the generators, the points and the curve are left out.
+// views and the traces of every cutting plane with its number at both ends,
+// all shown from the first step; the circles, the generators, the points,
+// their names and the curve are left out.
 ConstructionSheet constructionToComplete(const Construction &c, const ConstructionSheet &sheet);
 
 // The box round everything the sheet draws, its labels and leaders too.

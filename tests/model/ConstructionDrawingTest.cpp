@@ -1,6 +1,6 @@
-// The construction's drawing over many parameter sets: its labels stand
-// clear of each other and of the points, and its curve follows the true
-// meeting curve in every view.
+// The construction's drawing over many parameter sets: its traces are
+// numbered at both ends, its labels stand clear of each other and of the
+// points, and its curve follows the true meeting curve in every view.
 #include "model/Construction.h"
 #include "model/ConstructionSheet.h"
 #include "model/Validation.h"
@@ -177,6 +177,53 @@ TEST(ConstructionDrawing, NoLabelOverlapsAnotherLabelOrAPoint) {
             labelFaults(c, constructionSheet(c), dc.planes > defaultPlaneCount);
         EXPECT_TRUE(faults.empty())
             << describe(dc) << ": " << faults.size() << " faults, the first " << faults.front();
+    }
+}
+
+TEST(ConstructionDrawing, TracesNumberedAtBothEndsOutlinesStoppingAtTheCone) {
+    for (const DrawingCase &dc : drawingCases()) {
+        SCOPED_TRACE(describe(dc));
+        const Construction c = buildConstruction(dc.d, dc.planes);
+        const ConstructionSheet sheet = constructionSheet(c);
+        std::size_t traces = 0;
+        for (const SheetLine &line : sheet.lines) {
+            if (line.stroke != SheetStroke::Trace)
+                continue;
+            ++traces;
+            const std::string number = std::to_string(c.planes[c.steps[line.step].plane].number);
+            const Point2 start = line.points.front(), end = line.points.back();
+            const auto numbered = [&](LabelKind kind, Point2 at) {
+                return std::count_if(
+                    sheet.labels.begin(), sheet.labels.end(), [&](const SheetLabel &l) {
+                        const Box box = labelBox(l.text, l.at);
+                        const bool beyond =
+                            kind == LabelKind::TraceStart ? box.right <= at.x : box.left >= at.x;
+                        return l.kind == kind && l.view == line.view && l.text == number &&
+                               l.anchor.x == at.x && l.anchor.y == at.y && beyond;
+                    });
+            };
+            EXPECT_EQ(numbered(LabelKind::TraceStart, start), 1) << "plane " << number;
+            EXPECT_EQ(numbered(LabelKind::TraceEnd, end), 1) << "plane " << number;
+        }
+        EXPECT_EQ(traces, 2 * c.planes.size());
+        // The cylinder's outlines in the side view, along its top and bottom
+        // generators, stop where they meet the cone.
+        const Point2 axis = sheetPosition(DrawingView::Side, {0, 0, 0});
+        for (const SheetLine &line : sheet.lines) {
+            if (line.view != DrawingView::Side || line.stroke != SheetStroke::Outline)
+                continue;
+            for (std::size_t i = 0; i + 1 < line.points.size(); ++i) {
+                const Point2 a = line.points[i], b = line.points[i + 1];
+                const double y = axis.y - a.y;
+                if (a.y != b.y || y <= 0)
+                    continue;
+                const double rho = (dc.d.coneHeight - y) * dc.d.coneRadius / dc.d.coneHeight;
+                const double za = a.x - axis.x, zb = b.x - axis.x;
+                EXPECT_TRUE(za * zb >= 0 && std::fabs(za) >= rho - 1e-9 &&
+                            std::fabs(zb) >= rho - 1e-9)
+                    << "outline at y " << y << " from z " << za << " to " << zb;
+            }
+        }
     }
 }
 

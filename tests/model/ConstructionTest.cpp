@@ -226,6 +226,12 @@ TEST(ConstructionSheetTest, StepsShowTheirElementsAndTheSvgCarriesThePoints) {
     EXPECT_EQ(two.find("curve-"), std::string::npos);
     EXPECT_NE(two.find("class=\"trace\""), std::string::npos);
     EXPECT_NE(two.find("class=\"cut\""), std::string::npos);
+    // The traces and the generators are dash-dotted, not drawn as outlines.
+    for (const char *kind : {"trace", "generator"})
+        EXPECT_TRUE(std::regex_search(
+            two, std::regex(std::string("<path class=\"") + kind + "\"[^>]*stroke-dasharray=")))
+            << kind;
+    EXPECT_FALSE(std::regex_search(two, std::regex(R"(class="outline"[^>]*stroke-dasharray=)")));
 }
 
 } // namespace
