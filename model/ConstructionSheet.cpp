@@ -155,7 +155,11 @@ private:
     }
 
     void addPoints(std::size_t plane, DrawingView view) {
-        const std::vector<std::size_t> indices = pointsOfPlane(m_c, plane);
+        std::vector<std::size_t> indices = pointsOfPlane(m_c, plane);
+        // The hidden points first, so that a visible one is drawn over the
+        // hidden one it hides.
+        std::stable_partition(indices.begin(), indices.end(),
+                              [&](std::size_t i) { return !m_c.points[i].visible(view); });
         for (std::size_t i : indices) {
             const ConstructedPoint &q = m_c.points[i];
             const Point2 at = sheetPosition(view, {q.x, q.y, q.z});
