@@ -55,6 +55,26 @@ std::vector<DrawingCase> drawingCases() {
     return cases;
 }
 
+// Each case's construction and sheet, built once for the tests below.
+struct Drawing {
+    DrawingCase dc;
+    Construction c;
+    ConstructionSheet sheet;
+};
+
+const std::vector<Drawing> &drawings() {
+    static const std::vector<Drawing> all = [] {
+        std::vector<Drawing> out;
+        for (const DrawingCase &dc : drawingCases()) {
+            Construction c = buildConstruction(dc.d, dc.planes);
+            ConstructionSheet sheet = constructionSheet(c);
+            out.push_back({dc, std::move(c), std::move(sheet)});
+        }
+        return out;
+    }();
+    return all;
+}
+
 std::string describe(const DrawingCase &c) {
     return c.name + " R " + std::to_string(c.d.coneRadius) + " H " +
            std::to_string(c.d.coneHeight) + " h " + std::to_string(c.d.cylHeight) + " r " +
@@ -169,22 +189,19 @@ std::vector<std::string> labelFaults(const Construction &c, const ConstructionSh
 }
 
 TEST(ConstructionDrawing, NoLabelOverlapsAnotherLabelOrAPoint) {
-    for (const DrawingCase &dc : drawingCases()) {
-        const Construction c = buildConstruction(dc.d, dc.planes);
+    for (const auto &[dc, c, sheet] : drawings()) {
         // Beyond the default count of planes the names may crowd so that a
         // leader has to cross a name to get out.
         const std::vector<std::string> faults =
-            labelFaults(c, constructionSheet(c), dc.planes > defaultPlaneCount);
+            labelFaults(c, sheet, dc.planes > defaultPlaneCount);
         EXPECT_TRUE(faults.empty())
             << describe(dc) << ": " << faults.size() << " faults, the first " << faults.front();
     }
 }
 
 TEST(ConstructionDrawing, TracesNumberedAtBothEndsOutlinesStoppingAtTheCone) {
-    for (const DrawingCase &dc : drawingCases()) {
+    for (const auto &[dc, c, sheet] : drawings()) {
         SCOPED_TRACE(describe(dc));
-        const Construction c = buildConstruction(dc.d, dc.planes);
-        const ConstructionSheet sheet = constructionSheet(c);
         std::size_t traces = 0;
         for (const SheetLine &line : sheet.lines) {
             if (line.stroke != SheetStroke::Trace)
@@ -228,9 +245,8 @@ TEST(ConstructionDrawing, TracesNumberedAtBothEndsOutlinesStoppingAtTheCone) {
 }
 
 TEST(ConstructionDrawing, TheCurveFollowsTheTrueCurveThroughThePoints) {
-    for (const DrawingCase &dc : drawingCases()) {
+    for (const auto &[dc, c, sheet] : drawings()) {
         SCOPED_TRACE(describe(dc));
-        const Construction c = buildConstruction(dc.d, dc.planes);
         double worst = 0;
         for (const CurvePiece &piece : c.curve)
             for (std::size_t i = 0; i + 1 < piece.points.size(); ++i)
