@@ -176,7 +176,6 @@ public:
         std::vector<Tier> tiers(m_sheet.labels.size(), Tier::Beside);
         constexpr int rounds = 12;
         for (int round = 0; round < rounds; ++round) {
-            const bool last = round + 1 == rounds;
             restart();
             for (DrawingView view : {DrawingView::Plan, DrawingView::Side, DrawingView::Front})
                 for (bool right : {false, true})
@@ -191,8 +190,8 @@ public:
                         continue;
                     tiers[i] = tier == Tier::Beside ? Tier::Ring : Tier::Column;
                     moved = true;
-                    // Where it stays if this is the last round.
-                    if (last || !placeOnRing(label, false))
+                    // Where it stays should this be the last round.
+                    if (tier == Tier::Ring || !placeOnRing(label, false))
                         placeOnRing(label, true);
                 }
             }
