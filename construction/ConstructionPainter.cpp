@@ -14,6 +14,7 @@ namespace {
 const QColor outlineBlue(0, 0, 128);
 const QColor centreCyan(0, 150, 150);
 const QColor cutGreen(0, 128, 0);
+const QColor labelGreen(0, 96, 0);
 const QColor projectionGrey(140, 140, 140);
 const QColor curveRed(208, 0, 0);
 
@@ -33,6 +34,13 @@ QPen strokePen(SheetStroke s, double penUnit) {
         pen.setDashPattern({24, 6, 4, 6});
         break;
     case SheetStroke::Trace:
+    case SheetStroke::Generator:
+        // Thin and dash-dotted: where it runs along an outline the outline
+        // still reads as stopping at the cone.
+        pen.setColor(cutGreen);
+        pen.setWidthF(0.35 * penUnit);
+        pen.setDashPattern({24, 6, 3, 6});
+        break;
     case SheetStroke::Cut:
         pen.setColor(cutGreen);
         pen.setWidthF(0.5 * penUnit);
@@ -76,21 +84,18 @@ void paintText(QPainter &painter, const QString &text, QPointF at, double size, 
     painter.restore();
 }
 
-// Lines first, the later strokes over the earlier ones, the curve over all;
-// then the points with their names.
-void paintStrokes(QPainter &painter, const ConstructionSheet &sheet, std::size_t shown,
-                  double penUnit, bool curve) {
+// The strokes of one layer: the circles, then the lines.
+void paintLayer(QPainter &painter, const ConstructionSheet &sheet, std::size_t shown,
+                double penUnit, int layer) {
     painter.setBrush(Qt::NoBrush);
     for (const SheetCircle &o : sheet.circles) {
-        if (o.step > shown)
+        if (o.step > shown || strokeLayer(o.stroke) != layer)
             continue;
         painter.setPen(strokePen(o.stroke, penUnit));
         painter.drawEllipse(QPointF(o.centre.x, o.centre.y), o.radius, o.radius);
     }
     for (const SheetLine &l : sheet.lines) {
-        const bool isCurve =
-            l.stroke == SheetStroke::CurveVisible || l.stroke == SheetStroke::CurveHidden;
-        if (l.step > shown || isCurve != curve)
+        if (l.step > shown || strokeLayer(l.stroke) != layer)
             continue;
         painter.setPen(strokePen(l.stroke, penUnit));
         painter.drawPolyline(polygonOf(l.points));
@@ -103,19 +108,28 @@ void paintConstruction(QPainter &painter, const ConstructionSheet &sheet, std::s
                        double penUnit) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    paintStrokes(painter, sheet, shown, penUnit, false);
-    paintStrokes(painter, sheet, shown, penUnit, true);
-    const double mark = 1.6 * penUnit;
+    // The layers in turn; then the points, and the labels with their leaders.
+    for (int layer = 0; layer < strokeLayers; ++layer)
+        paintLayer(painter, sheet, shown, penUnit, layer);
+    painter.setPen(QPen(Qt::black, 0.5 * penUnit));
     for (const SheetPoint &p : sheet.points) {
         if (p.step > shown)
             continue;
-        painter.setPen(QPen(Qt::black, 0.5 * penUnit));
         painter.setBrush(p.visible ? QBrush(Qt::black) : QBrush(Qt::white));
-        painter.drawEllipse(QPointF(p.at.x, p.at.y), mark, mark);
-        if (!p.caption.empty())
-            paintText(painter, QString::fromStdString(p.caption),
-                      QPointF(p.at.x + 1.5 * mark, p.at.y - 1.5 * mark), 9 * penUnit,
-                      p.visible ? Qt::black : QColor(90, 90, 90));
+        painter.drawEllipse(QPointF(p.at.x, p.at.y), sheetPointRadius, sheetPointRadius);
+    }
+    for (const SheetLabel &l : sheet.labels) {
+        if (l.step > shown)
+            continue;
+        if (!l.leader.empty()) {
+            painter.setPen(QPen(projectionGrey, 0.4 * penUnit));
+            painter.drawPolyline(polygonOf(l.leader));
+        }
+        const QColor colour = l.kind != LabelKind::PointName ? labelGreen
+                              : l.hidden                     ? QColor(90, 90, 90)
+                                                             : Qt::black;
+        paintText(painter, QString::fromStdString(l.text), QPointF(l.at.x, l.at.y), sheetLabelSize,
+                  colour);
     }
     painter.restore();
 }

@@ -15,7 +15,8 @@ class QPainter;
 
 // Paints the sheet up to step `shown` with the painter's unit as one model
 // unit of the sheet; `penUnit` is the width of an outline in those units,
-// which every other stroke, mark and caption is measured by.
+// which every other stroke is measured by. The points' marks and the labels
+// have the sheet's sizes, for which the sheet placed them.
 void paintConstruction(QPainter &painter, const ConstructionSheet &sheet, std::size_t shown,
                        double penUnit);
 

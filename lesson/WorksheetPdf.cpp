@@ -136,8 +136,8 @@ void paintFittedConstruction(Column &c, QPainter &painter, const VariantConstruc
     painter.translate(margin + (width - vc.extent.width() * scale) / 2, top);
     painter.scale(scale, scale);
     painter.translate(-vc.extent.left, -vc.extent.top);
-    // An outline 0.25 mm wide on paper: at these scales the points' names
-    // crowd the curve at the construction window's wider pen.
+    // An outline 0.25 mm wide on paper: at these scales the construction
+    // window's wider pen would crowd the curve.
     paintConstruction(painter, sheet, shown, 0.25 / scale);
     painter.restore();
     c.skip(2 + vc.extent.height() * scale);

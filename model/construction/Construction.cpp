@@ -15,8 +15,11 @@ constexpr const char *context = "Construction";
 
 // Two levels closer than this are one plane.
 constexpr double sameLevel = 1e-6;
-// Samples of the exact curve between two neighbouring constructed points.
-constexpr int samplesBetweenPoints = 8;
+// The joined curve's chords stray at most this far from the exact curve, in
+// space and so in every view (model units, which are the sheet's mm).
+constexpr double curveTolerance = 0.02;
+// The longest step in face angle between two samples before refining.
+constexpr double longestAngleStep = 0.05;
 
 // The levels where the cylinder's circle crosses the cone's side line, as
 // the front view labels them.
@@ -127,18 +130,55 @@ double faceAngle(const Dimensions &d, double x, double y) {
     return angle < 0 ? angle + 2 * std::numbers::pi : angle;
 }
 
-struct CurveSample {
-    double angle;
-    double x, y;
-    bool constructed;
-};
-
 // The point of the curve at `angle` on the side of `sign` (+1 front, -1 back).
 Point3 curvePoint(const Dimensions &d, double angle, double sign) {
     const double x = d.cylRadius * std::sin(angle);
     const double y = d.cylHeight - d.cylRadius * std::cos(angle);
     const double rho = coneRadiusAt(d, y);
     return {x, y, sign * std::sqrt(std::max(0.0, rho * rho - x * x))};
+}
+
+double chordDistance(const Point3 &p, const Point3 &a, const Point3 &b) {
+    const double ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+    const double length2 = ux * ux + uy * uy + uz * uz;
+    const double t =
+        length2 > 0 ? std::clamp(((p.x - a.x) * ux + (p.y - a.y) * uy + (p.z - a.z) * uz) / length2,
+                                 0.0, 1.0)
+                    : 0.0;
+    return std::hypot(p.x - a.x - t * ux, p.y - a.y - t * uy, p.z - a.z - t * uz);
+}
+
+// Appends the curve's points after angle `from` up to `to` on the side of
+// `sign`: steps of at most longestAngleStep, each halved while the curve at
+// its quarters strays more than curveTolerance from its chord. Where the
+// cylinder all but touches the cone's side the curve turns sharply as its
+// depth passes close to 0; the halving puts the points there.
+void appendArc(const Dimensions &d, double from, double to, double sign, std::vector<Point3> &out) {
+    const auto refine = [&](auto &self, double a, const Point3 &pa, double b, const Point3 &pb,
+                            int depth) -> void {
+        bool straight = true;
+        for (double q : {0.25, 0.5, 0.75})
+            straight = straight && chordDistance(curvePoint(d, a + (b - a) * q, sign), pa, pb) <=
+                                       curveTolerance;
+        if (!straight && depth < 30) {
+            const double m = (a + b) / 2;
+            const Point3 pm = curvePoint(d, m, sign);
+            self(self, a, pa, m, pm, depth + 1);
+            self(self, m, pm, b, pb, depth + 1);
+            return;
+        }
+        out.push_back(pb);
+    };
+    const int steps = std::max(1, static_cast<int>(std::ceil((to - from) / longestAngleStep)));
+    double a = from;
+    Point3 pa = curvePoint(d, from, sign);
+    for (int i = 1; i <= steps; ++i) {
+        const double b = i == steps ? to : from + (to - from) * i / steps;
+        const Point3 pb = curvePoint(d, b, sign);
+        refine(refine, a, pa, b, pb, 0);
+        a = b;
+        pa = pb;
+    }
 }
 
 bool onCone(const Dimensions &d, double angle) {
@@ -152,58 +192,64 @@ bool onCone(const Dimensions &d, double angle) {
 // its front and back halves at the joining levels.
 std::vector<std::vector<Point3>> curveLoops(const Construction &c) {
     const Dimensions &d = c.dimensions;
-    std::vector<double> angles;
+    // The front points by face angle; the back ones are their mirror images.
+    struct AlongCurve {
+        double angle;
+        Point3 front;
+    };
+    std::vector<AlongCurve> points;
     for (const ConstructedPoint &p : c.points)
         if (p.z >= 0)
-            angles.push_back(faceAngle(d, p.x, p.y));
-    std::sort(angles.begin(), angles.end());
-    angles.erase(
-        std::unique(angles.begin(), angles.end(), [](double a, double b) { return b - a < 1e-12; }),
-        angles.end());
-    if (angles.empty())
+            points.push_back({faceAngle(d, p.x, p.y), {p.x, p.y, p.z}});
+    std::sort(points.begin(), points.end(),
+              [](const AlongCurve &a, const AlongCurve &b) { return a.angle < b.angle; });
+    points.erase(std::unique(points.begin(), points.end(),
+                             [](const AlongCurve &a, const AlongCurve &b) {
+                                 return b.angle - a.angle < 1e-12;
+                             }),
+                 points.end());
+    if (points.empty())
         return {};
-    const std::size_t n = angles.size();
+    const std::size_t n = points.size();
     // Arcs of the cylinder's circle on the cone, split where the gap between
     // two neighbouring points leaves the cone.
     std::size_t start = 0;
     bool whole = true;
     for (std::size_t i = 0; i < n; ++i) {
-        const double from = angles[i];
-        const double to = i + 1 < n ? angles[i + 1] : angles[0] + 2 * std::numbers::pi;
+        const double from = points[i].angle;
+        const double to = i + 1 < n ? points[i + 1].angle : points[0].angle + 2 * std::numbers::pi;
         if (!onCone(d, (from + to) / 2)) {
             whole = false;
             start = (i + 1) % n;
         }
     }
-    std::vector<std::vector<double>> arcs;
-    std::vector<double> arc;
+    std::vector<std::vector<AlongCurve>> arcs;
+    std::vector<AlongCurve> arc;
     for (std::size_t k = 0; k <= n; ++k) {
-        const std::size_t i = (start + k) % n;
-        double angle = angles[i];
-        if (!arc.empty() && angle < arc.back())
-            angle += 2 * std::numbers::pi;
-        if (!arc.empty()) {
-            const double from = arc.back();
-            if (!onCone(d, (from + angle) / 2)) {
-                arcs.push_back(arc);
-                arc.clear();
-            }
+        AlongCurve next = points[(start + k) % n];
+        if (!arc.empty() && next.angle < arc.back().angle)
+            next.angle += 2 * std::numbers::pi;
+        if (!arc.empty() && !onCone(d, (arc.back().angle + next.angle) / 2)) {
+            arcs.push_back(arc);
+            arc.clear();
         }
         if (k < n || whole)
-            arc.push_back(angle);
+            arc.push_back(next);
     }
     if (!arc.empty() && !whole)
         arcs.push_back(arc);
 
-    const auto sampled = [&](const std::vector<double> &along, double sign) {
-        std::vector<Point3> out;
-        for (std::size_t i = 0; i < along.size(); ++i) {
-            out.push_back(curvePoint(d, along[i], sign));
-            if (i + 1 == along.size())
-                break;
-            for (int s = 1; s < samplesBetweenPoints; ++s)
-                out.push_back(curvePoint(
-                    d, along[i] + (along[i + 1] - along[i]) * s / samplesBetweenPoints, sign));
+    // The constructed points themselves are the vertices at the ends of
+    // each stretch between them.
+    const auto sampled = [&](const std::vector<AlongCurve> &along, double sign) {
+        const auto side = [sign](Point3 p) {
+            p.z *= sign;
+            return p;
+        };
+        std::vector<Point3> out{side(along.front().front)};
+        for (std::size_t i = 0; i + 1 < along.size(); ++i) {
+            appendArc(d, along[i].angle, along[i + 1].angle, sign, out);
+            out.back() = side(along[i + 1].front);
         }
         return out;
     };
@@ -213,7 +259,7 @@ std::vector<std::vector<Point3>> curveLoops(const Construction &c) {
         loops.push_back(sampled(arc, -1));
         return loops;
     }
-    for (const std::vector<double> &a : arcs) {
+    for (const std::vector<AlongCurve> &a : arcs) {
         std::vector<Point3> loop = sampled(a, +1);
         std::vector<Point3> back = sampled(a, -1);
         loop.insert(loop.end(), back.rbegin() + 1, back.rend());

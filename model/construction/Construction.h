@@ -73,7 +73,9 @@ struct ConstructionStep {
 };
 
 // A piece of the joined curve as one view shows it: the exact meeting curve
-// through the constructed points, all visible or all hidden there.
+// through the constructed points, all visible or all hidden there, its
+// vertices so close that no chord strays 0.05 model units (the sheet's mm)
+// from the curve, in space and so in every view.
 struct CurvePiece {
     DrawingView view = DrawingView::Plan;
     bool visible = true;

@@ -1,6 +1,9 @@
 // The construction laid out on one sheet.
 #include "model/construction/ConstructionSheet.h"
 
+#include "model/construction/ConstructionLabels.h"
+#include "model/text/NumberText.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -34,6 +37,7 @@ public:
         scene();
         for (std::size_t s = 0; s < m_c.steps.size(); ++s)
             step(s);
+        placeLabels(m_sheet);
         return m_sheet;
     }
 
@@ -103,8 +107,9 @@ private:
         const double R = m_d.coneRadius;
         switch (st.kind) {
         case StepKind::Trace:
-            line(Side, Trace, {side(-cylinderEnd - overhang, c), side(cylinderEnd + overhang, c)});
-            line(Front, Trace, {front(-R - overhang, c), front(R + overhang, c)});
+            trace(Side, side(-cylinderEnd - overhang, c), side(cylinderEnd + overhang, c),
+                  p.number);
+            trace(Front, front(-R - overhang, c), front(R + overhang, c), p.number);
             break;
         case StepKind::Cut:
             // The circle's radius from where the trace meets the cone's
@@ -114,7 +119,7 @@ private:
             circle(Plan, Cut, plan(0, 0), rho);
             for (double x : a == 0 ? std::vector<double>{0.0} : std::vector<double>{-a, a}) {
                 line(Front, Projection, {front(x, c), mitre(x), plan(-cylinderEnd, x)});
-                line(Plan, Cut, {plan(-cylinderEnd, x), plan(cylinderEnd, x)});
+                line(Plan, Generator, {plan(-cylinderEnd, x), plan(cylinderEnd, x)});
             }
             break;
         case StepKind::Points:
@@ -134,22 +139,51 @@ private:
         }
     }
 
+    // A plane's trace from `start` to `end`, numbered at both ends.
+    void trace(DrawingView view, Point2 start, Point2 end, int number) {
+        line(view, SheetStroke::Trace, {start, end});
+        for (auto [kind, at] :
+             {std::pair{LabelKind::TraceStart, start}, {LabelKind::TraceEnd, end}}) {
+            SheetLabel label;
+            label.view = view;
+            label.step = m_step;
+            label.kind = kind;
+            label.text = plainText(number);
+            label.anchor = at;
+            m_sheet.labels.push_back(label);
+        }
+    }
+
     void addPoints(std::size_t plane, DrawingView view) {
-        const std::vector<std::size_t> indices = pointsOfPlane(m_c, plane);
+        std::vector<std::size_t> indices = pointsOfPlane(m_c, plane);
+        // The hidden points first, so that a visible one is drawn over the
+        // hidden one it hides.
+        std::stable_partition(indices.begin(), indices.end(),
+                              [&](std::size_t i) { return !m_c.points[i].visible(view); });
         for (std::size_t i : indices) {
             const ConstructedPoint &q = m_c.points[i];
             const Point2 at = sheetPosition(view, {q.x, q.y, q.z});
             const bool visible = q.visible(view);
-            std::string caption = visible ? q.name : "(" + q.name + ")";
+            // A hidden point under a visible one goes unnamed.
+            bool named = true;
             if (!visible) {
                 for (std::size_t j : indices) {
                     const ConstructedPoint &o = m_c.points[j];
                     const Point2 there = sheetPosition(view, {o.x, o.y, o.z});
                     if (o.visible(view) && std::hypot(there.x - at.x, there.y - at.y) < 1e-6)
-                        caption.clear();
+                        named = false;
                 }
             }
-            m_sheet.points.push_back({view, m_step, i, at, caption, visible});
+            m_sheet.points.push_back({view, m_step, i, at, visible});
+            if (named) {
+                SheetLabel label;
+                label.view = view;
+                label.step = m_step;
+                label.text = visible ? q.name : "(" + q.name + ")";
+                label.hidden = !visible;
+                label.anchor = at;
+                m_sheet.labels.push_back(label);
+            }
         }
     }
 
@@ -160,6 +194,18 @@ private:
 };
 
 } // namespace
+
+int strokeLayer(SheetStroke stroke) {
+    switch (stroke) {
+    case SheetStroke::Outline:
+        return 1;
+    case SheetStroke::CurveVisible:
+    case SheetStroke::CurveHidden:
+        return 2;
+    default:
+        return 0;
+    }
+}
 
 Point2 sheetPosition(DrawingView view, const Point3 &p) {
     switch (view) {

@@ -18,17 +18,25 @@
 // view up to the 45-degree line and across to the plan view.
 //
 // Every element carries the first step that shows it: the sheet at step K
-// shows the elements with step <= K.
+// shows the elements with step <= K. Each point is named in every view
+// where it is not hidden under a visible point; each trace is numbered at
+// both ends.
 
 enum class SheetStroke {
     Outline,      // the cone and the cylinder
     CentreLine,   // axes and centre lines
     Trace,        // a cutting plane's trace in the side and front views
-    Cut,          // the plane's circle and generators in the plan view
+    Cut,          // the plane's circle in the plan view
+    Generator,    // the generators it cuts from the cylinder, in the plan view
     Projection,   // thin projection lines
     CurveVisible, // the joined curve, solid
     CurveHidden,  // the joined curve, dashed
 };
+
+// The layer a stroke is drawn in, each layer over the ones before: the thin
+// lines of the construction, then the outlines, then the curve.
+int strokeLayer(SheetStroke stroke);
+constexpr int strokeLayers = 3;
 
 struct SheetLine {
     DrawingView view = DrawingView::Plan;
@@ -45,15 +53,45 @@ struct SheetCircle {
     double radius = 0;
 };
 
-// A constructed point in one view with its caption: its name, in brackets
-// where it is hidden; empty where it lies under a visible point of the view.
+// A constructed point in one view, a mark of radius sheetPointRadius.
 struct SheetPoint {
     DrawingView view = DrawingView::Plan;
     std::size_t step = 0;
     std::size_t point = 0; // index into Construction::points
     Point2 at;
-    std::string caption;
     bool visible = true;
+};
+
+// The text of the labels is set sheetLabelSize mm high (its em); a
+// character is as wide as a digit, 0.65 of that, but a bracket or a prime,
+// 0.4: no wider in the faces the painters and the SVG use (Noto Sans CJK JP,
+// IPA P Gothic, DejaVu Sans). A label's letters lie within its box, from
+// 0.85 of the size above its baseline to 0.2 below.
+constexpr double sheetLabelSize = 16;
+constexpr double sheetPointRadius = 3;
+
+// The box of `text` set with its baseline starting at `at`.
+Box labelBox(const std::string &text, Point2 at);
+
+enum class LabelKind {
+    PointName,  // a point's name, in brackets where the view hides the point
+    TraceStart, // a plane's number at the left end of its trace
+    TraceEnd,   // and at its right end
+};
+
+// A label, placed so that its box meets no other label's box and no point's
+// mark: beside what it names where there is room, else further off with a
+// leader from what it names to it.
+struct SheetLabel {
+    DrawingView view = DrawingView::Plan;
+    std::size_t step = 0;
+    LabelKind kind = LabelKind::PointName;
+    std::string text;
+    bool hidden = false; // a hidden point's name
+    Point2 anchor;       // the point named, or the end of the trace numbered
+    Point2 at;           // where the text's baseline starts
+    Box box;
+    Polyline leader; // empty where the label stands beside what it names
 };
 
 struct ConstructionSheet {
@@ -62,6 +100,7 @@ struct ConstructionSheet {
     std::vector<SheetLine> lines;
     std::vector<SheetCircle> circles;
     std::vector<SheetPoint> points;
+    std::vector<SheetLabel> labels;
 };
 
 // Where a point in space lies on the sheet in `view`.

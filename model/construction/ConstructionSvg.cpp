@@ -26,7 +26,9 @@ const char *strokeAttributes(SheetStroke s) {
     case SheetStroke::CentreLine:
         return R"( class="centre-line" stroke="#00a0a0" stroke-width="0.4" stroke-dasharray="12 3 2 3")";
     case SheetStroke::Trace:
-        return R"( class="trace" stroke="#008000" stroke-width="0.5")";
+        return R"( class="trace" stroke="#008000" stroke-width="0.35" stroke-dasharray="8 2 1 2")";
+    case SheetStroke::Generator:
+        return R"( class="generator" stroke="#008000" stroke-width="0.35" stroke-dasharray="8 2 1 2")";
     case SheetStroke::Cut:
         return R"( class="cut" stroke="#008000" stroke-width="0.5")";
     case SheetStroke::Projection:
@@ -66,29 +68,40 @@ std::string escaped(const std::string &text) {
 void viewGroup(std::string &svg, const Construction &c, const ConstructionSheet &sheet,
                std::size_t shown, DrawingView view) {
     svg += std::string("<g id=\"") + viewId(view) + "\" fill=\"none\">\n";
-    for (const SheetLine &l : sheet.lines)
-        if (l.view == view && l.step <= shown)
-            svg += "<path" + std::string(strokeAttributes(l.stroke)) + " d=\"" +
-                   pathData(l.points) + "\"/>\n";
-    for (const SheetCircle &o : sheet.circles)
-        if (o.view == view && o.step <= shown)
-            svg += "<circle" + std::string(strokeAttributes(o.stroke)) + " cx=\"" +
-                   svgNumber(o.centre.x) + "\" cy=\"" + svgNumber(o.centre.y) + "\" r=\"" +
-                   svgNumber(o.radius) + "\"/>\n";
+    for (int layer = 0; layer < strokeLayers; ++layer) {
+        for (const SheetCircle &o : sheet.circles)
+            if (o.view == view && o.step <= shown && strokeLayer(o.stroke) == layer)
+                svg += "<circle" + std::string(strokeAttributes(o.stroke)) + " cx=\"" +
+                       svgNumber(o.centre.x) + "\" cy=\"" + svgNumber(o.centre.y) + "\" r=\"" +
+                       svgNumber(o.radius) + "\"/>\n";
+        for (const SheetLine &l : sheet.lines)
+            if (l.view == view && l.step <= shown && strokeLayer(l.stroke) == layer)
+                svg += "<path" + std::string(strokeAttributes(l.stroke)) + " d=\"" +
+                       pathData(l.points) + "\"/>\n";
+    }
     for (const SheetPoint &p : sheet.points) {
         if (p.view != view || p.step > shown)
             continue;
         const ConstructedPoint &q = c.points[p.point];
         svg += "<circle class=\"point\" cx=\"" + svgNumber(p.at.x) + "\" cy=\"" +
-               svgNumber(p.at.y) + "\" r=\"2.5\" fill=\"" + (p.visible ? "#000" : "#fff") +
-               "\" stroke=\"#000\" stroke-width=\"0.5\" data-x=\"" + svgNumber(q.x) +
-               "\" data-y=\"" + svgNumber(q.y) + "\" data-z=\"" + svgNumber(q.z) +
+               svgNumber(p.at.y) + "\" r=\"" + svgNumber(sheetPointRadius) + "\" fill=\"" +
+               (p.visible ? "#000" : "#fff") + "\" stroke=\"#000\" stroke-width=\"0.5\" data-x=\"" +
+               svgNumber(q.x) + "\" data-y=\"" + svgNumber(q.y) + "\" data-z=\"" + svgNumber(q.z) +
                "\" data-plane=\"" + plainText(c.planes[q.plane].number) + "\" data-visible=\"" +
                (p.visible ? "1" : "0") + "\"/>\n";
-        if (!p.caption.empty())
-            svg += "<text class=\"name\" x=\"" + svgNumber(p.at.x + 3) + "\" y=\"" +
-                   svgNumber(p.at.y - 3) + "\" font-size=\"9\" fill=\"#000\">" +
-                   escaped(p.caption) + "</text>\n";
+    }
+    for (const SheetLabel &l : sheet.labels) {
+        if (l.view != view || l.step > shown)
+            continue;
+        if (!l.leader.empty())
+            svg += R"(<path class="leader" stroke="#808080" stroke-width="0.3" d=")" +
+                   pathData(l.leader) + "\"/>\n";
+        const bool name = l.kind == LabelKind::PointName;
+        svg += std::string("<text class=\"") + (name ? "name" : "plane-number") + "\" x=\"" +
+               svgNumber(l.at.x) + "\" y=\"" + svgNumber(l.at.y) + "\" font-size=\"" +
+               svgNumber(sheetLabelSize) + "\" fill=\"" +
+               (name ? (l.hidden ? "#5a5a5a" : "#000") : "#006000") + "\">" + escaped(l.text) +
+               "</text>\n";
     }
     svg += "</g>\n";
 }
@@ -104,7 +117,7 @@ std::string constructionSvg(const Construction &c, const ConstructionSheet &shee
     svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + w +
            "mm\" height=\"" + h + "mm\" viewBox=\"0 0 " + w + " " + h + "\">\n";
     svg += "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"#fff\"/>\n";
-    svg += "<g font-family=\"Noto Sans CJK JP, IPAGothic, sans-serif\" stroke-linecap=\"round\" "
+    svg += "<g font-family=\"Noto Sans CJK JP, IPAPGothic, sans-serif\" stroke-linecap=\"round\" "
            "stroke-linejoin=\"round\">\n";
     for (DrawingView v : {DrawingView::Plan, DrawingView::Side, DrawingView::Front})
         viewGroup(svg, c, sheet, shown, v);

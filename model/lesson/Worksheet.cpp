@@ -239,7 +239,7 @@ ModelState modelAfterRunOf(const Dimensions &d, double q6Fraction) {
 
 ConstructionSheet constructionToComplete(const Construction &c, const ConstructionSheet &sheet) {
     // What the student is given: the scene, drawn before any plane's step,
-    // and the traces of all the planes.
+    // and the traces of all the planes with their numbers.
     const auto given = [&c](std::size_t step, SheetStroke stroke) {
         return step < c.steps.size() &&
                (c.steps[step].kind == StepKind::Scene ||
@@ -258,12 +258,15 @@ ConstructionSheet constructionToComplete(const Construction &c, const Constructi
             o.step = 0;
             blank.circles.push_back(o);
         }
+    for (SheetLabel l : sheet.labels)
+        if (l.kind != LabelKind::PointName) {
+            l.step = 0;
+            blank.labels.push_back(std::move(l));
+        }
     return blank;
 }
 
 Box drawnExtent(const ConstructionSheet &sheet) {
-    // A point's name stands up and to the right of it.
-    constexpr double nameRoom = 30;
     Box box;
     for (const SheetLine &l : sheet.lines)
         box.add(boundsOf(l.points));
@@ -272,8 +275,12 @@ Box drawnExtent(const ConstructionSheet &sheet) {
         box.add(Point2{o.centre.x + o.radius, o.centre.y + o.radius});
     }
     for (const SheetPoint &p : sheet.points) {
-        box.add(Point2{p.at.x + nameRoom, p.at.y - nameRoom});
-        box.add(p.at);
+        box.add(Point2{p.at.x - sheetPointRadius, p.at.y - sheetPointRadius});
+        box.add(Point2{p.at.x + sheetPointRadius, p.at.y + sheetPointRadius});
+    }
+    for (const SheetLabel &l : sheet.labels) {
+        box.add(l.box);
+        box.add(boundsOf(l.leader));
     }
     return box;
 }

@@ -89,11 +89,12 @@ std::string optionLetter(int option);
 ModelState modelAfterRunOf(const Dimensions &d, double q6Fraction);
 
 // The construction to complete: of the whole sheet `sheet` of `c`, the three
-// views and the traces of every cutting plane, all shown from the first step;
-// the circles, the generators, the points and the curve are left out.
+// views and the traces of every cutting plane with its number at both ends,
+// all shown from the first step; the circles, the generators, the points,
+// their names and the curve are left out.
 ConstructionSheet constructionToComplete(const Construction &c, const ConstructionSheet &sheet);
 
-// The box round everything the sheet draws, with room for the points' names.
+// The box round everything the sheet draws, its labels and leaders too.
 Box drawnExtent(const ConstructionSheet &sheet);
 
 // A point of the construction with its coordinates in mm to the tenth, as the

@@ -226,6 +226,31 @@ TEST(ConstructionSheetTest, StepsShowTheirElementsAndTheSvgCarriesThePoints) {
     EXPECT_EQ(two.find("curve-"), std::string::npos);
     EXPECT_NE(two.find("class=\"trace\""), std::string::npos);
     EXPECT_NE(two.find("class=\"cut\""), std::string::npos);
+    // The traces and the generators are dash-dotted, not drawn as outlines.
+    for (const char *kind : {"trace", "generator"})
+        EXPECT_TRUE(std::regex_search(
+            two, std::regex(std::string("<path class=\"") + kind + "\"[^>]*stroke-dasharray=")))
+            << kind;
+    EXPECT_FALSE(std::regex_search(two, std::regex(R"(class="outline"[^>]*stroke-dasharray=)")));
+}
+
+TEST(ConstructionSheetTest, AVisiblePointIsDrawnOverTheHiddenOneItHides) {
+    const Construction c = buildConstruction({130, 260, 115, 55});
+    const ConstructionSheet sheet = constructionSheet(c);
+    std::size_t hidden = 0;
+    for (std::size_t i = 0; i < sheet.points.size(); ++i)
+        for (std::size_t j = 0; j < sheet.points.size(); ++j) {
+            const SheetPoint &v = sheet.points[i], &o = sheet.points[j];
+            if (v.view == o.view && v.visible && !o.visible && v.at.x == o.at.x &&
+                v.at.y == o.at.y) {
+                ++hidden;
+                EXPECT_LT(j, i) << c.points[o.point].name << " drawn over "
+                                << c.points[v.point].name;
+            }
+        }
+    // In the side view the points right of the axis, in the front view the
+    // back ones.
+    EXPECT_GT(hidden, 0u);
 }
 
 } // namespace

@@ -73,6 +73,10 @@ TEST(Worksheet, TheConstructionToCompleteIsTheViewsAndEveryPlanesTrace) {
     const ConstructionSheet whole = constructionSheet(c);
     const ConstructionSheet blank = constructionToComplete(c, whole);
     EXPECT_TRUE(blank.points.empty());
+    // Each trace numbered at both ends.
+    EXPECT_EQ(blank.labels.size(), 4 * c.planes.size());
+    for (const SheetLabel &l : blank.labels)
+        EXPECT_NE(l.kind, LabelKind::PointName);
     std::size_t scene = 0, traces = 0;
     for (const SheetLine &l : whole.lines) {
         scene += l.step == 0;
