@@ -11,8 +11,8 @@
 #include <QPdfWriter>
 #include <cerrno>
 
-std::optional<FileFailure> saveConstructionSvg(const QString &path, const Construction &c,
-                                               std::size_t shown, const Translator &tr) {
+std::optional<FileError> saveConstructionSvg(const QString &path, const Construction &c,
+                                             std::size_t shown, const Translator &tr) {
     return writeFile(path, constructionSvg(c, constructionSheet(c), shown, tr));
 }
 
@@ -40,10 +40,10 @@ QByteArray constructionPdf(const Construction &c, std::size_t shown, const Trans
     return bytes;
 }
 
-std::optional<FileFailure> saveConstructionPdf(const QString &path, const Construction &c,
-                                               std::size_t shown, const Translator &tr) {
+std::optional<FileError> saveConstructionPdf(const QString &path, const Construction &c,
+                                             std::size_t shown, const Translator &tr) {
     const QByteArray pdf = constructionPdf(c, shown, tr);
     if (pdf.isEmpty())
-        return fileErrorCode(EIO);
+        return FileError{fileErrorCode(EIO), {}};
     return writeFile(path, pdf.toStdString());
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/construction/Construction.h"
-#include "model/text/FileErrors.h"
 #include "model/text/Text.h"
+#include "ui/FileErrorBox.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,8 +15,8 @@
 // an old file as it was.
 
 // Writes the SVG of the construction to `path`. Needs no application object.
-std::optional<FileFailure> saveConstructionSvg(const QString &path, const Construction &c,
-                                               std::size_t shown, const Translator &tr);
+std::optional<FileError> saveConstructionSvg(const QString &path, const Construction &c,
+                                             std::size_t shown, const Translator &tr);
 
 // The PDF of the construction on one A4 sheet lying on its side, with the
 // title and the parameters under it; empty when it could not be made. Needs a
@@ -24,8 +24,8 @@ std::optional<FileFailure> saveConstructionSvg(const QString &path, const Constr
 QByteArray constructionPdf(const Construction &c, std::size_t shown, const Translator &tr);
 
 // Writes that PDF to `path`.
-std::optional<FileFailure> saveConstructionPdf(const QString &path, const Construction &c,
-                                               std::size_t shown, const Translator &tr);
+std::optional<FileError> saveConstructionPdf(const QString &path, const Construction &c,
+                                             std::size_t shown, const Translator &tr);
 
 // The lines under the printed construction: the title and the parameters.
 std::vector<QString> constructionCaption(const Construction &c, const Translator &tr);

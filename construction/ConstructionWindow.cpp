@@ -190,9 +190,9 @@ QString ConstructionWindow::chooseFile(const QString &title, const QString &filt
         this, title, QStringLiteral("tobrane-construction.") + suffix, filter, suffix);
 }
 
-void ConstructionWindow::saved(std::optional<FileFailure> failure) {
+void ConstructionWindow::saved(const QString &path, const std::optional<FileError> &failure) {
     if (failure) {
-        showFileError(m_platform, *failure);
+        showSaveError(m_platform, path, *failure);
         return;
     }
     m_platform.boxes.show(QStringLiteral("Information"), tr("作図を保存しました。"),
@@ -203,14 +203,14 @@ void ConstructionWindow::saveSvg() {
     const QString path =
         chooseFile(tr("SVG保存"), tr("SVG ファイル (*.svg)"), QStringLiteral("svg"));
     if (!path.isEmpty())
-        saved(saveConstructionSvg(path, m_construction, writtenStep(), m_tr));
+        saved(path, saveConstructionSvg(path, m_construction, writtenStep(), m_tr));
 }
 
 void ConstructionWindow::savePdf() {
     const QString path =
         chooseFile(tr("PDF保存"), tr("PDF ファイル (*.pdf)"), QStringLiteral("pdf"));
     if (!path.isEmpty())
-        saved(saveConstructionPdf(path, m_construction, writtenStep(), m_tr));
+        saved(path, saveConstructionPdf(path, m_construction, writtenStep(), m_tr));
 }
 
 void ConstructionWindow::print() {

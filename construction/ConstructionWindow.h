@@ -3,7 +3,7 @@
 #include "model/Dimensions.h"
 #include "model/construction/Construction.h"
 #include "model/construction/ConstructionSheet.h"
-#include "model/text/FileErrors.h"
+#include "ui/FileErrorBox.h"
 #include "ui/Form.h"
 #include "ui/QtTranslator.h"
 
@@ -63,7 +63,7 @@ private:
     void buildLayout();
     void rebuild();
     QString chooseFile(const QString &title, const QString &filter, const QString &suffix);
-    void saved(std::optional<FileFailure> failure);
+    void saved(const QString &path, const std::optional<FileError> &failure);
     void saveSvg();
     void savePdf();
     void print();

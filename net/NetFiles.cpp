@@ -11,11 +11,11 @@
 #include <QPdfWriter>
 #include <cerrno>
 
-std::optional<FileFailure> saveNetSvg(const QString &path, const Net &net, bool cutter) {
+std::optional<FileError> saveNetSvg(const QString &path, const Net &net, bool cutter) {
     return writeFile(path, cutter ? netCutterSvg(net) : netSvg(net));
 }
 
-std::optional<FileFailure> saveNetDxf(const QString &path, const Net &net) {
+std::optional<FileError> saveNetDxf(const QString &path, const Net &net) {
     return writeFile(path, netDxf(net));
 }
 
@@ -38,10 +38,10 @@ QByteArray netPdf(const Net &net, PageFit fit, const Translator &tr) {
     return bytes;
 }
 
-std::optional<FileFailure> saveNetPdf(const QString &path, const Net &net, PageFit fit,
-                                      const Translator &tr) {
+std::optional<FileError> saveNetPdf(const QString &path, const Net &net, PageFit fit,
+                                    const Translator &tr) {
     const QByteArray pdf = netPdf(net, fit, tr);
     if (pdf.isEmpty())
-        return fileErrorCode(EIO);
+        return FileError{fileErrorCode(EIO), {}};
     return writeFile(path, pdf.toStdString());
 }

@@ -204,9 +204,9 @@ QString NetWindow::chooseFile(const QString &title, const QString &filter, const
                        QStringLiteral("tobrane-net.") + suffix, filter, suffix);
 }
 
-void NetWindow::saved(std::optional<FileFailure> failure) {
+void NetWindow::saved(const QString &path, const std::optional<FileError> &failure) {
     if (failure) {
-        showFileError(m_platform, *failure);
+        showSaveError(m_platform, path, *failure);
         return;
     }
     m_platform.boxes.show(QStringLiteral("Information"), tr("展開図を保存しました。"),
@@ -217,7 +217,7 @@ void NetWindow::saveSvg() {
     const QString path =
         chooseFile(tr("SVG保存"), tr("SVG ファイル (*.svg)"), QStringLiteral("svg"));
     if (!path.isEmpty())
-        saved(saveNetSvg(path, m_net, cutterCheck->isChecked()));
+        saved(path, saveNetSvg(path, m_net, cutterCheck->isChecked()));
 }
 
 void NetWindow::saveDxf() {
@@ -225,8 +225,8 @@ void NetWindow::saveDxf() {
         chooseFile(tr("DXF保存"), tr("DXF ファイル (*.dxf)"), QStringLiteral("dxf"));
     if (path.isEmpty())
         return;
-    if (const std::optional<FileFailure> failure = saveNetDxf(path, m_net)) {
-        showFileError(m_platform, *failure);
+    if (const std::optional<FileError> failure = saveNetDxf(path, m_net)) {
+        showSaveError(m_platform, path, *failure);
         return;
     }
     m_platform.boxes.show(QStringLiteral("Information"),
@@ -239,7 +239,7 @@ void NetWindow::savePdf() {
     const QString path =
         chooseFile(tr("PDF保存"), tr("PDF ファイル (*.pdf)"), QStringLiteral("pdf"));
     if (!path.isEmpty())
-        saved(saveNetPdf(path, m_net, pageFit(), m_tr));
+        saved(path, saveNetPdf(path, m_net, pageFit(), m_tr));
 }
 
 void NetWindow::print() {

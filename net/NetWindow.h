@@ -3,7 +3,7 @@
 #include "model/Dimensions.h"
 #include "model/net/Net.h"
 #include "model/net/NetPages.h"
-#include "model/text/FileErrors.h"
+#include "ui/FileErrorBox.h"
 #include "ui/Form.h"
 #include "ui/QtTranslator.h"
 
@@ -60,7 +60,7 @@ private:
     void showPages();
     // The path the user chooses for a file ending in `suffix`; empty when none.
     QString chooseFile(const QString &title, const QString &filter, const QString &suffix);
-    void saved(std::optional<FileFailure> failure);
+    void saved(const QString &path, const std::optional<FileError> &failure);
     void saveSvg();
     void saveDxf();
     void optionsChanged();

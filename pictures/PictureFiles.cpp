@@ -61,8 +61,8 @@ QByteArray pictureSvg(const PictureSource &picture) {
     return bytes;
 }
 
-std::optional<FileFailure> savePicture(const QString &path, const PictureSource &picture,
-                                       qreal pixelRatio) {
+std::optional<FileError> savePicture(const QString &path, const PictureSource &picture,
+                                     qreal pixelRatio) {
     QByteArray bytes;
     switch (pictureFormat(path.toStdString())) {
     case PictureFormat::Png:
@@ -72,10 +72,10 @@ std::optional<FileFailure> savePicture(const QString &path, const PictureSource 
         bytes = pictureSvg(picture);
         break;
     case PictureFormat::None:
-        return fileErrorCode(EINVAL);
+        return FileError{fileErrorCode(EINVAL), {}};
     }
     if (bytes.isEmpty())
-        return fileErrorCode(EIO);
+        return FileError{fileErrorCode(EIO), {}};
     return writeFile(path, bytes.toStdString());
 }
 

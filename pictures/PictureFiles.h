@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/text/FileErrors.h"
+#include "ui/FileErrorBox.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -26,8 +26,8 @@ QByteArray pictureSvg(const PictureSource &picture);
 // `pixelRatio`, or an SVG. None, or the failure showFileError shows (an invalid
 // name for a name of neither format); a failed write leaves no file, and an old
 // file as it was.
-std::optional<FileFailure> savePicture(const QString &path, const PictureSource &picture,
-                                       qreal pixelRatio);
+std::optional<FileError> savePicture(const QString &path, const PictureSource &picture,
+                                     qreal pixelRatio);
 
 // Prints the picture on one page of `printer`, as large as it fits inside the
 // page's margins, centred across the page; false when the printer could not

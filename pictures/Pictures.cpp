@@ -91,9 +91,9 @@ void Pictures::save(QWidget *parent, const PictureSource &picture, const QString
                               MessageIcon::Error);
         return;
     }
-    const std::optional<FileFailure> failure = savePicture(path, picture, pixelRatio);
+    const std::optional<FileError> failure = savePicture(path, picture, pixelRatio);
     if (failure) {
-        showFileError(m_platform, *failure);
+        showSaveError(m_platform, path, *failure);
         return;
     }
     m_platform.boxes.show(QStringLiteral("Information"), tr("画像を保存しました。\r\n%1").arg(path),

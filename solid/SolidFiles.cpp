@@ -76,13 +76,13 @@ bool is3mfFile(const QString &path) {
     return path.endsWith(QStringLiteral(".3mf"), Qt::CaseInsensitive);
 }
 
-std::optional<FileFailure> saveSolid(const QString &path, const Dimensions &d, SolidPart part) {
+std::optional<FileError> saveSolid(const QString &path, const Dimensions &d, SolidPart part) {
     const std::vector<ClosedMesh> bodies = solidBodies(d, part);
     if (!is3mfFile(path))
         return writeFile(path, binaryStl(bodies));
     const std::string bytes = solid3mf(bodies);
     // lib3mf fails only when it runs out of memory.
     if (bytes.empty())
-        return FileFailure::OutOfMemory;
+        return FileError{FileFailure::OutOfMemory, {}};
     return writeFile(path, bytes);
 }

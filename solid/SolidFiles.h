@@ -2,7 +2,7 @@
 
 #include "model/Dimensions.h"
 #include "model/solid/SolidExport.h"
-#include "model/text/FileErrors.h"
+#include "ui/FileErrorBox.h"
 
 #include <QString>
 #include <optional>
@@ -22,4 +22,4 @@ bool is3mfFile(const QString &path);
 // Writes `part` of the solids with parameters d to `path`, as 3MF or STL by
 // its extension. 0 on success, else the file failure code for showFileError;
 // a failed write leaves no file and an old file as it was.
-std::optional<FileFailure> saveSolid(const QString &path, const Dimensions &d, SolidPart part);
+std::optional<FileError> saveSolid(const QString &path, const Dimensions &d, SolidPart part);

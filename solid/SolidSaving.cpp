@@ -43,8 +43,8 @@ void SolidSaving::save(QWidget *parent, const Dimensions &d) {
                               MessageIcon::Error);
         return;
     }
-    if (const std::optional<FileFailure> failure = saveSolid(path, d, part)) {
-        showFileError(m_platform, *failure);
+    if (const std::optional<FileError> failure = saveSolid(path, d, part)) {
+        showSaveError(m_platform, path, *failure);
         return;
     }
     m_folder = QFileInfo(path).absolutePath();

@@ -6,6 +6,7 @@
 #include "construction/ConstructionWindow.h"
 #include "tests/net/PdfPages.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/SaveErrorText.h"
 #include "tests/support/TestPlatform.h"
 
 #include <QCheckBox>
@@ -110,6 +111,8 @@ TEST_F(ConstructionOpenerTest, SavesAllStepsOrAWorksheetAndPrints) {
     dialogs.savePath = file("missing/c.pdf");
     window.pdfButton->click();
     EXPECT_EQ(rig.boxes.shown.back().title, "error");
+    EXPECT_EQ(rig.boxes.shown.back().text,
+              saveErrorText(dialogs.savePath, FileFailure::PathNotFound, ENOENT));
     EXPECT_FALSE(QFile::exists(dialogs.savePath));
 
     dialogs.printTo = file("printed.pdf");

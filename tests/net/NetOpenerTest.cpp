@@ -7,6 +7,7 @@
 #include "net/NetWindow.h"
 #include "tests/net/PdfPages.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/SaveErrorText.h"
 #include "tests/support/TestPlatform.h"
 
 #include <QCheckBox>
@@ -110,12 +111,14 @@ TEST_F(NetOpenerTest, SavesTheSvgAndReportsFailures) {
     window.svgButton->click();
     EXPECT_EQ(rig.boxes.shown.size(), 1u);
 
-    // A directory that is not there: the file error message, no file.
+    // A directory that is not there: the file named with the failure and the
+    // system's reason, no file.
     dialogs.savePath = file("missing/net.svg");
     window.svgButton->click();
     ASSERT_EQ(rig.boxes.shown.size(), 2u);
     EXPECT_EQ(rig.boxes.shown[1].title, "error");
-    EXPECT_EQ(rig.boxes.shown[1].text, "ﾊﾟｽが見つかりません。(ｺｰﾄﾞ 76)");
+    EXPECT_EQ(rig.boxes.shown[1].text,
+              saveErrorText(dialogs.savePath, FileFailure::PathNotFound, ENOENT));
     EXPECT_EQ(rig.boxes.shown[1].icon, MessageIcon::Error);
     EXPECT_FALSE(QFile::exists(dialogs.savePath));
 }

@@ -4,6 +4,7 @@
 #include "pictures/Pictures.h"
 #include "tests/pictures/PictureRig.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/SaveErrorText.h"
 #include "ui/FileErrorBox.h"
 
 #include <QAction>
@@ -80,7 +81,8 @@ const SaveCase saveCases[] = {
     {"cancelled", nullptr, nullptr, QString()},
     {"png", "a.png", "\x89PNG", QStringLiteral("画像を保存しました。\r\nFILE")},
     {"svg named in capitals", "a.SVG", "<?xml", QStringLiteral("画像を保存しました。\r\nFILE")},
-    {"into a missing folder", "missing/a.png", nullptr, errorMessage(FileFailure::PathNotFound)},
+    {"into a missing folder", "missing/a.png", nullptr,
+     saveErrorText(QStringLiteral("FILE"), FileFailure::PathNotFound, ENOENT)},
     {"neither png nor svg", "a.jpg", nullptr,
      QStringLiteral("画像は .png か .svg のファイルに保存します。\r\nFILE")},
 };

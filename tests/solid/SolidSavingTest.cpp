@@ -4,6 +4,7 @@
 #include "app/Program.h"
 #include "model/solid/SolidExport.h"
 #include "pictures/PictureMenu.h"
+#include "tests/support/SaveErrorText.h"
 #include "tests/support/TestPlatform.h"
 
 #include <QAction>
@@ -153,7 +154,8 @@ TEST(SolidSaving, CancelledWrongTypeOrUnwritable) {
     rig.save(rig.file("missing/solid.stl"));
     ASSERT_EQ(rig.test.boxes.shown.size(), 2u);
     EXPECT_EQ(rig.test.boxes.shown[1].icon, MessageIcon::Error);
-    EXPECT_TRUE(rig.test.boxes.shown[1].text.contains(QStringLiteral("76")));
+    EXPECT_EQ(rig.test.boxes.shown[1].text,
+              saveErrorText(rig.file("missing/solid.stl"), FileFailure::PathNotFound, ENOENT));
     EXPECT_FALSE(QFile::exists(rig.file("solid.obj")));
 }
 
