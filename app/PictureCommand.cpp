@@ -5,6 +5,7 @@
 #include "model/ModelState.h"
 #include "model/Reset.h"
 #include "model/Startup.h"
+#include "model/Text.h"
 #include "model/Validation.h"
 #include "pictures/PictureFiles.h"
 #include "pictures/PictureSheet.h"
@@ -48,7 +49,8 @@ private:
 };
 
 void report(const std::string &file, const QString &message) {
-    std::fprintf(stderr, "tobrane: %s: %s\n", file.c_str(), message.toUtf8().constData());
+    std::fprintf(stderr, "tobrane: %s: %s\n", readableText(file).c_str(),
+                 message.toUtf8().constData());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "lesson/SheetTranslator.h"
 #include "lesson/WorksheetPdf.h"
+#include "model/Text.h"
 #include "model/Worksheet.h"
 #include "ui/CommandApplication.h"
 #include "ui/FileErrorBox.h"
@@ -23,7 +24,8 @@ int runWorksheetCommand(const CommandLine &command) {
         saveWorksheets(fileNameOf(command.file), fileNameOf(command.answersFile), variants,
                        command.contents, tr, &failed);
     if (failure) {
-        std::fprintf(stderr, "tobrane: %s: %s\n", failed.toUtf8().constData(),
+        std::fprintf(stderr, "tobrane: %s: %s\n",
+                     readableText(systemFileName(failed).toStdString()).c_str(),
                      errorMessage(*failure).toUtf8().constData());
         return 2;
     }

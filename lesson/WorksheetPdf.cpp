@@ -8,7 +8,6 @@
 #include "ui/FileWrite.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -16,6 +15,7 @@
 #include <cerrno>
 #include <cmath>
 #include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -355,12 +355,14 @@ std::optional<FileFailure> saveWorksheets(const QString &studentsPath, const QSt
     const QByteArray answers = answersPdf(variants, contents, tr);
     if (answers.isEmpty())
         return failure(answersPath, fileErrorCode(EIO));
-    const bool studentsExisted = QFile::exists(studentsPath);
+    // By the system's bytes of the name, which may be no UTF-8.
+    const QByteArray studentsName = systemFileName(studentsPath);
+    const bool studentsExisted = ::access(studentsName.constData(), F_OK) == 0;
     if (const auto code = writeFile(studentsPath, students.toStdString()))
         return failure(studentsPath, *code);
     if (const auto code = writeFile(answersPath, answers.toStdString())) {
         if (!studentsExisted)
-            QFile::remove(studentsPath);
+            ::unlink(studentsName.constData());
         return failure(answersPath, *code);
     }
     return std::nullopt;

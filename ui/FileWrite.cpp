@@ -1,10 +1,12 @@
 #include "ui/FileWrite.h"
 
+#include "model/Text.h"
 #include "ui/FileErrorBox.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -67,40 +69,83 @@ void keepOwnerAndMode(int fd, const struct stat &old) {
     (void)::fchmod(fd, old.st_mode & 07777);
 }
 
-// A regular file, new or old (`old`: its status): through a temporary file
-// beside it that is renamed over it at the end. Where no temporary file can be
-// made there, nothing is written. Every step is checked before the rename,
-// since commit() would rename a temporary whose last flush failed.
-std::optional<FileFailure> writeReplacing(const QString &path, const std::string &bytes,
-                                          const struct stat *old) {
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return fileErrorCode(errno, file.error());
-    if (old)
-        keepOwnerAndMode(file.handle(), *old);
+// The file a symbolic link at `name` leads to, through any links after it,
+// so that a save replaces the file and keeps the link; `name` where it is no
+// link (or where the links go round further than the system follows them).
+QByteArray linkTarget(QByteArray name) {
+    for (int hop = 0; hop < 40; ++hop) {
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(name.constData(), target, sizeof target);
+        if (n < 0 || static_cast<std::size_t>(n) == sizeof target)
+            return name;
+        const QByteArray next(target, n);
+        const qsizetype slash = name.lastIndexOf('/');
+        name = next.startsWith('/') || slash < 0 ? next : name.left(slash + 1) + next;
+    }
+    return name;
+}
 
-    const auto size = static_cast<qint64>(bytes.size());
-    std::optional<FileFailure> failure;
-    errno = 0;
-    if (file.write(bytes.data(), size) != size)
-        failure = fileErrorCode(errno, file.error());
-    if (!failure) {
+// Writes all of `bytes` to `fd`; none, or the failure.
+std::optional<FileFailure> writeAll(int fd, const std::string &bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
         errno = 0;
-        if (!file.flush())
-            failure = fileErrorCode(errno, file.error());
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return fileErrorCode(n < 0 ? errno : EIO);
+        done += static_cast<std::size_t>(n);
     }
-    if (!failure && file.error() != QFileDevice::NoError)
-        failure = fileErrorCode(0, file.error());
-    if (failure) {
-        file.cancelWriting();
-        file.commit();
-        return failure;
-    }
-    errno = 0;
-    if (!file.commit())
-        return fileErrorCode(errno, file.error());
     return std::nullopt;
+}
+
+// A new temporary file beside `name`, named after it, open for writing:
+// readable by its owner only where it takes an old file's place (which gives
+// it its own mode), else with the mode a new file gets. -1 with errno set
+// where none can be made.
+int temporaryBeside(const QByteArray &name, bool replacesOld, QByteArray &temporary) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary =
+            name + '.' + QByteArray::number(QRandomGenerator::global()->generate() | 1u << 31, 36);
+        errno = 0;
+        const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                              replacesOld ? 0600 : 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+// A regular file, new or old (`old`: its status): through a temporary file
+// beside it that is renamed over it once every byte is written and on the
+// disk. Where no temporary file can be made there, nothing is written; nor
+// where the old file may not be written, though its folder would let it be
+// replaced.
+std::optional<FileFailure> writeReplacing(const QByteArray &path, const std::string &bytes,
+                                          const struct stat *old) {
+    const QByteArray name = linkTarget(path);
+    errno = 0;
+    if (old && ::access(name.constData(), W_OK) != 0)
+        return fileErrorCode(errno);
+    QByteArray temporary;
+    const int fd = temporaryBeside(name, old != nullptr, temporary);
+    if (fd < 0)
+        return fileErrorCode(errno);
+    if (old)
+        keepOwnerAndMode(fd, *old);
+    std::optional<FileFailure> failure = writeAll(fd, bytes);
+    errno = 0;
+    if (!failure && ::fsync(fd) != 0 && errno != EINVAL)
+        failure = fileErrorCode(errno);
+    errno = 0;
+    if (::close(fd) != 0 && !failure)
+        failure = fileErrorCode(errno);
+    errno = 0;
+    if (!failure && ::rename(temporary.constData(), name.constData()) != 0)
+        failure = fileErrorCode(errno);
+    if (failure)
+        ::unlink(temporary.constData());
+    return failure;
 }
 
 } // namespace
@@ -109,23 +154,53 @@ std::optional<FileFailure> writeFile(const QString &path, const std::string &byt
     // No name, or a character no file name can hold.
     if (path.isEmpty() || path.contains(QChar(0)))
         return fileErrorCode(EINVAL);
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = systemFileName(path);
     struct stat info {};
     errno = 0;
     if (::stat(name.constData(), &info) != 0) {
         if (errno != ENOENT)
             return fileErrorCode(errno);
-        return writeReplacing(path, bytes, nullptr);
+        return writeReplacing(name, bytes, nullptr);
     }
     if (S_ISDIR(info.st_mode))
         return fileErrorCode(EISDIR);
     if (!S_ISREG(info.st_mode))
         return writeDirectly(name, bytes);
-    return writeReplacing(path, bytes, &info);
+    return writeReplacing(name, bytes, &info);
 }
 
+// A byte that is part of no UTF-8 character is carried in the name as the
+// unpaired low surrogate U+DC80 to U+DCFF, which no decoded name holds, as
+// Python's "surrogateescape" does.
 QString fileNameOf(const std::string &bytes) {
-    const QByteArray name = QByteArray::fromStdString(bytes);
-    const QString path = QFile::decodeName(name);
-    return QFile::encodeName(path) == name ? path : QString();
+    QString path;
+    for (std::size_t i = 0, run = 0; i <= bytes.size(); ++i) {
+        const std::size_t n = i < bytes.size() ? utf8CharacterAt(bytes, i) : 0;
+        if (n > 0) {
+            i += n - 1;
+            continue;
+        }
+        path += QString::fromUtf8(bytes.data() + run, static_cast<qsizetype>(i - run));
+        if (i < bytes.size())
+            path += QChar(0xDC00 + static_cast<unsigned char>(bytes[i]));
+        run = i + 1;
+    }
+    return path;
+}
+
+QByteArray systemFileName(const QString &path) {
+    QByteArray name;
+    qsizetype run = 0;
+    for (qsizetype i = 0; i <= path.size(); ++i) {
+        const char16_t c = i < path.size() ? path[i].unicode() : 0;
+        const bool paired = i > 0 && QChar::isHighSurrogate(path[i - 1].unicode());
+        const bool escaped = c >= 0xDC80 && c <= 0xDCFF && !paired;
+        if (i < path.size() && !escaped)
+            continue;
+        name += QFile::encodeName(path.mid(run, i - run));
+        if (escaped)
+            name += static_cast<char>(c - 0xDC00);
+        run = i + 1;
+    }
+    return name;
 }
