@@ -246,9 +246,18 @@ private:
         if (!given(arg.substr(0, arg.find('='))))
             return;
         if (flag)
-            qt.push_back(arg);
-        else if (const auto v = value(arg, nullptr))
+            return qt.push_back(arg);
+        const auto v = value(arg, nullptr);
+        if (!v)
+            return;
+        // The platform is the start's to choose: the windows ask for the one
+        // named, a command writes offscreen.
+        if (arg == "-platform")
+            m_result.command.platform = *v;
+        else
             qt.insert(qt.end(), {arg, *v});
+        if (arg == "-platformpluginpath")
+            m_result.command.platformPluginPath = *v;
     }
 
     void helpFlag(const std::string &name) {

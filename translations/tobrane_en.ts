@@ -1851,6 +1851,21 @@ It was taken off the list.</translation>
     </message>
 </context>
 <context>
+    <name>WindowSystem</name>
+    <message>
+        <source>ウィンドウを開くディスプレイがありません (設定されていないもの: %1)。</source>
+        <translation>There is no display to open the windows on (not set: %1).</translation>
+    </message>
+    <message>
+        <source>Qt のプラットフォーム %1 はありません (あるのは %2)。</source>
+        <translation>There is no Qt platform %1 (there are %2).</translation>
+    </message>
+    <message>
+        <source>ウィンドウを開けません: %1</source>
+        <translation>The windows cannot open: %1</translation>
+    </message>
+</context>
+<context>
     <name>Worksheet</name>
     <message>
         <source>円柱の先端面のすべてが円錐に挿入・接触したとき</source>

@@ -280,10 +280,10 @@ TEST(CommandLine, QtOptionsArePassedOnWithTheirValues) {
         parseCommandLine({"-platform", "offscreen", "--lang", "en", "-reverse", "-style=fusion",
                           "-display", ":1", "-qmljsdebugger=port:1234", "-widgetcount"});
     ASSERT_TRUE(r.ok()) << r.error;
-    EXPECT_EQ(
-        r.command.qtArguments,
-        (std::vector<std::string>{"-platform", "offscreen", "-reverse", "-style=fusion", "-display",
-                                  ":1", "-qmljsdebugger=port:1234", "-widgetcount"}));
+    EXPECT_EQ(r.command.qtArguments,
+              (std::vector<std::string>{"-reverse", "-style=fusion", "-display", ":1",
+                                        "-qmljsdebugger=port:1234", "-widgetcount"}));
+    EXPECT_EQ(r.command.platform, "offscreen");
 }
 
 TEST(CommandLine, OtherSingleDashArgumentsAreRefused) {
