@@ -120,9 +120,9 @@ static int runCommand(int argc, char **argv, const std::vector<std::string> &arg
 }
 
 // Main of module start: the command line first; without an option of its own
-// the real seams (the random source is seeded from the clock as it is made),
-// the interface's language and display scale, then the program's start-up;
-// from then on events.
+// whether the window system can start, the real seams (the random source is
+// seeded from the clock as it is made), the interface's language and display
+// scale, then the program's start-up; from then on events.
 int main(int argc, char **argv) {
     ignoreWriteSignals();
 

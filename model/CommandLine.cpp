@@ -5,7 +5,6 @@
 #include "model/InterfaceChoice.h"
 #include "model/NetPaperModel.h"
 #include "model/NumberText.h"
-#include "model/Picture.h"
 #include "model/Startup.h"
 #include "model/Validation.h"
 #include "model/Worksheet.h"

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPluginLoader>
@@ -83,7 +85,13 @@ WindowSystemRequest windowSystemRequest(const CommandLine &command) {
     const std::vector<std::string> &qt = command.qtArguments;
     request.x11Display = !qEnvironmentVariableIsEmpty("DISPLAY") ||
                          std::find(qt.begin(), qt.end(), "-display") != qt.end();
-    request.waylandDisplay = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    // A Wayland client without WAYLAND_DISPLAY connects to wayland-0, or to
+    // the socket it was handed.
+    request.waylandDisplay =
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+        qEnvironmentVariableIsSet("WAYLAND_SOCKET") ||
+        (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") &&
+         QFileInfo::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/wayland-0")));
     if (!request.platforms.empty())
         request.installed = installedPlatforms(command.platformPluginPath);
     return request;

@@ -15,8 +15,9 @@
 std::vector<std::string> installedPlatforms(const std::string &pluginPath);
 
 // The platforms the windows would ask for (-platform, else QT_QPA_PLATFORM),
-// the displays of the environment (DISPLAY, or -display, and WAYLAND_DISPLAY)
-// and, where a platform is named, the plugins there are.
+// the displays of the environment (DISPLAY, or -display; WAYLAND_DISPLAY, or
+// the socket a Wayland client takes without it) and, where a platform is
+// named, the plugins there are.
 WindowSystemRequest windowSystemRequest(const CommandLine &command);
 
 // While it lives, Qt's messages are kept back; should Qt give up starting the
