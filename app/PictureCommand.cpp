@@ -6,6 +6,7 @@
 #include "model/parameters/Reset.h"
 #include "model/parameters/Startup.h"
 #include "model/parameters/Validation.h"
+#include "model/text/Text.h"
 #include "pictures/PictureFiles.h"
 #include "pictures/PictureSheet.h"
 #include "pictures/Pictures.h"
@@ -48,7 +49,8 @@ private:
 };
 
 void report(const std::string &file, const QString &message) {
-    std::fprintf(stderr, "tobrane: %s: %s\n", file.c_str(), message.toUtf8().constData());
+    std::fprintf(stderr, "tobrane: %s: %s\n", readableText(file).c_str(),
+                 message.toUtf8().constData());
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "pictures/RenderedPicture.h"
 #include "solid/SolidView.h"
 #include "ui/DisplayScale.h"
+#include "ui/FileWrite.h"
 #include "ui/KeptChoices.h"
 #include "ui/Language.h"
 #include "ui/Layout.h"
@@ -240,7 +241,7 @@ void Program::showRunState() {
 
 void Program::openStartSet(const CommandLine &command) {
     if (!command.lessonFile.empty()) {
-        lessonFiles.open(QString::fromStdString(command.lessonFile));
+        lessonFiles.open(fileNameOf(command.lessonFile));
         return;
     }
     if (command.paramsGiven) {

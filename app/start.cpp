@@ -4,6 +4,7 @@
 #include "lesson/WorksheetCommand.h"
 #include "model/commandline/CommandLine.h"
 #include "model/commandline/InterfaceChoice.h"
+#include "model/commandline/WindowSystem.h"
 #include "model/lesson/Worksheet.h"
 #include "net/NetCommand.h"
 #include "solid/SolidCommand.h"
@@ -15,12 +16,14 @@
 #include "ui/Language.h"
 #include "ui/QtTranslator.h"
 #include "ui/RealPlatform.h"
+#include "ui/WindowSystem.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLocale>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,9 +49,22 @@ static std::string desktopLanguage() {
 
 // The interface's language as the windows choose it: the command line's
 // (`commandLine`), else the one kept from the menu, else the desktop's.
+static QString interfaceLanguage(const std::string &commandLine) {
+    return QString::fromStdString(
+        chooseLanguage(commandLine, keptLanguage().toStdString(), desktopLanguage()));
+}
+
 static void chooseProgramLanguage(const std::string &commandLine) {
-    setProgramLanguage(QString::fromStdString(
-        chooseLanguage(commandLine, keptLanguage().toStdString(), desktopLanguage())));
+    setProgramLanguage(interfaceLanguage(commandLine));
+}
+
+// A platform named by -platform that Qt does not have, which a command
+// refuses though it writes offscreen; empty when there is none.
+static std::string unknownPlatform(const CommandLine &command) {
+    if (command.platform.empty())
+        return {};
+    return unknownPlatformRefusal(command.platform, installedPlatforms(command.platformPluginPath),
+                                  programTranslator());
 }
 
 // A command without a window: its errors, --help, --help-path, --net,
@@ -69,8 +85,10 @@ static int runCommand(int argc, char **argv, const std::vector<std::string> &arg
         core = std::make_unique<QCoreApplication>(argc, argv);
     chooseProgramLanguage(parsed.ok() ? parsed.command.language : languageOption(args));
     const CommandLineResult translated = parseCommandLine(args, programTranslator());
-    if (!translated.ok()) {
-        std::fprintf(stderr, "tobrane: %s\n", translated.error.c_str());
+    const std::string refused =
+        translated.ok() ? unknownPlatform(translated.command) : translated.error;
+    if (!refused.empty()) {
+        std::fprintf(stderr, "tobrane: %s\n", refused.c_str());
         return 2;
     }
     // A variant's parameters written to a file are also told, so that the
@@ -102,9 +120,9 @@ static int runCommand(int argc, char **argv, const std::vector<std::string> &arg
 }
 
 // Main of module start: the command line first; without an option of its own
-// the real seams (the random source is seeded from the clock as it is made),
-// the interface's language and display scale, then the program's start-up;
-// from then on events.
+// whether the window system can start, the real seams (the random source is
+// seeded from the clock as it is made), the interface's language and display
+// scale, then the program's start-up; from then on events.
 int main(int argc, char **argv) {
     ignoreWriteSignals();
 
@@ -114,8 +132,19 @@ int main(int argc, char **argv) {
     if (!parsed.ok() || command.action != CommandAction::Window)
         return runCommand(argc, argv, args, parsed);
 
+    // Whether Qt can start the window system, told before it tries: where it
+    // cannot, one line in the interface's language instead of Qt's abort.
+    const LanguageTranslator startText(interfaceLanguage(command.language));
+    const std::string refused = windowSystemRefusal(windowSystemRequest(command), startText);
+    if (!refused.empty()) {
+        std::fprintf(stderr, "tobrane: %s\n", refused.c_str());
+        return 2;
+    }
+
     // Qt's own options, after the program's name, for the application object.
     std::vector<std::string> qtArgs{argv[0]};
+    if (!command.platform.empty())
+        qtArgs.insert(qtArgs.end(), {"-platform", command.platform});
     qtArgs.insert(qtArgs.end(), command.qtArguments.begin(), command.qtArguments.end());
     std::vector<char *> qtArgv;
     for (std::string &arg : qtArgs)
@@ -124,7 +153,10 @@ int main(int argc, char **argv) {
     int qtArgc = static_cast<int>(qtArgs.size());
 
     choosePlatform();
+    std::optional<WindowSystemStart> starting;
+    starting.emplace(startText);
     QApplication app(qtArgc, qtArgv.data());
+    starting.reset();
     applyProgramLook(app);
     chooseProgramLanguage(command.language);
     setDisplayScale(chooseDisplayScale(command.scale, keptDisplayScale()));

@@ -4,6 +4,7 @@
 #include "model/commandline/CommandLine.h"
 #include "model/construction/ConstructionSheet.h"
 #include "model/text/FileName.h"
+#include "model/text/Text.h"
 #include "ui/CommandApplication.h"
 #include "ui/FileErrorBox.h"
 #include "ui/FileWrite.h"
@@ -25,7 +26,7 @@ int runConstructionCommand(const CommandLine &command) {
                                                    : saveConstructionSvg(path, c, shown, tr);
     if (!failure)
         return 0;
-    std::fprintf(stderr, "tobrane: %s: %s\n", command.file.c_str(),
+    std::fprintf(stderr, "tobrane: %s: %s\n", readableText(command.file).c_str(),
                  errorMessage(*failure).toUtf8().constData());
     return 2;
 }

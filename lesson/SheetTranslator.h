@@ -1,21 +1,16 @@
 #pragma once
 
 #include "model/text/Text.h"
+#include "ui/Language.h"
 
 #include <QString>
-#include <QTranslator>
-#include <memory>
 
 // The core's texts in a language chosen for the sheets, whatever the
 // interface's: "ja" as written, "en" through the program's English
 // translation.
-class SheetTranslator : public Translator {
+class SheetTranslator : public LanguageTranslator {
 public:
-    explicit SheetTranslator(const QString &language);
-    std::string text(const char *context, const char *source) const override;
+    using LanguageTranslator::LanguageTranslator;
     // The sheet's own texts (context "Worksheet") in the same language.
     QString sheetText(const char *source) const;
-
-private:
-    std::unique_ptr<QTranslator> m_translator;
 };

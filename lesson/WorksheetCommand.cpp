@@ -3,6 +3,7 @@
 #include "lesson/SheetTranslator.h"
 #include "lesson/WorksheetPdf.h"
 #include "model/lesson/Worksheet.h"
+#include "model/text/Text.h"
 #include "ui/CommandApplication.h"
 #include "ui/FileErrorBox.h"
 #include "ui/FileWrite.h"
@@ -36,7 +37,8 @@ int runWorksheetCommand(const CommandLine &command) {
     const std::optional<FileFailure> failure =
         saveWorksheets(students, answers, variants, command.contents, tr, &failed);
     if (failure) {
-        std::fprintf(stderr, "tobrane: %s: %s\n", failed.toUtf8().constData(),
+        std::fprintf(stderr, "tobrane: %s: %s\n",
+                     readableText(systemFileName(failed).toStdString()).c_str(),
                      errorMessage(*failure).toUtf8().constData());
         return 2;
     }

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cmath>
 #include <functional>
+#include <unistd.h>
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "model/commandline/CommandLine.h"
 #include "model/net/Net.h"
 #include "model/text/FileName.h"
+#include "model/text/Text.h"
 #include "net/NetFiles.h"
 #include "ui/CommandApplication.h"
 #include "ui/FileErrorBox.h"
@@ -42,7 +43,7 @@ int runNetCommand(const CommandLine &command) {
                                                    : saveNetSvg(path, net(), command.cutter);
     if (!failure)
         return 0;
-    std::fprintf(stderr, "tobrane: %s: %s\n", command.file.c_str(),
+    std::fprintf(stderr, "tobrane: %s: %s\n", readableText(command.file).c_str(),
                  errorMessage(*failure).toUtf8().constData());
     return 2;
 }

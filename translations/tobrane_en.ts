@@ -92,18 +92,6 @@
         <translation>--seam: for these dimensions the seam lies from %1° to %2°.</translation>
     </message>
     <message>
-        <source>  --net FILE.dxf               展開図を切断機用の DXF で書き出す
-  --cutter                     --net FILE.svg を切断プロッター用に
-  --thickness MM               板厚 (0 から 3 mm) の中央の面で展開
-  --seam DEG                   円錐の継ぎ目を穴の間で動かす (度)
-</source>
-        <translation>  --net FILE.dxf               write the net as DXF for cutting machines
-  --cutter                     with --net FILE.svg: for a cutting plotter
-  --thickness MM               develop on the mid-surface of material 0 to 3 mm thick
-  --seam DEG                   move the cone&apos;s seam round between the holes (degrees)
-</translation>
-    </message>
-    <message>
         <source>%1 はほかのオプションなしで開きます。</source>
         <translation>%1 is opened without other options.</translation>
     </message>
@@ -144,54 +132,6 @@
         <translation>--layout is single or windows: %1</translation>
     </message>
     <message>
-        <source>使い方: tobrane [オプション]
-オプションがなければウィンドウを開きます。
-  --net FILE.svg|FILE.pdf      穴のあいた円錐の展開図を書き出す
-  --picture FILE.png|FILE.svg  三つの図を画像で書き出す
-  --params R,H,h,r             パラメーター (既定は %1)
-  --construction FILE.svg|FILE.pdf
-                               切断平面による交線の作図を書き出す
-  --planes N                   作図の等間隔の平面の数 (3 から 24、既定 8)
-  --steps K                    作図の最初の K 段階だけの作業用紙
-  --solid FILE.stl|FILE.3mf    立体を 3D プリンター用に書き出す
-  --part cone|cylinder|both    --solid で書き出す立体 (既定は both)
-  FILE.tobrane                 パラメーターのファイルを開く
-  --params-from-code CODE      問題用紙の番号 (K7Q2-05) のパラメーター
-  --worksheet FILE.pdf --answers FILE.pdf
-                               問題用紙と解答を書き出す
-  --variants N                 問題用紙の枚数 (1 から 60、既定は 30)
-  --seed CODE                  問題用紙のコード (K7Q2、既定は新しいコード)
-  --scale F                    表示倍率 (1 から 3、0.25 刻み)
-  --lang ja|en                 表示の言語
-  --layout single|windows      1つのウィンドウか別々のウィンドウか
-  --help-path                  ヘルプファイルのパスを表示する
-  --help                       この説明を表示する
-</source>
-        <translation>Usage: tobrane [options]
-Without options the program opens its windows.
-  --net FILE.svg|FILE.pdf      write the net of the pierced cone
-  --picture FILE.png|FILE.svg  write the three views as a picture
-  --params R,H,h,r             the parameters (default %1)
-  --construction FILE.svg|FILE.pdf
-                               write the construction of the meeting curve
-  --planes N                   the construction&apos;s evenly spaced planes (3 to 24, default 8)
-  --steps K                    a worksheet of the construction&apos;s first K steps
-  --solid FILE.stl|FILE.3mf    write the solids for a 3D printer
-  --part cone|cylinder|both    the solids --solid writes (default both)
-  FILE.tobrane                 open a parameter file
-  --params-from-code CODE      the parameters of a worksheet&apos;s variant (K7Q2-05)
-  --worksheet FILE.pdf --answers FILE.pdf
-                               write worksheets and their answer key
-  --variants N                 the number of worksheets (1 to 60, default 30)
-  --seed CODE                  the worksheets&apos; code (K7Q2; a new one unless given)
-  --scale F                    display scale (1 to 3, in steps of 0.25)
-  --lang ja|en                 language of the interface
-  --layout single|windows      one window, or a window for each view
-  --help-path                  print the path of the help file
-  --help                       show this help
-</translation>
-    </message>
-    <message>
         <source>--contents は questions、quantities、net、construction をコンマで区切って並べます: %1</source>
         <translation>--contents lists questions, quantities, net and construction apart by commas: %1</translation>
     </message>
@@ -200,9 +140,123 @@ Without options the program opens its windows.
         <translation>--contents goes with --worksheet.</translation>
     </message>
     <message>
-        <source>  --contents LIST              問題用紙の内容 (questions,quantities,net,construction)
+        <source>ファイル名が長すぎます: %1</source>
+        <translation>The file name is too long: %1</translation>
+    </message>
+    <message>
+        <source>%1 は一度だけ指定できます。</source>
+        <translation>%1 can be given only once.</translation>
+    </message>
+    <message>
+        <source>%1 のファイル名が拡張子だけです: %2</source>
+        <translation>The file name for %1 is only an extension: %2</translation>
+    </message>
+    <message>
+        <source>使い方: tobrane [オプション] [FILE.tobrane]
+オプションがなければウィンドウを開きます。
 </source>
-        <translation>  --contents LIST              what each sheet holds (questions,quantities,net,construction)
+        <translation>Usage: tobrane [options] [FILE.tobrane]
+Without options the program opens its windows.
+</translation>
+    </message>
+    <message>
+        <source>ウィンドウ:
+  FILE.tobrane                 パラメーターのファイルを開く
+  --scale F                    表示倍率 (1 から 3、0.25 刻み)
+  --layout single|windows      1つのウィンドウか別々のウィンドウか
+</source>
+        <translation>The windows:
+  FILE.tobrane                 open a parameter file
+  --scale F                    display scale (1 to 3, in steps of 0.25)
+  --layout single|windows      one window, or a window for each view
+</translation>
+    </message>
+    <message>
+        <source>パラメーター (ウィンドウにも、書き出すファイルにも):
+  --params R,H,h,r             パラメーター (既定は %1)
+  --params-from-code CODE      問題用紙の番号 (K7Q2-05) のパラメーター
+</source>
+        <translation>The parameters (of the windows and of any file written):
+  --params R,H,h,r             the parameters (default %1)
+  --params-from-code CODE      the parameters of a worksheet&apos;s variant (K7Q2-05)
+</translation>
+    </message>
+    <message>
+        <source>展開図:
+  --net FILE.svg|FILE.pdf|FILE.dxf
+                               穴のあいた円錐の展開図を書き出す (DXF は切断機用)
+  --cutter                     --net FILE.svg を切断プロッター用に
+  --thickness MM               板厚 (0 から 3 mm) の中央の面で展開
+  --seam DEG                   円錐の継ぎ目を穴の間で動かす (度)
+</source>
+        <translation>The net:
+  --net FILE.svg|FILE.pdf|FILE.dxf
+                               write the net of the pierced cone (DXF for cutting machines)
+  --cutter                     with --net FILE.svg: for a cutting plotter
+  --thickness MM               develop on the mid-surface of material 0 to 3 mm thick
+  --seam DEG                   move the cone&apos;s seam round between the holes (degrees)
+</translation>
+    </message>
+    <message>
+        <source>三つの図:
+  --picture FILE.png|FILE.svg  三つの図を画像で書き出す
+</source>
+        <translation>The three views:
+  --picture FILE.png|FILE.svg  write the three views as a picture
+</translation>
+    </message>
+    <message>
+        <source>作図:
+  --construction FILE.svg|FILE.pdf
+                               切断平面による交線の作図を書き出す
+  --planes N                   作図の等間隔の平面の数 (3 から 24、既定 8)
+  --steps K                    作図の最初の K 段階だけの作業用紙
+</source>
+        <translation>The construction:
+  --construction FILE.svg|FILE.pdf
+                               write the construction of the meeting curve
+  --planes N                   the construction&apos;s evenly spaced planes (3 to 24, default 8)
+  --steps K                    a worksheet of the construction&apos;s first K steps
+</translation>
+    </message>
+    <message>
+        <source>立体:
+  --solid FILE.stl|FILE.3mf    立体を 3D プリンター用に書き出す
+  --part cone|cylinder|both    --solid で書き出す立体 (既定は both)
+</source>
+        <translation>The solids:
+  --solid FILE.stl|FILE.3mf    write the solids for a 3D printer
+  --part cone|cylinder|both    the solids --solid writes (default both)
+</translation>
+    </message>
+    <message>
+        <source>問題用紙:
+  --worksheet FILE.pdf --answers FILE.pdf
+                               問題用紙と解答を書き出す
+  --variants N                 問題用紙の枚数 (1 から 60、既定は 30)
+  --seed CODE                  問題用紙のコード (K7Q2、既定は新しいコード)
+  --contents LIST              問題用紙の内容
+                               (questions,quantities,net,construction)
+</source>
+        <translation>The worksheets:
+  --worksheet FILE.pdf --answers FILE.pdf
+                               write worksheets and their answer key
+  --variants N                 the number of worksheets (1 to 60, default 30)
+  --seed CODE                  the worksheets&apos; code (K7Q2; a new one unless given)
+  --contents LIST              what each sheet holds
+                               (questions,quantities,net,construction)
+</translation>
+    </message>
+    <message>
+        <source>どの使い方でも:
+  --lang ja|en                 表示の言語
+  --help-path                  ヘルプファイルのパスを表示する
+  --help                       この説明を表示する
+</source>
+        <translation>With any of them:
+  --lang ja|en                 language of the interface
+  --help-path                  print the path of the help file
+  --help                       show this help
 </translation>
     </message>
 </context>
@@ -1820,6 +1874,21 @@ Press &quot;Stop&quot;, then open them.</translation>
     <message>
         <source>全体積の円柱移動体積比：%1</source>
         <translation>Whole volume over the volume the face swept: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSystem</name>
+    <message>
+        <source>ウィンドウを開くディスプレイがありません (設定されていないもの: %1)。</source>
+        <translation>There is no display to open the windows on (not set: %1).</translation>
+    </message>
+    <message>
+        <source>Qt のプラットフォーム %1 はありません (あるのは %2)。</source>
+        <translation>There is no Qt platform %1 (there are %2).</translation>
+    </message>
+    <message>
+        <source>ウィンドウを開けません: %1</source>
+        <translation>The windows cannot open: %1</translation>
     </message>
 </context>
 <context>

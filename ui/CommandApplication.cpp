@@ -1,6 +1,5 @@
 #include "ui/CommandApplication.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -15,16 +14,13 @@ void criticalOnly(QtMsgType type, const QMessageLogContext &, const QString &mes
 CommandApplication::CommandApplication(const std::vector<std::string> &qtArguments)
     : m_args{"tobrane"} {
     m_args.insert(m_args.end(), qtArguments.begin(), qtArguments.end());
-    const bool platformChosen =
-        qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
-        std::find(m_args.begin(), m_args.end(), "-platform") != m_args.end();
-    // Offscreen, a command also keeps away from the display: the platform would
-    // still connect to it for OpenGL, which no file of a command needs, and
-    // load and unload the GL driver for nothing.
-    if (!platformChosen) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qunsetenv("DISPLAY");
-    }
+    // Offscreen whatever platform was asked for: a command writes a file, and
+    // no platform that needs a display may end it for want of one. It also
+    // keeps away from the display: the platform would still connect to it for
+    // OpenGL, which no file of a command needs, and load and unload the GL
+    // driver for nothing.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("DISPLAY");
     qInstallMessageHandler(criticalOnly);
     for (std::string &a : m_args)
         m_argv.push_back(a.data());

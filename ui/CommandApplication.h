@@ -6,12 +6,13 @@
 #include <vector>
 
 // The application object of a command that writes a file without a window
-// (--net, --picture): on the offscreen platform unless one was chosen (in the
-// environment or with -platform), so that no display is needed nor used, and
-// with only Qt's critical errors on standard error, not its notes on its set-up.
+// (--net, --picture): on the offscreen platform whatever the environment or
+// -platform asks for, so that no display is needed nor used, and with only
+// Qt's critical errors on standard error, not its notes on its set-up.
 class CommandApplication {
 public:
-    // `qtArguments`: Qt's own options from the command line.
+    // `qtArguments`: Qt's own options from the command line, -platform not
+    // among them.
     explicit CommandApplication(const std::vector<std::string> &qtArguments);
     ~CommandApplication();
     CommandApplication(const CommandApplication &) = delete;

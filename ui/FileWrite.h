@@ -3,21 +3,24 @@
 #include "model/text/FileErrors.h"
 #include "ui/FileErrorBox.h"
 
+#include <QByteArray>
 #include <QString>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
-// Writes `bytes` to the file at `path`, replacing it; none on success,
-// otherwise the failure with the system's reason, for showSaveError. A regular file is written to a
-// temporary file beside it, given the old file's owner, group and mode where
-// the program may set them, that replaces it only once every byte is written
-// and flushed: afterwards the file is either the new one whole or the old one
-// as it was. Where no temporary file can be made there (a writable file in a
-// folder that is not), nothing is written and the permission failure is
-// reported. A device or a pipe is written directly; a pipe that stops taking
-// data is waited for at most a second at a time.
+// Writes `bytes` to the file at `path` (a name as fileNameOf gives it, or any
+// other), replacing it; none on success, otherwise the failure with the
+// system's reason, for showSaveError. A regular file is written to a temporary
+// file beside it, given the old file's owner, group and mode where the program
+// may set them, that replaces it only once every byte is written and on the
+// disk: afterwards the file is either the new one whole or the old one as it
+// was. Where no temporary file can be made there (a writable file in a folder
+// that is not), nothing is written and the permission failure is reported. A
+// symbolic link stays and the file it leads to is replaced. A device or a pipe
+// is written directly; a pipe that stops taking data is waited for at most a
+// second at a time.
 std::optional<FileError> writeFile(const QString &path, const std::string &bytes);
 
 // One file of several written together: where, and its bytes.
@@ -47,7 +50,12 @@ std::optional<FilesFailure> writeFiles(const std::vector<FileToWrite> &files);
 // and ".." are resolved (a link to a file not yet written reaches its target).
 bool isSameFile(const QString &a, const QString &b);
 
-// The path named by the bytes `bytes` (a name from the command line); empty,
-// which writeFile refuses as a bad file name, where no path names the same
-// bytes again (bytes that are not UTF-8 come back as U+FFFD).
+// The path named by the bytes `bytes` (a name from the command line), the
+// system's bytes as they are: a byte that is part of no UTF-8 character
+// (a name written in another encoding) is kept in the path, so that the file
+// written or read is the one named.
 QString fileNameOf(const std::string &bytes);
+
+// The system's bytes of `path`: those fileNameOf took it from, and for any
+// other path its UTF-8.
+QByteArray systemFileName(const QString &path);

@@ -1,5 +1,6 @@
 #include "ui/LessonFileRead.h"
 
+#include "model/text/Text.h"
 #include "ui/FileWrite.h"
 
 #include <QFile>
@@ -78,9 +79,10 @@ LessonFileKind readBytes(const QByteArray &name, std::string &bytes) {
 } // namespace
 
 LessonReading readLessonFile(const QString &path, const Translator &tr) {
-    const std::string file = path.toStdString();
+    const QByteArray name = systemFileName(path);
+    const std::string file = readableText(name.toStdString());
     std::string bytes;
-    const LessonFileKind kind = readBytes(QFile::encodeName(path), bytes);
+    const LessonFileKind kind = readBytes(name, bytes);
     if (kind != LessonFileKind::Regular)
         return {std::nullopt, lessonFileProblem(file, kind, tr)};
     return readLessonBytes(file, bytes, tr);

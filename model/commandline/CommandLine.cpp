@@ -10,9 +10,11 @@
 #include "model/text/FileName.h"
 #include "model/text/NumberText.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <set>
 
 namespace {
 
@@ -45,6 +47,61 @@ bool isJoinedQtOption(const std::string &arg) {
     return false;
 }
 
+// The options that name a file to write: the action each chooses (Window for
+// none), the extensions it takes and its refusal of any other.
+struct OutputOption {
+    const char *name;
+    CommandAction action;
+    std::array<const char *, 3> extensions; // null after the last
+    const char *otherExtension;
+};
+
+const OutputOption outputOptions[] = {
+    {"--net",
+     CommandAction::Net,
+     {"svg", "pdf", "dxf"},
+     QT_TRANSLATE_NOOP("CommandLine", "%1 のファイル名は .svg か .pdf か .dxf で終わります: %2")},
+    {"--picture",
+     CommandAction::Picture,
+     {"png", "svg", nullptr},
+     QT_TRANSLATE_NOOP("CommandLine", "%1 のファイル名は .png か .svg で終わります: %2")},
+    {"--construction",
+     CommandAction::Construction,
+     {"svg", "pdf", nullptr},
+     QT_TRANSLATE_NOOP("CommandLine", "%1 のファイル名は .svg か .pdf で終わります: %2")},
+    {"--solid",
+     CommandAction::Solid,
+     {"stl", "3mf", nullptr},
+     QT_TRANSLATE_NOOP("CommandLine", "%1 のファイル名は .stl か .3mf で終わります: %2")},
+    {"--worksheet",
+     CommandAction::Worksheet,
+     {"pdf", nullptr, nullptr},
+     QT_TRANSLATE_NOOP("CommandLine", "%1 のファイル名は .pdf で終わります: %2")},
+    {"--answers",
+     CommandAction::Window,
+     {"pdf", nullptr, nullptr},
+     QT_TRANSLATE_NOOP("CommandLine", "%1 のファイル名は .pdf で終わります: %2")},
+};
+
+const OutputOption *outputOption(const std::string &name) {
+    for (const OutputOption &o : outputOptions)
+        if (name == o.name)
+            return &o;
+    return nullptr;
+}
+
+// The longest path the system takes, in bytes (PATH_MAX less the zero that
+// ends it).
+constexpr std::size_t longestPath = 4095;
+
+// Whether the last part of the path `file` is nothing but its extension
+// (".svg"): a hidden file, not a name.
+bool onlyExtension(const std::string &file) {
+    const std::size_t slash = file.find_last_of('/');
+    const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+    return file.find_last_of('.') == start;
+}
+
 // A decimal number and nothing else.
 std::optional<double> number(const std::string &text) {
     std::string_view digits = text;
@@ -67,11 +124,59 @@ public:
     }
 
 private:
+    using ValueHandler = void (Parser::*)(const std::string &name, const std::string &value);
+    using FlagHandler = void (Parser::*)(const std::string &name);
+
+    // One of the program's options: what takes its value, or what it does
+    // without one.
+    struct Option {
+        const char *name;
+        ValueHandler value = nullptr;
+        FlagHandler flag = nullptr;
+    };
+
+    static const Option *optionNamed(const std::string &name) {
+        static const Option options[] = {
+            {"--help", nullptr, &Parser::helpFlag},
+            {"--help-path", nullptr, &Parser::helpFlag},
+            {"--cutter", nullptr, &Parser::cutterFlag},
+            {"--net", &Parser::outputFile},
+            {"--picture", &Parser::outputFile},
+            {"--construction", &Parser::outputFile},
+            {"--solid", &Parser::outputFile},
+            {"--worksheet", &Parser::outputFile},
+            {"--answers", &Parser::outputFile},
+            {"--planes", &Parser::count},
+            {"--steps", &Parser::count},
+            {"--part", &Parser::part},
+            {"--params", &Parser::params},
+            {"--params-from-code", &Parser::paramsFromCode},
+            {"--variants", &Parser::variants},
+            {"--seed", &Parser::seed},
+            {"--contents", &Parser::contents},
+            {"--scale", &Parser::scale},
+            {"--lang", &Parser::language},
+            {"--thickness", &Parser::thickness},
+            {"--seam", &Parser::seam},
+            {"--layout", &Parser::layout},
+        };
+        for (const Option &o : options)
+            if (name == o.name)
+                return &o;
+        return nullptr;
+    }
+
     std::string text(const char *source) const { return m_tr.text(context, source); }
 
     void fail(const std::string &message) {
         if (m_result.ok())
             m_result.error = message;
+    }
+
+    // Refuses `value` with `message`, whose %1 is the value as a message
+    // quotes it.
+    void refuse(const char *message, const std::string &value) {
+        fail(withArgs(text(message), {quotedArgument(value)}));
     }
 
     // The value of option `name`: joined by "=" or the next argument.
@@ -82,8 +187,7 @@ private:
             ++m_i;
             return m_args[m_i];
         }
-        fail(withArgs(text(QT_TRANSLATE_NOOP("CommandLine", "%1 には値が必要です。")),
-                      {quotedArgument(name)}));
+        refuse(QT_TRANSLATE_NOOP("CommandLine", "%1 には値が必要です。"), name);
         return std::nullopt;
     }
 
@@ -92,95 +196,69 @@ private:
             if (arg.size() > 1 && arg[0] == '-')
                 return qtOption(arg);
             if (fileExtension(arg) == "tobrane" && m_result.command.lessonFile.empty()) {
+                if (arg.size() > longestPath)
+                    return refuse(QT_TRANSLATE_NOOP("CommandLine", "ファイル名が長すぎます: %1"),
+                                  arg);
                 m_result.command.lessonFile = arg;
                 return;
             }
-            fail(withArgs(text(QT_TRANSLATE_NOOP("CommandLine", "不明な引数です: %1")),
-                          {quotedArgument(arg)}));
-            return;
+            return refuse(QT_TRANSLATE_NOOP("CommandLine", "不明な引数です: %1"), arg);
         }
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
-        const std::string joinedValue = equals == std::string::npos ? "" : arg.substr(equals + 1);
-        const std::string *joined = equals == std::string::npos ? nullptr : &joinedValue;
-        if (name == "--help" || name == "--help-path") {
-            if (joined)
-                return fail(withArgs(
-                    text(QT_TRANSLATE_NOOP("CommandLine", "%1 は値をとりません。")), {name}));
-            action(name == "--help" ? CommandAction::Help : CommandAction::HelpPath, name);
-        } else if (name == "--net" || name == "--picture") {
-            if (const auto file = value(name, joined))
-                outputFile(name, *file);
-        } else if (name == "--construction") {
-            if (const auto file = value(name, joined))
-                constructionFile(name, *file);
-        } else if (name == "--planes" || name == "--steps") {
-            if (const auto v = value(name, joined))
-                count(name, *v);
-        } else if (name == "--solid") {
-            if (const auto file = value(name, joined))
-                solidFile(*file);
-        } else if (name == "--part") {
-            if (const auto v = value(name, joined))
-                part(*v);
-        } else if (name == "--params") {
-            if (const auto v = value(name, joined))
-                params(*v);
-        } else if (name == "--params-from-code") {
-            if (const auto v = value(name, joined))
-                paramsFromCode(*v);
-        } else if (name == "--worksheet" || name == "--answers") {
-            if (const auto file = value(name, joined))
-                worksheetFile(name, *file);
-        } else if (name == "--variants") {
-            if (const auto v = value(name, joined))
-                variants(*v);
-        } else if (name == "--seed") {
-            if (const auto v = value(name, joined))
-                seed(*v);
-        } else if (name == "--contents") {
-            if (const auto v = value(name, joined))
-                contents(*v);
-        } else if (name == "--scale") {
-            if (const auto v = value(name, joined))
-                scale(*v);
-        } else if (name == "--lang") {
-            if (const auto v = value(name, joined))
-                language(*v);
-        } else if (name == "--cutter") {
-            if (joined)
-                return fail(withArgs(
-                    text(QT_TRANSLATE_NOOP("CommandLine", "%1 は値をとりません。")), {name}));
-            m_result.command.cutter = true;
-        } else if (name == "--thickness") {
-            if (const auto v = value(name, joined))
-                thickness(*v);
-        } else if (name == "--seam") {
-            if (const auto v = value(name, joined))
-                seam(*v);
-        } else if (name == "--layout") {
-            if (const auto v = value(name, joined))
-                layout(*v);
-        } else {
-            fail(withArgs(text(QT_TRANSLATE_NOOP("CommandLine", "不明なオプションです: %1")),
-                          {quotedArgument(name)}));
+        const Option *option = optionNamed(name);
+        if (!option)
+            return refuse(QT_TRANSLATE_NOOP("CommandLine", "不明なオプションです: %1"), name);
+        if (!given(name))
+            return;
+        if (option->flag) {
+            if (equals != std::string::npos)
+                return refuse(QT_TRANSLATE_NOOP("CommandLine", "%1 は値をとりません。"), name);
+            return (this->*option->flag)(name);
         }
+        const std::string joined = equals == std::string::npos ? "" : arg.substr(equals + 1);
+        if (const auto v = value(name, equals == std::string::npos ? nullptr : &joined))
+            (this->*option->value)(name, *v);
+    }
+
+    // Notes that option `name` was given; refuses it given a second time,
+    // since only one of its values could count.
+    bool given(const std::string &name) {
+        if (m_given.insert(name).second)
+            return true;
+        refuse(QT_TRANSLATE_NOOP("CommandLine", "%1 は一度だけ指定できます。"), name);
+        return false;
     }
 
     // One of Qt's own options, with its value, for the application object;
     // any other single-dash argument is refused.
     void qtOption(const std::string &arg) {
         std::vector<std::string> &qt = m_result.command.qtArguments;
-        if (isOneOf(qtFlagOptions, arg) || isJoinedQtOption(arg)) {
-            qt.push_back(arg);
-        } else if (isOneOf(qtValueOptions, arg)) {
-            if (const auto v = value(arg, nullptr))
-                qt.insert(qt.end(), {arg, *v});
-        } else {
-            fail(withArgs(text(QT_TRANSLATE_NOOP("CommandLine", "不明なオプションです: %1")),
-                          {quotedArgument(arg)}));
-        }
+        const bool flag = isOneOf(qtFlagOptions, arg) || isJoinedQtOption(arg);
+        if (!flag && !isOneOf(qtValueOptions, arg))
+            return refuse(QT_TRANSLATE_NOOP("CommandLine", "不明なオプションです: %1"), arg);
+        if (!given(arg.substr(0, arg.find('='))))
+            return;
+        if (flag)
+            return qt.push_back(arg);
+        const auto v = value(arg, nullptr);
+        if (!v)
+            return;
+        // The platform is the start's to choose: the windows ask for the one
+        // named, a command writes offscreen.
+        if (arg == "-platform")
+            m_result.command.platform = *v;
+        else
+            qt.insert(qt.end(), {arg, *v});
+        if (arg == "-platformpluginpath")
+            m_result.command.platformPluginPath = *v;
     }
+
+    void helpFlag(const std::string &name) {
+        action(name == "--help" ? CommandAction::Help : CommandAction::HelpPath, name);
+    }
+
+    void cutterFlag(const std::string &) { m_result.command.cutter = true; }
 
     void action(CommandAction a, const std::string &name) {
         if (m_result.command.action != CommandAction::Window && m_result.command.action != a)
@@ -191,36 +269,26 @@ private:
         m_actionName = name;
     }
 
+    // The file an output option names: one of its extensions, with a name
+    // before it, and no longer than a path can be.
     void outputFile(const std::string &name, const std::string &file) {
-        const bool net = name == "--net";
-        action(net ? CommandAction::Net : CommandAction::Picture, name);
+        const OutputOption &o = *outputOption(name);
+        if (o.action != CommandAction::Window)
+            action(o.action, name);
         if (!m_result.ok())
             return;
         const std::string ext = fileExtension(file);
-        const bool known = net ? (ext == "svg" || ext == "pdf" || ext == "dxf")
-                               : pictureFormat(file) != PictureFormat::None;
-        if (file.empty() || !known)
+        const bool known = std::any_of(o.extensions.begin(), o.extensions.end(),
+                                       [&ext](const char *e) { return e && ext == e; });
+        if (!known)
+            return fail(withArgs(text(o.otherExtension), {name, quotedArgument(file)}));
+        if (onlyExtension(file))
             return fail(withArgs(
-                text(net ? QT_TRANSLATE_NOOP(
-                               "CommandLine",
-                               "%1 のファイル名は .svg か .pdf か .dxf で終わります: %2")
-                         : QT_TRANSLATE_NOOP("CommandLine",
-                                             "%1 のファイル名は .png か .svg で終わります: %2")),
+                text(QT_TRANSLATE_NOOP("CommandLine", "%1 のファイル名が拡張子だけです: %2")),
                 {name, quotedArgument(file)}));
-        m_result.command.file = file;
-    }
-
-    void constructionFile(const std::string &name, const std::string &file) {
-        action(CommandAction::Construction, name);
-        if (!m_result.ok())
-            return;
-        const std::string ext = fileExtension(file);
-        if (file.empty() || (ext != "svg" && ext != "pdf"))
-            return fail(
-                withArgs(text(QT_TRANSLATE_NOOP("CommandLine",
-                                                "%1 のファイル名は .svg か .pdf で終わります: %2")),
-                         {name, file}));
-        m_result.command.file = file;
+        if (file.size() > longestPath)
+            return refuse(QT_TRANSLATE_NOOP("CommandLine", "ファイル名が長すぎます: %1"), file);
+        (name == "--answers" ? m_result.command.answersFile : m_result.command.file) = file;
     }
 
     // --planes from 3 to 24, --steps from 1 up.
@@ -229,29 +297,16 @@ private:
         const auto n = number(v);
         const double low = planes ? 3 : 1, high = planes ? 24 : 9999;
         if (!n || *n != std::floor(*n) || *n < low || *n > high)
-            return fail(withArgs(
-                text(planes ? QT_TRANSLATE_NOOP("CommandLine",
-                                                "--planes は 3 から 24 までの整数です: %1")
-                            : QT_TRANSLATE_NOOP("CommandLine", "--steps は 1 以上の整数です: %1")),
-                {v}));
+            return refuse(
+                planes
+                    ? QT_TRANSLATE_NOOP("CommandLine", "--planes は 3 から 24 までの整数です: %1")
+                    : QT_TRANSLATE_NOOP("CommandLine", "--steps は 1 以上の整数です: %1"),
+                v);
         (planes ? m_result.command.planes : m_result.command.steps) = static_cast<int>(*n);
         (planes ? m_planesGiven : m_stepsGiven) = true;
     }
 
-    void solidFile(const std::string &file) {
-        action(CommandAction::Solid, "--solid");
-        if (!m_result.ok())
-            return;
-        const std::string ext = fileExtension(file);
-        if (ext != "stl" && ext != "3mf")
-            return fail(
-                withArgs(text(QT_TRANSLATE_NOOP("CommandLine",
-                                                "%1 のファイル名は .stl か .3mf で終わります: %2")),
-                         {"--solid", file}));
-        m_result.command.file = file;
-    }
-
-    void part(const std::string &v) {
+    void part(const std::string &, const std::string &v) {
         static const std::pair<const char *, SolidPart> parts[] = {
             {"cone", SolidPart::Cone},
             {"cylinder", SolidPart::Cylinder},
@@ -262,12 +317,10 @@ private:
                 m_result.command.partGiven = true;
                 return;
             }
-        fail(withArgs(
-            text(QT_TRANSLATE_NOOP("CommandLine", "--part は cone、cylinder か both です: %1")),
-            {v}));
+        refuse(QT_TRANSLATE_NOOP("CommandLine", "--part は cone、cylinder か both です: %1"), v);
     }
 
-    void params(const std::string &v) {
+    void params(const std::string &, const std::string &v) {
         std::array<double, 4> values{};
         std::size_t start = 0;
         for (int k = 0; k < 4; ++k) {
@@ -299,54 +352,51 @@ private:
         m_paramsOption = true;
     }
 
-    void paramsFromCode(const std::string &v) {
+    void badParams(const std::string &v) {
+        refuse(QT_TRANSLATE_NOOP("CommandLine", "--params は R,H,h,r の四つの数です: %1"), v);
+    }
+
+    static std::string oneLine(std::string text) {
+        for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;)
+            text.replace(at, 2, " ");
+        return text;
+    }
+
+    void paramsFromCode(const std::string &, const std::string &v) {
         const auto code = parseVariantCode(v);
         if (!code)
-            return fail(withArgs(
-                text(QT_TRANSLATE_NOOP(
-                    "CommandLine", "--params-from-code は問題用紙の番号です (K7Q2-05 など): %1")),
-                {v}));
+            return refuse(
+                QT_TRANSLATE_NOOP("CommandLine",
+                                  "--params-from-code は問題用紙の番号です (K7Q2-05 など): %1"),
+                v);
         m_result.command.params = variantParameters(code->seed, code->number);
         m_result.command.paramsCode = variantCode(code->seed, code->number);
         m_result.command.paramsGiven = true;
     }
 
-    void worksheetFile(const std::string &name, const std::string &file) {
-        const bool students = name == "--worksheet";
-        if (students)
-            action(CommandAction::Worksheet, name);
-        if (!m_result.ok())
-            return;
-        if (fileExtension(file) != "pdf")
-            return fail(withArgs(
-                text(QT_TRANSLATE_NOOP("CommandLine", "%1 のファイル名は .pdf で終わります: %2")),
-                {name, file}));
-        (students ? m_result.command.file : m_result.command.answersFile) = file;
-    }
-
-    void variants(const std::string &v) {
+    void variants(const std::string &, const std::string &v) {
         const auto n = number(v);
         if (!n || *n != std::floor(*n) || *n < 1 || *n > maxVariants)
             return fail(withArgs(text(QT_TRANSLATE_NOOP(
                                      "CommandLine", "--variants は 1 から %1 までの整数です: %2")),
-                                 {std::to_string(maxVariants), v}));
+                                 {std::to_string(maxVariants), quotedArgument(v)}));
         m_result.command.variants = static_cast<int>(*n);
         m_variantsGiven = true;
     }
 
-    void seed(const std::string &v) {
+    void seed(const std::string &, const std::string &v) {
         const auto s = seedOfCode(v);
         if (!s)
-            return fail(withArgs(
-                text(QT_TRANSLATE_NOOP("CommandLine",
-                                       "--seed は問題用紙の 4 文字のコードです (K7Q2 など): %1")),
-                {v}));
+            return refuse(
+                QT_TRANSLATE_NOOP("CommandLine",
+                                  "--seed は問題用紙の 4 文字のコードです (K7Q2 など): %1"),
+                v);
         m_result.command.seed = *s;
     }
 
     // The parts of the sheet that `v` names, apart by commas; the others are
     // left out.
-    void contents(const std::string &v) {
+    void contents(const std::string &, const std::string &v) {
         SheetContents chosen{false, false, false, false};
         std::size_t start = 0;
         for (bool more = true; more;) {
@@ -360,70 +410,50 @@ private:
                          : word == "construction" ? &chosen.construction
                                                   : nullptr;
             if (!part)
-                return fail(
-                    withArgs(text(QT_TRANSLATE_NOOP("CommandLine",
-                                                    "--contents は questions、quantities、net、"
-                                                    "construction をコンマで区切って並べます: %1")),
-                             {quotedArgument(v)}));
+                return refuse(QT_TRANSLATE_NOOP("CommandLine",
+                                                "--contents は questions、quantities、net、"
+                                                "construction をコンマで区切って並べます: %1"),
+                              v);
             *part = true;
         }
         m_result.command.contents = chosen;
         m_contentsGiven = true;
     }
 
-    void badParams(const std::string &v) {
-        fail(withArgs(
-            text(QT_TRANSLATE_NOOP("CommandLine", "--params は R,H,h,r の四つの数です: %1")),
-            {quotedArgument(v)}));
-    }
-
-    static std::string oneLine(std::string text) {
-        for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;)
-            text.replace(at, 2, " ");
-        return text;
-    }
-
-    void scale(const std::string &v) {
+    void scale(const std::string &, const std::string &v) {
         const auto f = number(v);
         if (!f || !isDisplayScale(*f))
-            return fail(
-                withArgs(text(QT_TRANSLATE_NOOP(
-                             "CommandLine", "--scale は 1 から 3 までの 0.25 刻みの数です: %1")),
-                         {quotedArgument(v)}));
+            return refuse(QT_TRANSLATE_NOOP("CommandLine",
+                                            "--scale は 1 から 3 までの 0.25 刻みの数です: %1"),
+                          v);
         m_result.command.scale = *f;
     }
 
-    void seam(const std::string &v) {
+    void seam(const std::string &, const std::string &v) {
         const auto a = number(v);
         if (!a)
-            return fail(withArgs(
-                text(QT_TRANSLATE_NOOP("CommandLine", "--seam は角度（度）の数です: %1")), {v}));
+            return refuse(QT_TRANSLATE_NOOP("CommandLine", "--seam は角度（度）の数です: %1"), v);
         m_result.command.seam = *a;
     }
 
-    void thickness(const std::string &v) {
+    void thickness(const std::string &, const std::string &v) {
         const auto t = number(v);
         if (!t || !(*t >= 0 && *t <= 3))
-            return fail(withArgs(
-                text(QT_TRANSLATE_NOOP("CommandLine", "--thickness は 0 から 3 までの数です: %1")),
-                {v}));
+            return refuse(
+                QT_TRANSLATE_NOOP("CommandLine", "--thickness は 0 から 3 までの数です: %1"), v);
         m_result.command.thickness = *t;
     }
 
-    void language(const std::string &v) {
+    void language(const std::string &, const std::string &v) {
         if (v != "ja" && v != "en")
-            return fail(
-                withArgs(text(QT_TRANSLATE_NOOP("CommandLine", "--lang は ja か en です: %1")),
-                         {quotedArgument(v)}));
+            return refuse(QT_TRANSLATE_NOOP("CommandLine", "--lang は ja か en です: %1"), v);
         m_result.command.language = v;
     }
 
-    void layout(const std::string &v) {
+    void layout(const std::string &, const std::string &v) {
         m_result.command.layout = layoutNamed(v);
         if (!m_result.command.layout)
-            fail(withArgs(
-                text(QT_TRANSLATE_NOOP("CommandLine", "--layout は single か windows です: %1")),
-                {v}));
+            refuse(QT_TRANSLATE_NOOP("CommandLine", "--layout は single か windows です: %1"), v);
     }
 
     void finish() {
@@ -464,11 +494,11 @@ private:
         if (!c.lessonFile.empty() && !c.paramsCode.empty())
             return fail(withArgs(
                 text(QT_TRANSLATE_NOOP("CommandLine", "%1 はほかのオプションなしで開きます。")),
-                {c.lessonFile}));
+                {quotedArgument(c.lessonFile)}));
         if (!c.lessonFile.empty() && (c.action != CommandAction::Window || m_paramsOption))
             fail(withArgs(
                 text(QT_TRANSLATE_NOOP("CommandLine", "%1 はほかのオプションなしで開きます。")),
-                {c.lessonFile}));
+                {quotedArgument(c.lessonFile)}));
     }
 
     const std::vector<std::string> &m_args;
@@ -479,34 +509,15 @@ private:
     bool m_stepsGiven = false;
     bool m_variantsGiven = false;
     bool m_contentsGiven = false;
-    bool m_paramsOption = false; // --params itself was given
+    bool m_paramsOption = false;   // --params itself was given
+    std::set<std::string> m_given; // the options given so far
     CommandLineResult m_result;
 };
 
 } // namespace
 
 std::string quotedArgument(const std::string &arg) {
-    constexpr std::size_t shown = 40;
-    std::string quoted;
-    std::size_t characters = 0;
-    for (const char c : arg) {
-        const auto byte = static_cast<unsigned char>(c);
-        // A UTF-8 character begins with any byte but a continuation byte.
-        if ((byte & 0xC0) != 0x80 && ++characters > shown)
-            return quoted + "…";
-        if (byte == '\n')
-            quoted += "\\n";
-        else if (byte == '\r')
-            quoted += "\\r";
-        else if (byte == '\t')
-            quoted += "\\t";
-        else if (byte < 0x20 || byte == 0x7F)
-            quoted +=
-                "\\x" + std::string{"0123456789abcdef"[byte >> 4], "0123456789abcdef"[byte & 15]};
-        else
-            quoted += c;
-    }
-    return quoted;
+    return readableText(arg, 40);
 }
 
 std::string languageOption(const std::vector<std::string> &args) {
@@ -531,43 +542,61 @@ std::string commandLineHelp(const Translator &tr) {
     const Dimensions d = startupDimensions();
     const std::string defaults = plainText(d.coneRadius) + "," + plainText(d.coneHeight) + "," +
                                  plainText(d.cylHeight) + "," + plainText(d.cylRadius);
-    return withArgs(
-               tr.text(
-                   context,
-                   QT_TRANSLATE_NOOP(
-                       "CommandLine",
-                       "使い方: tobrane [オプション]\n"
-                       "オプションがなければウィンドウを開きます。\n"
-                       "  --net FILE.svg|FILE.pdf      穴のあいた円錐の展開図を書き出す\n"
-                       "  --picture FILE.png|FILE.svg  三つの図を画像で書き出す\n"
-                       "  --params R,H,h,r             パラメーター (既定は %1)\n"
-                       "  --construction FILE.svg|FILE.pdf\n"
-                       "                               切断平面による交線の作図を書き出す\n"
-                       "  --planes N                   作図の等間隔の平面の数 (3 から 24、既定 8)\n"
-                       "  --steps K                    作図の最初の K 段階だけの作業用紙\n"
-                       "  --solid FILE.stl|FILE.3mf    立体を 3D プリンター用に書き出す\n"
-                       "  --part cone|cylinder|both    --solid で書き出す立体 (既定は both)\n"
-                       "  FILE.tobrane                 パラメーターのファイルを開く\n"
-                       "  --params-from-code CODE      問題用紙の番号 (K7Q2-05) のパラメーター\n"
-                       "  --worksheet FILE.pdf --answers FILE.pdf\n"
-                       "                               問題用紙と解答を書き出す\n"
-                       "  --variants N                 問題用紙の枚数 (1 から 60、既定は 30)\n"
-                       "  --seed CODE                  問題用紙のコード "
-                       "(K7Q2、既定は新しいコード)\n"
-                       "  --scale F                    表示倍率 (1 から 3、0.25 刻み)\n"
-                       "  --lang ja|en                 表示の言語\n"
-                       "  --layout single|windows      1つのウィンドウか別々のウィンドウか\n"
-                       "  --help-path                  ヘルプファイルのパスを表示する\n"
-                       "  --help                       この説明を表示する\n")),
-               {defaults}) +
-           tr.text(context,
-                   QT_TRANSLATE_NOOP(
-                       "CommandLine",
-                       "  --net FILE.dxf               展開図を切断機用の DXF で書き出す\n"
-                       "  --cutter                     --net FILE.svg を切断プロッター用に\n"
-                       "  --thickness MM               板厚 (0 から 3 mm) の中央の面で展開\n"
-                       "  --seam DEG                   円錐の継ぎ目を穴の間で動かす (度)\n")) +
-           tr.text(context,
-                   QT_TRANSLATE_NOOP("CommandLine", "  --contents LIST              問題用紙の内容 "
-                                                    "(questions,quantities,net,construction)\n"));
+    // The options grouped by what they open or write, each group after a
+    // blank line.
+    const char *const groups[] = {
+        QT_TRANSLATE_NOOP("CommandLine", "使い方: tobrane [オプション] [FILE.tobrane]\n"
+                                         "オプションがなければウィンドウを開きます。\n"),
+        QT_TRANSLATE_NOOP("CommandLine",
+                          "ウィンドウ:\n"
+                          "  FILE.tobrane                 パラメーターのファイルを開く\n"
+                          "  --scale F                    表示倍率 (1 から 3、0.25 刻み)\n"
+                          "  --layout single|windows      1つのウィンドウか別々のウィンドウか\n"),
+        QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "パラメーター (ウィンドウにも、書き出すファイルにも):\n"
+            "  --params R,H,h,r             パラメーター (既定は %1)\n"
+            "  --params-from-code CODE      問題用紙の番号 (K7Q2-05) のパラメーター\n"),
+        QT_TRANSLATE_NOOP("CommandLine",
+                          "展開図:\n"
+                          "  --net FILE.svg|FILE.pdf|FILE.dxf\n"
+                          "                               穴のあいた円錐の展開図を書き出す "
+                          "(DXF は切断機用)\n"
+                          "  --cutter                     --net FILE.svg を切断プロッター用に\n"
+                          "  --thickness MM               板厚 (0 から 3 mm) の中央の面で展開\n"
+                          "  --seam DEG                   円錐の継ぎ目を穴の間で動かす (度)\n"),
+        QT_TRANSLATE_NOOP("CommandLine",
+                          "三つの図:\n"
+                          "  --picture FILE.png|FILE.svg  三つの図を画像で書き出す\n"),
+        QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "作図:\n"
+            "  --construction FILE.svg|FILE.pdf\n"
+            "                               切断平面による交線の作図を書き出す\n"
+            "  --planes N                   作図の等間隔の平面の数 (3 から 24、既定 8)\n"
+            "  --steps K                    作図の最初の K 段階だけの作業用紙\n"),
+        QT_TRANSLATE_NOOP("CommandLine",
+                          "立体:\n"
+                          "  --solid FILE.stl|FILE.3mf    立体を 3D プリンター用に書き出す\n"
+                          "  --part cone|cylinder|both    --solid で書き出す立体 (既定は both)\n"),
+        QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "問題用紙:\n"
+            "  --worksheet FILE.pdf --answers FILE.pdf\n"
+            "                               問題用紙と解答を書き出す\n"
+            "  --variants N                 問題用紙の枚数 (1 から 60、既定は 30)\n"
+            "  --seed CODE                  問題用紙のコード "
+            "(K7Q2、既定は新しいコード)\n"
+            "  --contents LIST              問題用紙の内容\n"
+            "                               (questions,quantities,net,construction)\n"),
+        QT_TRANSLATE_NOOP("CommandLine",
+                          "どの使い方でも:\n"
+                          "  --lang ja|en                 表示の言語\n"
+                          "  --help-path                  ヘルプファイルのパスを表示する\n"
+                          "  --help                       この説明を表示する\n"),
+    };
+    std::string help;
+    for (const char *group : groups)
+        help += (help.empty() ? "" : "\n") + withArgs(tr.text(context, group), {defaults});
+    return help;
 }

@@ -39,10 +39,10 @@
 //   --help-path                 print the path of the help file
 //   --help                      list the options
 //
-// An option's value follows it or is joined to it by "=". Of the arguments
-// with a single dash, the options Qt takes from every Qt program (-platform,
-// -style, -reverse, -display …) are passed on with their values; any other
-// is refused.
+// An option's value follows it or is joined to it by "=", and an option is
+// given once at most. Of the arguments with a single dash, the options Qt
+// takes from every Qt program (-platform, -style, -reverse, -display …) are
+// passed on with their values; any other is refused.
 
 enum class CommandAction { Window, Net, Picture, Solid, Help, HelpPath, Construction, Worksheet };
 
@@ -65,7 +65,9 @@ struct CommandLine {
     double seam = 0;                      // --seam, degrees
     std::string language;                 // "ja", "en" or empty: not chosen
     std::optional<WindowLayout> layout;   // empty: not chosen
-    std::vector<std::string> qtArguments; // for QApplication, in order
+    std::vector<std::string> qtArguments; // for QApplication, in order, but -platform
+    std::string platform;                 // -platform's value; empty unless given
+    std::string platformPluginPath;       // -platformpluginpath's value
     int planes = 8;                       // --planes: the construction's evenly spaced planes
     int steps = 0;                        // --steps: the worksheet's steps; 0 all
 };
@@ -82,8 +84,9 @@ struct CommandLineResult {
 CommandLineResult parseCommandLine(const std::vector<std::string> &args,
                                    const Translator &tr = untranslated());
 
-// `arg` as a message quotes it: on one line (a control character written as
-// its escape, "\n"), and at most its first 40 characters, "…" after.
+// `arg` as a message quotes it: readableText (on one line, control
+// characters and bytes that are no UTF-8 escaped), at most its first 40
+// characters, "…" after.
 std::string quotedArgument(const std::string &arg);
 
 // The language the last --lang among `args` names ("ja" or "en"), whether or

@@ -23,39 +23,6 @@ std::string refusal(const std::string &file, const std::string &what, const Tran
            "\r\n" + what;
 }
 
-// The length of the UTF-8 sequence led by `c`, 0 when `c` leads none.
-int sequenceLength(unsigned char c) {
-    if (c < 0x80)
-        return 1;
-    if (c >= 0xC2 && c <= 0xDF)
-        return 2;
-    if (c >= 0xE0 && c <= 0xEF)
-        return 3;
-    if (c >= 0xF0 && c <= 0xF4)
-        return 4;
-    return 0;
-}
-
-// Whether the n - 1 bytes after `at` continue the sequence, excluding the
-// overlong forms, the surrogates and code points above U+10FFFF.
-bool continues(const std::string &bytes, std::size_t at, int n) {
-    if (at + static_cast<std::size_t>(n) > bytes.size())
-        return false;
-    const auto byte = [&](int i) { return static_cast<unsigned char>(bytes[at + i]); };
-    for (int i = 1; i < n; ++i)
-        if ((byte(i) & 0xC0) != 0x80)
-            return false;
-    if (n == 3 && byte(0) == 0xE0 && byte(1) < 0xA0)
-        return false;
-    if (n == 3 && byte(0) == 0xED && byte(1) >= 0xA0)
-        return false;
-    if (n == 4 && byte(0) == 0xF0 && byte(1) < 0x90)
-        return false;
-    if (n == 4 && byte(0) == 0xF4 && byte(1) >= 0x90)
-        return false;
-    return true;
-}
-
 std::string jsonString(const std::string &s) {
     std::string out = "\"";
     for (const char c : s) {
@@ -160,10 +127,10 @@ bool isLessonText(const std::string &bytes) {
             return false;
         if (c == 0x7F)
             return false;
-        const int n = sequenceLength(c);
-        if (n == 0 || !continues(bytes, i, n))
+        const std::size_t n = utf8CharacterAt(bytes, i);
+        if (n == 0)
             return false;
-        i += static_cast<std::size_t>(n);
+        i += n;
     }
     return true;
 }

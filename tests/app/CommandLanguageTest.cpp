@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,46 @@ const LanguageCase cases[] = {
      "",
      "net.svg",
      "<svg"},
+    {"a 100 kB value cut short",
+     {"--net", "DIR/net.svg", "--thickness", std::string(100000, 'x')},
+     "en_US.UTF-8",
+     "",
+     2,
+     "tobrane: --thickness is a number from 0 to 3: " + std::string(40, 'x') + "…\n",
+     nullptr,
+     ""},
+    {"an option given twice",
+     {"--net", "DIR/a.svg", "--net", "DIR/b.svg"},
+     "en_US.UTF-8",
+     "",
+     2,
+     "tobrane: --net can be given only once.\n",
+     nullptr,
+     ""},
+    {"a name that is only an extension",
+     {"--net", ".svg"},
+     "en_US.UTF-8",
+     "",
+     2,
+     "tobrane: The file name for --net is only an extension: .svg\n",
+     nullptr,
+     ""},
+    {"worksheet named in Latin-1 into a missing folder",
+     {"--lang", "en", "--worksheet", "DIR/none/caf\xe9.pdf", "--answers", "DIR/k.pdf"},
+     "ja_JP.UTF-8",
+     "",
+     2,
+     "tobrane: DIR/none/caf\\xe9.pdf: The path was not found. (code 76)\n",
+     nullptr,
+     ""},
+    {"worksheet named in Latin-1 gone again when its key fails",
+     {"--lang", "en", "--worksheet", "DIR/caf\xe9.pdf", "--answers", "DIR/none/k.pdf"},
+     "ja_JP.UTF-8",
+     "",
+     2,
+     "tobrane: DIR/none/k.pdf: The path was not found. (code 76)\n",
+     nullptr,
+     ""},
     {"argument with a line break",
      {"--lang", "en", "bad\nword"},
      "ja_JP.UTF-8",
@@ -195,3 +236,80 @@ TEST_P(CommandLanguage, MessagesAndTextsInTheChosenLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, CommandLanguage, testing::ValuesIn(cases),
                          [](const auto &p) { return caseName(p); });
+
+// Where Qt could not start a window system it would abort with several lines:
+// without a display, on a display nobody serves or on a platform Qt does not
+// have, the program says so on one line in the interface's language. A
+// command writes offscreen whatever -platform or QT_QPA_PLATFORM names, and
+// refuses only a platform there is not.
+TEST(CommandLanguage, WithoutAWindowSystemOneLineInsteadOfAnAbort) {
+    const struct {
+        const char *name;
+        std::vector<std::string> args;        // DIR stands for the test's directory
+        std::vector<std::string> environment; // besides no display and LANG=en_US.UTF-8
+        int status;
+        std::string error;   // how standard error begins; it is one line
+        const char *written; // the file left in DIR, or null
+    } cases[] = {
+        {"windows without a display",
+         {},
+         {},
+         2,
+         "tobrane: There is no display to open the windows on (not set: DISPLAY, "
+         "WAYLAND_DISPLAY).\n",
+         nullptr},
+        {"windows on xcb without a display",
+         {"-platform", "xcb"},
+         {},
+         2,
+         "tobrane: There is no display to open the windows on (not set: DISPLAY).\n",
+         nullptr},
+        {"windows on xcb from the environment, in Japanese",
+         {"--lang", "ja"},
+         {"QT_QPA_PLATFORM=xcb"},
+         2,
+         "tobrane: ウィンドウを開くディスプレイがありません (設定されていないもの: DISPLAY)。\n",
+         nullptr},
+        {"windows on a platform there is not",
+         {"-platform", "bogus"},
+         {},
+         2,
+         "tobrane: There is no Qt platform bogus (there are ",
+         nullptr},
+        {"windows on a display nobody serves",
+         {},
+         {"DISPLAY=:999999"},
+         2,
+         "tobrane: The windows cannot open: could not connect to display :999999\n",
+         nullptr},
+        {"net on xcb", {"-platform", "xcb", "--net", "DIR/net.svg"}, {}, 0, "", "net.svg"},
+        {"net with xcb from the environment",
+         {"--net", "DIR/net.svg"},
+         {"QT_QPA_PLATFORM=xcb"},
+         0,
+         "",
+         "net.svg"},
+        {"net on a platform there is not",
+         {"-platform", "bogus", "--net", "DIR/net.svg"},
+         {},
+         2,
+         "tobrane: There is no Qt platform bogus (there are ",
+         nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> environment{"LANG=en_US.UTF-8"};
+        environment.insert(environment.end(), c.environment.begin(), c.environment.end());
+        const ScratchRun r =
+            runInScratch(TOBRANE_EXECUTABLE, "platform", "folder", c.args,
+                         testing::UnitTest::GetInstance()->random_seed(), environment);
+        EXPECT_EQ(r.outcome.status, c.status);
+        EXPECT_EQ(r.outcome.err.rfind(r.expectedError(c.error), 0), 0u) << r.outcome.err;
+        EXPECT_LE(std::count(r.outcome.err.begin(), r.outcome.err.end(), '\n'), 1) << r.outcome.err;
+        std::set<std::string> expected{"folder"};
+        if (c.written)
+            expected.insert(c.written);
+        EXPECT_EQ(entries(r.dir), expected);
+        removeScratch(r);
+    }
+}

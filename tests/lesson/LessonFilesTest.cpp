@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <random>
 #include <sys/stat.h>
@@ -292,6 +293,32 @@ TEST(LessonFiles, TheLastSetComesBackAtTheNextStartUnlessAFileOrParamsAreGiven) 
         command.params = {100, 200, 80, 30};
         p.program.openStartSet(command);
         expectValues(panelValues(p.program), {100, 200, 80, 30});
+    }
+}
+
+// A file named on the command line is the one its bytes name, UTF-8 or not
+// (a name written in Latin-1); a name that names no file is shown with those
+// bytes escaped.
+TEST(LessonFiles, AFileNamedOnTheCommandLineOpensByItsBytes) {
+    const QTemporaryDir dir;
+    const std::string folder = QFile::encodeName(dir.path()).toStdString();
+    CommandLine command;
+    command.lessonFile = folder + "/caf\xe9.tobrane";
+    std::ofstream(command.lessonFile) << setText("\"R\": 120, \"H\": 250, \"h\": 100, \"r\": 40");
+    {
+        StartedProgram p;
+        p.program.openStartSet(command);
+        EXPECT_TRUE(p.test.boxes.shown.empty()) << p.test.boxes.shown[0].text.toStdString();
+        expectValues(panelValues(p.program), {120, 250, 100, 40});
+    }
+    {
+        StartedProgram p;
+        command.lessonFile = folder + "/\xff\xfe.tobrane";
+        p.program.openStartSet(command);
+        ASSERT_EQ(p.test.boxes.shown.size(), 1u);
+        EXPECT_TRUE(p.test.boxes.shown[0].text.contains(
+            QString::fromStdString(folder + "/\\xff\\xfe.tobrane")))
+            << p.test.boxes.shown[0].text.toStdString();
     }
 }
 

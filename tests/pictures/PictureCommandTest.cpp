@@ -80,12 +80,12 @@ const Invocation invocations[] = {
      "tobrane: DIR/folder.svg: ﾊﾟｽはﾌｫﾙﾀﾞです。ﾌｧｲﾙ名を指定してください。(ｺｰﾄﾞ 77)\n",
      nullptr,
      ""},
-    {"a name whose bytes are not UTF-8",
+    {"a name whose bytes are not UTF-8 is the file written",
      {"--picture", "DIR/\xff\xfe\x80.png"},
-     2,
-     "tobrane: DIR/\xff\xfe\x80.png: ﾌｧｲﾙ名または番号が不正です。(ｺｰﾄﾞ 52)\n",
-     nullptr,
-     ""},
+     0,
+     "",
+     "\xff\xfe\x80.png",
+     "\x89PNG"},
 };
 
 class PictureCommand : public testing::TestWithParam<Invocation> {};

@@ -2,7 +2,8 @@
 # A run: "draw" starts the animation with the real timer; the views are taken
 # mid-run and at the "挿入終了！" box; the box is closed and "quit" ends the
 # program during the extraction. A second run is paused with "stop", stands
-# still, and "quit" ends the program during the pause.
+# still, and "quit" ends the program during the pause. The runs go at the
+# laid-out pace, for the picture taken mid-run.
 . "$(dirname "$0")/smoke_lib.sh"
 
 # The front view's drawing area on the screen: FrontViewWindow at (12705, 4440), its

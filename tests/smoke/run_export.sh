@@ -44,6 +44,7 @@ all_lines() { wc -l <"$outdir/$1"; }
 first_line() { head -n 1 "$outdir/$1" | tr -d '\r'; }
 
 cd "$outdir"
+keep_run_speed 4
 start_and_wait
 
 run_to_end

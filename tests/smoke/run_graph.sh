@@ -8,6 +8,7 @@
 # GraphWindow opens centred over the plan and side view; graphDrawing lies 120
 # units in, its drawing area behind a two-pixel border: 10 pixels in.
 
+keep_run_speed 4
 start_and_wait
 
 run_to_end

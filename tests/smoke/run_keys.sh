@@ -4,6 +4,7 @@
 # "quit" and ending the program.
 . "$(dirname "$0")/smoke_lib.sh"
 
+keep_run_speed 4
 start_and_wait
 run_to_end
 shot keys_after_run
@@ -13,7 +14,8 @@ after_run=$(pixels_of keys_after_run '#FF00FF' "$plan_side")
 xdotool mousemove --sync $(((panel_left + 60) / 15)) $(((panel_top + 60) / 15))
 eval "$(xdotool getmouselocation --shell)"
 key_in "$WINDOW" Return
-sleep 3
+# 60 of the insertion's 181 entries at 4 times the pace.
+sleep 1.5
 kill -0 "$program_pid" 2>/dev/null || fail "Return after the run ended the program"
 shot keys_next_run
 next_run=$(pixels_of keys_next_run '#FF00FF' "$plan_side")

@@ -113,8 +113,17 @@ press_draw() {
   click_at $(((panel_left + 3240 + 427) / 15)) $(((panel_top + 4680 + 217) / 15))
 }
 
+# The run speed $1 (表示 → 再生速度: 0.25 to 4) kept in the scenario's own
+# settings, as the menu keeps it, for the program started next: a scenario
+# that needs only a run's end takes it at 4 times the laid-out pace.
+keep_run_speed() {
+  mkdir -p "$XDG_CONFIG_HOME/Tobrane"
+  printf '[run]\nspeed=%s\n' "$1" >"$XDG_CONFIG_HOME/Tobrane/tobrane.conf"
+}
+
 # A whole run with the real timer: insertion and extraction, 181 entries each
-# at 100 ms, each ending in its box, which is closed.
+# at 100 ms (25 ms at 4 times the pace), each ending in its box, which is
+# closed.
 run_to_end() {
   press_draw
   close_box '^information$' 60

@@ -41,15 +41,17 @@ inline fs::path settingsFolder(const fs::path &dir) {
     return dir.string() + ".config";
 }
 
-// Runs `program` with `args`, without DISPLAY, WAYLAND_DISPLAY and
-// QT_QPA_PLATFORM, on a Japanese desktop (LANG=ja_JP.UTF-8) with the settings
-// in settingsFolder(dir) unless `environment` ("NAME=value") says otherwise;
-// its output goes through files in `dir`, removed again.
+// Runs `program` with `args`, without a display (DISPLAY, WAYLAND_DISPLAY,
+// WAYLAND_SOCKET, XDG_RUNTIME_DIR, XDG_SESSION_TYPE) and QT_QPA_PLATFORM, on a
+// Japanese desktop (LANG=ja_JP.UTF-8) with the settings in settingsFolder(dir)
+// unless `environment` ("NAME=value") says otherwise; its output goes through
+// files in `dir`, removed again.
 inline Outcome run(const std::string &program, const std::vector<std::string> &args,
                    const fs::path &dir, const std::vector<std::string> &environment = {}) {
-    const std::set<std::string> given{"DISPLAY",     "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
-                                      "LANG",        "LANGUAGE",        "LC_ALL",
-                                      "LC_MESSAGES", "XDG_CONFIG_HOME"};
+    const std::set<std::string> given{
+        "DISPLAY",          "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR",
+        "XDG_SESSION_TYPE", "QT_QPA_PLATFORM", "LANG",           "LANGUAGE",
+        "LC_ALL",           "LC_MESSAGES",     "XDG_CONFIG_HOME"};
     std::vector<std::string> env{"LANG=ja_JP.UTF-8",
                                  "XDG_CONFIG_HOME=" + settingsFolder(dir).string()};
     for (char **e = environ; *e; ++e) {

@@ -7,6 +7,7 @@
 #include "ui/RealPlatform.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
 #include <fcntl.h>
@@ -225,15 +226,52 @@ TEST(WriteExportFile, AReplacedFileKeepsItsOwnerGroupAndMode) {
     EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
-// A name from the command line stands for its bytes: bytes that are not
-// UTF-8 give no path, and the write is refused, rather than a file named with
-// U+FFFD.
-TEST(WriteExportFile, ANameIsItsBytesOrRefused) {
+// A name from the command line stands for its bytes, UTF-8 or not: the file
+// written is the one named, not one named with U+FFFD.
+TEST(WriteExportFile, ANameIsItsBytes) {
+    const std::string names[] = {
+        "dir/\xe5\x86\x86\xe9\x8c\x90.svg", // 円錐
+        "dir/\xef\xbf\xbd.svg",             // U+FFFD itself
+        "dir/\xf0\x9f\x93\x90.svg",         // beyond U+FFFF, a surrogate pair
+        "caf\xe9.tobrane",                  // Latin-1
+        "\xff/\xfe\x80.svg",                // no encoding at all
+        "\xed\xb3\xa9 \xe5\x86.svg",        // an encoded surrogate, a character cut short
+    };
+    for (const std::string &bytes : names) {
+        SCOPED_TRACE(bytes);
+        EXPECT_EQ(systemFileName(fileNameOf(bytes)).toStdString(), bytes);
+    }
     EXPECT_EQ(fileNameOf("dir/\xe5\x86\x86\xe9\x8c\x90.svg"), QString::fromUtf8("dir/円錐.svg"));
-    EXPECT_EQ(fileNameOf("dir/\xef\xbf\xbd.svg"), QString::fromUtf8("dir/\uFFFD.svg"));
-    EXPECT_EQ(fileNameOf("dir/\xff\xfe\x80.svg"), QString());
-    EXPECT_EQ(fileNameOf("\xff/a.svg"), QString());
-    EXPECT_EQ(codeOf(writeFile(fileNameOf("\xff.csv"), "x")), 52);
+    EXPECT_EQ(systemFileName(QString::fromUtf8("dir/円錐.svg")), QFile::encodeName("dir/円錐.svg"));
+
+    QTemporaryDir dir;
+    const std::string name = QFile::encodeName(dir.path()).toStdString() + "/caf\xe9.csv";
+    ASSERT_EQ(codeOf(writeFile(fileNameOf(name), "x")), 0);
+    const int fd = ::open(name.c_str(), O_RDONLY);
+    EXPECT_GE(fd, 0) << "no file named with the byte \\xe9";
+    if (fd >= 0)
+        ::close(fd);
+}
+
+// A symbolic link is kept: the file it leads to is replaced, through a
+// second link and a relative one too, and a link to no file makes it.
+TEST(WriteExportFile, ALinkStaysAndItsFileIsReplaced) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir().mkdir(dir.filePath("sub")));
+    const QString file = dir.filePath("sub/real.csv");
+    writeBytes(file, oldContent);
+    ASSERT_TRUE(QFile::link("sub/real.csv", dir.filePath("link.csv")));
+    ASSERT_TRUE(QFile::link(dir.filePath("link.csv"), dir.filePath("second.csv")));
+    ASSERT_EQ(codeOf(writeFile(dir.filePath("second.csv"), "new")), 0);
+    EXPECT_EQ(readBytes(file), "new");
+    EXPECT_TRUE(QFileInfo(dir.filePath("link.csv")).isSymLink());
+    EXPECT_TRUE(QFileInfo(dir.filePath("second.csv")).isSymLink());
+    EXPECT_EQ(entries(dir.filePath("sub")), QStringList{"real.csv"});
+
+    ASSERT_TRUE(QFile::link("sub/made.csv", dir.filePath("dangling.csv")));
+    ASSERT_EQ(codeOf(writeFile(dir.filePath("dangling.csv"), "made")), 0);
+    EXPECT_EQ(readBytes(dir.filePath("sub/made.csv")), "made");
+    EXPECT_TRUE(QFileInfo(dir.filePath("dangling.csv")).isSymLink());
 }
 
 // A pipe is written as it is, and one that takes no more data fails at once.

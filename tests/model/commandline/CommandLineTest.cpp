@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 struct CommandCase {
@@ -170,6 +172,13 @@ void PrintTo(const CommandCase &c, std::ostream *out) {
     *out << c.name;
 }
 
+// `text` with every `from` made `to`.
+std::string replaced(std::string text, const std::string &from, const std::string &to) {
+    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+        text.replace(at, from.size(), to);
+    return text;
+}
+
 class CommandTable : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(CommandTable, ActionFileParametersOrMessage) {
@@ -271,10 +280,10 @@ TEST(CommandLine, QtOptionsArePassedOnWithTheirValues) {
         parseCommandLine({"-platform", "offscreen", "--lang", "en", "-reverse", "-style=fusion",
                           "-display", ":1", "-qmljsdebugger=port:1234", "-widgetcount"});
     ASSERT_TRUE(r.ok()) << r.error;
-    EXPECT_EQ(
-        r.command.qtArguments,
-        (std::vector<std::string>{"-platform", "offscreen", "-reverse", "-style=fusion", "-display",
-                                  ":1", "-qmljsdebugger=port:1234", "-widgetcount"}));
+    EXPECT_EQ(r.command.qtArguments,
+              (std::vector<std::string>{"-reverse", "-style=fusion", "-display", ":1",
+                                        "-qmljsdebugger=port:1234", "-widgetcount"}));
+    EXPECT_EQ(r.command.platform, "offscreen");
 }
 
 TEST(CommandLine, OtherSingleDashArgumentsAreRefused) {
@@ -307,19 +316,148 @@ TEST(CommandLine, ArgumentsAreQuotedOnOneLineAndShort) {
         {"short", "n.svg", "n.svg"},
         {"line breaks and a tab", "a\nb\r\nc\td", "a\\nb\\r\\nc\\td"},
         {"other control characters", std::string("e\x1b[0m\x7f"), "e\\x1b[0m\\x7f"},
+        {"a control character of Latin-1 and a line separator", "a\xc2\x85z\xe2\x80\xa8",
+         "a\\x85z\\u2028"},
+        {"bytes that are not UTF-8", "caf\xe9 \xff\xfe.pdf", "caf\\xe9 \\xff\\xfe.pdf"},
+        {"a character cut short", "\xe5\x86", "\\xe5\\x86"},
+        {"an encoded surrogate", "\xed\xb3\xa9", "\\xed\\xb3\\xa9"},
         {"forty characters", forty, forty},
         {"forty-one characters", forty + "y", forty + "…"},
         {"kana count as characters", kana, kana.substr(0, 40 * 3) + "…"},
+        {"an escaped byte counts as one", std::string(39, 'x') + "\xff\xff",
+         std::string(39, 'x') + "\\xff…"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(quotedArgument(c.arg), c.quoted);
     }
-    const std::string message =
-        parseCommandLine({"--net", std::string(20000, 'a') + "\n.png"}).error;
-    EXPECT_EQ(message, "--net のファイル名は .svg か .pdf か .dxf で終わります: " +
-                           std::string(40, 'a') + "…");
-    EXPECT_EQ(parseCommandLine({"bad\nword"}).error, "不明な引数です: bad\\nword");
+}
+
+// Every option that takes a value shows a bad one as the one rule quotes it:
+// on one line, and no longer than 40 characters.
+TEST(CommandLine, EveryOptionQuotesItsValueOnOneLineAndShort) {
+    const std::string huge(100000, 'x');
+    const std::string cut = std::string(38, 'x') + "…"; // after "--" too
+    const struct {
+        std::string name;
+        std::vector<std::string> args; // VALUE stands for the bad value
+    } options[] = {
+        {"--net", {"--net", "VALUE"}},
+        {"--net joined", {"--net=VALUE"}},
+        {"--picture", {"--picture", "VALUE"}},
+        {"--construction", {"--construction", "VALUE"}},
+        {"--solid", {"--solid", "VALUE"}},
+        {"--worksheet", {"--worksheet", "VALUE", "--answers", "k.pdf"}},
+        {"--answers", {"--worksheet", "s.pdf", "--answers", "VALUE"}},
+        {"--planes", {"--construction", "c.svg", "--planes", "VALUE"}},
+        {"--steps", {"--construction", "c.svg", "--steps", "VALUE"}},
+        {"--part", {"--solid", "s.stl", "--part", "VALUE"}},
+        {"--params", {"--params", "VALUE"}},
+        {"--params-from-code", {"--params-from-code", "VALUE"}},
+        {"--variants", {"--worksheet", "s.pdf", "--answers", "k.pdf", "--variants", "VALUE"}},
+        {"--seed", {"--worksheet", "s.pdf", "--answers", "k.pdf", "--seed", "VALUE"}},
+        {"--contents", {"--worksheet", "s.pdf", "--answers", "k.pdf", "--contents", "VALUE"}},
+        {"--scale", {"--scale", "VALUE"}},
+        {"--lang", {"--lang", "VALUE"}},
+        {"--thickness", {"--net", "n.svg", "--thickness", "VALUE"}},
+        {"--seam", {"--net", "n.svg", "--seam", "VALUE"}},
+        {"--layout", {"--layout", "VALUE"}},
+        {"an unknown option", {"--VALUE"}},
+        {"a stray argument", {"VALUE"}},
+        {"a parameter file with an option",
+         {"VALUE.tobrane", "--lang", "en", "--scale", "2", "--params-from-code", "K7Q2-05"}},
+        {"an output file name", {"--net", "VALUE.svg"}},
+        {"a parameter file name", {"VALUE.tobrane"}},
+    };
+    const struct {
+        const char *name;
+        std::string value;
+        std::string shown;
+    } values[] = {
+        {"a line break", "x\ny", "x\\ny"},
+        {"100 kB", huge, cut},
+    };
+    for (const auto &o : options)
+        for (const auto &v : values) {
+            SCOPED_TRACE(o.name + " with " + v.name);
+            std::vector<std::string> args;
+            for (const std::string &a : o.args)
+                args.push_back(replaced(a, "VALUE", v.value));
+            const CommandLineResult r = parseCommandLine(args);
+            // A file's name may hold a line break; only too long a name is refused.
+            if ((o.name == "an output file name" || o.name == "a parameter file name") &&
+                v.value.size() < 100) {
+                EXPECT_TRUE(r.ok()) << r.error;
+                continue;
+            }
+            ASSERT_FALSE(r.ok());
+            EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
+            EXPECT_LT(r.error.size(), 200u) << r.error.substr(0, 200);
+            EXPECT_NE(r.error.find(v.shown), std::string::npos) << r.error;
+        }
+}
+
+// An option given twice is refused, as only one of its values could count;
+// so are Qt's own options.
+TEST(CommandLine, EveryOptionIsGivenOnce) {
+    const std::vector<std::vector<std::string>> once = {
+        {"--help"},
+        {"--help-path"},
+        {"--cutter"},
+        {"--net", "a.svg"},
+        {"--picture", "a.png"},
+        {"--construction", "a.pdf"},
+        {"--solid", "a.stl"},
+        {"--worksheet", "a.pdf"},
+        {"--answers", "k.pdf"},
+        {"--planes", "8"},
+        {"--steps", "3"},
+        {"--part", "cone"},
+        {"--params", "130,260,115,55"},
+        {"--params-from-code", "K7Q2-05"},
+        {"--variants", "3"},
+        {"--seed", "K7Q2"},
+        {"--contents", "net"},
+        {"--scale", "2"},
+        {"--lang", "en"},
+        {"--thickness", "1"},
+        {"--seam", "10"},
+        {"--layout", "single"},
+        {"-platform", "offscreen"},
+        {"-style", "fusion"},
+        {"-reverse"},
+    };
+    for (const std::vector<std::string> &option : once) {
+        SCOPED_TRACE(option[0]);
+        std::vector<std::string> twice = option;
+        twice.insert(twice.end(), option.begin(), option.end());
+        EXPECT_EQ(parseCommandLine(twice).error, option[0] + " は一度だけ指定できます。");
+    }
+    EXPECT_EQ(parseCommandLine({"--net", "a.svg", "--net=b.svg"}).error,
+              "--net は一度だけ指定できます。");
+    EXPECT_EQ(parseCommandLine({"-style=fusion", "-style", "windows"}).error,
+              "-style は一度だけ指定できます。");
+}
+
+// A name that is only an extension would be a hidden file, not the file asked
+// for.
+TEST(CommandLine, AnOutputFileNeedsANameBeforeItsExtension) {
+    const std::vector<std::vector<std::string>> refused = {
+        {"--net", ".svg"},
+        {"--net", "out/.DXF"},
+        {"--picture", ".png"},
+        {"--construction", "a/b/.pdf"},
+        {"--solid", ".3mf"},
+        {"--answers", "k.pdf", "--worksheet", ".pdf"},
+        {"--worksheet", "s.pdf", "--answers", "keys/.pdf"},
+    };
+    for (const std::vector<std::string> &args : refused) {
+        const std::string &name = args[args.size() - 2], &file = args.back();
+        SCOPED_TRACE(name + " " + file);
+        EXPECT_EQ(parseCommandLine(args).error, name + " のファイル名が拡張子だけです: " + file);
+    }
+    for (const char *file : {"a.svg", ".hidden/a.svg", "..svg", ".a.svg"})
+        EXPECT_TRUE(parseCommandLine({"--net", file}).ok()) << file;
 }
 
 TEST(CommandLine, LanguageOptionOfAnyCommandLine) {
@@ -338,12 +476,56 @@ TEST(CommandLine, LanguageOptionOfAnyCommandLine) {
         EXPECT_EQ(languageOption(c.args), c.language);
 }
 
-TEST(CommandLine, HelpListsEveryOptionWithTheStartupParameters) {
+// The help lists every option, in groups apart by blank lines: each option
+// in the group of the file it changes.
+TEST(CommandLine, HelpGroupsEveryOptionWithWhatItWrites) {
     const std::string help = commandLineHelp();
-    for (const char *option :
-         {"--net", "--picture", "--solid", "--part", "--params", "--scale", "--lang", "--help-path",
-          "--help", "--construction", "--planes", "--steps", "--layout", "--contents"})
-        EXPECT_NE(help.find(option), std::string::npos) << option;
+    std::vector<std::string> groups{""};
+    for (std::size_t start = 0, end; start < help.size(); start = end + 1) {
+        end = help.find('\n', start);
+        const std::string line = help.substr(start, end - start);
+        if (line.empty())
+            groups.emplace_back();
+        else
+            groups.back() += line + "\n";
+    }
+    // The group holding `option` at the start of one of its lines.
+    const auto groupOf = [&groups](const std::string &option) {
+        for (std::size_t g = 0; g < groups.size(); ++g)
+            if (groups[g].find("  " + option + " ") != std::string::npos)
+                return static_cast<int>(g);
+        return -1;
+    };
+    const std::pair<const char *, const char *> together[] = {
+        {"FILE.tobrane", "--scale"},
+        {"--layout", "--scale"},
+        {"--params", "--params-from-code"},
+        {"--net", "--cutter"},
+        {"--net", "--thickness"},
+        {"--net", "--seam"},
+        {"--construction", "--planes"},
+        {"--construction", "--steps"},
+        {"--solid", "--part"},
+        {"--worksheet", "--variants"},
+        {"--worksheet", "--seed"},
+        {"--worksheet", "--contents"},
+        {"--lang", "--help"},
+        {"--lang", "--help-path"},
+    };
+    for (const auto &[first, second] : together) {
+        SCOPED_TRACE(std::string(first) + " and " + second);
+        EXPECT_NE(groupOf(first), -1);
+        EXPECT_EQ(groupOf(first), groupOf(second));
+    }
+    // Each file written, the windows, the parameters and the rest a group of
+    // its own.
+    std::set<int> apart;
+    for (const char *option : {"--net", "--picture", "--construction", "--solid", "--worksheet",
+                               "--params", "--scale", "--lang"})
+        apart.insert(groupOf(option));
+    EXPECT_EQ(apart.size(), 8u);
+    EXPECT_NE(help.find("FILE.dxf"), std::string::npos);
+    EXPECT_NE(help.find("--answers FILE.pdf"), std::string::npos);
     EXPECT_NE(help.find("130,260,115,55"), std::string::npos);
 }
 
