@@ -190,10 +190,12 @@ void Program::setUp() {
 Refusal Program::resetAndDraw() {
     resetForParameters(model, scene);
     const Refusal refusal = scene.drawStaticScene();
-    // The windows that follow the parameters in force: only accepted ones.
+    // The windows that follow the parameters in force, and the set kept for
+    // the next start: only accepted ones.
     if (refusal == Refusal::None) {
         net.setDimensions(model.parameters.dimensions());
         construction.setDimensions(model.parameters.dimensions());
+        keepLastSet();
     }
     return refusal;
 }

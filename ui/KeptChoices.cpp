@@ -39,8 +39,7 @@ QString keptLanguage() {
 }
 
 void keepLanguage(const QString &language) {
-    if (const auto settings = keptSettings())
-        settings->setValue(languageKey, language);
+    keepValue(languageKey, language);
 }
 
 std::optional<double> keptDisplayScale() {
@@ -53,8 +52,7 @@ std::optional<double> keptDisplayScale() {
 }
 
 void keepDisplayScale(double f) {
-    if (const auto settings = keptSettings())
-        settings->setValue(scaleKey, f);
+    keepValue(scaleKey, f);
 }
 
 QVariant keptValue(const QString &key) {
@@ -63,8 +61,12 @@ QVariant keptValue(const QString &key) {
 }
 
 void keepValue(const QString &key, const QVariant &value) {
-    if (const auto settings = keptSettings())
+    // Written out before this returns, not at some later moment: the program
+    // may end at any time without a word (a signal, a lost X connection).
+    if (const auto settings = keptSettings()) {
         settings->setValue(key, value);
+        settings->sync();
+    }
 }
 
 std::optional<double> keptRunSpeed() {
