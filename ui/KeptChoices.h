@@ -2,7 +2,7 @@
 
 #include "model/Dimensions.h"
 
-#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -48,6 +48,9 @@ void keepParameters(const Dimensions &d);
 QString keptLayout();
 void keepLayout(const QString &layout);
 
-// The single window's splitters as last arranged, by name; empty when none.
-QByteArray keptLayoutArrangement(const QString &splitter);
-void keepLayoutArrangement(const QString &splitter, const QByteArray &state);
+// The single window's splitter named `splitter` as last arranged by hand:
+// the sizes of its parts in pixels, as plain numbers; none when none is kept,
+// and an empty list when what is kept is not a list of whole numbers.
+std::optional<QList<int>> keptLayoutArrangement(const QString &splitter);
+// Keeps `sizes`; empty sizes drop what was kept.
+void keepLayoutArrangement(const QString &splitter, const QList<int> &sizes);

@@ -16,8 +16,11 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
+#include <QSplitter>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -192,6 +195,106 @@ TEST_F(Layout, TheDrawingsGrowWithTheirParts) {
     EXPECT_EQ(plan->geometry(), planAlone);
     EXPECT_EQ(crossing->geometry(), crossingAlone);
     EXPECT_DOUBLE_EQ(plan->zoom(), 1.0);
+}
+
+// The sizes of the one window's splitters: the columns, the middle one and
+// the right-hand one.
+std::vector<QList<int>> splitterSizes(const Program &program) {
+    std::vector<QList<int>> sizes;
+    for (const char *name : {"splColumns", "splMiddle", "splRight"})
+        sizes.push_back(program.lesson.findChild<QSplitter *>(QLatin1String(name))->sizes());
+    return sizes;
+}
+
+// The one window's arrangements in the settings file, by key.
+std::map<QString, QVariant> keptArrangements() {
+    QSettings file(qEnvironmentVariable("XDG_CONFIG_HOME") +
+                       QStringLiteral("/Tobrane/tobrane.conf"),
+                   QSettings::IniFormat);
+    file.beginGroup(QStringLiteral("lesson"));
+    std::map<QString, QVariant> kept;
+    for (const QString &key : file.childKeys())
+        kept[key] = file.value(key);
+    return kept;
+}
+
+// `state` with the 32-bit big-endian number at `offset` made `value`.
+QByteArray patched(QByteArray state, int offset, quint32 value) {
+    for (int i = 0; i < 4; ++i)
+        state[offset + i] = char(value >> (24 - 8 * i));
+    return state;
+}
+
+// A kept arrangement that is damaged (by hand, or an older program's bytes)
+// is passed over: the one window comes up with its default shares, and the
+// damaged arrangement is dropped rather than written back.
+TEST_F(Layout, ADamagedArrangementGivesTheDefaultSharesAndIsNotWrittenBack) {
+    std::vector<QList<int>> defaults;
+    std::map<QString, QVariant> byHand;
+    QByteArray olderState;
+    {
+        TestPlatform test;
+        Program program(test.platform);
+        program.start(WindowLayout::Single);
+        QApplication::processEvents();
+        defaults = splitterSizes(program);
+        // The panel's column dragged 40 pixels narrower: kept at once.
+        QSplitter *columns = program.lesson.findChild<QSplitter *>(QStringLiteral("splColumns"));
+        olderState = columns->saveState();
+        QSplitterHandle *handle = columns->handle(1);
+        const QPoint middle = handle->rect().center();
+        QTest::mousePress(handle, Qt::LeftButton, {}, middle);
+        QTest::mouseMove(handle, middle - QPoint(40, 0));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, middle - QPoint(40, 0));
+        ASSERT_NE(splitterSizes(program), defaults);
+        byHand = keptArrangements();
+        ASSERT_EQ(byHand.size(), 3u);
+    }
+    // The columns' sizes as they stand in the file: a list of numbers.
+    const QString columnsKey = byHand.begin()->first;
+    ASSERT_TRUE(columnsKey.startsWith(QStringLiteral("columns"))) << columnsKey.toStdString();
+    const auto numbers = [](std::initializer_list<const char *> entries) {
+        QStringList list;
+        for (const char *entry : entries)
+            list.append(QLatin1String(entry));
+        return QVariant(list);
+    };
+    struct Case {
+        std::string name;
+        QVariant kept;
+    };
+    const Case cases[] = {
+        {"a size of 2147483647", numbers({"2147483647", "700", "700"})},
+        {"sizes of nothing", numbers({"0", "0", "0"})},
+        {"a negative size", numbers({"-400", "1100", "700"})},
+        {"larger than the screen together", numbers({"3000", "3000", "3000"})},
+        {"a size missing", numbers({"400", "700"})},
+        {"a size too many", numbers({"400", "700", "700", "700"})},
+        {"a word", numbers({"400", "wide", "700"})},
+        {"an older program's state", olderState},
+        {"an older program's state with a size of 2147483647", patched(olderState, 12, 0x7fffffff)},
+        {"an older program's state cut short", olderState.left(10)},
+        {"an older program's state of 0x7fffffff sizes", patched(olderState, 8, 0x7fffffff)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        keepValue(QStringLiteral("lesson/") + columnsKey, c.kept);
+        TestPlatform test;
+        Program program(test.platform);
+        program.start(WindowLayout::Single);
+        QApplication::processEvents();
+        EXPECT_EQ(splitterSizes(program), defaults);
+        program.lesson.close();
+        program.layoutChosen(WindowLayout::Windows);
+        std::map<QString, QVariant> kept = keptArrangements();
+        EXPECT_EQ(kept.count(columnsKey), 0u);
+        // The other splitters' arrangements made by hand stay kept.
+        byHand.erase(columnsKey);
+        kept.erase(columnsKey);
+        EXPECT_EQ(kept, byHand);
+    }
+    for (const auto &[key, sizes] : byHand)
+        keepLayoutArrangement(key, {});
 }
 
 // Where the screen has room for the four windows at the scale in force, none
