@@ -27,6 +27,22 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+ScreenRect screenRect(const QRect &r) {
+    return {r.left(), r.top(), r.width(), r.height()};
+}
+
+// What the window manager's frame adds to the window's size; nothing before
+// it has put one round the window.
+QSize frameMargins(const QWidget &window) {
+    return window.frameGeometry().size() - window.size();
+}
+
+} // namespace
 
 Program::Program(Platform &seams)
     : platform(seams), config(model.parameters, seams), graph(model),
@@ -74,6 +90,13 @@ void Program::wire() {
     // new language.
     QObject::connect(&draw2, &Form::retranslated, [this] { scene.rewriteVolumeAndArea(); });
     attachPictures();
+    // The windows' frames are known only once the window manager has put
+    // them round the windows: they are kept apart again then.
+    for (Form *window : std::initializer_list<Form *>{&config, &draw, &draw2, &solid})
+        QObject::connect(window, &Form::framed, [this] {
+            if (!lesson.holdsWindows())
+                keepWindowsApart();
+        });
 }
 
 void Program::attachPictures() {
@@ -159,15 +182,38 @@ void Program::keepWindowsApart() {
     const QScreen *screen = config.screen();
     if (!screen)
         return;
-    auto rect = [](const QRect &r) { return ScreenRect{r.left(), r.top(), r.width(), r.height()}; };
-    std::vector<ScreenRect> frames;
+    // A frame the window manager has not put round its window yet is taken
+    // to be as large as the largest there is.
+    QSize largest(0, 0);
     for (const Form *window : windows)
-        frames.push_back(rect(window->frameGeometry()));
+        largest = largest.expandedTo(frameMargins(*window));
+    std::vector<QSize> margins;
+    for (const Form *window : windows)
+        margins.push_back(frameMargins(*window).isNull() ? largest : frameMargins(*window));
+    // The views shrink with their drawings, the solid view as a whole; the
+    // panel keeps its size.
+    GrowingView solidView;
+    solidView.drawingWidth = solid.laidOutSize().width();
+    solidView.drawingHeight = solid.laidOutSize().height();
+    solidView.shortSide = std::min(solidView.drawingWidth, solidView.drawingHeight);
+    const std::optional<GrowingView> shrinks[] = {std::nullopt, draw.growingView(),
+                                                  draw2.growingView(), solidView};
+    std::vector<SeparateWindow> laidOut;
+    for (std::size_t i = 0; i < std::size(windows); ++i)
+        laidOut.push_back(
+            {screenRect(QRect(windows[i]->laidOutPlace(), windows[i]->laidOutSize() + margins[i])),
+             shrinks[i]});
     const std::vector<ScreenRect> placed =
-        separateWindowFrames(rect(screen->availableGeometry()), frames);
-    for (std::size_t i = 0; i < placed.size(); ++i)
-        if (placed[i].left != frames[i].left || placed[i].top != frames[i].top)
+        separateWindowFrames(screenRect(screen->availableGeometry()), laidOut);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const QSize client = QSize(placed[i].width, placed[i].height) - margins[i];
+        if (windows[i] == &solid)
+            solid.resize(client);
+        else if (shrinks[i])
+            windows[i]->setShrunkSize(client);
+        if (windows[i]->frameGeometry().topLeft() != QPoint(placed[i].left, placed[i].top))
             windows[i]->moveTo(toLayoutUnits(placed[i].left), toLayoutUnits(placed[i].top));
+    }
 }
 
 void Program::setUp() {

@@ -1,6 +1,6 @@
 // 表示 → レイアウト: the four windows laid into one and back, the choice kept,
-// the one window inside the screen at every display scale, and the separate
-// windows apart where the screen has room.
+// the one window inside the screen at every display scale, its kept
+// arrangement, and the separate windows apart and on the screen.
 #include "app/Program.h"
 #include "tests/support/TestPlatform.h"
 #include "ui/DisplayScale.h"
@@ -141,7 +141,7 @@ int shorterSide(const QWidget *widget) {
 // In the one window the drawings grow with their parts: at least 300 pixels
 // on their shorter sides, larger with a larger window, the buttons and
 // readouts still in their parts, no view scrolling sideways; taken out again,
-// each window as laid out.
+// each window as it was before.
 TEST_F(Layout, TheDrawingsGrowWithTheirParts) {
     setDisplayScale(lessonScale());
     TestPlatform test;
@@ -152,8 +152,10 @@ TEST_F(Layout, TheDrawingsGrowWithTheirParts) {
     auto *crossing = plan->findChild<QLabel *>(QStringLiteral("crossingLabels0"));
     auto *stop = program.draw.findChild<QPushButton *>(QStringLiteral("stopButton"));
     auto *area = program.draw2.findChild<QLabel *>(QStringLiteral("areaReadout"));
+    // In a window of its own, shrunk where the screen leaves it too little.
     const QRect planAlone = plan->geometry(), crossingAlone = crossing->geometry();
     const QSize planWindow = program.draw.size();
+    const double zoomAlone = plan->zoom();
 
     layoutChoice(program, "single")->trigger();
     QApplication::processEvents();
@@ -181,7 +183,7 @@ TEST_F(Layout, TheDrawingsGrowWithTheirParts) {
     EXPECT_TRUE(program.draw2.rect().contains(area->geometry()));
     EXPECT_GT(area->geometry().top(), front->geometry().bottom());
     // The crossing label where the drawing has it.
-    EXPECT_NEAR(crossing->geometry().left(), crossingAlone.left() * plan->zoom(), 2);
+    EXPECT_NEAR(crossing->geometry().left(), crossingAlone.left() / zoomAlone * plan->zoom(), 2);
 
     const QSize planSize = shown(plan), frontSize = shown(front), solidSize = shown(solid);
     program.lesson.resize(program.lesson.size() + QSize(400, 300));
@@ -194,7 +196,7 @@ TEST_F(Layout, TheDrawingsGrowWithTheirParts) {
     EXPECT_EQ(program.draw.size(), planWindow);
     EXPECT_EQ(plan->geometry(), planAlone);
     EXPECT_EQ(crossing->geometry(), crossingAlone);
-    EXPECT_DOUBLE_EQ(plan->zoom(), 1.0);
+    EXPECT_DOUBLE_EQ(plan->zoom(), zoomAlone);
 }
 
 // The sizes of the one window's splitters: the columns, the middle one and
@@ -297,31 +299,61 @@ TEST_F(Layout, ADamagedArrangementGivesTheDefaultSharesAndIsNotWrittenBack) {
         keepLayoutArrangement(key, {});
 }
 
-// Where the screen has room for the four windows at the scale in force, none
-// overlaps another and all are on the screen.
-TEST_F(Layout, SeparateWindowsApartWhereTheScreenHasRoom) {
+// On every screen, at every scale that leaves at least 640 × 360 of it at
+// scale 1: the four windows apart and inside the screen, the panel whole,
+// the views shrunk where they must be, their buttons and readouts inside
+// them below their drawings. Where even the views' least sizes find no room,
+// every window stays on the screen.
+TEST_F(Layout, SeparateWindowsApartAndOnTheScreen) {
+    struct NoRoom {
+        QSize screen;
+        double scale;
+        const char *why;
+    };
+    const NoRoom noRoom[] = {
+        {{1280, 800}, 2, "the panel leaves too little beside it"},
+        {{1280, 1024}, 2, "the panel leaves too little beside it"},
+        {{1366, 768}, 2, "the panel leaves too little beside it"},
+        {{1920, 1080}, 3, "the panel is taller than the screen"},
+        {{1920, 1200}, 3, "the panel leaves too little beside it"},
+    };
     const QSize screen = QGuiApplication::primaryScreen()->size();
-    double f = 0;
-    if (screen == QSize(1280, 1024))
-        f = 1;
-    else if (screen == QSize(1920, 1200))
-        f = 1.5;
-    else if (screen == QSize(3840, 2160))
-        f = 3;
-    else
-        GTEST_SKIP() << "no room for the four windows";
-    setDisplayScale(f);
-    TestPlatform test;
-    Program program(test.platform);
-    program.start(WindowLayout::Windows);
-    const QWidget *windows[] = {&program.config, &program.draw, &program.draw2, &program.solid};
-    for (std::size_t i = 0; i < std::size(windows); ++i) {
-        const QRect frame = windows[i]->frameGeometry();
-        EXPECT_TRUE(available().contains(frame)) << windows[i]->objectName().toStdString();
-        for (std::size_t j = 0; j < i; ++j)
-            EXPECT_FALSE(frame.intersects(windows[j]->frameGeometry()))
-                << windows[i]->objectName().toStdString() << " over "
-                << windows[j]->objectName().toStdString();
+    const QRect area = available();
+    for (const double f : {1.0, 1.5, 2.0, 3.0}) {
+        if (area.width() / f < 640 || area.height() / f < 360)
+            continue;
+        SCOPED_TRACE(testing::Message() << screen.width() << "×" << screen.height() << " at " << f);
+        setDisplayScale(f);
+        TestPlatform test;
+        Program program(test.platform);
+        program.start(WindowLayout::Windows);
+        QApplication::processEvents();
+        EXPECT_EQ(program.config.size(), program.config.laidOutSize());
+        const auto *stop = program.draw.findChild<QPushButton *>(QStringLiteral("stopButton"));
+        const auto *readout = program.draw2.findChild<QLabel *>(QStringLiteral("areaReadout"));
+        EXPECT_TRUE(program.draw.rect().contains(stop->geometry()));
+        EXPECT_GT(stop->geometry().top(), program.draw.planSideDrawing()->geometry().bottom());
+        EXPECT_TRUE(program.draw2.rect().contains(readout->geometry()));
+        EXPECT_GT(readout->geometry().top(), program.draw2.frontDrawing()->geometry().bottom());
+        const QWidget *windows[] = {&program.config, &program.draw, &program.draw2, &program.solid};
+        const auto none = std::find_if(std::begin(noRoom), std::end(noRoom), [&](const NoRoom &n) {
+            return n.screen == screen && n.scale == f;
+        });
+        if (none != std::end(noRoom)) {
+            SCOPED_TRACE(none->why);
+            for (const QWidget *window : windows)
+                EXPECT_TRUE(area.contains(window->frameGeometry().topLeft()))
+                    << window->objectName().toStdString();
+            continue;
+        }
+        for (std::size_t i = 0; i < std::size(windows); ++i) {
+            const QRect frame = windows[i]->frameGeometry();
+            EXPECT_TRUE(area.contains(frame)) << windows[i]->objectName().toStdString();
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(frame.intersects(windows[j]->frameGeometry()))
+                    << windows[i]->objectName().toStdString() << " over "
+                    << windows[j]->objectName().toStdString();
+        }
     }
 }
 
