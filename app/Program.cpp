@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -91,10 +92,13 @@ void Program::wire() {
     QObject::connect(&draw2, &Form::retranslated, [this] { scene.rewriteVolumeAndArea(); });
     attachPictures();
     // The windows' frames are known only once the window manager has put
-    // them round the windows: they are kept apart again then.
-    for (Form *window : std::initializer_list<Form *>{&config, &draw, &draw2, &solid})
-        QObject::connect(window, &Form::framed, [this] {
-            if (!lesson.holdsWindows())
+    // them round the windows: they are kept apart again once all four are.
+    const std::array<Form *, 4> separate{&config, &draw, &draw2, &solid};
+    for (Form *window : separate)
+        QObject::connect(window, &Form::framed, [this, separate] {
+            const bool allFramed = std::none_of(separate.begin(), separate.end(),
+                                                [](Form *w) { return frameMargins(*w).isNull(); });
+            if (allFramed && !lesson.holdsWindows())
                 keepWindowsApart();
         });
 }

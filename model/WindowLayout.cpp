@@ -162,8 +162,9 @@ std::vector<ScreenRect> separateWindowFrames(const ScreenRect &available,
         }
         return *placed;
     }
-    // No room for all of them: each at its laid-out place, no larger than
-    // the area where shrinking can make it so.
+    // No room for all of them: each as near its laid-out place as keeps it
+    // inside the area (the top left corner first), no larger than the area
+    // where shrinking can make it so.
     std::vector<ScreenRect> frames;
     for (const SeparateWindow &window : windows) {
         const auto fitsAlone = [&](int step) {
@@ -173,7 +174,10 @@ std::vector<ScreenRect> separateWindowFrames(const ScreenRect &available,
         int step = zoomSteps;
         while (step > leastStep && !fitsAlone(step))
             --step;
-        frames.push_back(frameAt(window, double(step) / zoomSteps));
+        ScreenRect r = frameAt(window, double(step) / zoomSteps);
+        r.left = std::max(available.left, std::min(r.left, available.right() - r.width));
+        r.top = std::max(available.top, std::min(r.top, available.bottom() - r.height));
+        frames.push_back(r);
     }
     return frames;
 }

@@ -40,9 +40,9 @@ struct SeparateWindow {
 // finds room for all. Where that finds no room at the laid-out sizes, the
 // windows that may shrink are shrunk alike, their drawings at the largest
 // zoom, down to leastZoom, at which it does; then each of them in turn, the
-// first first, grows again as far as the others leave it room. Where even their
-// least sizes
-// find none, every window stays at its laid-out place, shrunk only as far as
-// it takes to fit the area on its own. The first frame is placed first.
+// first first, grows again as far as the others leave it room. Where even
+// their least sizes find none, every window stays as near its laid-out place
+// as keeps it inside the area (the top left corner first), shrunk only as far
+// as it takes to fit the area on its own. The first frame is placed first.
 std::vector<ScreenRect> separateWindowFrames(const ScreenRect &available,
                                              const std::vector<SeparateWindow> &windows);

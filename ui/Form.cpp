@@ -194,16 +194,27 @@ void Form::keyPressEvent(QKeyEvent *event) {
     QWidget::keyPressEvent(event);
 }
 
-void Form::moveEvent(QMoveEvent *event) {
-    // The window manager's frame comes some time after the window was shown,
-    // and the client moves into it.
+bool Form::event(QEvent *event) {
+    if (event->type() == QEvent::Paint)
+        noticeFrame();
+    return QWidget::event(event);
+}
+
+void Form::noticeFrame() {
+    // The window manager's frame comes some time after the window was shown:
+    // the client moves into it, or is first painted there.
     const QSize margins = frameGeometry().size() - size();
-    if (isWindow() && margins != m_frameMargins) {
-        const bool framedNow = m_frameMargins.isNull();
-        m_frameMargins = margins;
-        if (framedNow)
-            emit framed();
-    }
+    if (!isWindow() || margins == m_frameMargins)
+        return;
+    const bool framedNow = m_frameMargins.isNull();
+    m_frameMargins = margins;
+    // Told once the event at hand is over: windows may be moved and resized then.
+    if (framedNow)
+        QMetaObject::invokeMethod(this, &Form::framed, Qt::QueuedConnection);
+}
+
+void Form::moveEvent(QMoveEvent *event) {
+    noticeFrame();
     // A move by the user or the window manager: keep the new place, but keep
     // the exact layout value when the pixels are still those it rounds to.
     const QPoint frame = pos();

@@ -100,6 +100,7 @@ protected:
     // window places or sizes from its fonts itself.
     virtual void displayScaleChanged() {}
 
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -110,6 +111,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Tells `framed` when the window manager has put its frame round the
+    // window.
+    void noticeFrame();
     // The frame's place in pixels for (m_left, m_top), kept on the screen.
     QPoint placeOnScreen() const;
     void place();

@@ -299,6 +299,19 @@ TEST_F(Layout, ADamagedArrangementGivesTheDefaultSharesAndIsNotWrittenBack) {
         keepLayoutArrangement(key, {});
 }
 
+// Whether no two of `windows` overlap and all are inside `area`.
+template <std::size_t n>
+bool apartAndInside(const QWidget *const (&windows)[n], const QRect &area) {
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!area.contains(windows[i]->frameGeometry()))
+            return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (windows[i]->frameGeometry().intersects(windows[j]->frameGeometry()))
+                return false;
+    }
+    return true;
+}
+
 // On every screen, at every scale that leaves at least 640 × 360 of it at
 // scale 1: the four windows apart and inside the screen, the panel whole,
 // the views shrunk where they must be, their buttons and readouts inside
@@ -327,6 +340,24 @@ TEST_F(Layout, SeparateWindowsApartAndOnTheScreen) {
         TestPlatform test;
         Program program(test.platform);
         program.start(WindowLayout::Windows);
+        const QWidget *windows[] = {&program.config, &program.draw, &program.draw2, &program.solid};
+        const NoRoom *none =
+            std::find_if(std::begin(noRoom), std::end(noRoom),
+                         [&](const NoRoom &n) { return n.screen == screen && n.scale == f; });
+        const bool roomForAll = none == std::end(noRoom);
+        // Under a window manager (X) the frames come a while after the
+        // windows are shown, and the windows move apart again then.
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return std::all_of(std::begin(windows), std::end(windows),
+                                       [](const QWidget *w) {
+                                           return w->frameGeometry() != w->geometry();
+                                       }) &&
+                           (!roomForAll || apartAndInside(windows, area));
+                },
+                10000));
+        }
         QApplication::processEvents();
         EXPECT_EQ(program.config.size(), program.config.laidOutSize());
         const auto *stop = program.draw.findChild<QPushButton *>(QStringLiteral("stopButton"));
@@ -335,11 +366,7 @@ TEST_F(Layout, SeparateWindowsApartAndOnTheScreen) {
         EXPECT_GT(stop->geometry().top(), program.draw.planSideDrawing()->geometry().bottom());
         EXPECT_TRUE(program.draw2.rect().contains(readout->geometry()));
         EXPECT_GT(readout->geometry().top(), program.draw2.frontDrawing()->geometry().bottom());
-        const QWidget *windows[] = {&program.config, &program.draw, &program.draw2, &program.solid};
-        const auto none = std::find_if(std::begin(noRoom), std::end(noRoom), [&](const NoRoom &n) {
-            return n.screen == screen && n.scale == f;
-        });
-        if (none != std::end(noRoom)) {
+        if (!roomForAll) {
             SCOPED_TRACE(none->why);
             for (const QWidget *window : windows)
                 EXPECT_TRUE(area.contains(window->frameGeometry().topLeft()))

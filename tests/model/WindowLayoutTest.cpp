@@ -105,8 +105,8 @@ std::vector<SeparateWindow> laidOutWindows(const ScreenRect &available, double s
 // On the screens of a classroom at the scales whose room is at least 640 × 360
 // at scale 1: the four windows apart and inside the screen, the views shrunk
 // as far as that needs, the panel whole; where even the views' least sizes
-// find no room, each window where it is laid out and as large as the screen
-// at most, save the panel.
+// find no room, each window inside the screen, the panel keeping to its top
+// where it is taller.
 TEST(WindowLayout, SeparateWindowsApartAndOnTheScreen) {
     struct Case {
         std::string name;
@@ -148,12 +148,12 @@ TEST(WindowLayout, SeparateWindowsApartAndOnTheScreen) {
         }
         for (std::size_t i = 0; i < placed.size(); ++i) {
             if (!c.roomForAll) {
-                EXPECT_EQ(placed[i].left, laidOut[i].frame.left) << i;
-                EXPECT_EQ(placed[i].top, laidOut[i].frame.top) << i;
-                if (i > 0) {
-                    EXPECT_LE(placed[i].width, c.width) << i;
-                    EXPECT_LE(placed[i].height, c.height) << i;
-                }
+                // Inside the area, but for the panel taller than it, which
+                // keeps to the top.
+                if (placed[i].height <= c.height)
+                    EXPECT_TRUE(inside(available, placed[i])) << i;
+                else
+                    EXPECT_EQ(placed[i].top, 0) << i;
                 continue;
             }
             EXPECT_TRUE(inside(available, placed[i])) << i;
