@@ -23,8 +23,10 @@ bool keptIsTheSet() {
            kept->cylHeight == set.cylHeight && kept->cylRadius == set.cylRadius;
 }
 
+// The X server the program runs on: TOBRANE_X_DISPLAY, else DISPLAY.
 std::string display() {
-    return qEnvironmentVariable("DISPLAY").toStdString();
+    const QString given = qEnvironmentVariable("TOBRANE_X_DISPLAY");
+    return (given.isEmpty() ? qEnvironmentVariable("DISPLAY") : given).toStdString();
 }
 
 struct Ending {
