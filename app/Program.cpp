@@ -28,6 +28,23 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+ScreenRect screenRect(const QRect &r) {
+    return {r.left(), r.top(), r.width(), r.height()};
+}
+
+// What the window manager's frame adds to the window's size; nothing before
+// it has put one round the window.
+QSize frameMargins(const QWidget &window) {
+    return window.frameGeometry().size() - window.size();
+}
+
+} // namespace
 
 Program::Program(Platform &seams)
     : platform(seams), config(model.parameters, seams), graph(model),
@@ -76,6 +93,16 @@ void Program::wire() {
     // new language.
     QObject::connect(&draw2, &Form::retranslated, [this] { scene.rewriteVolumeAndArea(); });
     attachPictures();
+    // The windows' frames are known only once the window manager has put
+    // them round the windows: they are kept apart again once all four are.
+    const std::array<Form *, 4> separate{&config, &draw, &draw2, &solid};
+    for (Form *window : separate)
+        QObject::connect(window, &Form::framed, [this, separate] {
+            const bool allFramed = std::none_of(separate.begin(), separate.end(),
+                                                [](Form *w) { return frameMargins(*w).isNull(); });
+            if (allFramed && !lesson.holdsWindows())
+                keepWindowsApart();
+        });
 }
 
 void Program::attachPictures() {
@@ -161,15 +188,38 @@ void Program::keepWindowsApart() {
     const QScreen *screen = config.screen();
     if (!screen)
         return;
-    auto rect = [](const QRect &r) { return ScreenRect{r.left(), r.top(), r.width(), r.height()}; };
-    std::vector<ScreenRect> frames;
+    // A frame the window manager has not put round its window yet is taken
+    // to be as large as the largest there is.
+    QSize largest(0, 0);
     for (const Form *window : windows)
-        frames.push_back(rect(window->frameGeometry()));
+        largest = largest.expandedTo(frameMargins(*window));
+    std::vector<QSize> margins;
+    for (const Form *window : windows)
+        margins.push_back(frameMargins(*window).isNull() ? largest : frameMargins(*window));
+    // The views shrink with their drawings, the solid view as a whole; the
+    // panel keeps its size.
+    GrowingView solidView;
+    solidView.drawingWidth = solid.laidOutSize().width();
+    solidView.drawingHeight = solid.laidOutSize().height();
+    solidView.shortSide = std::min(solidView.drawingWidth, solidView.drawingHeight);
+    const std::optional<GrowingView> shrinks[] = {std::nullopt, draw.growingView(),
+                                                  draw2.growingView(), solidView};
+    std::vector<SeparateWindow> laidOut;
+    for (std::size_t i = 0; i < std::size(windows); ++i)
+        laidOut.push_back(
+            {screenRect(QRect(windows[i]->laidOutPlace(), windows[i]->laidOutSize() + margins[i])),
+             shrinks[i]});
     const std::vector<ScreenRect> placed =
-        separateWindowFrames(rect(screen->availableGeometry()), frames);
-    for (std::size_t i = 0; i < placed.size(); ++i)
-        if (placed[i].left != frames[i].left || placed[i].top != frames[i].top)
+        separateWindowFrames(screenRect(screen->availableGeometry()), laidOut);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const QSize client = QSize(placed[i].width, placed[i].height) - margins[i];
+        if (windows[i] == &solid)
+            solid.resize(client);
+        else if (shrinks[i])
+            windows[i]->setShrunkSize(client);
+        if (windows[i]->frameGeometry().topLeft() != QPoint(placed[i].left, placed[i].top))
             windows[i]->moveTo(toLayoutUnits(placed[i].left), toLayoutUnits(placed[i].top));
+    }
 }
 
 void Program::setUp() {
@@ -192,10 +242,12 @@ void Program::setUp() {
 Refusal Program::resetAndDraw() {
     resetForParameters(model, scene);
     const Refusal refusal = scene.drawStaticScene();
-    // The windows that follow the parameters in force: only accepted ones.
+    // The windows that follow the parameters in force, and the set kept for
+    // the next start: only accepted ones.
     if (refusal == Refusal::None) {
         net.setDimensions(model.parameters.dimensions());
         construction.setDimensions(model.parameters.dimensions());
+        keepLastSet();
     }
     return refusal;
 }

@@ -39,10 +39,13 @@ public:
     // given of the command line's file, its --params and the set kept from the
     // last run; the start-up values stay when none is or it is refused.
     void openStartSet(const CommandLine &command);
-    // At the end: the parameters in force kept for the next start.
+    // The parameters in force kept for the next start, on the disk at once:
+    // whenever an accepted set comes into force (resetAndDraw), so that they
+    // are kept however the program ends.
     void keepLastSet();
 
     // Reset and redraw for the parameters in force; the refusal, if any.
+    // Accepted, the set is kept.
     Refusal resetAndDraw();
 
     // A parameter set opened (a file, a recent file, an example, the start-up

@@ -164,7 +164,5 @@ int main(int argc, char **argv) {
     Program program(real.platform);
     program.start(chooseLayout(command.layout, keptLayout().toStdString()));
     program.openStartSet(command);
-    const int code = app.exec();
-    program.keepLastSet();
-    return code;
+    return app.exec();
 }

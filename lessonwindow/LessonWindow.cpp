@@ -44,6 +44,8 @@ LessonWindow::LessonWindow(Form &panel, Form &plan, Form &front, Form &solid)
     placeFront(false);
     for (QSplitter *splitter : {m_columns, m_middle, m_right}) {
         splitter->setChildrenCollapsible(false);
+        // Kept as the user arranges it, not later: the arrangement made by
+        // hand is the one to come back.
         connect(splitter, &QSplitter::splitterMoved, this, [this] { keepArrangement(); });
     }
     // The views take what the window gains, the panel keeps its width.
@@ -153,7 +155,6 @@ void LessonWindow::giveWindowsBack() {
     if (!m_holding)
         return;
     m_holding = false;
-    keepArrangement();
     // The other windows open over the plan and side view again.
     Form::setHostWindow(m_parts[planPart].form);
     hide();
@@ -192,24 +193,57 @@ void LessonWindow::arrangeParts() {
     const LessonArrangement a =
         arrangeLesson(room, plan.form->growingView(), m_parts[frontPart].form->growingView());
     placeFront(a.frontUnderPlan);
-    if (m_columns->restoreState(keptLayoutArrangement(arrangementName("columns"))) &&
-        m_middle->restoreState(keptLayoutArrangement(arrangementName("middle"))) &&
-        m_right->restoreState(keptLayoutArrangement(arrangementName("right"))))
+    if (restoreArrangement())
         return;
     m_columns->setSizes({a.panel, a.middle, a.right});
     QSplitter *twoParts = a.frontUnderPlan ? m_middle : m_right;
     twoParts->setSizes({a.upper, a.lower});
 }
 
+std::array<LessonWindow::Splitter, 3> LessonWindow::splitters() const {
+    // A screen's full size bounds what a splitter can have had, in full
+    // screen too.
+    const QScreen *shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize side = shownOn ? shownOn->geometry().size() : QSize();
+    return {{{m_columns, "columns", side.width()},
+             {m_middle, "middle", side.height()},
+             {m_right, "right", side.height()}}};
+}
+
+bool LessonWindow::restoreArrangement() {
+    const std::array<Splitter, 3> all = splitters();
+    std::array<QList<int>, 3> sizes;
+    bool fits = true;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const QString name = arrangementName(all[i].name);
+        const std::optional<QList<int>> kept = keptLayoutArrangement(name);
+        if (!kept) {
+            fits = false;
+            continue;
+        }
+        sizes[i] = *kept;
+        if (!arrangementFits(std::vector<int>(kept->begin(), kept->end()),
+                             static_cast<std::size_t>(all[i].splitter->count()), all[i].extent)) {
+            // Damaged (by hand, or by another program): dropped, so that it
+            // is neither tried again nor ever written back.
+            keepLayoutArrangement(name, {});
+            fits = false;
+        }
+    }
+    if (!fits)
+        return false;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i].splitter->setSizes(sizes[i]);
+    return true;
+}
+
 void LessonWindow::keepArrangement() const {
-    keepLayoutArrangement(arrangementName("columns"), m_columns->saveState());
-    keepLayoutArrangement(arrangementName("middle"), m_middle->saveState());
-    keepLayoutArrangement(arrangementName("right"), m_right->saveState());
+    for (const Splitter &s : splitters())
+        keepLayoutArrangement(arrangementName(s.name), s.splitter->sizes());
 }
 
 void LessonWindow::closeEvent(QCloseEvent *event) {
     // Closing the one window ends the program, as closing the panel does.
-    keepArrangement();
     event->accept();
     QCoreApplication::exit(0);
 }

@@ -54,6 +54,19 @@ private:
     };
     Part makePart(Form &form, bool titled, bool fills);
     void retranslate();
+    // The three splitters, each with the name its arrangement is kept under
+    // and the screen's side along it.
+    struct Splitter {
+        QSplitter *splitter;
+        const char *name;
+        int extent;
+    };
+    std::array<Splitter, 3> splitters() const;
+    // The parts sized as kept for the scale and the screen in force; false,
+    // and nothing changed, where nothing is kept or what is kept does not
+    // fit the splitters (a damaged arrangement is dropped).
+    bool restoreArrangement();
+    // The splitters' sizes kept for the scale and the screen in force.
     void keepArrangement() const;
     // The plan/side view in the middle column with the front view under it,
     // or the front view above the solid view in the right-hand column.

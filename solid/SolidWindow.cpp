@@ -39,7 +39,7 @@ SolidWindow::SolidWindow(QWidget *parent, std::function<bool()> openGLCheck)
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
-    resize(toPixels(clientSize * layoutUnitsPerPixel), toPixels(clientSize * layoutUnitsPerPixel));
+    resize(laidOutSize());
     // The program draws into this window at any time.
     setKeptOpenOnTitleBarClose(true);
     hideCylinderAction = new QAction(this);
@@ -82,6 +82,11 @@ void SolidWindow::showScene(const SolidScene &scene) {
     m_scene = scene;
     if (solidDrawing)
         solidDrawing->showScene(scene);
+}
+
+QSize SolidWindow::laidOutSize() const {
+    const int side = toPixels(clientSize * layoutUnitsPerPixel);
+    return {side, side};
 }
 
 void SolidWindow::placeBeside(const QWidget &frontView, const QWidget &panel) {

@@ -29,6 +29,8 @@ public:
     // Move the frame right of the front view's frame when the screen has
     // room, else below the panel's.
     void placeBeside(const QWidget &frontView, const QWidget &panel);
+    // The size the window opens with at the display scale in force.
+    QSize laidOutSize() const override;
 
     // The drawing, once made; null before the first showing and without OpenGL.
     SolidView *solidDrawing = nullptr;

@@ -35,6 +35,7 @@ Form::Form(QWidget *parent) : QWidget(parent, Qt::Window), m_scale(displayScale(
 void Form::setLayoutGeometry(double left, double top, double width, double height) {
     m_width = width;
     m_height = height;
+    m_laidOutPlace = QPointF(left, top);
     setFixedSize(toPixels(width), toPixels(height));
     moveTo(left, top);
 }
@@ -86,14 +87,17 @@ void Form::applyDisplayScale() {
     const QSize least = minimumSize() * ratio;
     const QSize wanted = size() * ratio;
     setFont(scaledLayoutFont(this));
-    if (m_laidIn)
+    if (m_fitting)
         restoreLaidOutPlaces();
     relayout(this);
-    if (m_laidIn) {
-        m_laidIn = false;
+    if (m_fitting && !isWindow()) {
+        m_fitting = false;
         startGrowing();
         growDrawing();
     } else if (m_width > 0) {
+        // A window of its own shrunk at the old scale is laid out whole
+        // again; the program shrinks it anew where the screen needs it.
+        m_fitting = false;
         setFixedSize(toPixels(m_width), toPixels(m_height));
     } else {
         if (layout())
@@ -190,7 +194,27 @@ void Form::keyPressEvent(QKeyEvent *event) {
     QWidget::keyPressEvent(event);
 }
 
+bool Form::event(QEvent *event) {
+    if (event->type() == QEvent::Paint)
+        noticeFrame();
+    return QWidget::event(event);
+}
+
+void Form::noticeFrame() {
+    // The window manager's frame comes some time after the window was shown:
+    // the client moves into it, or is first painted there.
+    const QSize margins = frameGeometry().size() - size();
+    if (!isWindow() || margins == m_frameMargins)
+        return;
+    const bool framedNow = m_frameMargins.isNull();
+    m_frameMargins = margins;
+    // Told once the event at hand is over: windows may be moved and resized then.
+    if (framedNow)
+        QMetaObject::invokeMethod(this, &Form::framed, Qt::QueuedConnection);
+}
+
 void Form::moveEvent(QMoveEvent *event) {
+    noticeFrame();
     // A move by the user or the window manager: keep the new place, but keep
     // the exact layout value when the pixels are still those it rounds to.
     const QPoint frame = pos();
@@ -202,9 +226,19 @@ void Form::moveEvent(QMoveEvent *event) {
     QWidget::moveEvent(event);
 }
 
+QSize Form::laidOutSize() const {
+    return m_width > 0 ? QSize(toPixels(m_width), toPixels(m_height)) : size();
+}
+
+QPoint Form::laidOutPlace() const {
+    if (!m_laidOutPlace)
+        return frameGeometry().topLeft();
+    return {toPixels(m_laidOutPlace->x()), toPixels(m_laidOutPlace->y())};
+}
+
 GrowingView Form::growingView() const {
     const double scale = displayScale();
-    const QRect d = m_laidIn ? m_drawingPlace : m_growing->geometry();
+    const QRect d = m_fitting ? m_drawingPlace : m_growing->geometry();
     GrowingView view;
     view.drawingWidth = (m_growing->innerWidth() + 2 * DrawingSurface::borderWidth) * scale;
     view.drawingHeight = (m_growing->innerHeight() + 2 * DrawingSurface::borderWidth) * scale;
@@ -219,7 +253,7 @@ GrowingView Form::growingView() const {
         if (r.top() >= d.top() + d.height())
             reach = std::max({reach, centre - r.left(), r.left() + r.width() - centre});
     };
-    if (m_laidIn) {
+    if (m_fitting) {
         for (const LaidOutPlace &laidOut : m_laidOutPlaces)
             reachOf(laidOut.place);
     } else {
@@ -248,26 +282,38 @@ void Form::restoreLaidOutPlaces() {
 }
 
 void Form::startGrowing() {
-    if (m_laidIn)
-        return;
-    takeLaidOutPlaces();
-    m_laidIn = true;
+    if (!m_fitting) {
+        takeLaidOutPlaces();
+        m_fitting = true;
+    }
     const GrowingView view = growingView();
     setMinimumSize(qCeil(viewWidth(view, leastZoom)), qCeil(viewHeight(view, leastZoom)));
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
-void Form::stopGrowing() {
-    if (!m_laidIn)
+void Form::setShrunkSize(const QSize &size) {
+    if (!m_growing || !isWindow())
         return;
-    m_laidIn = false;
+    if (size.width() >= toPixels(m_width) && size.height() >= toPixels(m_height)) {
+        stopGrowing();
+        return;
+    }
+    startGrowing();
+    setFixedSize(size);
+    growDrawing();
+}
+
+void Form::stopGrowing() {
+    if (!m_fitting)
+        return;
+    m_fitting = false;
     restoreLaidOutPlaces();
     setFixedSize(toPixels(m_width), toPixels(m_height));
 }
 
 void Form::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
-    if (m_laidIn)
+    if (m_fitting)
         growDrawing();
 }
 

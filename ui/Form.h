@@ -2,8 +2,10 @@
 
 #include "model/placement/LessonArrangement.h"
 
+#include <QPointF>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 class DrawingSurface;
@@ -54,11 +56,24 @@ public:
     // another one, keeping its proportions, as large as the room allows:
     // what lies below it moves down with its lower edge, centred under it;
     // what lies to its right moves with its right edge. In a window of its
-    // own the window keeps its laid-out size and the drawing its zoom 1.
+    // own the window keeps its laid-out size and the drawing its zoom 1,
+    // unless the window is shrunk (setShrunkSize).
     void setGrowingDrawing(DrawingSurface *drawing) { m_growing = drawing; }
     // The window's extent around its growing drawing, as laid out at the
     // display scale in force (only for a window that has one).
     GrowingView growingView() const;
+    // In a window of its own: the client size `size` where that is smaller
+    // than the laid-out size, the growing drawing at the zoom that fits it,
+    // what lies below it centred under it; the laid-out size where it is not
+    // (only for a window that has a growing drawing).
+    void setShrunkSize(const QSize &size);
+    // The client size as laid out at the display scale in force; for a
+    // window whose size a layout manager keeps, its size.
+    virtual QSize laidOutSize() const;
+    // The frame's place as laid out (setLayoutGeometry) at the display scale
+    // in force, whatever moved it since; for a window placed otherwise,
+    // where its frame stands.
+    QPoint laidOutPlace() const;
 
     // Show the window, or bring it forward when it is open already.
     void showInFront();
@@ -72,6 +87,9 @@ signals:
     // The interface's language changed and the window has written its texts
     // again; texts the window takes from elsewhere are to be given again.
     void retranslated();
+    // The window manager put its frame round the window: the frame's size is
+    // known only from then on.
+    void framed();
 
 protected:
     // Write every text of the window in the interface's language: each
@@ -82,6 +100,7 @@ protected:
     // window places or sizes from its fonts itself.
     virtual void displayScaleChanged() {}
 
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -92,6 +111,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Tells `framed` when the window manager has put its frame round the
+    // window.
+    void noticeFrame();
     // The frame's place in pixels for (m_left, m_top), kept on the screen.
     QPoint placeOnScreen() const;
     void place();
@@ -107,7 +129,8 @@ private:
 
     double m_left = 0;
     double m_top = 0;
-    double m_width = 0; // client size in layout units; 0 when not fixed
+    std::optional<QPointF> m_laidOutPlace; // layout units, as setLayoutGeometry gave it
+    double m_width = 0;                    // client size in layout units; 0 when not fixed
     double m_height = 0;
     double m_scale = 1; // the display scale the pixels were last made at
     QPoint m_placedAt;  // where moveTo put the frame
@@ -116,7 +139,10 @@ private:
     bool m_keptOpen = false;
     bool m_opensOverHost = true;
     DrawingSurface *m_growing = nullptr;
-    bool m_laidIn = false;
+    // The growing drawing at the zoom the window's size allows rather than at
+    // zoom 1: laid into another window, or shrunk in a window of its own.
+    bool m_fitting = false;
+    QSize m_frameMargins{0, 0}; // what the frame adds to the client size, as last seen
     struct LaidOutPlace {
         QPointer<QWidget> control;
         QRect place;

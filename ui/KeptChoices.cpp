@@ -39,8 +39,7 @@ QString keptLanguage() {
 }
 
 void keepLanguage(const QString &language) {
-    if (const auto settings = keptSettings())
-        settings->setValue(languageKey, language);
+    keepValue(languageKey, language);
 }
 
 std::optional<double> keptDisplayScale() {
@@ -53,8 +52,7 @@ std::optional<double> keptDisplayScale() {
 }
 
 void keepDisplayScale(double f) {
-    if (const auto settings = keptSettings())
-        settings->setValue(scaleKey, f);
+    keepValue(scaleKey, f);
 }
 
 QVariant keptValue(const QString &key) {
@@ -63,8 +61,12 @@ QVariant keptValue(const QString &key) {
 }
 
 void keepValue(const QString &key, const QVariant &value) {
-    if (const auto settings = keptSettings())
+    // Written out before this returns, not at some later moment: the program
+    // may end at any time without a word (a signal, a lost X connection).
+    if (const auto settings = keptSettings()) {
         settings->setValue(key, value);
+        settings->sync();
+    }
 }
 
 std::optional<double> keptRunSpeed() {
@@ -121,10 +123,31 @@ void keepLayout(const QString &layout) {
     keepValue(layoutKey, layout);
 }
 
-QByteArray keptLayoutArrangement(const QString &splitter) {
-    return keptValue(QStringLiteral("lesson/") + splitter).toByteArray();
+std::optional<QList<int>> keptLayoutArrangement(const QString &splitter) {
+    const QVariant kept = keptValue(QStringLiteral("lesson/") + splitter);
+    if (kept.isNull())
+        return std::nullopt;
+    // Kept as "400, 700, 800"; anything else (an older program's bytes, a
+    // word) is no arrangement.
+    QList<int> sizes;
+    for (const QVariant &size : kept.toList()) {
+        bool ok = false;
+        sizes.append(size.toString().toInt(&ok));
+        if (!ok)
+            return QList<int>();
+    }
+    return sizes;
 }
 
-void keepLayoutArrangement(const QString &splitter, const QByteArray &state) {
-    keepValue(QStringLiteral("lesson/") + splitter, state);
+void keepLayoutArrangement(const QString &splitter, const QList<int> &sizes) {
+    const QString key = QStringLiteral("lesson/") + splitter;
+    if (!sizes.isEmpty()) {
+        QVariantList values;
+        for (const int size : sizes)
+            values.append(size);
+        keepValue(key, values);
+    } else if (const auto settings = keptSettings()) {
+        settings->remove(key);
+        settings->sync();
+    }
 }

@@ -2,7 +2,7 @@
 
 #include "model/Dimensions.h"
 
-#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -11,7 +11,8 @@
 // The interface's language, display scale, run speed and the folders last
 // saved in, as last chosen, kept between runs in the user's settings. A
 // settings file that is not a regular file (a pipe, a device, a folder) keeps
-// nothing and takes nothing.
+// nothing and takes nothing. A value kept is in the file when its keep
+// returns.
 
 // The kept language; empty when none was chosen.
 QString keptLanguage();
@@ -38,8 +39,8 @@ void keepValue(const QString &key, const QVariant &value);
 QStringList keptRecentFiles();
 void keepRecentFiles(const QStringList &files);
 
-// The four lengths in force when the program last ended; none when it never
-// ended with any kept.
+// The four lengths last in force, kept whenever an accepted set came into
+// force; none when none was kept.
 std::optional<Dimensions> keptParameters();
 void keepParameters(const Dimensions &d);
 
@@ -47,6 +48,9 @@ void keepParameters(const Dimensions &d);
 QString keptLayout();
 void keepLayout(const QString &layout);
 
-// The single window's splitters as last arranged, by name; empty when none.
-QByteArray keptLayoutArrangement(const QString &splitter);
-void keepLayoutArrangement(const QString &splitter, const QByteArray &state);
+// The single window's splitter named `splitter` as last arranged by hand:
+// the sizes of its parts in pixels, as plain numbers; none when none is kept,
+// and an empty list when what is kept is not a list of whole numbers.
+std::optional<QList<int>> keptLayoutArrangement(const QString &splitter);
+// Keeps `sizes`; empty sizes drop what was kept.
+void keepLayoutArrangement(const QString &splitter, const QList<int> &sizes);

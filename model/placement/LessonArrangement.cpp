@@ -143,3 +143,15 @@ LessonArrangement arrangeLesson(const LessonRoom &room, const GrowingView &plan,
         return beside;
     return aboveEachOther(room, plan, front).value_or(beside);
 }
+
+bool arrangementFits(const std::vector<int> &sizes, std::size_t parts, int extent) {
+    if (sizes.size() != parts)
+        return false;
+    long long total = 0;
+    for (const int size : sizes) {
+        if (size < 1)
+            return false;
+        total += size;
+    }
+    return total <= extent;
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 // How the one window shares its room between the parameter panel and the
 // views whose drawings grow with their parts. Pixels at the display scale in
 // force throughout.
@@ -63,3 +66,10 @@ struct LessonArrangement {
 // grow; the solid view fills what they leave.
 LessonArrangement arrangeLesson(const LessonRoom &room, const GrowingView &plan,
                                 const GrowingView &front);
+
+// Whether `sizes`, the arrangement kept for a splitter of `parts` parts, can
+// be given to it on a screen whose side along the splitter is `extent`
+// pixels: one size for each part, each at least a pixel, all of them
+// together within the screen. Anything else was damaged (by hand, or
+// by another program) and is passed over.
+bool arrangementFits(const std::vector<int> &sizes, std::size_t parts, int extent);

@@ -1,6 +1,7 @@
 #include "model/placement/WindowLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 std::optional<WindowLayout> layoutNamed(const std::string &name) {
@@ -67,10 +68,6 @@ std::optional<ScreenRect> freePlace(const ScreenRect &area, const std::vector<Sc
     return std::nullopt;
 }
 
-} // namespace
-
-namespace {
-
 // Every frame at its laid-out place when that is free, else at the first free
 // place (`packed`: every frame at the first free place); false when one
 // finds none.
@@ -90,17 +87,30 @@ bool placeAll(const ScreenRect &available, const std::vector<ScreenRect> &laidOu
     return true;
 }
 
-} // namespace
+// The zooms tried, from the laid-out size down to the least, in steps of a
+// hundredth.
+constexpr int zoomSteps = 100;
 
-std::vector<ScreenRect> separateWindowFrames(const ScreenRect &available,
+// The window's frame with what shrinks at `zoom`, at its laid-out place.
+ScreenRect frameAt(const SeparateWindow &window, double zoom) {
+    if (!window.shrinks)
+        return window.frame;
+    const GrowingView &view = *window.shrinks;
+    const auto grown = [](double pixels) { return static_cast<int>(std::ceil(pixels - 1e-9)); };
+    ScreenRect r = window.frame;
+    r.width += grown(viewWidth(view, zoom)) - grown(viewWidth(view, 1));
+    r.height += grown(viewHeight(view, zoom)) - grown(viewHeight(view, 1));
+    return r;
+}
+
+// The frames kept at their laid-out places where they can be, else all of
+// them packed in the first order of the frames (there are only a few) that
+// finds room for all; none when none does.
+std::optional<std::vector<ScreenRect>> apart(const ScreenRect &available,
                                              const std::vector<ScreenRect> &laidOut) {
-    // The laid-out places kept where they can be; where that leaves a frame
-    // without room, all of them packed from the top left corner.
     std::vector<ScreenRect> moved;
     if (placeAll(available, laidOut, false, moved))
         return moved;
-    // Packed in every order of the frames (there are only a few), the first
-    // order that finds room for all of them.
     std::vector<std::size_t> order(laidOut.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     do {
@@ -115,6 +125,59 @@ std::vector<ScreenRect> separateWindowFrames(const ScreenRect &available,
             return result;
         }
     } while (laidOut.size() <= 6 && std::next_permutation(order.begin(), order.end()));
-    // No room for all of them: as laid out.
-    return laidOut;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::vector<ScreenRect> separateWindowFrames(const ScreenRect &available,
+                                             const std::vector<SeparateWindow> &windows) {
+    // Each window's zoom, in steps.
+    const auto framesAt = [&](const std::vector<int> &steps) {
+        std::vector<ScreenRect> frames;
+        for (std::size_t i = 0; i < windows.size(); ++i)
+            frames.push_back(frameAt(windows[i], double(steps[i]) / zoomSteps));
+        return frames;
+    };
+    const int leastStep = static_cast<int>(std::ceil(leastZoom * zoomSteps));
+    for (int step = zoomSteps; step >= leastStep; --step) {
+        std::vector<int> steps(windows.size(), step);
+        std::optional<std::vector<ScreenRect>> placed = apart(available, framesAt(steps));
+        if (!placed)
+            continue;
+        // Shrunk alike, each grows again in turn (the plan and side view
+        // first), as far as the others leave it room.
+        for (std::size_t i = 0; step < zoomSteps && i < windows.size(); ++i) {
+            if (!windows[i].shrinks)
+                continue;
+            for (int larger = zoomSteps; larger > steps[i]; --larger) {
+                std::vector<int> tried = steps;
+                tried[i] = larger;
+                if (auto grown = apart(available, framesAt(tried))) {
+                    steps = tried;
+                    placed = std::move(grown);
+                    break;
+                }
+            }
+        }
+        return *placed;
+    }
+    // No room for all of them: each as near its laid-out place as keeps it
+    // inside the area (the top left corner first), no larger than the area
+    // where shrinking can make it so.
+    std::vector<ScreenRect> frames;
+    for (const SeparateWindow &window : windows) {
+        const auto fitsAlone = [&](int step) {
+            const ScreenRect r = frameAt(window, double(step) / zoomSteps);
+            return r.width <= available.width && r.height <= available.height;
+        };
+        int step = zoomSteps;
+        while (step > leastStep && !fitsAlone(step))
+            --step;
+        ScreenRect r = frameAt(window, double(step) / zoomSteps);
+        r.left = std::max(available.left, std::min(r.left, available.right() - r.width));
+        r.top = std::max(available.top, std::min(r.top, available.bottom() - r.height));
+        frames.push_back(r);
+    }
+    return frames;
 }

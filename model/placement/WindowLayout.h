@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/placement/LessonArrangement.h"
 #include "model/placement/WindowPlacement.h"
 
 #include <optional>
@@ -22,12 +23,26 @@ WindowLayout chooseLayout(std::optional<WindowLayout> commandLine, const std::st
 // included) cut down to the available area and centred on it.
 ScreenRect singleWindowFrame(const ScreenRect &available, int wantedWidth, int wantedHeight);
 
-// The separate windows' frames as laid out, moved so that they stay inside
-// the available area and none overlaps another: a frame that overlaps one
-// placed before it (or leaves the area) goes to the first free place, in
-// rows from the top left; when that leaves a frame without room, every frame
-// is packed that way from the top left corner, in the first order of the
-// frames that finds room for all. Where even that finds no room, the frames
-// keep their laid-out places. The first frame is placed first.
+// A separate window to be placed: its frame as laid out and, for a window
+// that may shrink, what of it grows with its drawing (a view's drawing, the
+// whole of the solid view); the frame adds its margins to that view's
+// viewWidth × viewHeight at zoom 1. A window without one keeps its size.
+struct SeparateWindow {
+    ScreenRect frame;
+    std::optional<GrowingView> shrinks;
+};
+
+// The separate windows' frames, inside the available area and none over
+// another. At their laid-out sizes first: a frame that overlaps one placed
+// before it (or leaves the area) goes to the first free place, in rows from
+// the top left; when that leaves a frame without room, every frame is packed
+// that way from the top left corner, in the first order of the frames that
+// finds room for all. Where that finds no room at the laid-out sizes, the
+// windows that may shrink are shrunk alike, their drawings at the largest
+// zoom, down to leastZoom, at which it does; then each of them in turn, the
+// first first, grows again as far as the others leave it room. Where even
+// their least sizes find none, every window stays as near its laid-out place
+// as keeps it inside the area (the top left corner first), shrunk only as far
+// as it takes to fit the area on its own. The first frame is placed first.
 std::vector<ScreenRect> separateWindowFrames(const ScreenRect &available,
-                                             const std::vector<ScreenRect> &laidOut);
+                                             const std::vector<SeparateWindow> &windows);

@@ -275,9 +275,9 @@ TEST(LessonFiles, ARecentFileThatNoLongerOpensIsReportedAndLeavesTheList) {
 
 TEST(LessonFiles, TheLastSetComesBackAtTheNextStartUnlessAFileOrParamsAreGiven) {
     {
+        // Kept as it comes into force, not only at the program's end.
         StartedProgram p;
         p.program.config.setParameters({120, 250, 100, 40});
-        p.program.keepLastSet();
     }
     {
         StartedProgram p;

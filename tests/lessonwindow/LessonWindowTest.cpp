@@ -1,6 +1,6 @@
 // 表示 → レイアウト: the four windows laid into one and back, the choice kept,
-// the one window inside the screen at every display scale, and the separate
-// windows apart where the screen has room.
+// the one window inside the screen at every display scale, its kept
+// arrangement, and the separate windows apart and on the screen.
 #include "app/Program.h"
 #include "tests/support/TestPlatform.h"
 #include "ui/DisplayScale.h"
@@ -16,8 +16,11 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
+#include <QSplitter>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -138,7 +141,7 @@ int shorterSide(const QWidget *widget) {
 // In the one window the drawings grow with their parts: at least 300 pixels
 // on their shorter sides, larger with a larger window, the buttons and
 // readouts still in their parts, no view scrolling sideways; taken out again,
-// each window as laid out.
+// each window as it was before.
 TEST_F(Layout, TheDrawingsGrowWithTheirParts) {
     setDisplayScale(lessonScale());
     TestPlatform test;
@@ -149,8 +152,10 @@ TEST_F(Layout, TheDrawingsGrowWithTheirParts) {
     auto *crossing = plan->findChild<QLabel *>(QStringLiteral("crossingLabels0"));
     auto *stop = program.draw.findChild<QPushButton *>(QStringLiteral("stopButton"));
     auto *area = program.draw2.findChild<QLabel *>(QStringLiteral("areaReadout"));
+    // In a window of its own, shrunk where the screen leaves it too little.
     const QRect planAlone = plan->geometry(), crossingAlone = crossing->geometry();
     const QSize planWindow = program.draw.size();
+    const double zoomAlone = plan->zoom();
 
     layoutChoice(program, "single")->trigger();
     QApplication::processEvents();
@@ -178,7 +183,7 @@ TEST_F(Layout, TheDrawingsGrowWithTheirParts) {
     EXPECT_TRUE(program.draw2.rect().contains(area->geometry()));
     EXPECT_GT(area->geometry().top(), front->geometry().bottom());
     // The crossing label where the drawing has it.
-    EXPECT_NEAR(crossing->geometry().left(), crossingAlone.left() * plan->zoom(), 2);
+    EXPECT_NEAR(crossing->geometry().left(), crossingAlone.left() / zoomAlone * plan->zoom(), 2);
 
     const QSize planSize = shown(plan), frontSize = shown(front), solidSize = shown(solid);
     program.lesson.resize(program.lesson.size() + QSize(400, 300));
@@ -191,34 +196,191 @@ TEST_F(Layout, TheDrawingsGrowWithTheirParts) {
     EXPECT_EQ(program.draw.size(), planWindow);
     EXPECT_EQ(plan->geometry(), planAlone);
     EXPECT_EQ(crossing->geometry(), crossingAlone);
-    EXPECT_DOUBLE_EQ(plan->zoom(), 1.0);
+    EXPECT_DOUBLE_EQ(plan->zoom(), zoomAlone);
 }
 
-// Where the screen has room for the four windows at the scale in force, none
-// overlaps another and all are on the screen.
-TEST_F(Layout, SeparateWindowsApartWhereTheScreenHasRoom) {
-    const QSize screen = QGuiApplication::primaryScreen()->size();
-    double f = 0;
-    if (screen == QSize(1280, 1024))
-        f = 1;
-    else if (screen == QSize(1920, 1200))
-        f = 1.5;
-    else if (screen == QSize(3840, 2160))
-        f = 3;
-    else
-        GTEST_SKIP() << "no room for the four windows";
-    setDisplayScale(f);
-    TestPlatform test;
-    Program program(test.platform);
-    program.start(WindowLayout::Windows);
-    const QWidget *windows[] = {&program.config, &program.draw, &program.draw2, &program.solid};
-    for (std::size_t i = 0; i < std::size(windows); ++i) {
-        const QRect frame = windows[i]->frameGeometry();
-        EXPECT_TRUE(available().contains(frame)) << windows[i]->objectName().toStdString();
+// The sizes of the one window's splitters: the columns, the middle one and
+// the right-hand one.
+std::vector<QList<int>> splitterSizes(const Program &program) {
+    std::vector<QList<int>> sizes;
+    for (const char *name : {"splColumns", "splMiddle", "splRight"})
+        sizes.push_back(program.lesson.findChild<QSplitter *>(QLatin1String(name))->sizes());
+    return sizes;
+}
+
+// The one window's arrangements in the settings file, by key.
+std::map<QString, QVariant> keptArrangements() {
+    QSettings file(qEnvironmentVariable("XDG_CONFIG_HOME") +
+                       QStringLiteral("/Tobrane/tobrane.conf"),
+                   QSettings::IniFormat);
+    file.beginGroup(QStringLiteral("lesson"));
+    std::map<QString, QVariant> kept;
+    for (const QString &key : file.childKeys())
+        kept[key] = file.value(key);
+    return kept;
+}
+
+// `state` with the 32-bit big-endian number at `offset` made `value`.
+QByteArray patched(QByteArray state, int offset, quint32 value) {
+    for (int i = 0; i < 4; ++i)
+        state[offset + i] = char(value >> (24 - 8 * i));
+    return state;
+}
+
+// A kept arrangement that is damaged (by hand, or an older program's bytes)
+// is passed over: the one window comes up with its default shares, and the
+// damaged arrangement is dropped rather than written back.
+TEST_F(Layout, ADamagedArrangementGivesTheDefaultSharesAndIsNotWrittenBack) {
+    std::vector<QList<int>> defaults;
+    std::map<QString, QVariant> byHand;
+    QByteArray olderState;
+    {
+        TestPlatform test;
+        Program program(test.platform);
+        program.start(WindowLayout::Single);
+        QApplication::processEvents();
+        defaults = splitterSizes(program);
+        // The panel's column dragged 40 pixels narrower: kept at once.
+        QSplitter *columns = program.lesson.findChild<QSplitter *>(QStringLiteral("splColumns"));
+        olderState = columns->saveState();
+        QSplitterHandle *handle = columns->handle(1);
+        const QPoint middle = handle->rect().center();
+        QTest::mousePress(handle, Qt::LeftButton, {}, middle);
+        QTest::mouseMove(handle, middle - QPoint(40, 0));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, middle - QPoint(40, 0));
+        ASSERT_NE(splitterSizes(program), defaults);
+        byHand = keptArrangements();
+        ASSERT_EQ(byHand.size(), 3u);
+    }
+    // The columns' sizes as they stand in the file: a list of numbers.
+    const QString columnsKey = byHand.begin()->first;
+    ASSERT_TRUE(columnsKey.startsWith(QStringLiteral("columns"))) << columnsKey.toStdString();
+    const auto numbers = [](std::initializer_list<const char *> entries) {
+        QStringList list;
+        for (const char *entry : entries)
+            list.append(QLatin1String(entry));
+        return QVariant(list);
+    };
+    struct Case {
+        std::string name;
+        QVariant kept;
+    };
+    const Case cases[] = {
+        {"a size of 2147483647", numbers({"2147483647", "700", "700"})},
+        {"sizes of nothing", numbers({"0", "0", "0"})},
+        {"a negative size", numbers({"-400", "1100", "700"})},
+        {"larger than the screen together", numbers({"3000", "3000", "3000"})},
+        {"a size missing", numbers({"400", "700"})},
+        {"a size too many", numbers({"400", "700", "700", "700"})},
+        {"a word", numbers({"400", "wide", "700"})},
+        {"an older program's state", olderState},
+        {"an older program's state with a size of 2147483647", patched(olderState, 12, 0x7fffffff)},
+        {"an older program's state cut short", olderState.left(10)},
+        {"an older program's state of 0x7fffffff sizes", patched(olderState, 8, 0x7fffffff)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        keepValue(QStringLiteral("lesson/") + columnsKey, c.kept);
+        TestPlatform test;
+        Program program(test.platform);
+        program.start(WindowLayout::Single);
+        QApplication::processEvents();
+        EXPECT_EQ(splitterSizes(program), defaults);
+        program.lesson.close();
+        program.layoutChosen(WindowLayout::Windows);
+        std::map<QString, QVariant> kept = keptArrangements();
+        EXPECT_EQ(kept.count(columnsKey), 0u);
+        // The other splitters' arrangements made by hand stay kept.
+        byHand.erase(columnsKey);
+        kept.erase(columnsKey);
+        EXPECT_EQ(kept, byHand);
+    }
+    for (const auto &[key, sizes] : byHand)
+        keepLayoutArrangement(key, {});
+}
+
+// Whether no two of `windows` overlap and all are inside `area`.
+template <std::size_t n>
+bool apartAndInside(const QWidget *const (&windows)[n], const QRect &area) {
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!area.contains(windows[i]->frameGeometry()))
+            return false;
         for (std::size_t j = 0; j < i; ++j)
-            EXPECT_FALSE(frame.intersects(windows[j]->frameGeometry()))
-                << windows[i]->objectName().toStdString() << " over "
-                << windows[j]->objectName().toStdString();
+            if (windows[i]->frameGeometry().intersects(windows[j]->frameGeometry()))
+                return false;
+    }
+    return true;
+}
+
+// On every screen, at every scale that leaves at least 640 × 360 of it at
+// scale 1: the four windows apart and inside the screen, the panel whole,
+// the views shrunk where they must be, their buttons and readouts inside
+// them below their drawings. Where even the views' least sizes find no room,
+// every window stays on the screen.
+TEST_F(Layout, SeparateWindowsApartAndOnTheScreen) {
+    struct NoRoom {
+        QSize screen;
+        double scale;
+        const char *why;
+    };
+    const NoRoom noRoom[] = {
+        {{1280, 800}, 2, "the panel leaves too little beside it"},
+        {{1280, 1024}, 2, "the panel leaves too little beside it"},
+        {{1366, 768}, 2, "the panel leaves too little beside it"},
+        {{1920, 1080}, 3, "the panel is taller than the screen"},
+        {{1920, 1200}, 3, "the panel leaves too little beside it"},
+    };
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    const QRect area = available();
+    for (const double f : {1.0, 1.5, 2.0, 3.0}) {
+        if (area.width() / f < 640 || area.height() / f < 360)
+            continue;
+        SCOPED_TRACE(testing::Message() << screen.width() << "×" << screen.height() << " at " << f);
+        setDisplayScale(f);
+        TestPlatform test;
+        Program program(test.platform);
+        program.start(WindowLayout::Windows);
+        const QWidget *windows[] = {&program.config, &program.draw, &program.draw2, &program.solid};
+        const NoRoom *none =
+            std::find_if(std::begin(noRoom), std::end(noRoom),
+                         [&](const NoRoom &n) { return n.screen == screen && n.scale == f; });
+        const bool roomForAll = none == std::end(noRoom);
+        // Under a window manager (X) the frames come a while after the
+        // windows are shown, and the windows move apart again then.
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return std::all_of(std::begin(windows), std::end(windows),
+                                       [](const QWidget *w) {
+                                           return w->frameGeometry() != w->geometry();
+                                       }) &&
+                           (!roomForAll || apartAndInside(windows, area));
+                },
+                10000));
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(program.config.size(), program.config.laidOutSize());
+        const auto *stop = program.draw.findChild<QPushButton *>(QStringLiteral("stopButton"));
+        const auto *readout = program.draw2.findChild<QLabel *>(QStringLiteral("areaReadout"));
+        EXPECT_TRUE(program.draw.rect().contains(stop->geometry()));
+        EXPECT_GT(stop->geometry().top(), program.draw.planSideDrawing()->geometry().bottom());
+        EXPECT_TRUE(program.draw2.rect().contains(readout->geometry()));
+        EXPECT_GT(readout->geometry().top(), program.draw2.frontDrawing()->geometry().bottom());
+        if (!roomForAll) {
+            SCOPED_TRACE(none->why);
+            for (const QWidget *window : windows)
+                EXPECT_TRUE(area.contains(window->frameGeometry().topLeft()))
+                    << window->objectName().toStdString();
+            continue;
+        }
+        for (std::size_t i = 0; i < std::size(windows); ++i) {
+            const QRect frame = windows[i]->frameGeometry();
+            EXPECT_TRUE(area.contains(frame)) << windows[i]->objectName().toStdString();
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(frame.intersects(windows[j]->frameGeometry()))
+                    << windows[i]->objectName().toStdString() << " over "
+                    << windows[j]->objectName().toStdString();
+        }
     }
 }
 

@@ -31,7 +31,8 @@ TEST(SolidWindowOffscreen, NoOpenGLSaysSoInTheMiddle) {
 }
 
 TEST(SolidWindowOffscreen, PlacedRightOfTheFrontViewElseBelowThePanel) {
-    // The offscreen screen is 800 x 800 and its windows have no frames.
+    // The tests' offscreen screen is 1280 x 1024 and its windows have no
+    // frames.
     QWidget panel, front;
     panel.setGeometry(20, 30, 300, 150);
     struct Case {
@@ -41,7 +42,7 @@ TEST(SolidWindowOffscreen, PlacedRightOfTheFrontViewElseBelowThePanel) {
     };
     const Case cases[] = {
         {"room on the right", {100, 100, 200, 100}, {308, 100}},
-        {"no room on the right", {400, 100, 200, 100}, {20, 188}},
+        {"no room on the right", {700, 100, 200, 100}, {20, 188}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 
 // Runs the tests of the windows in one application object, on the offscreen
-// platform unless another one was chosen, with settings in a folder of their
-// own that goes at the end.
+// platform's screen of the tests unless another platform was chosen, with
+// settings in a folder of their own that goes at the end.
 int main(int argc, char **argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", TOBRANE_TEST_PLATFORM);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     const QTemporaryDir settings;

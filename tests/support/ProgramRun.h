@@ -41,12 +41,12 @@ inline fs::path settingsFolder(const fs::path &dir) {
     return dir.string() + ".config";
 }
 
-// Runs `program` with `args`, without a display (DISPLAY, WAYLAND_DISPLAY,
+// Starts `program` with `args`, without a display (DISPLAY, WAYLAND_DISPLAY,
 // WAYLAND_SOCKET, XDG_RUNTIME_DIR, XDG_SESSION_TYPE) and QT_QPA_PLATFORM, on a
-// Japanese desktop (LANG=ja_JP.UTF-8) with the settings in settingsFolder(dir)
-// unless `environment` ("NAME=value") says otherwise; its output goes through
-// files in `dir`, removed again.
-inline Outcome run(const std::string &program, const std::vector<std::string> &args,
+// Japanese desktop (LANG=ja_JP.UTF-8) with the settings
+// in settingsFolder(dir) unless `environment` ("NAME=value") says otherwise;
+// its output goes to files in `dir`. Its process id; 0 when it did not start.
+inline pid_t start(const std::string &program, const std::vector<std::string> &args,
                    const fs::path &dir, const std::vector<std::string> &environment = {}) {
     const std::set<std::string> given{
         "DISPLAY",          "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR",
@@ -79,14 +79,24 @@ inline Outcome run(const std::string &program, const std::vector<std::string> &a
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    Outcome o;
     pid_t pid = 0;
-    if (posix_spawn(&pid, argp[0], &files, nullptr, argp.data(), envp.data()) == 0) {
+    if (posix_spawn(&pid, argp[0], &files, nullptr, argp.data(), envp.data()) != 0)
+        pid = 0;
+    posix_spawn_file_actions_destroy(&files);
+    return pid;
+}
+
+// Runs `program` as start() starts it and waits for its end; its output
+// files in `dir` are removed again.
+inline Outcome run(const std::string &program, const std::vector<std::string> &args,
+                   const fs::path &dir, const std::vector<std::string> &environment = {}) {
+    Outcome o;
+    if (const pid_t pid = start(program, args, dir, environment)) {
         int status = 0;
         waitpid(pid, &status, 0);
         o.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    posix_spawn_file_actions_destroy(&files);
+    const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
     o.out = contents(out);
     o.err = contents(err);
     fs::remove(out);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -162,6 +163,31 @@ TEST(LessonArrangement, ProjectorAndSmallLaptop) {
         EXPECT_GE(p.plan.width, viewWidth(plan, leastZoom));
         EXPECT_GE(p.front.width, viewWidth(front, leastZoom));
     }
+}
+
+// A kept arrangement is given to a splitter only when it is one it could
+// have saved on this screen.
+TEST(LessonArrangement, AKeptArrangementFitsItsSplitterOrIsPassedOver) {
+    struct Case {
+        std::string name;
+        std::vector<int> sizes;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"as arranged by hand", {400, 700, 800}, true},
+        {"the whole screen's width", {600, 660, 660}, true},
+        {"a pixel wider than the screen", {600, 660, 661}, false},
+        {"the largest size of all, whose sum would overflow",
+         {2147483647, 2147483647, 2147483647},
+         false},
+        {"a part of no width", {0, 960, 960}, false},
+        {"a negative part", {-400, 1200, 1120}, false},
+        {"a size for each of two parts only", {600, 1320}, false},
+        {"a size too many", {600, 400, 400, 400}, false},
+        {"nothing kept", {}, false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(arrangementFits(c.sizes, 3, 1920), c.fits) << c.name;
 }
 
 } // namespace
