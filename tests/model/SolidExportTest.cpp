@@ -8,6 +8,7 @@
 #include "model/Startup.h"
 #include "model/Validation.h"
 #include "tests/model/ClosedMeshCheck.h"
+#include "tests/model/SolidVolumes.h"
 #include "tests/support/Admesh.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +24,6 @@
 #include <string>
 
 namespace {
-
-constexpr double pi = 3.14159265358979323846;
 
 struct SolidCase {
     const char *name;
@@ -67,29 +66,6 @@ double offSurfaces(const Dimensions &d, const Point3 &p) {
     return std::min({side, base, tube});
 }
 
-// The area of the cone's cross-section at height y that lies inside the
-// cylinder: the disc of radius rho less everything beyond |x| = X.
-double commonArea(double rho, double X) {
-    if (X >= rho)
-        return pi * rho * rho;
-    return 2 * (X * std::sqrt(rho * rho - X * X) + rho * rho * std::asin(X / rho));
-}
-
-// The volume common to the cone and the cylinder, by Simpson's rule over the
-// cylinder's angle t, with y = h - r cos t (which smooths the ends).
-double commonVolume(const Dimensions &d) {
-    const int n = 20000;
-    double sum = 0;
-    for (int i = 0; i <= n; ++i) {
-        const double t = pi * i / n;
-        const double y = d.cylHeight - d.cylRadius * std::cos(t);
-        const double rho = (d.coneHeight - y) * d.coneRadius / d.coneHeight;
-        const double weight = i == 0 || i == n ? 1 : (i % 2 ? 4 : 2);
-        sum += weight * commonArea(rho, d.cylRadius * std::sin(t)) * d.cylRadius * std::sin(t);
-    }
-    return sum * (pi / n) / 3;
-}
-
 TEST_P(SolidExport, ConeBodiesAreClosedOutwardAndHoldTheRightVolume) {
     const Dimensions &d = GetParam().d;
     ASSERT_EQ(validate(d).refusal, Refusal::None);
@@ -104,8 +80,7 @@ TEST_P(SolidExport, ConeBodiesAreClosedOutwardAndHoldTheRightVolume) {
         EXPECT_GT(v, 0);
         volume += v;
     }
-    const double cone = pi * d.coneRadius * d.coneRadius * d.coneHeight / 3;
-    const double expected = cone - commonVolume(d);
+    const double expected = solid_volumes::boredCone(d);
     EXPECT_NEAR(volume / expected, 1, 1e-3) << volume << " vs " << expected;
 }
 
@@ -117,9 +92,7 @@ TEST_P(SolidExport, TubeIsClosedWithTheCylindersVolume) {
     ASSERT_EQ(static_cast<int>(both.size()), GetParam().conePieces + 1);
     EXPECT_EQ(both.back().triangles, tube.front().triangles);
     ASSERT_EQ(manifoldFault(tube.front()), "");
-    const double r = d.cylRadius;
-    const double length = 2 * ((d.coneHeight - d.cylHeight + r) * d.coneRadius / d.coneHeight + r);
-    EXPECT_NEAR(signedVolume(tube.front()) / (pi * r * r * length), 1, 1e-3);
+    EXPECT_NEAR(signedVolume(tube.front()) / solid_volumes::tube(d), 1, 1e-3);
 }
 
 // The chords of the meeting curves keep to the tolerance: the true curve's
