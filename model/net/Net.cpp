@@ -91,6 +91,7 @@ struct PartDrawing {
     std::vector<Polyline> folds;
     std::vector<NetText> texts;
     std::vector<Polyline> marks;
+    std::vector<Polyline> leaders;
     std::vector<Point2> thin;
     Box bounds;
     bool inPieces = false;
@@ -109,18 +110,35 @@ NetOutline outlineOf(const std::string &id, std::vector<Polyline> paths, NetStro
     return o;
 }
 
-// The marks' labels join the part's texts, the ticks its marks, and both its
-// shape.
-void addMarks(PartDrawing &part, MarkDrawing m, Box &shape) {
+// The marks placed on the part: the ticks join its marks, the labels, set
+// clear of the part's lines and tabs, its texts, the leaders its marks, and
+// all of them its shape.
+void addMarks(PartDrawing &part, MarkDrawing m, const std::vector<Polyline> &lines, Box &shape) {
+    LabelGround ground;
+    ground.lines = lines;
+    ground.ticks = m.ticks;
+    PlacedLabels placed = placeLabels(m.labels, ground);
     for (Polyline &t : m.ticks) {
         shape.add(boundsOf(t));
         part.marks.push_back(std::move(t));
     }
-    for (NetText &t : m.labels) {
+    for (Polyline &l : placed.leaders) {
+        shape.add(boundsOf(l));
+        part.leaders.push_back(std::move(l));
+    }
+    for (NetText &t : placed.texts) {
         shape.add(Point2{t.at.x, t.at.y - t.size});
         shape.add(Point2{t.at.x + textWidth(t.text, t.size), t.at.y});
         part.texts.push_back(std::move(t));
     }
+}
+
+// A closed outline as the line it is drawn along, its first point again at
+// its end.
+Polyline closedLine(Polyline line) {
+    if (!line.empty())
+        line.push_back(line.front());
+    return line;
 }
 
 // Texts set after the caption keep their place among the part's texts.
@@ -206,13 +224,12 @@ PartDrawing coneSide(const Dimensions &d, const NetOptions &options, const Trans
         for (Polyline &tick : marks.ticks)
             for (Point2 &p : tick)
                 p = turnedBySeam(g, p, options.seam);
-        for (NetText &t : marks.labels) {
-            // The label's middle turns; the text stays upright.
-            const double w = textWidth(t.text, t.size);
-            const Point2 c0 =
-                turnedBySeam(g, {t.at.x + w / 2, t.at.y - t.size * 0.35}, options.seam);
-            t.at = {c0.x - w / 2, c0.y + t.size * 0.35};
-        }
+        // The labels' places turn; the texts stay upright.
+        for (LabelRequest &label : marks.labels)
+            for (LabelPlace &place : label.places) {
+                place.centre = turnedBySeam(g, place.centre, options.seam);
+                place.reach = turnedBySeam(g, place.reach, options.seam);
+            }
     }
     part.inPieces = c.band.present;
     // The holes first, so that the pieces' cut lines lie over what they share.
@@ -231,11 +248,17 @@ PartDrawing coneSide(const Dimensions &d, const NetOptions &options, const Trans
         caption.push_back(thinLine(tr));
     addPieces(part, c);
     Box shape;
-    for (const NetOutline &o : part.outlines)
+    std::vector<Polyline> lines;
+    for (const NetOutline &o : part.outlines) {
         shape.add(boundsOf(o.paths.front()));
-    for (const Polyline &t : part.tabs)
+        lines.push_back(closedLine(o.paths.front()));
+    }
+    for (const Polyline &t : part.tabs) {
         shape.add(boundsOf(t));
-    addMarks(part, std::move(marks), shape);
+        lines.push_back(t);
+    }
+    if (options.paperModel)
+        addMarks(part, std::move(marks), lines, shape);
     addCaptionKeeping(part, shape, caption, 4);
     return part;
 }
@@ -281,7 +304,13 @@ PartDrawing tube(const Dimensions &d, const NetOptions &options, const Translato
             outlineOf("tabs-front", std::move(front.cuts), NetStroke::Cut, false));
         part.outlines.push_back(
             outlineOf("tabs-back", std::move(back.cuts), NetStroke::Cut, false));
-        addMarks(part, std::move(marks), shape);
+        std::vector<Polyline> drawn;
+        for (const NetOutline &o : part.outlines)
+            for (const Polyline &l : o.paths)
+                drawn.push_back(o.closed ? closedLine(l) : l);
+        for (const Polyline &tab : part.tabs)
+            drawn.push_back(tab);
+        addMarks(part, std::move(marks), drawn, shape);
     }
 
     std::vector<std::string> lines{
@@ -334,7 +363,7 @@ PartDrawing discs(const std::vector<std::pair<std::string, std::string>> &names,
 
 // Moves everything of `part` by (dx, dy) into the net.
 struct Gathered {
-    NetOutline tabs, folds, marks;
+    NetOutline tabs, folds, marks, leaders;
 };
 
 void place(Net &net, PartDrawing &part, const std::string &name, double dx, double dy,
@@ -342,6 +371,8 @@ void place(Net &net, PartDrawing &part, const std::string &name, double dx, doub
     NetOutline &tabs = g.tabs, &folds = g.folds;
     for (Polyline &m : part.marks)
         g.marks.paths.push_back(shifted(std::move(m), dx, dy));
+    for (Polyline &l : part.leaders)
+        g.leaders.paths.push_back(shifted(std::move(l), dx, dy));
     for (const Point2 &p : part.thin)
         net.thinPlaces.push_back({p.x + dx, p.y + dy});
     for (NetOutline &o : part.outlines) {
@@ -420,6 +451,7 @@ Net buildNet(const Dimensions &d, const NetOptions &options, const Translator &t
     g2.tabs = outlineOf("tabs", {}, NetStroke::Cut, false);
     g2.folds = outlineOf("folds", {}, NetStroke::Fold, false);
     g2.marks = outlineOf("marks", {}, NetStroke::Mark, false);
+    g2.leaders = outlineOf("leaders", {}, NetStroke::Mark, false);
 
     // The parts side by side, their tops level.
     double left = sheetMargin;
@@ -431,6 +463,8 @@ Net buildNet(const Dimensions &d, const NetOptions &options, const Translator &t
     net.outlines.push_back(std::move(g2.folds));
     if (options.paperModel) {
         net.outlines.push_back(std::move(g2.marks));
+        if (!g2.leaders.paths.empty())
+            net.outlines.push_back(std::move(g2.leaders));
         net.calibration = boundsOf(findOutline(net, "calibration")->paths.front());
         if (!net.thinPlaces.empty()) {
             std::vector<Polyline> rings;

@@ -26,7 +26,10 @@ enum class NetStroke {
 struct NetOutline {
     // The outline's name in the SVG: "cone" (or "cone-1", "cone-2", ... for a
     // cone in pieces), "hole-front", "hole-back", "cylinder", "cut-front",
-    // "cut-back", "tabs", "folds".
+    // "cut-back", "tabs", "folds"; in a paper model also "tabs-front",
+    // "tabs-back", "marks" (the match ticks: the holes', then the tube's
+    // lines', for each number of markNumbers its front tick, then its back
+    // one) and, where a number stands off its tick, "leaders".
     std::string id;
     std::vector<Polyline> paths;
     bool closed = true;

@@ -1,4 +1,4 @@
-// Tabs, match marks, thin places and instructions of the paper model.
+// Tabs, thin places and instructions of the paper model.
 #include "model/net/NetPaperModel.h"
 
 #include "model/text/NumberText.h"
@@ -14,7 +14,6 @@ constexpr double tabStretch = 15; // mm of meeting line a tube tab spans at most
 constexpr double tabGap = 1;      // mm between neighbouring tabs
 constexpr double tabSlant = 3;    // mm a tab's ends slant in along its foot
 constexpr double minTab = 3;      // mm: the narrowest tube tab
-constexpr double tickHalf = 2;    // mm of a match tick on either side of its line
 constexpr double labelSize = 3;   // mm
 constexpr double textSize = 3.5;  // mm
 
@@ -45,54 +44,8 @@ Polyline stretchOf(const Polyline &line, const std::vector<double> &at, double s
     return out;
 }
 
-bool inBand(const SideBand &band, double t) {
-    if (!band.present)
-        return false;
-    const double e = 1e-9;
-    return (t >= band.from - e && t <= band.to + e) ||
-           (t >= 2 * pi - band.to - e && t <= 2 * pi - band.from + e);
-}
-
-// The point of the front hole at the cylinder's angle t, on paper.
-Point2 holePoint(const Dimensions &d, const Sector &s, double t) {
-    const SpacePoint p = meetingPoint(d, t, true);
-    return onPaper(s, sectorPoint(d, p.y, std::atan2(p.x, p.z) + 2 * pi));
-}
-
-// The point of the tube's front meeting line at angle t.
-Point2 tubePoint(const Dimensions &d, const TubeDevelopment &tube, double t) {
-    return {d.cylRadius * t, tube.length / 2 - meetingPoint(d, t, true).z};
-}
-
-// A tick across a curve f at t, and its number beyond the tick on the side
-// `away` points to (its sign chosen against the curve's normal).
-template <class F> void addTick(MarkDrawing &m, F f, double t, int number, Point2 away) {
-    const double e = 1e-4;
-    const Point2 a = f(t - e), b = f(t + e), p = f(t);
-    Point2 n = unit({-(b.y - a.y), b.x - a.x});
-    if (n.x * away.x + n.y * away.y < 0)
-        n = {-n.x, -n.y};
-    m.ticks.push_back({{p.x - n.x * tickHalf, p.y - n.y * tickHalf},
-                       {p.x + n.x * tickHalf, p.y + n.y * tickHalf}});
-    m.labels.push_back(centredText(plainText(number), {p.x + n.x * 5, p.y + n.y * 5}, labelSize));
-}
-
-Point2 centroid(const Polyline &line) {
-    Point2 c{0, 0};
-    for (const Point2 &p : line) {
-        c.x += p.x / static_cast<double>(line.size());
-        c.y += p.y / static_cast<double>(line.size());
-    }
-    return c;
-}
-
 Point2 mirrored(Point2 p) {
     return {-p.x, p.y};
-}
-
-std::string sideLabel(bool front, const Translator &tr) {
-    return front ? tr.text(context, QT_TRANSLATE_NOOP("Net", "前"))
-                 : tr.text(context, QT_TRANSLATE_NOOP("Net", "後"));
 }
 
 // The point of the segment from a to b nearest to p, as the fraction along it.
@@ -302,69 +255,6 @@ TabDrawing meetingTabs(const TubeDevelopment &tube, bool front) {
         }
     }
     return tabs;
-}
-
-double markAngle(int number) {
-    return (number - 1) * pi / 6;
-}
-
-std::vector<int> markNumbers(const Dimensions &d) {
-    const SideBand band = sideBand(d);
-    std::vector<int> numbers;
-    for (int k = 1; k <= 12; ++k)
-        if (!inBand(band, markAngle(k)))
-            numbers.push_back(k);
-    return numbers;
-}
-
-MarkDrawing holeMarks(const Dimensions &d, const ConeDevelopment &cone, const Translator &tr) {
-    MarkDrawing m;
-    const Point2 c = centroid(cone.holeFront);
-    const auto front = [&](double t) { return holePoint(d, cone.sector, t); };
-    const auto back = [&](double t) { return mirrored(holePoint(d, cone.sector, t)); };
-    for (int k : markNumbers(d)) {
-        const double t = markAngle(k);
-        const Point2 p = front(t);
-        addTick(m, front, t, k, {p.x - c.x, p.y - c.y});
-        addTick(m, back, t, k, {-(p.x - c.x), p.y - c.y});
-    }
-    // Each hole's name beside its point nearest the apex, towards the apex;
-    // for a cone in pieces beyond its point furthest from it.
-    Point2 near = cone.holeFront.front(), far = near;
-    for (const Point2 &p : cone.holeFront) {
-        if (std::hypot(p.x, p.y) < std::hypot(near.x, near.y))
-            near = p;
-        if (std::hypot(p.x, p.y) > std::hypot(far.x, far.y))
-            far = p;
-    }
-    const Point2 base = cone.band.present ? far : near;
-    const double dist = std::hypot(base.x, base.y);
-    const double shift = cone.band.present ? 8 : -8;
-    const Point2 place = dist > 0 ? Point2{base.x * (1 + shift / dist), base.y * (1 + shift / dist)}
-                                  : Point2{base.x, base.y + 8};
-    m.labels.push_back(centredText(sideLabel(true, tr), place, 5, true));
-    m.labels.push_back(centredText(sideLabel(false, tr), mirrored(place), 5, true));
-    return m;
-}
-
-MarkDrawing tubeMarks(const Dimensions &d, const TubeDevelopment &tube, const Translator &tr) {
-    MarkDrawing m;
-    const auto front = [&](double t) { return tubePoint(d, tube, t); };
-    const auto back = [&](double t) {
-        const Point2 p = tubePoint(d, tube, t);
-        return Point2{p.x, tube.length - p.y};
-    };
-    // The numbers stand on the side towards the tube's end; the tabs take
-    // the side towards its middle.
-    for (int k : markNumbers(d)) {
-        addTick(m, front, markAngle(k), k, {0, -1});
-        addTick(m, back, markAngle(k), k, {0, 1});
-    }
-    const double t = pi / 12;
-    const Point2 p = front(t);
-    m.labels.push_back(centredText(sideLabel(true, tr), {p.x, p.y - 6}, 5, true));
-    m.labels.push_back(centredText(sideLabel(false, tr), {p.x, tube.length - p.y + 6}, 5, true));
-    return m;
 }
 
 SeamRange seamRange(const Dimensions &d) {

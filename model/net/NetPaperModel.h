@@ -2,18 +2,13 @@
 
 #include "model/geometry/ConeDevelopment.h"
 #include "model/net/Net.h"
+#include "model/net/NetMarks.h"
 #include "model/text/Text.h"
 
 #include <vector>
 
 // The parts of the paper model that the net adds to the development, each
 // drawn about its part's own origin (mm).
-
-// Ticks and their numbers, or any other printed marks with their captions.
-struct MarkDrawing {
-    std::vector<Polyline> ticks;
-    std::vector<NetText> labels;
-};
 
 // Glue tabs on the tube along one meeting line: cut along `cuts` (each the
 // three outer sides of a tab), fold along `folds` (the tab's foot on the line).
@@ -25,16 +20,6 @@ struct TabDrawing {
 // The tube's tabs along the meeting lines of one side (front or back), going
 // towards the tube's middle, the part that lies inside the cone.
 TabDrawing meetingTabs(const TubeDevelopment &tube, bool front);
-
-// The cylinder's angles (radians) of the match marks: every 30 degrees where
-// the meeting curve exists. Mark k is numbered k + 1.
-std::vector<int> markNumbers(const Dimensions &d);
-double markAngle(int number);
-
-// The numbered match marks on both holes with their labels 前 and 後.
-MarkDrawing holeMarks(const Dimensions &d, const ConeDevelopment &cone, const Translator &tr);
-// The same marks on the tube's two meeting lines.
-MarkDrawing tubeMarks(const Dimensions &d, const TubeDevelopment &tube, const Translator &tr);
 
 // The seam, the cut of the cone's side, moved round the cone by an azimuth
 // (degrees, towards the back): the range it may take so that it passes

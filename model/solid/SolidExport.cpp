@@ -45,9 +45,32 @@ Point3 frontPoint(const Dimensions &d, double t) {
     return {p.x, p.y, p.z};
 }
 
+// A gap narrower than this (mm) between the cylinder and the cone's side is
+// the cylinder touching the side: single-precision files hold the cone's
+// lengths to about 3e-5 mm and could not keep the two surfaces apart.
+constexpr double touchingGap = 1e-4;
+
+// The band where the cylinder sticks out of the cone's side, or, where it
+// touches the side, the band of no width at the angle of the touching points.
+// The cylinder comes nearest the side at t = a + pi/2, a the half apex
+// angle, where the cone is wider than the cylinder by
+// (H - h) R / H - r L / H, L the side's length.
+SideBand meshBand(const Dimensions &d) {
+    SideBand band = sideBand(d);
+    const double L = std::hypot(d.coneRadius, d.coneHeight);
+    const double gap =
+        ((d.coneHeight - d.cylHeight) * d.coneRadius - d.cylRadius * L) / d.coneHeight;
+    if (!band.present && gap < touchingGap) {
+        band.present = true;
+        band.from = band.to = std::atan(d.coneRadius / d.coneHeight) + pi / 2;
+    }
+    return band;
+}
+
 // The stretches of the angle t within 0 .. pi where the cone's side meets the
-// cylinder: all of it, or, where the cylinder sticks out, the stretch below
-// the band and the one above it unless the band reaches the apex.
+// cylinder: all of it, or, where the cylinder sticks out or touches the side,
+// the stretch below the band and the one above it unless the band reaches
+// the apex.
 struct Stretch {
     double from = 0;
     double to = 0;
@@ -56,7 +79,7 @@ struct Stretch {
 };
 
 std::vector<Stretch> stretches(const Dimensions &d) {
-    const SideBand band = sideBand(d);
+    const SideBand band = meshBand(d);
     if (!band.present)
         return {{0, pi, false, false}};
     std::vector<Stretch> out{{0, band.from, true, false}};
@@ -148,11 +171,14 @@ public:
 };
 
 // The arc of the cone's ring at height y and radius rho from `first` (at
-// azimuth a0) to `last` (at a1), with points between at most a step apart.
+// azimuth a0) to `last` (at a1), with points between at most a step apart and
+// at least one: a single chord would lie on the bore's chord between the same
+// two points, and the cross-section there would have no area.
 Arc ringArc(Builder &b, double y, double rho, int first, double a0, int last, double a1,
             double step) {
     Arc arc;
-    const int n = std::max(1, static_cast<int>(std::ceil((a1 - a0) / step - 1e-9)));
+    const int least = first == last ? 1 : 2;
+    const int n = std::max(least, static_cast<int>(std::ceil((a1 - a0) / step - 1e-9)));
     arc.index.push_back(first);
     arc.azimuth.push_back(a0);
     for (int i = 1; i < n; ++i) {
@@ -371,8 +397,13 @@ void putCount(std::string &out, std::uint32_t n) {
 
 std::vector<double> meetingAngles(const Dimensions &d) {
     std::vector<double> angles;
-    for (const Stretch &s : stretches(d))
-        appendAngles(d, s, angles);
+    for (const Stretch &s : stretches(d)) {
+        std::vector<double> stretch;
+        appendAngles(d, s, stretch);
+        // A band of no width ends one stretch where the next begins.
+        const bool joined = !angles.empty() && angles.back() == stretch.front();
+        angles.insert(angles.end(), stretch.begin() + (joined ? 1 : 0), stretch.end());
+    }
     return angles;
 }
 

@@ -29,21 +29,24 @@ constexpr double solidChordTolerance = 0.05;
 
 // The bodies of `part`: the cone with its two holes and the bore, which falls
 // apart into the piece below the band and the one above it where the
-// cylinder sticks out; the tube as long as on the net (the cone's depth at its
+// cylinder sticks out, and where it touches the cone's side into the piece
+// below and the one above the two touching points, which the two share; the
+// tube as long as on the net (the cone's depth at its
 // lowest line plus r at either end). Both: the cone's bodies, then the tube.
 std::vector<ClosedMesh> solidBodies(const Dimensions &d, SolidPart part);
 
 // The cylinder's angles t (radians, 0 the lowest line, up to pi the highest)
 // at which the meshes meet the two meeting curves: the band's ends where the
-// cylinder sticks out, and close enough that the chords between neighbours
+// cylinder sticks out, the touching points' angle where it touches the
+// cone's side, and close enough that the chords between neighbours
 // keep to the tolerance on both curves.
 std::vector<double> meetingAngles(const Dimensions &d);
 
 // The two meeting curves as polylines through the points of meetingAngles
 // and their mirrors 2 pi - t: the front curve (z > 0), then the back one.
 // Each is one closed line (its last point its first), or, where the cylinder
-// sticks out, a line below the band and one above it, whose ends meet the
-// other curve's in the plane z = 0.
+// sticks out or touches the side, a line below the band and one above it,
+// whose ends meet the other curve's in the plane z = 0.
 std::vector<std::vector<Point3>> meetingCurves(const Dimensions &d);
 
 // The bodies as a binary STL file (little-endian, single-precision lengths

@@ -1,5 +1,6 @@
 // The PDF of the net: A4 sheets, turned and counted as planned; its text as
-// drawn.
+// drawn, and the room its labels are given holding their ink.
+#include "model/net/NetLabels.h"
 #include "model/net/NetOrdinates.h"
 #include "model/net/NetPages.h"
 #include "model/text/NumberText.h"
@@ -9,6 +10,9 @@
 #include "ui/Language.h"
 #include "ui/QtTranslator.h"
 
+#include <QFont>
+#include <QFontInfo>
+#include <QPainterPath>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -126,4 +130,34 @@ TEST(NetPdf, PaperModelTextReadsBack) {
     // The table's first tube ordinate, to 0.1 mm.
     const auto rows = ordinateRows(net.dimensions, 12);
     EXPECT_NE(text.find(fixedText(*rows[0].tubeFront, 1)), std::string::npos);
+}
+
+// The box the core keeps clear for a label holds what the fonts of the
+// window and of the PDF pages ink for it, regular and bold.
+TEST(NetLabelInk, TextBoxesHoldTheFontsInk) {
+    const char *const texts[] = {"1", "4", "7", "10", "11", "12", "前", "後", "front", "back"};
+    for (const char *family : {"Noto Sans CJK JP", "IPAPGothic"}) {
+        for (const bool bold : {false, true}) {
+            QFont font(QString::fromUtf8(family));
+            font.setPixelSize(100);
+            font.setBold(bold);
+            ASSERT_EQ(QFontInfo(font).family(), QString::fromUtf8(family))
+                << "scripts/setup.sh installs the fonts";
+            for (const char *text : texts) {
+                SCOPED_TRACE(std::string(family) + (bold ? " bold " : " ") + text);
+                QPainterPath path;
+                path.addText(0, 0, font, QString::fromUtf8(text));
+                const QRectF ink = path.boundingRect();
+                NetText label;
+                label.text = text;
+                label.size = 100;
+                label.bold = bold;
+                const Box box = textBox(label);
+                EXPECT_GE(ink.left(), box.left);
+                EXPECT_LE(ink.right(), box.right);
+                EXPECT_GE(ink.top(), box.top);
+                EXPECT_LE(ink.bottom(), box.bottom);
+            }
+        }
+    }
 }

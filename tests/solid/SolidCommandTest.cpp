@@ -1,14 +1,17 @@
 // `tobrane --solid`: the real program run with no display, good and bad
 // invocations with their exit status, their message and the file they leave;
-// the 3MF read back with lib3mf holds the very meshes of the core, closed.
+// the 3MF read back with lib3mf holds the very meshes of the core, closed;
+// admesh finds the STL's bodies closed, also where the cylinder touches the
+// cone's side or sticks out.
 #include "model/solid/SolidExport.h"
+#include "tests/model/ClosedMeshCheck.h"
+#include "tests/support/Admesh.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ProgramRun.h"
 
 #include <Model/COM/NMR_DLLInterfaces.h>
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -105,18 +108,6 @@ std::vector<ClosedMesh> read3mf(std::string bytes) {
     return meshes;
 }
 
-// Every edge run through once each way.
-bool closedAndOriented(const ClosedMesh &m) {
-    std::map<std::pair<int, int>, int> runs;
-    for (const auto &t : m.triangles)
-        for (int i = 0; i < 3; ++i)
-            ++runs[{t[i], t[(i + 1) % 3]}];
-    for (const auto &[edge, count] : runs)
-        if (count != 1 || !runs.count({edge.second, edge.first}))
-            return false;
-    return true;
-}
-
 TEST(SolidCommand, ThreeMfReadsBackAsTheCoresClosedBodies) {
     const struct {
         const char *part;
@@ -135,10 +126,51 @@ TEST(SolidCommand, ThreeMfReadsBackAsTheCoresClosedBodies) {
         for (std::size_t i = 0; i < made.size(); ++i) {
             EXPECT_EQ(read[i].vertices.size(), made[i].vertices.size());
             EXPECT_EQ(read[i].triangles, made[i].triangles);
-            EXPECT_TRUE(closedAndOriented(read[i]));
+            EXPECT_EQ(mesh_check::manifoldFault(read[i]), "");
             // Upright: the model's height is the file's z.
             EXPECT_FLOAT_EQ(read[i].vertices[5].z, made[i].vertices[5].y);
         }
+    }
+}
+
+// The cone's bodies as the program writes them, in both kinds of file: as
+// many parts as bodies, nothing for admesh to repair in the STL, and every
+// body of the 3MF a closed 2-manifold.
+TEST(SolidCommand, FilesHoldClosedBodiesAtTheEdgeSets) {
+    const struct {
+        const char *name;
+        const char *params;
+        int bodies;
+    } sets[] = {
+        {"start-up values", "130,260,115,55", 1},
+        {"tangent to the side", "75,100,50,30", 2},
+        {"a thousandth inside tangency", "75,100,50,29.999", 1},
+        {"sticking out", "130,260,115,70", 2},
+        {"touching the base and sticking out", "150,300,100,100", 2},
+    };
+    for (const auto &set : sets) {
+        SCOPED_TRACE(set.name);
+        const ScratchRun r =
+            runInScratch(TOBRANE_EXECUTABLE, "solid-edge", "folder",
+                         {"--solid", "DIR/cone.stl", "--part", "cone", "--params", set.params},
+                         testing::UnitTest::GetInstance()->random_seed());
+        ASSERT_EQ(r.outcome.status, 0) << r.outcome.err;
+        const admesh::Report report = admesh::check(r.dir / "cone.stl");
+        removeScratch(r);
+        ASSERT_TRUE(report.ran) << "admesh (scripts/setup.sh installs it): " << report.text;
+        EXPECT_EQ(report.value("Number of parts"), set.bodies) << report.text;
+        for (const char *label : admesh::repairs)
+            EXPECT_EQ(report.value(label), 0) << label << "\n" << report.text;
+
+        const Invocation c{
+            "3mf",      {"--solid", "DIR/cone.3mf", "--part", "cone", "--params", set.params},
+            0,          "",
+            "cone.3mf", "PK"};
+        const std::vector<ClosedMesh> read =
+            read3mf(checkInvocation(TOBRANE_EXECUTABLE, c, "solid", "folder"));
+        EXPECT_EQ(static_cast<int>(read.size()), set.bodies);
+        for (const ClosedMesh &body : read)
+            EXPECT_EQ(mesh_check::manifoldFault(body), "");
     }
 }
 

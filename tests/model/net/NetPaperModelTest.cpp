@@ -8,6 +8,7 @@
 #include "model/net/NetPages.h"
 #include "model/net/NetSvg.h"
 #include "model/parameters/Validation.h"
+#include "tests/model/NetLabelCheck.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/PaperMeasures.h"
 
@@ -282,6 +283,52 @@ TEST_P(PaperModel, SheetsCarryCalibrationAndMarksInPairs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, PaperModel, testing::ValuesIn(paperCases),
+                         [](const auto &p) { return caseName(p); });
+
+// The match numbers and the names stand where they can be read: off the cut
+// lines, the tabs, the ticks and each other, on the paper, each number
+// nearer a tick of its own than any other (tests/model/NetLabelCheck.h).
+struct LabelCase {
+    const char *name;
+    Dimensions d;
+    double thickness = 0;
+    double seam = 0;
+};
+
+const LabelCase labelCases[] = {
+    // The tube's mark 1 stands on its left edge.
+    {"start-up values", {130, 260, 115, 55}},
+    {"start-up values, thick sheet", {130, 260, 115, 55}, 3},
+    {"start-up values, seam at the end of its range", {130, 260, 115, 55}, 0, 33},
+    // Marks 4 and 5, and 9 and 10, crowd where the holes turn sharply.
+    {"crowded marks of a thin cylinder sticking out", {69.9, 282.1, 220, 15.1}},
+    {"crowded marks, thick sheet", {69.9, 282.1, 220, 15.1}, 1.5},
+    {"r = 70 sticks out", {130, 260, 115, 70}},
+    {"r = 70 sticks out, thick sheet", {130, 260, 115, 70}, 3},
+    // The front and the back hole all but meet: one number serves both.
+    {"holes nearly meet near the apex", {54.3, 294.4, 238.2, 10.2}},
+    // The hole all but reaches the base.
+    {"hole near the base", {80, 293.6, 44.3, 42.3}},
+    {"seam beside the holes of a thin cylinder", {139.6, 249, 15.7, 11.1}, 0, 84},
+};
+
+void PrintTo(const LabelCase &c, std::ostream *out) {
+    *out << c.name;
+}
+
+class NetLabels : public testing::TestWithParam<LabelCase> {};
+
+TEST_P(NetLabels, StandClearOfLinesAndEachOther) {
+    const LabelCase &c = GetParam();
+    ASSERT_EQ(validate(c.d).refusal, Refusal::None);
+    NetOptions o = paperModelOptions();
+    o.thickness = c.thickness;
+    o.seam = c.seam;
+    const Net net = buildNet(c.d, o);
+    EXPECT_EQ(label_check::labelFaults(net, meanSurface(c.d, c.thickness)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, NetLabels, testing::ValuesIn(labelCases),
                          [](const auto &p) { return caseName(p); });
 
 // The mean surface of sheet material: the tube is developed at r + t/2, the

@@ -7,6 +7,9 @@
 #include "model/geometry/ConeDevelopment.h"
 #include "model/parameters/Startup.h"
 #include "model/parameters/Validation.h"
+#include "tests/model/ClosedMeshCheck.h"
+#include "tests/model/SolidVolumes.h"
+#include "tests/support/Admesh.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +21,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
-#include <utility>
 
 namespace {
-
-constexpr double pi = 3.14159265358979323846;
 
 struct SolidCase {
     const char *name;
@@ -40,42 +39,22 @@ const SolidCase cases[] = {
     {"largest cone, sticking out", {150, 300, 110, 90}, 2},
     {"band reaches the apex", {150, 120, 70, 50}, 1},
     {"largest parameters, touching the base", {150, 300, 100, 100}, 2},
+    // r = (H - h) R / sqrt(R^2 + H^2): the cylinder touches the cone's side
+    // at two points, where the piece below meets the one above.
+    {"tangent to the side", {75, 100, 50, 30}, 2},
+    {"tangent to the side, largest cone", {150, 200, 100, 60}, 2},
+    {"a hundredth inside tangency", {75, 100, 50, 29.99}, 1},
+    {"a thousandth inside tangency", {75, 100, 50, 29.999}, 1},
+    {"a hundredth past tangency", {75, 100, 50, 30.01}, 2},
 };
 
 class SolidExport : public testing::TestWithParam<SolidCase> {};
 
-Point3 minus(const Point3 &a, const Point3 &b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-Point3 cross(const Point3 &a, const Point3 &b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-double dot(const Point3 &a, const Point3 &b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
-// Six times the signed volume the mesh encloses: positive when its triangles
-// face outward.
-double signedVolume(const ClosedMesh &m) {
-    double six = 0;
-    for (const auto &t : m.triangles)
-        six += dot(m.vertices[t[0]], cross(m.vertices[t[1]], m.vertices[t[2]]));
-    return six / 6;
-}
-
-// Every edge run through once each way: by exactly two triangles, which
-// agree on the mesh's sense.
-void expectClosedAndOriented(const ClosedMesh &m) {
-    std::map<std::pair<int, int>, int> runs;
-    for (const auto &t : m.triangles)
-        for (int i = 0; i < 3; ++i)
-            ++runs[{t[i], t[(i + 1) % 3]}];
-    for (const auto &[edge, count] : runs) {
-        ASSERT_EQ(count, 1) << "edge " << edge.first << "-" << edge.second;
-        const auto back = runs.find({edge.second, edge.first});
-        ASSERT_TRUE(back != runs.end()) << "open edge " << edge.first << "-" << edge.second;
-    }
-}
+using mesh_check::cross;
+using mesh_check::dot;
+using mesh_check::manifoldFault;
+using mesh_check::minus;
+using mesh_check::signedVolume;
 
 // The largest distance of a vertex from the surfaces it may lie on: the
 // cone's side and base and the cylinder's side.
@@ -87,29 +66,6 @@ double offSurfaces(const Dimensions &d, const Point3 &p) {
     return std::min({side, base, tube});
 }
 
-// The area of the cone's cross-section at height y that lies inside the
-// cylinder: the disc of radius rho less everything beyond |x| = X.
-double commonArea(double rho, double X) {
-    if (X >= rho)
-        return pi * rho * rho;
-    return 2 * (X * std::sqrt(rho * rho - X * X) + rho * rho * std::asin(X / rho));
-}
-
-// The volume common to the cone and the cylinder, by Simpson's rule over the
-// cylinder's angle t, with y = h - r cos t (which smooths the ends).
-double commonVolume(const Dimensions &d) {
-    const int n = 20000;
-    double sum = 0;
-    for (int i = 0; i <= n; ++i) {
-        const double t = pi * i / n;
-        const double y = d.cylHeight - d.cylRadius * std::cos(t);
-        const double rho = (d.coneHeight - y) * d.coneRadius / d.coneHeight;
-        const double weight = i == 0 || i == n ? 1 : (i % 2 ? 4 : 2);
-        sum += weight * commonArea(rho, d.cylRadius * std::sin(t)) * d.cylRadius * std::sin(t);
-    }
-    return sum * (pi / n) / 3;
-}
-
 TEST_P(SolidExport, ConeBodiesAreClosedOutwardAndHoldTheRightVolume) {
     const Dimensions &d = GetParam().d;
     ASSERT_EQ(validate(d).refusal, Refusal::None);
@@ -117,20 +73,14 @@ TEST_P(SolidExport, ConeBodiesAreClosedOutwardAndHoldTheRightVolume) {
     ASSERT_EQ(static_cast<int>(bodies.size()), GetParam().conePieces);
     double volume = 0;
     for (const ClosedMesh &body : bodies) {
-        expectClosedAndOriented(body);
-        for (const auto &t : body.triangles) {
-            const Point3 n = cross(minus(body.vertices[t[1]], body.vertices[t[0]]),
-                                   minus(body.vertices[t[2]], body.vertices[t[0]]));
-            ASSERT_GT(std::sqrt(dot(n, n)) / 2, 1e-6) << "degenerate triangle";
-        }
+        ASSERT_EQ(manifoldFault(body), "");
         for (const Point3 &p : body.vertices)
             ASSERT_LT(offSurfaces(d, p), 1e-9) << p.x << " " << p.y << " " << p.z;
         const double v = signedVolume(body);
         EXPECT_GT(v, 0);
         volume += v;
     }
-    const double cone = pi * d.coneRadius * d.coneRadius * d.coneHeight / 3;
-    const double expected = cone - commonVolume(d);
+    const double expected = solid_volumes::boredCone(d);
     EXPECT_NEAR(volume / expected, 1, 1e-3) << volume << " vs " << expected;
 }
 
@@ -141,10 +91,8 @@ TEST_P(SolidExport, TubeIsClosedWithTheCylindersVolume) {
     ASSERT_EQ(tube.size(), 1u);
     ASSERT_EQ(static_cast<int>(both.size()), GetParam().conePieces + 1);
     EXPECT_EQ(both.back().triangles, tube.front().triangles);
-    expectClosedAndOriented(tube.front());
-    const double r = d.cylRadius;
-    const double length = 2 * ((d.coneHeight - d.cylHeight + r) * d.coneRadius / d.coneHeight + r);
-    EXPECT_NEAR(signedVolume(tube.front()) / (pi * r * r * length), 1, 1e-3);
+    ASSERT_EQ(manifoldFault(tube.front()), "");
+    EXPECT_NEAR(signedVolume(tube.front()) / solid_volumes::tube(d), 1, 1e-3);
 }
 
 // The chords of the meeting curves keep to the tolerance: the true curve's
@@ -175,12 +123,13 @@ TEST_P(SolidExport, MeetingCurvesKeepToTheChordTolerance) {
 
 // The lines the solid view draws: on the cone's side and on the cylinder's
 // at once, one closed line a curve, or two open ones where the cylinder
-// sticks out.
+// sticks out or touches the side.
 TEST_P(SolidExport, MeetingCurvesLieOnBothSurfaces) {
     const Dimensions &d = GetParam().d;
     const std::vector<std::vector<Point3>> lines = meetingCurves(d);
-    const bool band = sideBand(d).present;
-    ASSERT_EQ(lines.size(), band ? (GetParam().conePieces == 2 ? 4u : 2u) : 2u);
+    const bool inPieces = GetParam().conePieces == 2;
+    const bool band = sideBand(d).present || inPieces;
+    ASSERT_EQ(lines.size(), inPieces ? 4u : 2u);
     for (const std::vector<Point3> &line : lines) {
         for (const Point3 &p : line) {
             const double rho = (d.coneHeight - p.y) * d.coneRadius / d.coneHeight;
@@ -231,38 +180,20 @@ TEST(SolidStl, HoldsEveryTriangleTurnedUpright) {
     EXPECT_EQ(z, static_cast<float>(p.z));
 }
 
-// admesh's report of a file: the value after "label" on its line.
-int reported(const std::string &report, const std::string &label) {
-    const std::size_t at = report.find(label);
-    if (at == std::string::npos)
-        return -1;
-    const std::size_t colon = report.find(':', at);
-    return std::atoi(report.c_str() + colon + 1);
-}
-
 TEST(SolidStl, AdmeshFindsNothingToRepair) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path();
     for (const SolidCase &c : cases) {
         for (const SolidPart part : {SolidPart::Cone, SolidPart::Cylinder}) {
             const std::filesystem::path file = dir / "tobrane_solid_test.stl";
             std::ofstream(file, std::ios::binary) << binaryStl(solidBodies(c.d, part));
-            const std::string command = "admesh " + file.string() + " 2>&1";
-            FILE *pipe = popen(command.c_str(), "r");
-            ASSERT_NE(pipe, nullptr);
-            std::string report;
-            char buffer[4096];
-            while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-                report.append(buffer, n);
-            const int status = pclose(pipe);
+            const admesh::Report report = admesh::check(file);
             std::filesystem::remove(file);
-            ASSERT_EQ(status, 0) << "admesh (scripts/setup.sh installs it): " << report;
+            ASSERT_TRUE(report.ran) << "admesh (scripts/setup.sh installs it): " << report.text;
             SCOPED_TRACE(std::string(c.name) + (part == SolidPart::Cone ? ", cone" : ", tube"));
             const int bodies = part == SolidPart::Cone ? c.conePieces : 1;
-            EXPECT_EQ(reported(report, "Number of parts"), bodies) << report;
-            for (const char *label :
-                 {"Degenerate facets", "Edges fixed", "Facets removed", "Facets added",
-                  "Facets reversed", "Backwards edges", "Normals fixed"})
-                EXPECT_EQ(reported(report, label), 0) << label << "\n" << report;
+            EXPECT_EQ(report.value("Number of parts"), bodies) << report.text;
+            for (const char *label : admesh::repairs)
+                EXPECT_EQ(report.value(label), 0) << label << "\n" << report.text;
         }
     }
 }
