@@ -334,7 +334,8 @@ void ParameterPanel::changeParameter(int k, std::optional<double> v) {
 }
 
 bool ParameterPanel::setParameters(const Dimensions &d) {
-    if (runTimer->isEnabled())
+    // The run's contacts stay while it is paused, for its stepping.
+    if (m_runGoing)
         return false;
     const std::array<double, Parameters::count> kept = keep(0).values;
     const std::array<double, Parameters::count> knobs = m_knobLeft;
@@ -393,6 +394,7 @@ int ParameterPanel::droppedKnob(const QObject *source, const QMimeData *payload)
 }
 
 void ParameterPanel::lockForRun() {
+    m_runGoing = true;
     drawButton->setEnabled(false);
     for (auto *label : parameterLabels)
         label->setEnabled(false);
@@ -403,6 +405,7 @@ void ParameterPanel::lockForRun() {
 }
 
 void ParameterPanel::unlockAfterRun() {
+    m_runGoing = false;
     piercedConePicture->hide();
     parameterDiagram->show();
     for (auto *label : parameterLabels)

@@ -66,7 +66,8 @@ public:
 
     // All four parameters at once, as one change on the panel: shown, the
     // knobs placed and redrawn, or all put back when the redraw refuses them.
-    // True when they were taken; false when refused or a run is going.
+    // True when they were taken; false when refused or a run is going,
+    // paused too.
     bool setParameters(const Dimensions &d);
 
     // Left of knob k in layout units, as kept (not read back from pixels).
@@ -180,5 +181,7 @@ private:
     std::optional<std::pair<int, Kept>> m_lastClick;
     QPointer<QLineEdit> m_editor;
     QLabel *m_dragValue = nullptr;
+    // From lockForRun to unlockAfterRun: a run is going, ticking or paused.
+    bool m_runGoing = false;
     int m_draggedKnob = -1;
 };

@@ -12,6 +12,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -303,4 +304,42 @@ TEST(Program, GoingDuringARunReachesNothingGone) {
     });
     program.reset();
     EXPECT_TRUE(reached);
+}
+
+// A paused run is a run still going: a set of ファイル → 例題 or 初期値に戻す
+// leaves the parameters and the run's contacts as they are, and the stepping
+// goes on over them (here in the extraction).
+TEST(Program, ASetChosenWhileARunIsPausedIsRefused) {
+    struct Case {
+        const char *name;
+        std::function<QAction *(Program &)> entry;
+    };
+    const Case cases[] = {
+        {"example", [](Program &p) { return p.menus.examplesMenu->actions().value(1); }},
+        {"start-up values", [](Program &p) { return p.menus.defaultsAction; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        StartedProgram p;
+        Program &program = p.program;
+        program.config.setParameters({120, 250, 100, 40});
+        program.config.drawButton->click();
+        for (int i = 0; i < 200; ++i)
+            ASSERT_TRUE(p.test.timers.created.at(0)->tick());
+        program.draw.stopButton()->click();
+        ASSERT_EQ(program.model.run.runPhase, RunPhase::Extraction);
+        ASSERT_TRUE(program.model.run.paused);
+        const std::size_t contacts = program.model.results.contacts.size();
+        const int at = program.model.run.runIndex;
+        QAction *entry = c.entry(program);
+        ASSERT_NE(entry, nullptr);
+        entry->trigger();
+        EXPECT_EQ(program.model.parameters.coneRadius, 120);
+        EXPECT_EQ(program.model.parameters.cylRadius, 40);
+        EXPECT_EQ(program.model.results.contacts.size(), contacts);
+        program.draw.stepBackButton()->click();
+        program.draw.stepForwardButton()->click();
+        program.draw.stepForwardButton()->click();
+        EXPECT_EQ(program.model.run.runIndex, at - 1);
+    }
 }
