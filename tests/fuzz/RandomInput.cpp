@@ -110,7 +110,7 @@ void RandomInput::step() {
         {10, &RandomInput::clickButton},  {4, &RandomInput::openWindow},
         {4, &RandomInput::closeWindow},   {3, &RandomInput::placeWindow},
         {10, &RandomInput::tick},         {2, &RandomInput::chooseView},
-        {4, &RandomInput::chooseAnswers},
+        {4, &RandomInput::chooseAnswers}, {3, &RandomInput::runToAnalysis},
     };
     int total = 0;
     for (const Kind &k : kinds)
@@ -431,6 +431,27 @@ void RandomInput::tick() {
     if (m_trace)
         std::fprintf(stderr, "%ld tick %d\n", m_budget.stepsTaken, n);
     for (int i = 0; i < n && timer->tick(); ++i) {
+    }
+}
+
+void RandomInput::runToAnalysis() {
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget())
+        return;
+    Program &p = m_program;
+    QPushButton *const analyses[] = {p.draw.graphButton(), p.draw.questionButton(),
+                                     p.draw.saveButton(), p.config.saveButton};
+    QPushButton *analysis = analyses[below(int(std::size(analyses)))];
+    if (analysis->isEnabled()) {
+        trace("analysis", analysis);
+        analysis->click();
+        return;
+    }
+    if (!p.config.drawButton->isEnabled())
+        return;
+    trace("whole run", p.config.drawButton);
+    p.config.drawButton->click();
+    ManualTimer *timer = m_test.timers.created.front();
+    for (int i = 0; i < 1000 && timer->tick(); ++i) {
     }
 }
 

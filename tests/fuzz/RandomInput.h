@@ -35,7 +35,8 @@ struct InputBudget {
 // the menus' entries and the windows' buttons, windows closed by the window
 // manager, moved, resized, minimised and shown full screen, the layout, the
 // scale and the language switched, the run's and the knobs' timers ticked and
-// the dialogs' answers chosen anew. Input goes where a user's could: to an
+// the dialogs' answers chosen anew; now and then a whole run and the windows
+// its end offers. Input goes where a user's could: to an
 // open popup, to a modal dialog while it blocks the other windows. The
 // program's quit ends the event loop; so does the budget, spent.
 class RandomInput : public QObject {
@@ -63,6 +64,8 @@ private:
     void tick();
     void chooseView();
     void chooseAnswers();
+    // A run from "draw" to its end, or one of the windows a run's end offers.
+    void runToAnalysis();
 
     // The shown windows a user's input reaches: an open popup, else a modal
     // dialog, else every shown window.
