@@ -8,12 +8,15 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpontaneKeyEvent>
 #include <QTimer>
+#include <QUrl>
 #include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
@@ -111,6 +114,7 @@ void RandomInput::step() {
         {4, &RandomInput::closeWindow},   {3, &RandomInput::placeWindow},
         {10, &RandomInput::tick},         {2, &RandomInput::chooseView},
         {4, &RandomInput::chooseAnswers}, {3, &RandomInput::runToAnalysis},
+        {1, &RandomInput::dropFile},
     };
     int total = 0;
     for (const Kind &k : kinds)
@@ -453,6 +457,27 @@ void RandomInput::runToAnalysis() {
     ManualTimer *timer = m_test.timers.created.front();
     for (int i = 0; i < 1000 && timer->tick(); ++i) {
     }
+}
+
+void RandomInput::dropFile() {
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget())
+        return;
+    QWidget *window = anyWindow();
+    if (!window)
+        return;
+    const char *const names[] = {"set.tobrane", "picture.png", "missing.tobrane", "."};
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(m_folder + QLatin1Char('/') +
+                                      QString::fromLatin1(names[below(int(std::size(names)))]))});
+    const QPoint at = pointIn(window);
+    trace("drop", window, at);
+    QPointer<QWidget> target = window;
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    if (!target)
+        return;
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
 }
 
 void RandomInput::chooseView() {

@@ -34,11 +34,11 @@ struct InputBudget {
 // clicks, double clicks and drags on any control, keys, typing and the wheel,
 // the menus' entries and the windows' buttons, windows closed by the window
 // manager, moved, resized, minimised and shown full screen, the layout, the
-// scale and the language switched, the run's and the knobs' timers ticked and
-// the dialogs' answers chosen anew; now and then a whole run and the windows
-// its end offers. Input goes where a user's could: to an
-// open popup, to a modal dialog while it blocks the other windows. The
-// program's quit ends the event loop; so does the budget, spent.
+// scale and the language switched, the run's and the knobs' timers ticked,
+// the dialogs' answers chosen anew, files dropped on the windows; now and
+// then a whole run and the windows its end offers. Input goes where a user's
+// could: to an open popup, to a modal dialog while it blocks the other
+// windows. The program's quit ends the event loop; so does the budget, spent.
 class RandomInput : public QObject {
 public:
     RandomInput(Program &program, TestPlatform &test, std::mt19937_64 &random,
@@ -66,6 +66,9 @@ private:
     void chooseAnswers();
     // A run from "draw" to its end, or one of the windows a run's end offers.
     void runToAnalysis();
+    // A parameter file, a file of another kind, a missing one or a folder
+    // dropped on a window.
+    void dropFile();
 
     // The shown windows a user's input reaches: an open popup, else a modal
     // dialog, else every shown window.
