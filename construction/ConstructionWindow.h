@@ -11,8 +11,8 @@
 #include <optional>
 
 class ConstructionView;
-class QCheckBox;
 class QAction;
+class QCheckBox;
 class QLabel;
 class QMenu;
 class QPushButton;
