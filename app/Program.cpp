@@ -18,7 +18,6 @@
 #include "ui/Language.h"
 #include "ui/Layout.h"
 #include "ui/QtTranslator.h"
-#include "views/SceneWiring.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -48,18 +47,23 @@ QSize frameMargins(const QWidget &window) {
 
 Program::Program(Platform &seams)
     : platform(seams), config(model.parameters, seams), graph(model),
-      quiz(model, seams,
-           [this](bool enabled) { draw.enableRunButton(RunButton::Question, enabled); }),
-      fileExport(model, seams), net(seams), help(seams), scene(model, seams, config, draw, draw2,
-                                                               [this] {
-                                                                   quiz.closeAll();
-                                                                   graph.close();
-                                                               }),
+      quiz(model, seams, [this](bool enabled) { enableQuestionButton(enabled); }),
+      fileExport(model, seams), net(seams), help(seams),
+      scene(model, seams, config, draw, draw2, [this] { closeAnalysisWindows(); }),
       pictures(seams, [this] { return model.parameters.dimensions(); }), solidSaving(seams),
       lessonFiles(
           seams, &config, menus.recentMenu, [this] { return model.parameters.dimensions(); },
           [this](const Dimensions &d) { return openSet(d); }) {
     wire();
+}
+
+void Program::closeAnalysisWindows() {
+    quiz.closeAll();
+    graph.close();
+}
+
+void Program::enableQuestionButton(bool enabled) {
+    draw.enableRunButton(RunButton::Question, enabled);
 }
 
 void Program::wire() {
@@ -86,7 +90,6 @@ void Program::wire() {
                      [this] { construction.open(model.parameters.dimensions()); });
     QObject::connect(menus.solidAction, &QAction::triggered,
                      [this] { solidSaving.save(&config, model.parameters.dimensions()); });
-    connectRun(scene, config, draw);
     wireMenu();
     wireLessonFiles();
     // V and S come from the model: their tool tips are written again in the

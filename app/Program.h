@@ -20,10 +20,13 @@
 #include "views/FrontViewWindow.h"
 #include "views/PlanSideWindow.h"
 #include "views/ScenePresenter.h"
+#include "views/SceneWiring.h"
 
 // The whole program: the one ModelState, the three windows that live from
 // start-up to the end, the windows opened on demand, and the wiring between
 // them.
+// Each member is declared after what it refers to, a wiring after both of its
+// ends, so that the members go in an order in which none reaches one gone.
 class Program {
 public:
     explicit Program(Platform &seams);
@@ -80,6 +83,9 @@ public:
     // The scene in the two views, and the views' side of every reset (then
     // the analysis windows closed).
     ScenePresenter scene;
+    // The panel's timer and the plan and side view's run controls to the
+    // scene; gone before the scene goes.
+    RunWiring runWiring{scene, config, draw};
     // The views' context menus and the picture of all views.
     Pictures pictures;
     // The solids saved for 3D printing.
@@ -92,6 +98,9 @@ public:
 
 private:
     void wire();
+    // After a reset of the scene: the graph and the quiz go.
+    void closeAnalysisWindows();
+    void enableQuestionButton(bool enabled);
     void attachPictures();
     // The solid view for the model, with the construction's share when open.
     void showSolid();

@@ -118,6 +118,14 @@ void ConstructionWindow::buildLayout() {
     connect(printButton, &QPushButton::clicked, this, [this] { print(); });
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     nextButton->setFocus();
+
+    // The context menu belongs to the window: closed while it shows, the
+    // window takes the menu with it.
+    m_contextMenu = new QMenu(this);
+    m_contextMenu->setObjectName(QStringLiteral("constructionContextMenu"));
+    m_printAction = m_contextMenu->addAction(QString(), this, [this] { print(); });
+    m_pdfAction = m_contextMenu->addAction(QString(), this, [this] { savePdf(); });
+    m_svgAction = m_contextMenu->addAction(QString(), this, [this] { saveSvg(); });
 }
 
 void ConstructionWindow::retranslate() {
@@ -141,6 +149,9 @@ void ConstructionWindow::retranslate() {
     pdfButton->setText(tr("PDF保存…"));
     svgButton->setText(tr("SVG保存…"));
     closeButton->setText(tr("閉じる"));
+    m_printAction->setText(printButton->text());
+    m_pdfAction->setText(pdfButton->text());
+    m_svgAction->setText(svgButton->text());
     showStep(m_step);
 }
 
@@ -177,11 +188,7 @@ std::size_t ConstructionWindow::writtenStep() const {
 }
 
 void ConstructionWindow::contextMenuEvent(QContextMenuEvent *event) {
-    QMenu menu(this);
-    menu.addAction(printButton->text(), this, [this] { print(); });
-    menu.addAction(pdfButton->text(), this, [this] { savePdf(); });
-    menu.addAction(svgButton->text(), this, [this] { saveSvg(); });
-    menu.exec(event->globalPos());
+    m_contextMenu->popup(event->globalPos());
 }
 
 QString ConstructionWindow::chooseFile(const QString &title, const QString &filter,

@@ -11,8 +11,10 @@
 #include <optional>
 
 class ConstructionView;
+class QAction;
 class QCheckBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QSpinBox;
 struct Platform;
@@ -68,6 +70,11 @@ private:
     void savePdf();
     void print();
 
+    // 印刷…, PDF保存… and SVG保存… on a right click or the Menu key.
+    QMenu *m_contextMenu = nullptr;
+    QAction *m_printAction = nullptr;
+    QAction *m_pdfAction = nullptr;
+    QAction *m_svgAction = nullptr;
     Platform &m_platform;
     QtTranslator m_tr;
     Dimensions m_dimensions;

@@ -23,7 +23,11 @@ PictureMenu::PictureMenu(QWidget *view, std::unique_ptr<PictureSource> source, P
     view->window()->installEventFilter(this);
 }
 
-PictureMenu::~PictureMenu() = default;
+PictureMenu::~PictureMenu() {
+    // Made after the menu in the same view, the context menu is still there:
+    // it goes with the menu.
+    delete contextMenu;
+}
 
 void PictureMenu::retranslate() {
     saveImageAction->setText(tr("画像として保存(&S)…"));

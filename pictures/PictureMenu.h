@@ -11,7 +11,7 @@ class QWidget;
 
 // The context menu of one view, 画像として保存… and 印刷…, opened by a right
 // click on the view and by the Menu key anywhere in its window. It belongs to
-// the view and goes with it.
+// the view and goes with it, its context menu with it.
 class PictureMenu : public QObject {
     Q_OBJECT
 public:

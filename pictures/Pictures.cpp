@@ -36,7 +36,12 @@ bool standsBefore(const PictureMenu *a, const PictureMenu *b) {
 Pictures::Pictures(Platform &platform, std::function<Dimensions()> dimensions)
     : m_platform(platform), m_dimensions(std::move(dimensions)) {}
 
-Pictures::~Pictures() = default;
+Pictures::~Pictures() {
+    // The menus stay in their views, which may outlive the pictures: they go
+    // first, so that none of their entries reaches the pictures gone.
+    for (const QPointer<PictureMenu> &menu : m_menus)
+        delete menu.data();
+}
 
 PictureMenu *Pictures::attach(QWidget *view, std::unique_ptr<PictureSource> source) {
     auto *menu = new PictureMenu(view, std::move(source), *this);

@@ -30,7 +30,7 @@ public:
     Pictures &operator=(const Pictures &) = delete;
 
     // The context menu for `view`, whose picture `source` paints; both go
-    // with the view.
+    // with the view, or with the pictures when they go first.
     PictureMenu *attach(QWidget *view, std::unique_ptr<PictureSource> source);
     // The same for a drawing surface whose name `title` gives in the
     // interface's language, with `extras` of its window beside it in its

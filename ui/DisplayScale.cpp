@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QPointer>
 #include <QToolTip>
+#include <vector>
 
 namespace {
 
@@ -30,13 +32,19 @@ double displayScale() {
 void setDisplayScale(double f) {
     scale = f;
     applyProgramFont();
+    // Every window first: one laid out again may take others with it (the
+    // popup menus of a part it makes anew), which are passed over then.
+    std::vector<QPointer<Form>> forms;
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (auto *form = qobject_cast<Form *>(window))
-            form->applyDisplayScale();
+            forms.emplace_back(form);
         // The windows laid into one window of the program's.
         for (Form *form : window->findChildren<Form *>())
-            form->applyDisplayScale();
+            forms.emplace_back(form);
     }
+    for (const QPointer<Form> &form : forms)
+        if (form)
+            form->applyDisplayScale();
 }
 
 void setProgramFont(const QFont &font) {

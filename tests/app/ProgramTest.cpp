@@ -12,12 +12,15 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -309,4 +312,38 @@ TEST(Program, ASpeedChosenWhilePausedHoldsAfterTheResume) {
         }
     }
     keepRunSpeed(1);
+}
+
+// The program going while a run ticks: once its parts have begun to go, a
+// tick, "stop" or a view's picture menu reaches none of the parts gone. The
+// construction window is among the last to go, after the run's wiring and
+// the pictures.
+TEST(Program, GoingDuringARunReachesNothingGone) {
+    TestPlatform test;
+    auto program = std::make_unique<Program>(test.platform);
+    program->start();
+    program->menus.constructionAction->trigger();
+    program->config.drawButton->click();
+    ManualTimer &timer = *test.timers.created.at(0);
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(timer.tick());
+    const RunState &run = program->model.run;
+    QPushButton *stop = program->draw.stopButton();
+    const QPointer<QAction> saveImage =
+        program->draw.planSideDrawing()->findChild<QAction *>(QStringLiteral("saveImageAction"));
+    ASSERT_NE(saveImage, nullptr);
+    bool reached = false;
+    QObject::connect(program->construction.window(), &QObject::destroyed, [&] {
+        reached = true;
+        const int at = run.runIndex;
+        timer.tick();
+        EXPECT_EQ(run.runIndex, at) << "a tick went on with the run";
+        stop->click();
+        EXPECT_FALSE(run.paused) << "\"stop\" paused the run";
+        if (saveImage)
+            saveImage->trigger();
+        EXPECT_TRUE(test.dialogs.saves.empty()) << "a picture was to be saved";
+    });
+    program.reset();
+    EXPECT_TRUE(reached);
 }

@@ -23,6 +23,7 @@ struct SceneRig {
     PlanSideWindow draw;
     FrontViewWindow draw2;
     ScenePresenter scene{model, test.platform, panel, draw, draw2};
+    RunWiring wiring{scene, panel, draw};
     RecordingCanvas plan;  // planSideDrawing
     RecordingCanvas front; // frontDrawing
 
@@ -33,7 +34,6 @@ struct SceneRig {
                         draw2.frontDrawing()->innerHeight());
         draw.planSideDrawing()->setTap(&plan);
         draw2.frontDrawing()->setTap(&front);
-        connectRun(scene, panel, draw);
     }
 
     void setParameters(double R, double H, double h, double r) {
