@@ -39,6 +39,55 @@ void Form::setLayoutGeometry(double left, double top, double width, double heigh
     moveTo(left, top);
 }
 
+void Form::setLayoutPlace(double left, double top) {
+    m_sizedByLayout = true;
+    constrainSize();
+    moveTo(left, top);
+}
+
+void Form::setGrowsWhenLaidIn(DrawingSurface *drawing) {
+    m_growing = drawing;
+    drawing->setZoomFollowsSize(true);
+    constrainSize();
+}
+
+void Form::constrainSize() {
+    if (!m_sizedByLayout || !layout())
+        return;
+    if (isWindow() || !m_growing) {
+        if (m_growing)
+            m_growing->setMaximumHeight(QWIDGETSIZE_MAX);
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    } else {
+        layout()->setSizeConstraint(QLayout::SetMinimumSize);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    activateLayouts();
+}
+
+void Form::activateLayouts() {
+    // A layout's cached sizes are dropped only for the layout of the control
+    // that changed, not for the inner layout that holds it.
+    for (QLayout *inner : findChildren<QLayout *>())
+        inner->invalidate();
+    layout()->activate();
+    for (QWidget *control : findChildren<QWidget *>())
+        if (control->layout() && !control->isWindow())
+            control->layout()->activate();
+    for (DrawingSurface *drawing : findChildren<DrawingSurface *>())
+        drawing->layOutAgain();
+}
+
+void Form::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    if (!m_growing || isWindow())
+        return;
+    const GrowingView view = growingView();
+    const double zoom = fittingZoom(view, width(), height());
+    m_growing->setMaximumHeight(
+        std::max(m_growing->minimumSizeHint().height(), qCeil(view.drawingHeight * zoom)));
+}
+
 void Form::moveTo(double left, double top) {
     m_left = left;
     m_top = top;
@@ -86,20 +135,20 @@ void Form::applyDisplayScale() {
     const QSize least = minimumSize() * ratio;
     const QSize wanted = size() * ratio;
     setFont(scaledLayoutFont(this));
-    if (m_laidIn)
-        restoreLaidOutPlaces();
     relayout(this);
-    if (m_laidIn) {
-        m_laidIn = false;
-        startGrowing();
-        growDrawing();
-    } else if (m_width > 0) {
-        setFixedSize(toPixels(m_width), toPixels(m_height));
+    if (m_sizedByLayout && layout()) {
+        activateLayouts();
     } else {
-        if (layout())
-            layout()->setContentsMargins(layout()->contentsMargins() * ratio);
-        setMinimumSize(least);
-        resize(wanted);
+        if (m_width > 0) {
+            setFixedSize(toPixels(m_width), toPixels(m_height));
+        } else {
+            if (layout())
+                layout()->setContentsMargins(layout()->contentsMargins() * ratio);
+            setMinimumSize(least);
+            resize(wanted);
+        }
+        for (DrawingSurface *drawing : findChildren<DrawingSurface *>())
+            drawing->layOutAgain();
     }
     m_scale = scale;
     place();
@@ -148,8 +197,8 @@ void Form::changeEvent(QEvent *event) {
         retranslate();
         emit retranslated();
     }
-    if (event->type() == QEvent::ParentChange && m_growing)
-        isWindow() ? stopGrowing() : startGrowing();
+    if (event->type() == QEvent::ParentChange)
+        constrainSize();
     QWidget::changeEvent(event);
 }
 
@@ -204,95 +253,19 @@ void Form::moveEvent(QMoveEvent *event) {
 
 GrowingView Form::growingView() const {
     const double scale = displayScale();
-    const QRect d = m_laidIn ? m_drawingPlace : m_growing->geometry();
+    // What the layout asks for around the drawing, whatever height the
+    // drawing is held to.
+    const QSize whole = layout()->sizeHint();
+    const QLayoutItem *item = layout()->itemAt(layout()->indexOf(m_growing));
+    const QSize asked = item ? item->sizeHint() : m_growing->sizeHint();
+    const QSize drawing = m_growing->sizeHint();
     GrowingView view;
-    view.drawingWidth = (m_growing->innerWidth() + 2 * DrawingSurface::borderWidth) * scale;
-    view.drawingHeight = (m_growing->innerHeight() + 2 * DrawingSurface::borderWidth) * scale;
-    view.fixedWidth = toPixels(m_width) - d.width();
-    view.fixedHeight = toPixels(m_height) - d.height();
+    view.drawingWidth = drawing.width();
+    view.drawingHeight = drawing.height();
+    view.fixedWidth = whole.width() - asked.width();
+    view.fixedHeight = whole.height() - asked.height();
     view.shortSide = std::min(m_growing->innerWidth(), m_growing->innerHeight()) * scale;
-    // The controls below stay centred under the drawing: as wide as the
-    // farthest of them reaches from its centre, on either side.
-    const double centre = d.left() + d.width() / 2.0;
-    double reach = 0;
-    const auto reachOf = [&](const QRect &r) {
-        if (r.top() >= d.top() + d.height())
-            reach = std::max({reach, centre - r.left(), r.left() + r.width() - centre});
-    };
-    if (m_laidIn) {
-        for (const LaidOutPlace &laidOut : m_laidOutPlaces)
-            reachOf(laidOut.place);
-    } else {
-        for (const QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (control != m_growing && !control->isWindow())
-                reachOf(control->geometry());
-    }
-    view.leastWidth = 2 * reach + view.fixedWidth;
+    // What does not grow, the drawing at its least: the controls below it.
+    view.leastWidth = layout()->minimumSize().width();
     return view;
-}
-
-void Form::takeLaidOutPlaces() {
-    m_laidOutPlaces.clear();
-    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (control != m_growing && !control->isWindow())
-            m_laidOutPlaces.push_back({control, control->geometry()});
-    m_drawingPlace = m_growing->geometry();
-}
-
-void Form::restoreLaidOutPlaces() {
-    for (const LaidOutPlace &laidOut : m_laidOutPlaces)
-        if (laidOut.control)
-            laidOut.control->setGeometry(laidOut.place);
-    m_growing->setGeometry(m_drawingPlace);
-    m_growing->setZoom(1);
-}
-
-void Form::startGrowing() {
-    if (m_laidIn)
-        return;
-    takeLaidOutPlaces();
-    m_laidIn = true;
-    const GrowingView view = growingView();
-    setMinimumSize(qCeil(viewWidth(view, leastZoom)), qCeil(viewHeight(view, leastZoom)));
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-}
-
-void Form::stopGrowing() {
-    if (!m_laidIn)
-        return;
-    m_laidIn = false;
-    restoreLaidOutPlaces();
-    setFixedSize(toPixels(m_width), toPixels(m_height));
-}
-
-void Form::resizeEvent(QResizeEvent *event) {
-    QWidget::resizeEvent(event);
-    if (m_laidIn)
-        growDrawing();
-}
-
-void Form::growDrawing() {
-    const GrowingView view = growingView();
-    const double zoom = fittingZoom(view, width(), height());
-    const double drawnWidth = view.drawingWidth * zoom;
-    const int drawnHeight = qRound(view.drawingHeight * zoom);
-    // The whole view centred across the window, the drawing centred in it.
-    const double content = viewWidth(view, zoom);
-    const QRect d = m_drawingPlace;
-    const double left = std::max(0.0, (width() - content) / 2) + d.left() +
-                        (content - (view.fixedWidth + drawnWidth)) / 2;
-    m_growing->setGeometry(qRound(left), d.top(), qRound(drawnWidth), drawnHeight);
-    m_growing->setZoom(zoom);
-    const double centreShift = left + drawnWidth / 2 - (d.left() + d.width() / 2.0);
-    for (const LaidOutPlace &laidOut : m_laidOutPlaces) {
-        if (!laidOut.control)
-            continue;
-        const QRect &r = laidOut.place;
-        QPoint to = r.topLeft() + QPoint(qRound(left) - d.left(), 0);
-        if (r.top() >= d.top() + d.height())
-            to = r.topLeft() + QPoint(qRound(centreShift), drawnHeight - d.height());
-        else if (r.left() >= d.left() + d.width())
-            to = r.topLeft() + QPoint(qRound(left + drawnWidth) - (d.left() + d.width()), 0);
-        laidOut.control->move(to);
-    }
 }

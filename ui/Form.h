@@ -2,9 +2,7 @@
 
 #include "model/placement/LessonArrangement.h"
 
-#include <QPointer>
 #include <QWidget>
-#include <vector>
 
 class DrawingSurface;
 class QPushButton;
@@ -20,6 +18,11 @@ public:
 
     // Frame position (left, top) and client size in layout units.
     void setLayoutGeometry(double left, double top, double width, double height);
+    // Frame position (left, top) in layout units of a window built from
+    // layouts whose sizes are kept in layout units (setLayoutSize,
+    // setLayoutMargins, setLayoutSpacing): in a window of its own it takes
+    // the size its layout asks for, fixed.
+    void setLayoutPlace(double left, double top);
     double layoutLeft() const { return m_left; }
     double layoutTop() const { return m_top; }
     // Move the frame to (left, top) in layout units; a shown window as near
@@ -50,14 +53,16 @@ public:
     // start-up to the end.
     void setOpensOverHost(bool over) { m_opensOverHost = over; }
 
-    // The drawing that grows with the window while the window is laid into
-    // another one, keeping its proportions, as large as the room allows:
-    // what lies below it moves down with its lower edge, centred under it;
-    // what lies to its right moves with its right edge. In a window of its
-    // own the window keeps its laid-out size and the drawing its zoom 1.
-    void setGrowingDrawing(DrawingSurface *drawing) { m_growing = drawing; }
-    // The window's extent around its growing drawing, as laid out at the
-    // display scale in force (only for a window that has one).
+    // Laid into another window, a window built from layouts grows with the
+    // room it is given: its size is no longer fixed, and its layout gives
+    // what it gains to `drawing`, which stretches (its zoom follows its
+    // size), never taller than its proportions let it be at the window's
+    // width, so that what lies below it stays right under it and the room
+    // left over is below all. In a window of its own the window keeps its
+    // laid-out size and the drawing its zoom 1.
+    void setGrowsWhenLaidIn(DrawingSurface *drawing);
+    // The window's extent around its growing drawing, as its layout asks for
+    // it at the display scale in force (only for a window that grows).
     GrowingView growingView() const;
 
     // Show the window, or bring it forward when it is open already.
@@ -81,6 +86,10 @@ protected:
     // After the window was laid out again at a new display scale: for what a
     // window places or sizes from its fonts itself.
     virtual void displayScaleChanged() {}
+    // The window's layouts at work now, the outer ones first: also hidden
+    // (Qt lays out a hidden widget only once it is shown), its controls stand
+    // at their places.
+    void activateLayouts();
 
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -95,15 +104,10 @@ private:
     // The frame's place in pixels for (m_left, m_top), kept on the screen.
     QPoint placeOnScreen() const;
     void place();
-    // Laid into another window and back: the growing drawing grows, or the
-    // window takes its laid-out size again.
-    void startGrowing();
-    void stopGrowing();
-    // The controls' laid-out places, taken and given back.
-    void takeLaidOutPlaces();
-    void restoreLaidOutPlaces();
-    // The drawing at the zoom the window's size allows, the controls around it.
-    void growDrawing();
+    // A window built from layouts, as a window of its own (its laid-out
+    // size, fixed) or laid into another one (at least its layout's least
+    // size; larger where it grows).
+    void constrainSize();
 
     double m_left = 0;
     double m_top = 0;
@@ -115,12 +119,6 @@ private:
     QPushButton *m_escapeButton = nullptr;
     bool m_keptOpen = false;
     bool m_opensOverHost = true;
+    bool m_sizedByLayout = false;
     DrawingSurface *m_growing = nullptr;
-    bool m_laidIn = false;
-    struct LaidOutPlace {
-        QPointer<QWidget> control;
-        QRect place;
-    };
-    std::vector<LaidOutPlace> m_laidOutPlaces; // the window's own controls but the drawing
-    QRect m_drawingPlace;
 };
