@@ -1,6 +1,6 @@
 #pragma once
 
-// The laid-out geometry of the plan/side view and the front view:
+// The laid-out geometry of the panel, the plan/side view and the front view:
 // each window's place on the screen, its client size and every control in
 // it, in layout units (1/1440 inch, 15 to a logical pixel at scale 1) of the
 // area that holds the control. The windows' layouts take their margins,
@@ -31,6 +31,42 @@ struct LaidOutPlace {
     double left;
     double top;
 };
+
+// The parameter panel: the menu bar strip, and below it the body with the
+// parameters' diagram, the four parameter rows and the buttons.
+namespace panelLayout {
+inline constexpr LaidOutPlace place{900, 720};
+inline constexpr double width = 5415;
+inline constexpr double menuBarHeight = 360;
+inline constexpr double bodyHeight = 5295;
+
+// In the body. The pierced cone is shown in the diagram's place during a run.
+inline constexpr LaidOutRect diagram{120, 120, 5175, 3255};
+inline constexpr LaidOutRect piercedCone{480, 360, 4455, 2775};
+
+// Parameter 0's row: its name label, its line with the knob at the
+// parameter's minimum, and its value label; parameter k's row stands
+// rowStep × k lower. The name label, whose face's line is taller than the
+// rows stand apart, overhangs into the next row.
+inline constexpr double rowStep = 240;
+inline constexpr LaidOutRect nameLabel{360, 3600, 1575, 255};
+inline constexpr LaidOutRect valueLabel{4320, 3600, 735, 195};
+inline constexpr LaidOutRect knobAtMinimum{2595, 3675, 90, 90};
+// The line, one pixel thick about lineY, runs from lineLeft to lineRight,
+// both ends drawn; the knob's centre stands on it.
+inline constexpr double lineLeft = 2640;
+inline constexpr double lineRight = 3600;
+inline constexpr double lineY = 3720;
+
+// "help", "version", "save", "draw", "quit": the first, the others
+// buttonStep further right each.
+inline constexpr LaidOutRect firstButton{360, 4680, 855, 435};
+inline constexpr double buttonStep = 960;
+
+// The box that shows a dragged knob's value beside the knob, on its line.
+inline constexpr LaidOutSize dragValue{735, 255};
+inline constexpr double dragValueGap = 45;
+} // namespace panelLayout
 
 // The plan and side view: the drawing, the run's buttons below it and the
 // stepping strip below them.
