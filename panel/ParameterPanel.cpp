@@ -9,145 +9,55 @@
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Label.h"
+#include "ui/LaidOutGeometry.h"
 #include "ui/Layout.h"
-#include "ui/LineControl.h"
 #include "ui/QtTranslator.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStyleHints>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <variant>
 
+namespace laidOut = panelLayout;
+
 namespace {
-
-// The left of the knobs at their parameters' minimum, in layout units.
-constexpr double knobHomeLeft = 2595;
-
-// Rows of the sliders: name label, line and value label of parameter k sit
-// 240 layout units below those of k - 1.
-constexpr double rowStep = 240;
-constexpr double lineLeft = 2640;
-constexpr double lineRight = 3600;
-constexpr double lineTop = 3720;
-constexpr double knobTop = 3675;
-constexpr double knobSize = 90;
-constexpr double labelTop = 3600;
-constexpr double valueLabelLeft = 4320;
-constexpr double valueLabelHeight = 195;
-// The box that shows a dragged knob's value, in the name labels' font and
-// height.
-constexpr double dragValueWidth = 735;
-constexpr double dragValueHeight = 255;
-// The menu bar above the laid-out controls.
-constexpr double menuBarHeight = 360;
 
 const char *const nameCaptions[] = {QT_TRANSLATE_NOOP("ParameterPanel", "円錐の底辺(半径)"),
                                     QT_TRANSLATE_NOOP("ParameterPanel", "円錐の高さ"),
                                     QT_TRANSLATE_NOOP("ParameterPanel", "円柱の中心の高さ"),
                                     QT_TRANSLATE_NOOP("ParameterPanel", "円柱の太さ(半径)")};
 const char *const valueCaptions[] = {"50.0", "100.0", "10.0", "10.0"};
+const char *const buttonNames[] = {"helpButton", "versionButton", "saveButton", "drawButton",
+                                   "quitButton"};
+constexpr int buttonCount = std::size(buttonNames);
 
-QPushButton *makePanelButton(QWidget *parent, const char *name, double left) {
-    return makeButton(parent, QString::fromUtf8(name), QString(), left, 4680, 855, 435);
-}
-
-ParameterLabel *makeValueLabel(QWidget *parent, const QString &caption, double left, double top) {
-    auto *label = new ParameterLabel(caption, parent);
-    placeControl(label, left, top, 735, valueLabelHeight);
-    return label;
-}
+// Where the knob's line starts right of the knob's left (layout units).
+constexpr double knobToLine = laidOut::lineLeft - laidOut::knobAtMinimum.left;
 
 } // namespace
 
 ParameterPanel::ParameterPanel(Parameters &parameters, Platform &platform, QWidget *parent)
     : Form(parent), m_parameters(parameters), m_platform(platform) {
     setObjectName(QStringLiteral("ParameterPanel"));
-    setLayoutGeometry(900, 720, 5415, menuBarHeight + 5295);
     setAcceptDrops(true);
-    // The laid-out controls keep their places below the menu bar.
     m_body = new QWidget(this);
     m_body->setObjectName(QStringLiteral("panelBody"));
-    placeControl(m_body, 0, menuBarHeight, 5415, 5295);
-
-    parameterDiagram = new ExplanationPicture(m_body);
-    parameterDiagram->setObjectName(QStringLiteral("parameterDiagram"));
-    placeControl(parameterDiagram, 120, 120, 5175, 3255);
-
-    piercedConePicture = new PiercedConePicture(m_body);
-    piercedConePicture->setObjectName(QStringLiteral("piercedConePicture"));
-    placeControl(piercedConePicture, 480, 360, 4455, 2775);
-    piercedConePicture->hide();
-
-    for (int k = 0; k < Parameters::count; ++k) {
-        const double top = labelTop + rowStep * k;
-        auto *name =
-            makeLabel(m_body, QString(), 360, top, 1575, 255, monospaceFont(9, true), layoutBlue);
-        auto *value =
-            makeValueLabel(m_body, QString::fromUtf8(valueCaptions[k]), valueLabelLeft, top);
-        connect(value, &ParameterLabel::keyed, this,
-                [this, k](ParameterKey key) { parameterKey(k, key); });
-        connect(value, &ParameterLabel::valueRequested, this,
-                [this, k](double v) { parameterRequest(k, v); });
-        connect(value, &ParameterLabel::editRequested, this,
-                [this, k](bool afterClick) { editValue(k, afterClick); });
-        parameterLabels[k] = name;
-        parameterLabels[k + 4] = value;
-        valueLabel[k] = value;
-    }
-    for (int i = 0; i < static_cast<int>(parameterLabels.size()); ++i) {
-        parameterLabels[i]->setObjectName(QStringLiteral("parameterLabels%1").arg(i));
-        // A click on either label gives the parameter's value label the focus.
-        connect(parameterLabels[i], &ClickLabel::clicked, this, [this, i] {
-            valueLabel[i % Parameters::count]->setFocus(Qt::MouseFocusReason);
-            if (i < Parameters::count)
-                labelClick(i);
-            else
-                deferValueClick(i);
-        });
-    }
-
-    for (int k = 0; k < Parameters::count; ++k) {
-        parameterLines[k] = makeLineControl(m_body, QStringLiteral("parameterLines%1").arg(k),
-                                            lineLeft, lineRight, lineTop + rowStep * k, layoutBlue);
-    }
-
-    for (int k = 0; k < Parameters::count; ++k) {
-        auto *knob = new KnobPicture(m_body, QStringLiteral("size%1").arg(k));
-        knob->setObjectName(QStringLiteral("knobPictures%1").arg(k));
-        knobPictures[k] = knob;
-        moveKnob(k, knobHomeLeft);
-    }
-
-    m_dragValue = makeLabel(m_body, QString(), 0, 0, dragValueWidth, dragValueHeight,
-                            monospaceFont(9, true), layoutBlue);
-    m_dragValue->setObjectName(QStringLiteral("dragValueLabel"));
-    m_dragValue->setAlignment(Qt::AlignCenter);
-    // Opaque, so that each new value is painted over a clean box.
-    m_dragValue->setAttribute(Qt::WA_TranslucentBackground, false);
-    m_dragValue->setAttribute(Qt::WA_NoSystemBackground, false);
-    m_dragValue->setAutoFillBackground(true);
-    setSingleBorder(m_dragValue);
-    m_dragValue->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_dragValue->hide();
-
-    helpButton = makePanelButton(m_body, "helpButton", 360);
-    versionButton = makePanelButton(m_body, "versionButton", 1320);
-    saveButton = makePanelButton(m_body, "saveButton", 2280);
-    saveButton->setEnabled(false);
-    drawButton = makePanelButton(m_body, "drawButton", 3240);
-    setDefaultButton(drawButton);
-    quitButton = makePanelButton(m_body, "quitButton", 4200);
-    connect(helpButton, &QPushButton::clicked, this, [this] { helpClick(); });
-    connect(versionButton, &QPushButton::clicked, this, [this] { versionClick(); });
-    connect(quitButton, &QPushButton::clicked, this, [this] { quitClick(); });
+    makePictures();
+    makeRows();
+    makeButtons();
+    makeDragValueBox();
+    layOut();
     // Tab goes through the four parameters, then the buttons.
     QWidget *tabOrder[] = {valueLabel[0], valueLabel[1], valueLabel[2], valueLabel[3], helpButton,
                            versionButton, saveButton,    drawButton,    quitButton};
@@ -164,6 +74,128 @@ ParameterPanel::ParameterPanel(Parameters &parameters, Platform &platform, QWidg
     valueClickTimer->setEnabled(false);
     valueClickTimer->setHandler([this] { settleValueClick(); });
     retranslate();
+    setLayoutPlace(laidOut::place.left, laidOut::place.top);
+}
+
+void ParameterPanel::makePictures() {
+    parameterDiagram = new ExplanationPicture(m_body);
+    parameterDiagram->setObjectName(QStringLiteral("parameterDiagram"));
+    setLayoutSize(parameterDiagram, laidOut::diagram.width, laidOut::diagram.height);
+    piercedConePicture = new PiercedConePicture(m_body);
+    piercedConePicture->setObjectName(QStringLiteral("piercedConePicture"));
+    setLayoutSize(piercedConePicture, laidOut::piercedCone.width, laidOut::piercedCone.height);
+    piercedConePicture->hide();
+    // One stands in the other's place: the rows below keep theirs.
+    for (QWidget *picture :
+         {static_cast<QWidget *>(parameterDiagram), static_cast<QWidget *>(piercedConePicture)}) {
+        QSizePolicy policy = picture->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        picture->setSizePolicy(policy);
+    }
+}
+
+void ParameterPanel::makeRows() {
+    for (int k = 0; k < Parameters::count; ++k) {
+        auto *name = makeLabel(m_body, QString(), laidOut::nameLabel.size(), monospaceFont(9, true),
+                               layoutBlue);
+        auto *value = new ParameterLabel(QString::fromUtf8(valueCaptions[k]), m_body);
+        setLayoutSize(value, laidOut::valueLabel.width, laidOut::valueLabel.height);
+        connect(value, &ParameterLabel::keyed, this,
+                [this, k](ParameterKey key) { parameterKey(k, key); });
+        connect(value, &ParameterLabel::valueRequested, this,
+                [this, k](double v) { parameterRequest(k, v); });
+        connect(value, &ParameterLabel::editRequested, this,
+                [this, k](bool afterClick) { editValue(k, afterClick); });
+        parameterLabels[k] = name;
+        parameterLabels[k + 4] = value;
+        valueLabel[k] = value;
+        knobLines[k] = new KnobLine(m_body, QStringLiteral("size%1").arg(k));
+        knobLines[k]->setObjectName(QStringLiteral("knobLines%1").arg(k));
+        knobPictures[k] = knobLines[k]->knob();
+        knobPictures[k]->setObjectName(QStringLiteral("knobPictures%1").arg(k));
+    }
+    for (int i = 0; i < static_cast<int>(parameterLabels.size()); ++i) {
+        parameterLabels[i]->setObjectName(QStringLiteral("parameterLabels%1").arg(i));
+        // A click on either label gives the parameter's value label the focus.
+        connect(parameterLabels[i], &ClickLabel::clicked, this, [this, i] {
+            valueLabel[i % Parameters::count]->setFocus(Qt::MouseFocusReason);
+            if (i < Parameters::count)
+                labelClick(i);
+            else
+                deferValueClick(i);
+        });
+    }
+}
+
+void ParameterPanel::makeButtons() {
+    QPushButton **buttons[] = {&helpButton, &versionButton, &saveButton, &drawButton, &quitButton};
+    for (int i = 0; i < buttonCount; ++i)
+        *buttons[i] =
+            makeButton(m_body, QString::fromUtf8(buttonNames[i]), laidOut::firstButton.size());
+    saveButton->setEnabled(false);
+    setDefaultButton(drawButton);
+    connect(helpButton, &QPushButton::clicked, this, [this] { helpClick(); });
+    connect(versionButton, &QPushButton::clicked, this, [this] { versionClick(); });
+    connect(quitButton, &QPushButton::clicked, this, [this] { quitClick(); });
+}
+
+void ParameterPanel::makeDragValueBox() {
+    // Over the rows, placed by showDraggedValue rather than a layout.
+    m_dragValue = new QLabel(m_body);
+    setLayoutSize(m_dragValue, laidOut::dragValue.width, laidOut::dragValue.height);
+    m_dragValue->setObjectName(QStringLiteral("dragValueLabel"));
+    m_dragValue->setTextFormat(Qt::PlainText);
+    setLayoutFont(m_dragValue, monospaceFont(9, true));
+    setTextColour(m_dragValue, layoutBlue);
+    m_dragValue->setAlignment(Qt::AlignCenter);
+    // Opaque, so that each new value is painted over a clean box.
+    m_dragValue->setAutoFillBackground(true);
+    setSingleBorder(m_dragValue);
+    m_dragValue->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_dragValue->hide();
+}
+
+void ParameterPanel::layOut() {
+    // The strip above the body, where the program's menu bar goes.
+    auto *window = new QVBoxLayout(this);
+    setLayoutMargins(window, 0, laidOut::menuBarHeight, 0, 0);
+    setLayoutSpacing(window, 0);
+    window->addWidget(m_body);
+
+    auto *body = new QVBoxLayout(m_body);
+    setLayoutMargins(body, laidOut::diagram.left, laidOut::diagram.top,
+                     laidOut::width - laidOut::diagram.right(),
+                     laidOut::bodyHeight - laidOut::firstButton.bottom());
+    setLayoutSpacing(body, 0);
+    auto *pictures = new QGridLayout;
+    body->addLayout(pictures);
+    pictures->addWidget(parameterDiagram, 0, 0);
+    pictures->addWidget(piercedConePicture, 0, 0, Qt::AlignCenter);
+
+    // The rows' parts in columns: name label, knob line, value label.
+    auto *rows = new QGridLayout;
+    body->addLayout(rows);
+    setLayoutMargins(rows, laidOut::nameLabel.left - laidOut::diagram.left,
+                     laidOut::nameLabel.top - laidOut::diagram.bottom(),
+                     laidOut::diagram.right() - laidOut::valueLabel.right(), 0);
+    setLayoutSpacing(rows, 0, 0);
+    for (int k = 0; k < Parameters::count; ++k) {
+        rows->addItem(overhangingItem(parameterLabels[k], laidOut::rowStep), k, 0);
+        rows->addWidget(knobLines[k], k, 1, Qt::AlignVCenter);
+        rows->addWidget(valueLabel[k], k, 2, Qt::AlignTop);
+    }
+
+    const double rowsBottom = laidOut::nameLabel.top + Parameters::count * laidOut::rowStep;
+    const double buttonsRight =
+        laidOut::firstButton.right() + (buttonCount - 1) * laidOut::buttonStep;
+    auto *buttons = new QHBoxLayout;
+    body->addLayout(buttons);
+    setLayoutMargins(buttons, laidOut::firstButton.left - laidOut::diagram.left,
+                     laidOut::firstButton.top - rowsBottom, laidOut::diagram.right() - buttonsRight,
+                     0);
+    setLayoutSpacing(buttons, laidOut::buttonStep - laidOut::firstButton.width);
+    for (QPushButton *button : {helpButton, versionButton, saveButton, drawButton, quitButton})
+        buttons->addWidget(button);
 }
 
 ParameterPanel::~ParameterPanel() = default;
@@ -188,7 +220,7 @@ void ParameterPanel::retranslate() {
         valueLabel[k]->setAccessibleName(name);
         knobPictures[k]->setToolTip(tr("DragDropで設定変更"));
         knobPictures[k]->setAccessibleName(tr("%1のつまみ").arg(name));
-        parameterLines[k]->setAccessibleName(tr("%1の線").arg(name));
+        knobLines[k]->setAccessibleName(tr("%1の線").arg(name));
         // The ranges come with the start-up.
         if (m_parameters.range(k).max > m_parameters.range(k).min)
             parameterLabels[k]->setToolTip(nameToolTip(k));
@@ -209,11 +241,11 @@ QString ParameterPanel::nameToolTip(int k) const {
 }
 
 void ParameterPanel::placeMenuBar(QWidget *bar) {
-    if (bar->parentWidget() != this) {
-        bar->setParent(this);
-        bar->show();
-    }
-    placeControl(bar, 0, 0, 5415, menuBarHeight);
+    setLayoutSize(bar, -1, laidOut::menuBarHeight);
+    setLayoutMargins(layout(), 0, 0, 0, 0);
+    layout()->setMenuBar(bar);
+    bar->show();
+    activateLayouts();
 }
 
 void ParameterPanel::setParameterTexts(int k) {
@@ -223,22 +255,24 @@ void ParameterPanel::setParameterTexts(int k) {
 
 void ParameterPanel::placeKnob(int k) {
     const Range &range = m_parameters.range(k);
-    const double length = lineX2(k) - lineX1(k);
-    const double knobOffset =
-        length * (m_parameters.parameter(k) - range.min) / (range.max - range.min);
-    moveKnob(k, knobHomeLeft + knobOffset);
+    moveKnob(k, KnobLine::lineLength() * (m_parameters.parameter(k) - range.min) /
+                    (range.max - range.min));
 }
 
 void ParameterPanel::startColourTimer() {
     knobColourTimer->setEnabled(true);
 }
 
-double ParameterPanel::lineX1(int) const {
-    return lineLeft;
+double ParameterPanel::lineX1(int k) const {
+    return toLayoutUnits(knobLines[k]->mapTo(this, QPoint(0, 0)).x()) + KnobLine::lineStart();
 }
 
-double ParameterPanel::lineX2(int) const {
-    return lineRight;
+double ParameterPanel::lineX2(int k) const {
+    return lineX1(k) + KnobLine::lineLength();
+}
+
+double ParameterPanel::knobLeft(int k) const {
+    return (lineX1(k) - knobToLine) + m_knobOffset[k];
 }
 
 void ParameterPanel::knobDrop(int k, double x) {
@@ -246,9 +280,9 @@ void ParameterPanel::knobDrop(int k, double x) {
     if (changesRefused())
         return;
     const Kept kept = keep(k);
-    const double left = knobLeftAt(k, x);
-    moveKnob(k, left);
-    m_parameters.parameter(k) = valueAtKnobLeft(k, left);
+    const double offset = knobOffsetAt(k, x);
+    moveKnob(k, offset);
+    m_parameters.parameter(k) = valueAtKnobOffset(k, offset);
     showValue(k);
     redrawOrRestore(k, kept);
 }
@@ -388,7 +422,7 @@ bool ParameterPanel::setParameters(const Dimensions &d) {
     if (changesRefused())
         return false;
     const std::array<double, Parameters::count> kept = keep(0).values;
-    const std::array<double, Parameters::count> knobs = m_knobLeft;
+    const std::array<double, Parameters::count> knobs = m_knobOffset;
     const double values[Parameters::count] = {d.coneRadius, d.coneHeight, d.cylHeight, d.cylRadius};
     for (int k = 0; k < Parameters::count; ++k) {
         m_parameters.parameter(k) = values[k];
@@ -525,20 +559,18 @@ ParameterPanel::Kept ParameterPanel::keep(int k) const {
     Kept kept{};
     for (int j = 0; j < Parameters::count; ++j)
         kept.values[j] = m_parameters.parameter(j);
-    kept.knobLeft = m_knobLeft[k];
+    kept.knobOffset = m_knobOffset[k];
     return kept;
 }
 
-double ParameterPanel::knobLeftAt(int k, double x) const {
-    const double x1 = lineX1(k), x2 = lineX2(k), length = x2 - x1;
-    const double knobOffset = x < x1 ? 0 : x > x2 ? length : x - x1;
-    return knobHomeLeft + knobOffset;
+double ParameterPanel::knobOffsetAt(int k, double x) const {
+    const double length = KnobLine::lineLength();
+    return std::clamp(x - lineX1(k), 0.0, length);
 }
 
-double ParameterPanel::valueAtKnobLeft(int k, double left) const {
+double ParameterPanel::valueAtKnobOffset(int k, double offset) const {
     const Range &range = m_parameters.range(k);
-    const double length = lineX2(k) - lineX1(k);
-    return range.min + (left - knobHomeLeft) / length * (range.max - range.min);
+    return range.min + offset / KnobLine::lineLength() * (range.max - range.min);
 }
 
 void ParameterPanel::showDraggedValue(int k, double x) {
@@ -552,18 +584,25 @@ void ParameterPanel::showDraggedValue(int k, double x) {
     if (m_draggedKnob >= 0 && m_draggedKnob != k)
         showValue(m_draggedKnob);
     m_draggedKnob = k;
-    const double left = knobLeftAt(k, x);
-    const QString text = qtText(fixedText(valueAtKnobLeft(k, left), 1));
+    const double offset = knobOffsetAt(k, x);
+    const QString text = qtText(fixedText(valueAtKnobOffset(k, offset), 1));
     valueLabel[k]->setText(text);
     m_dragValue->setText(text);
     // On the knob's own line beside where the knob would stand: right of it
-    // where the box ends before the value label, else left of it.
-    const double gap = 45;
-    const double right = left + knobSize + gap;
-    const double boxLeft =
-        right + dragValueWidth + gap <= valueLabelLeft ? right : left - gap - dragValueWidth;
-    placeControl(m_dragValue, boxLeft, lineTop + rowStep * k - dragValueHeight / 2, dragValueWidth,
-                 dragValueHeight);
+    // where the box ends before the value label, else left of it (layout
+    // units of the body, which holds the rows and the box).
+    const QPointF line(toLayoutUnits(knobLines[k]->x()), toLayoutUnits(knobLines[k]->y()));
+    const double left = line.x() + KnobLine::lineStart() - knobToLine + offset;
+    const double right = left + laidOut::knobAtMinimum.width + laidOut::dragValueGap;
+    const double boxLeft = right + laidOut::dragValue.width + laidOut::dragValueGap <=
+                                   toLayoutUnits(valueLabel[k]->x())
+                               ? right
+                               : left - laidOut::dragValueGap - laidOut::dragValue.width;
+    const double boxTop =
+        line.y() + (laidOut::lineY - laidOut::knobAtMinimum.top) - laidOut::dragValue.height / 2;
+    m_dragValue->setGeometry(toPixels(boxLeft), toPixels(boxTop),
+                             toPixels(laidOut::dragValue.width),
+                             toPixels(laidOut::dragValue.height));
     m_dragValue->show();
     m_dragValue->raise();
 }
@@ -573,7 +612,7 @@ void ParameterPanel::restore(int k, const Kept &kept) {
         m_parameters.parameter(j) = kept.values[j];
     for (int j = 0; j < Parameters::count; ++j)
         showValue(j);
-    moveKnob(k, kept.knobLeft);
+    moveKnob(k, kept.knobOffset);
 }
 
 void ParameterPanel::redrawOrRestore(int k, const Kept &kept) {
@@ -592,12 +631,12 @@ void ParameterPanel::showValue(int k) {
     valueLabel[k]->setParameter(m_parameters.parameter(k), m_parameters.range(k));
 }
 
-void ParameterPanel::moveKnob(int k, double left) {
-    m_knobLeft[k] = left;
-    placeControl(knobPictures[k], left, knobTop + rowStep * k, knobSize, knobSize);
+void ParameterPanel::moveKnob(int k, double offset) {
+    m_knobOffset[k] = offset;
+    knobLines[k]->placeKnob(offset);
 }
 
 bool ParameterPanel::isFreeSurface(QPointF position) const {
     const QWidget *under = childAt(position.toPoint());
-    return under == m_body;
+    return under == m_body || qobject_cast<const KnobLine *>(under);
 }

@@ -3,6 +3,7 @@
 #include "model/ModelState.h"
 #include "model/parameters/ParameterKeys.h"
 #include "model/parameters/Validation.h"
+#include "panel/KnobLine.h"
 #include "panel/PanelPictures.h"
 #include "panel/ParameterLabel.h"
 #include "ui/Form.h"
@@ -18,18 +19,17 @@
 #include <optional>
 #include <utility>
 
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QMimeData;
 class QPushButton;
 
-// The parameter panel: a strip for the program's menu bar, and below it as
-// laid out the diagram of
-// the four parameters, one slider per parameter (name label, line with a
-// knob, value label), the buttons and the two timers. A knob dropped on the panel's free surface or
-// a label click changes a parameter; every change is redrawn at once and undone when the redraw
-// refuses it.
+// The parameter panel: a strip for the program's menu bar, and below it the
+// diagram of the four parameters, a row per parameter (name label, line with
+// a knob, value label), the buttons in a row, and the timers; its layouts
+// reproduce the laid-out panel (ui/LaidOutGeometry.h). A knob dropped on the
+// panel's free surface or a label click changes a parameter; every change is
+// redrawn at once and undone when the redraw refuses it.
 class ParameterPanel : public Form, public PanelControls {
     Q_OBJECT
 public:
@@ -46,7 +46,8 @@ public:
     // The value labels parameterLabels[4..7] again: where the keyboard focus of
     // parameters 0..3 goes.
     std::array<ParameterLabel *, 4> valueLabel;
-    std::array<QFrame *, 4> parameterLines;
+    std::array<KnobLine *, 4> knobLines;
+    // The knobs of knobLines 0..3.
     std::array<KnobPicture *, 4> knobPictures;
     QPushButton *helpButton;
     QPushButton *versionButton;
@@ -60,7 +61,7 @@ public:
     std::unique_ptr<Timer> valueClickTimer;
     static_assert(std::tuple_size_v<decltype(parameterLabels)> == 2 * Parameters::count);
     static_assert(std::tuple_size_v<decltype(valueLabel)> == Parameters::count);
-    static_assert(std::tuple_size_v<decltype(parameterLines)> == Parameters::count);
+    static_assert(std::tuple_size_v<decltype(knobLines)> == Parameters::count);
     static_assert(std::tuple_size_v<decltype(knobPictures)> == Parameters::count);
 
     // Validate and draw the scene for the parameters in force (resetForParameters,
@@ -73,19 +74,19 @@ public:
     // or not.
     bool setParameters(const Dimensions &d);
 
-    // Left of knob k in layout units, as kept (not read back from pixels).
-    double knobLeft(int k) const { return m_knobLeft[k]; }
+    // Left of knob k in layout units of the window: where its line stands,
+    // and the knob along it as kept (not read back from pixels).
+    double knobLeft(int k) const;
     // Start-up: the name label's tool tip from parameter k's range and the
     // value label's text from its value.
     void setParameterTexts(int k);
-    // Knob k where its value lies along its line: the knobs' left at their
-    // parameters' minimum plus the value's share of the line's length
-    // (layout units).
+    // Knob k where its value lies along its line: the value's share of the
+    // line's length from where it stands at the parameter's minimum.
     void placeKnob(int k);
     // Start the knob-colour timer (end of the start-up).
     void startColourTimer();
 
-    // Ends of line k along x, in layout units.
+    // Ends of line k along x, in layout units of the window.
     double lineX1(int k) const;
     double lineX2(int k) const;
 
@@ -151,15 +152,23 @@ private:
     // The name label's tool tip: parameter k's range and what a click does.
     QString nameToolTip(int k) const;
 
+    void makePictures();
+    void makeRows();
+    void makeButtons();
+    void makeDragValueBox();
+    // The layouts, their margins and spacings from the laid-out geometry.
+    void layOut();
+
     struct Kept {
         std::array<double, Parameters::count> values;
-        double knobLeft;
+        double knobOffset;
     };
     Kept keep(int k) const;
-    // The value knob k gives when dropped with the pointer at x (layout
-    // units), and the knob's left there.
-    double knobLeftAt(int k, double x) const;
-    double valueAtKnobLeft(int k, double left) const;
+    // Where knob k stands along its line (layout units from its place at the
+    // minimum) when dropped with the pointer at x (layout units of the
+    // window), and the value it gives there.
+    double knobOffsetAt(int k, double x) const;
+    double valueAtKnobOffset(int k, double offset) const;
     // While knob k is dragged over x: the value it would give, beside it and
     // on its value label; k < 0 ends the showing.
     void showDraggedValue(int k, double x);
@@ -172,16 +181,16 @@ private:
     void showValue(int k);
     // The keyboard focus on parameter k's value label, in the active window.
     void focusParameter(int k);
-    void moveKnob(int k, double left);
+    void moveKnob(int k, double offset);
     // True where a drop lands on the window itself, not on one of its
-    // controls (lines take no events and count as surface).
+    // controls (the knobs' lines count as surface, their knobs do not).
     bool isFreeSurface(QPointF position) const;
 
     QWidget *m_body = nullptr; // the laid-out controls, below the menu bar
     Parameters &m_parameters;
     Platform &m_platform;
     std::function<Refusal()> m_redraw;
-    std::array<double, Parameters::count> m_knobLeft{};
+    std::array<double, Parameters::count> m_knobOffset{};
     // A click on value label i (4 to 7): it waits for valueClickTimer, then
     // steps as labelClick; a click already waiting is taken first.
     void deferValueClick(int i);

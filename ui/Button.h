@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/LaidOutGeometry.h"
+
 #include <QString>
 
 class QPushButton;
@@ -11,3 +13,5 @@ class QWidget;
 // pressing the window's default button.
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, double left,
                         double top, double width, double height);
+// The same for a layout to place: object name and fixed size in layout units.
+QPushButton *makeButton(QWidget *parent, const QString &name, LaidOutSize size);

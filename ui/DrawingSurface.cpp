@@ -1,5 +1,6 @@
 #include "ui/DrawingSurface.h"
 
+#include "model/placement/LessonArrangement.h"
 #include "ui/DisplayScale.h"
 #include "ui/Layout.h"
 #include "ui/PainterCanvas.h"
@@ -7,6 +8,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -153,11 +155,22 @@ void scaleToImage(QPainter &painter, const QImage &image) {
 } // namespace
 
 DrawingSurface::DrawingSurface(QWidget *parent, double layoutWidth, double layoutHeight)
-    : QWidget(parent), m_innerWidth(qRound(toDrawingPixels(layoutWidth)) - 2 * borderWidth),
+    : QWidget(parent), m_layoutWidth(layoutWidth), m_layoutHeight(layoutHeight),
+      m_innerWidth(qRound(toDrawingPixels(layoutWidth)) - 2 * borderWidth),
       m_innerHeight(qRound(toDrawingPixels(layoutHeight)) - 2 * borderWidth) {
     readAsPicture(QStringLiteral("DrawingSurface"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_image = newImage(imageRatio());
+}
+
+QSize DrawingSurface::sizeHint() const {
+    return {toPixels(m_layoutWidth), toPixels(m_layoutHeight)};
+}
+
+QSize DrawingSurface::minimumSizeHint() const {
+    const QSize laidOut = sizeHint();
+    return {qCeil(laidOut.width() * leastZoom), qCeil(laidOut.height() * leastZoom)};
 }
 
 qreal DrawingSurface::imageRatio() const {
@@ -172,8 +185,48 @@ QSizeF DrawingSurface::outerSize() const {
     return QSizeF(m_innerWidth + 2 * borderWidth, m_innerHeight + 2 * borderWidth) * shownScale();
 }
 
+QRect DrawingSurface::drawnRect() const {
+    return {m_origin, outerSize().toSize()};
+}
+
 void DrawingSurface::setZoom(double zoom) {
     m_zoom = zoom;
+    placeChildren();
+    update();
+}
+
+void DrawingSurface::setZoomFollowsSize(bool follows) {
+    m_zoomFollowsSize = follows;
+    fitToSize();
+}
+
+void DrawingSurface::layOutAgain() {
+    fitToSize();
+    placeChildren();
+    update();
+}
+
+void DrawingSurface::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    fitToSize();
+}
+
+void DrawingSurface::fitToSize() {
+    if (!m_zoomFollowsSize)
+        return;
+    // At the laid-out size exactly 1, whatever the rounding of that size.
+    const QSize laidOut = sizeHint();
+    const double zoom =
+        std::min(double(width()) / laidOut.width(), double(height()) / laidOut.height());
+    const QSizeF drawn = QSizeF(m_innerWidth + 2 * borderWidth, m_innerHeight + 2 * borderWidth) *
+                         displayScale() * zoom;
+    // On whole pixels, so that the picture is copied pixel for pixel.
+    const QPoint origin(std::max(0, qRound((width() - drawn.width()) / 2)),
+                        std::max(0, qRound((height() - drawn.height()) / 2)));
+    if (zoom == m_zoom && origin == m_origin)
+        return;
+    m_zoom = zoom;
+    m_origin = origin;
     placeChildren();
     update();
 }
@@ -185,7 +238,8 @@ void DrawingSurface::placeChildren() {
         if (!placed.child)
             continue;
         const QRectF &r = placed.place;
-        placed.child->setGeometry(qRound(r.left() * s) + border, qRound(r.top() * s) + border,
+        placed.child->setGeometry(m_origin.x() + qRound(r.left() * s) + border,
+                                  m_origin.y() + qRound(r.top() * s) + border,
                                   qRound(r.width() * s), qRound(r.height() * s));
         if (hasLayoutFont(placed.child)) {
             QFont font = scaledLayoutFont(placed.child);
@@ -245,7 +299,8 @@ void DrawingSurface::updateDrawingArea(const QRectF &area) {
     // Only the part of the widget that shows the area is painted again: a
     // tick changes a few pixels of a large picture.
     const double s = shownScale();
-    const QRectF shown(QPointF(area.left() + borderWidth, area.top() + borderWidth) * s,
+    const QRectF shown(QPointF(area.left() + borderWidth, area.top() + borderWidth) * s +
+                           QPointF(m_origin),
                        area.size() * s);
     const QRect part = shown.toAlignedRect().adjusted(-1, -1, 1, 1);
     // A part that overlaps or touches the last one, with little left over,
@@ -331,7 +386,7 @@ OverlayShape *DrawingSurface::addShape(double left, double top, double width, do
 }
 
 void DrawingSurface::placeChild(QWidget *child, double x, double y, double width, double height) {
-    placeInDrawing(child, x, y, width, height, borderWidth);
+    forgetLayoutPlace(child);
     // A child placed again keeps one place, the last.
     const auto known = std::find_if(m_children.begin(), m_children.end(),
                                     [child](const PlacedChild &p) { return p.child == child; });
@@ -339,8 +394,7 @@ void DrawingSurface::placeChild(QWidget *child, double x, double y, double width
         known->place = QRectF(x, y, width, height);
     else
         m_children.push_back({child, QRectF(x, y, width, height)});
-    if (m_zoom != 1)
-        placeChildren();
+    placeChildren();
 }
 
 void DrawingSurface::paintEvent(QPaintEvent *event) {
@@ -349,7 +403,12 @@ void DrawingSurface::paintEvent(QPaintEvent *event) {
     finishPainting();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // Around a drawing narrower or lower than the widget, the window's ground.
+    const QRegion around = event->region() - QRegion(drawnRect());
+    for (const QRect &rect : around)
+        painter.fillRect(rect, palette().color(QPalette::Window));
     // Everything in drawing pixels, at the display scale and the zoom.
+    painter.translate(m_origin);
     painter.scale(shownScale(), shownScale());
     // Sunken border: dark grey and black above and left, light grey and white
     // below and right, whatever the style would draw.

@@ -88,7 +88,7 @@ struct DrawOp {
 // primitives since the last clear are kept, so that the drawing can be
 // painted again at any resolution (a new device pixel ratio, a picture file,
 // a printed page, a new display scale) instead of being enlarged as a
-// bitmap. Laid into a larger window, the surface grows: its zoom paints the
+// bitmap. Given more room, the surface can grow: its zoom paints the
 // drawing, its border, the line controls, the shapes and the labels on it
 // that much larger, still in the same drawing coordinates.
 class DrawingSurface : public QWidget, public Canvas {
@@ -96,7 +96,8 @@ class DrawingSurface : public QWidget, public Canvas {
 public:
     static constexpr int borderWidth = 2;
 
-    // Outer size in layout units of the container; place it with placeControl.
+    // Outer size in layout units: the size it asks of a layout (sizeHint) at
+    // the display scale, or its place with placeControl.
     DrawingSurface(QWidget *parent, double layoutWidth, double layoutHeight);
 
     int innerWidth() const { return m_innerWidth; }
@@ -104,13 +105,28 @@ public:
 
     // How many times its laid-out size at the display scale the surface is
     // shown: the drawing is painted again at that size, the labels placed
-    // with placeChild are placed and lettered that much larger. 1 in a
-    // window of its own; the owner sizes the widget (outerSize).
+    // with placeChild are placed and lettered that much larger.
     void setZoom(double zoom);
     double zoom() const { return m_zoom; }
+    // Whether the zoom follows the widget's size: the largest at which the
+    // drawing fits, 1 at the laid-out size, the drawing centred where the
+    // widget's proportions differ from its own. Otherwise the owner sets the
+    // zoom and sizes the widget (outerSize), and the drawing fills it.
+    void setZoomFollowsSize(bool follows);
     // The surface's outer size (border included) in logical pixels at the
     // display scale and the zoom, unrounded.
     QSizeF outerSize() const;
+    // Where the drawing, border included, is shown in the widget.
+    QRect drawnRect() const;
+
+    // The laid-out size at the display scale in force; a layout shrinks the
+    // surface down to a quarter of it.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    // The zoom fitted to the widget's size and the labels placed anew: after
+    // a new display scale, or a new size while hidden (a hidden widget hears
+    // of its new size only once shown).
+    void layOutAgain();
 
     void clear() override;
     void line(double x1, double y1, double x2, double y2, PaletteColour colour) override;
@@ -145,6 +161,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
@@ -157,6 +174,9 @@ private:
     // Logical pixels per drawing pixel: the display scale times the zoom.
     double shownScale() const;
     void placeChildren();
+    // The zoom and the drawing's place for the widget's size, where the zoom
+    // follows it.
+    void fitToSize();
     // The image painted again when the ratio has changed since.
     void ensureImageRatio() const;
     // The painter on the image ended, so that the image may be shown or read.
@@ -170,9 +190,13 @@ private:
     // whose transform is in drawing pixels.
     void blitPicture(QPainter &painter, const QRegion &region) const;
 
+    double m_layoutWidth;
+    double m_layoutHeight;
     int m_innerWidth;
     int m_innerHeight;
     double m_zoom = 1;
+    bool m_zoomFollowsSize = false;
+    QPoint m_origin; // the drawing's top left corner in the widget
     struct PlacedChild {
         QPointer<QWidget> child;
         QRectF place; // drawing pixels of the inner area

@@ -40,6 +40,59 @@ void Form::setLayoutGeometry(double left, double top, double width, double heigh
     moveTo(left, top);
 }
 
+void Form::setLayoutPlace(double left, double top) {
+    m_sizedByLayout = true;
+    m_laidOutPlace = QPointF(left, top);
+    constrainSize();
+    moveTo(left, top);
+}
+
+void Form::setGrowsWhenLaidIn(DrawingSurface *drawing) {
+    m_growing = drawing;
+    drawing->setZoomFollowsSize(true);
+    constrainSize();
+}
+
+void Form::constrainSize() {
+    if (!m_sizedByLayout || !layout())
+        return;
+    if (m_shrunk && isWindow()) {
+        layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    } else if (isWindow() || !m_growing) {
+        m_shrunk = false;
+        if (m_growing)
+            m_growing->setMaximumHeight(QWIDGETSIZE_MAX);
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    } else {
+        layout()->setSizeConstraint(QLayout::SetMinimumSize);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    activateLayouts();
+}
+
+void Form::activateLayouts() {
+    // A layout's cached sizes are dropped only for the layout of the control
+    // that changed, not for the inner layout that holds it.
+    for (QLayout *inner : findChildren<QLayout *>())
+        inner->invalidate();
+    layout()->activate();
+    for (QWidget *control : findChildren<QWidget *>())
+        if (control->layout() && !control->isWindow())
+            control->layout()->activate();
+    for (DrawingSurface *drawing : findChildren<DrawingSurface *>())
+        drawing->layOutAgain();
+}
+
+void Form::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    if (!m_growing || (isWindow() && !m_shrunk))
+        return;
+    const GrowingView view = growingView();
+    const double zoom = fittingZoom(view, width(), height());
+    m_growing->setMaximumHeight(
+        std::max(m_growing->minimumSizeHint().height(), qCeil(view.drawingHeight * zoom)));
+}
+
 void Form::moveTo(double left, double top) {
     m_left = left;
     m_top = top;
@@ -87,23 +140,28 @@ void Form::applyDisplayScale() {
     const QSize least = minimumSize() * ratio;
     const QSize wanted = size() * ratio;
     setFont(scaledLayoutFont(this));
-    if (m_fitting)
-        restoreLaidOutPlaces();
     relayout(this);
-    if (m_fitting && !isWindow()) {
-        m_fitting = false;
-        startGrowing();
-        growDrawing();
-    } else if (m_width > 0) {
+    if (m_sizedByLayout && layout()) {
         // A window of its own shrunk at the old scale is laid out whole
         // again; the program shrinks it anew where the screen needs it.
-        m_fitting = false;
-        setFixedSize(toPixels(m_width), toPixels(m_height));
+        if (m_shrunk) {
+            m_shrunk = false;
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            constrainSize();
+        }
+        activateLayouts();
     } else {
-        if (layout())
-            layout()->setContentsMargins(layout()->contentsMargins() * ratio);
-        setMinimumSize(least);
-        resize(wanted);
+        if (m_width > 0) {
+            setFixedSize(toPixels(m_width), toPixels(m_height));
+        } else {
+            if (layout())
+                layout()->setContentsMargins(layout()->contentsMargins() * ratio);
+            setMinimumSize(least);
+            resize(wanted);
+        }
+        for (DrawingSurface *drawing : findChildren<DrawingSurface *>())
+            drawing->layOutAgain();
     }
     m_scale = scale;
     place();
@@ -152,8 +210,8 @@ void Form::changeEvent(QEvent *event) {
         retranslate();
         emit retranslated();
     }
-    if (event->type() == QEvent::ParentChange && m_growing)
-        isWindow() ? stopGrowing() : startGrowing();
+    if (event->type() == QEvent::ParentChange)
+        constrainSize();
     QWidget::changeEvent(event);
 }
 
@@ -213,6 +271,42 @@ void Form::noticeFrame() {
         QMetaObject::invokeMethod(this, &Form::framed, Qt::QueuedConnection);
 }
 
+QSize Form::laidOutSize() const {
+    // A shrunk window's drawing asks for less room: its laid-out size is the
+    // one it had before.
+    if (m_shrunk)
+        return m_unshrunkSize;
+    if (m_sizedByLayout && layout())
+        return layout()->totalSizeHint();
+    return m_width > 0 ? QSize(toPixels(m_width), toPixels(m_height)) : size();
+}
+
+QPoint Form::laidOutPlace() const {
+    if (!m_laidOutPlace)
+        return frameGeometry().topLeft();
+    return {toPixels(m_laidOutPlace->x()), toPixels(m_laidOutPlace->y())};
+}
+
+void Form::setShrunkSize(const QSize &size) {
+    if (!m_growing || !isWindow() || !m_sizedByLayout || !layout())
+        return;
+    const QSize laidOut = laidOutSize();
+    if (size.width() >= laidOut.width() && size.height() >= laidOut.height()) {
+        if (m_shrunk) {
+            m_shrunk = false;
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            constrainSize();
+        }
+        return;
+    }
+    if (!m_shrunk)
+        m_unshrunkSize = laidOut;
+    m_shrunk = true;
+    constrainSize();
+    setFixedSize(size);
+}
+
 void Form::moveEvent(QMoveEvent *event) {
     noticeFrame();
     // A move by the user or the window manager: keep the new place, but keep
@@ -226,119 +320,21 @@ void Form::moveEvent(QMoveEvent *event) {
     QWidget::moveEvent(event);
 }
 
-QSize Form::laidOutSize() const {
-    return m_width > 0 ? QSize(toPixels(m_width), toPixels(m_height)) : size();
-}
-
-QPoint Form::laidOutPlace() const {
-    if (!m_laidOutPlace)
-        return frameGeometry().topLeft();
-    return {toPixels(m_laidOutPlace->x()), toPixels(m_laidOutPlace->y())};
-}
-
 GrowingView Form::growingView() const {
     const double scale = displayScale();
-    const QRect d = m_fitting ? m_drawingPlace : m_growing->geometry();
+    // What the layout asks for around the drawing, whatever height the
+    // drawing is held to.
+    const QSize whole = layout()->sizeHint();
+    const QLayoutItem *item = layout()->itemAt(layout()->indexOf(m_growing));
+    const QSize asked = item ? item->sizeHint() : m_growing->sizeHint();
+    const QSize drawing = m_growing->sizeHint();
     GrowingView view;
-    view.drawingWidth = (m_growing->innerWidth() + 2 * DrawingSurface::borderWidth) * scale;
-    view.drawingHeight = (m_growing->innerHeight() + 2 * DrawingSurface::borderWidth) * scale;
-    view.fixedWidth = toPixels(m_width) - d.width();
-    view.fixedHeight = toPixels(m_height) - d.height();
+    view.drawingWidth = drawing.width();
+    view.drawingHeight = drawing.height();
+    view.fixedWidth = whole.width() - asked.width();
+    view.fixedHeight = whole.height() - asked.height();
     view.shortSide = std::min(m_growing->innerWidth(), m_growing->innerHeight()) * scale;
-    // The controls below stay centred under the drawing: as wide as the
-    // farthest of them reaches from its centre, on either side.
-    const double centre = d.left() + d.width() / 2.0;
-    double reach = 0;
-    const auto reachOf = [&](const QRect &r) {
-        if (r.top() >= d.top() + d.height())
-            reach = std::max({reach, centre - r.left(), r.left() + r.width() - centre});
-    };
-    if (m_fitting) {
-        for (const LaidOutPlace &laidOut : m_laidOutPlaces)
-            reachOf(laidOut.place);
-    } else {
-        for (const QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (control != m_growing && !control->isWindow())
-                reachOf(control->geometry());
-    }
-    view.leastWidth = 2 * reach + view.fixedWidth;
+    // What does not grow, the drawing at its least: the controls below it.
+    view.leastWidth = layout()->minimumSize().width();
     return view;
-}
-
-void Form::takeLaidOutPlaces() {
-    m_laidOutPlaces.clear();
-    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (control != m_growing && !control->isWindow())
-            m_laidOutPlaces.push_back({control, control->geometry()});
-    m_drawingPlace = m_growing->geometry();
-}
-
-void Form::restoreLaidOutPlaces() {
-    for (const LaidOutPlace &laidOut : m_laidOutPlaces)
-        if (laidOut.control)
-            laidOut.control->setGeometry(laidOut.place);
-    m_growing->setGeometry(m_drawingPlace);
-    m_growing->setZoom(1);
-}
-
-void Form::startGrowing() {
-    if (!m_fitting) {
-        takeLaidOutPlaces();
-        m_fitting = true;
-    }
-    const GrowingView view = growingView();
-    setMinimumSize(qCeil(viewWidth(view, leastZoom)), qCeil(viewHeight(view, leastZoom)));
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-}
-
-void Form::setShrunkSize(const QSize &size) {
-    if (!m_growing || !isWindow())
-        return;
-    if (size.width() >= toPixels(m_width) && size.height() >= toPixels(m_height)) {
-        stopGrowing();
-        return;
-    }
-    startGrowing();
-    setFixedSize(size);
-    growDrawing();
-}
-
-void Form::stopGrowing() {
-    if (!m_fitting)
-        return;
-    m_fitting = false;
-    restoreLaidOutPlaces();
-    setFixedSize(toPixels(m_width), toPixels(m_height));
-}
-
-void Form::resizeEvent(QResizeEvent *event) {
-    QWidget::resizeEvent(event);
-    if (m_fitting)
-        growDrawing();
-}
-
-void Form::growDrawing() {
-    const GrowingView view = growingView();
-    const double zoom = fittingZoom(view, width(), height());
-    const double drawnWidth = view.drawingWidth * zoom;
-    const int drawnHeight = qRound(view.drawingHeight * zoom);
-    // The whole view centred across the window, the drawing centred in it.
-    const double content = viewWidth(view, zoom);
-    const QRect d = m_drawingPlace;
-    const double left = std::max(0.0, (width() - content) / 2) + d.left() +
-                        (content - (view.fixedWidth + drawnWidth)) / 2;
-    m_growing->setGeometry(qRound(left), d.top(), qRound(drawnWidth), drawnHeight);
-    m_growing->setZoom(zoom);
-    const double centreShift = left + drawnWidth / 2 - (d.left() + d.width() / 2.0);
-    for (const LaidOutPlace &laidOut : m_laidOutPlaces) {
-        if (!laidOut.control)
-            continue;
-        const QRect &r = laidOut.place;
-        QPoint to = r.topLeft() + QPoint(qRound(left) - d.left(), 0);
-        if (r.top() >= d.top() + d.height())
-            to = r.topLeft() + QPoint(qRound(centreShift), drawnHeight - d.height());
-        else if (r.left() >= d.left() + d.width())
-            to = r.topLeft() + QPoint(qRound(left + drawnWidth) - (d.left() + d.width()), 0);
-        laidOut.control->move(to);
-    }
 }

@@ -2,11 +2,7 @@
 
 #include "model/placement/LessonArrangement.h"
 
-#include <QPointF>
-#include <QPointer>
 #include <QWidget>
-#include <optional>
-#include <vector>
 
 class DrawingSurface;
 class QPushButton;
@@ -22,6 +18,11 @@ public:
 
     // Frame position (left, top) and client size in layout units.
     void setLayoutGeometry(double left, double top, double width, double height);
+    // Frame position (left, top) in layout units of a window built from
+    // layouts whose sizes are kept in layout units (setLayoutSize,
+    // setLayoutMargins, setLayoutSpacing): in a window of its own it takes
+    // the size its layout asks for, fixed.
+    void setLayoutPlace(double left, double top);
     double layoutLeft() const { return m_left; }
     double layoutTop() const { return m_top; }
     // Move the frame to (left, top) in layout units; a shown window as near
@@ -52,27 +53,28 @@ public:
     // start-up to the end.
     void setOpensOverHost(bool over) { m_opensOverHost = over; }
 
-    // The drawing that grows with the window while the window is laid into
-    // another one, keeping its proportions, as large as the room allows:
-    // what lies below it moves down with its lower edge, centred under it;
-    // what lies to its right moves with its right edge. In a window of its
-    // own the window keeps its laid-out size and the drawing its zoom 1,
-    // unless the window is shrunk (setShrunkSize).
-    void setGrowingDrawing(DrawingSurface *drawing) { m_growing = drawing; }
-    // The window's extent around its growing drawing, as laid out at the
-    // display scale in force (only for a window that has one).
+    // Laid into another window, a window built from layouts grows with the
+    // room it is given: its size is no longer fixed, and its layout gives
+    // what it gains to `drawing`, which stretches (its zoom follows its
+    // size), never taller than its proportions let it be at the window's
+    // width, so that what lies below it stays right under it and the room
+    // left over is below all. In a window of its own the window keeps its
+    // laid-out size and the drawing its zoom 1.
+    void setGrowsWhenLaidIn(DrawingSurface *drawing);
+    // The window's extent around its growing drawing, as its layout asks for
+    // it at the display scale in force (only for a window that grows).
     GrowingView growingView() const;
     // In a window of its own: the client size `size` where that is smaller
     // than the laid-out size, the growing drawing at the zoom that fits it,
-    // what lies below it centred under it; the laid-out size where it is not
-    // (only for a window that has a growing drawing).
+    // what lies below it right under it; the laid-out size where it is not
+    // (only for a window that grows).
     void setShrunkSize(const QSize &size);
     // The client size as laid out at the display scale in force; for a
     // window whose size a layout manager keeps, its size.
     virtual QSize laidOutSize() const;
-    // The frame's place as laid out (setLayoutGeometry) at the display scale
-    // in force, whatever moved it since; for a window placed otherwise,
-    // where its frame stands.
+    // The frame's place as laid out (setLayoutGeometry, setLayoutPlace) at the
+    // display scale in force, whatever moved it since; for a window placed
+    // otherwise, where its frame stands.
     QPoint laidOutPlace() const;
 
     // Show the window, or bring it forward when it is open already.
@@ -99,6 +101,10 @@ protected:
     // After the window was laid out again at a new display scale: for what a
     // window places or sizes from its fonts itself.
     virtual void displayScaleChanged() {}
+    // The window's layouts at work now, the outer ones first: also hidden
+    // (Qt lays out a hidden widget only once it is shown), its controls stand
+    // at their places.
+    void activateLayouts();
 
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -117,20 +123,14 @@ private:
     // The frame's place in pixels for (m_left, m_top), kept on the screen.
     QPoint placeOnScreen() const;
     void place();
-    // Laid into another window and back: the growing drawing grows, or the
-    // window takes its laid-out size again.
-    void startGrowing();
-    void stopGrowing();
-    // The controls' laid-out places, taken and given back.
-    void takeLaidOutPlaces();
-    void restoreLaidOutPlaces();
-    // The drawing at the zoom the window's size allows, the controls around it.
-    void growDrawing();
+    // A window built from layouts, as a window of its own (its laid-out
+    // size, fixed) or laid into another one (at least its layout's least
+    // size; larger where it grows).
+    void constrainSize();
 
     double m_left = 0;
     double m_top = 0;
-    std::optional<QPointF> m_laidOutPlace; // layout units, as setLayoutGeometry gave it
-    double m_width = 0;                    // client size in layout units; 0 when not fixed
+    double m_width = 0; // client size in layout units; 0 when not fixed
     double m_height = 0;
     double m_scale = 1; // the display scale the pixels were last made at
     QPoint m_placedAt;  // where moveTo put the frame
@@ -138,15 +138,10 @@ private:
     QPushButton *m_escapeButton = nullptr;
     bool m_keptOpen = false;
     bool m_opensOverHost = true;
-    DrawingSurface *m_growing = nullptr;
-    // The growing drawing at the zoom the window's size allows rather than at
-    // zoom 1: laid into another window, or shrunk in a window of its own.
-    bool m_fitting = false;
+    std::optional<QPointF> m_laidOutPlace; // layout units, as laid out
+    bool m_sizedByLayout = false;
+    bool m_shrunk = false;      // a window of its own smaller than laid out
+    QSize m_unshrunkSize;       // its client size before it was shrunk
     QSize m_frameMargins{0, 0}; // what the frame adds to the client size, as last seen
-    struct LaidOutPlace {
-        QPointer<QWidget> control;
-        QRect place;
-    };
-    std::vector<LaidOutPlace> m_laidOutPlaces; // the window's own controls but the drawing
-    QRect m_drawingPlace;
+    DrawingSurface *m_growing = nullptr;
 };

@@ -18,15 +18,32 @@ void ClickLabel::mouseDoubleClickEvent(QMouseEvent *event) {
     event->accept();
 }
 
-ClickLabel *makeLabel(QWidget *parent, const QString &caption, double left, double top,
-                      double width, double height, const QFont &font, const QColor &colour) {
+namespace {
+
+ClickLabel *newLabel(QWidget *parent, const QString &caption, const QFont &font,
+                     const QColor &colour) {
     auto *label = new ClickLabel(caption, parent);
     label->setTextFormat(Qt::PlainText);
     setLayoutFont(label, font);
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setAutoFillBackground(false);
     setTextColour(label, colour);
+    return label;
+}
+
+} // namespace
+
+ClickLabel *makeLabel(QWidget *parent, const QString &caption, double left, double top,
+                      double width, double height, const QFont &font, const QColor &colour) {
+    ClickLabel *label = newLabel(parent, caption, font, colour);
     placeControl(label, left, top, width, height);
+    return label;
+}
+
+ClickLabel *makeLabel(QWidget *parent, const QString &caption, LaidOutSize size, const QFont &font,
+                      const QColor &colour) {
+    ClickLabel *label = newLabel(parent, caption, font, colour);
+    setLayoutSize(label, size.width, size.height);
     return label;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/LaidOutGeometry.h"
+
 #include <QLabel>
 #include <QString>
 #include <string>
@@ -27,6 +29,10 @@ protected:
 // text colour; transparent background, plain text.
 ClickLabel *makeLabel(QWidget *parent, const QString &caption, double left, double top,
                       double width, double height, const QFont &font, const QColor &colour);
+
+// The same for a layout to place: a fixed size in layout units.
+ClickLabel *makeLabel(QWidget *parent, const QString &caption, LaidOutSize size, const QFont &font,
+                      const QColor &colour);
 
 // Give a label a single-line border.
 void setSingleBorder(QLabel *label);

@@ -3,45 +3,47 @@
 #include "ui/DisplayScale.h"
 
 #include <QFrame>
+#include <QGridLayout>
 #include <QLayout>
 #include <QPalette>
 #include <QRectF>
 #include <QVariant>
 #include <QWidget>
+#include <QWidgetItem>
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-// What a control keeps of how it was laid out.
+// What a control or a layout keeps of how it was laid out.
 const char *const layoutPlace = "tobraneLayoutPlace";         // QRectF, layout units
-const char *const drawingPlace = "tobraneDrawingPlace";       // QRectF, drawing pixels
-const char *const drawingBorder = "tobraneDrawingBorder";     // int, drawing pixels
+const char *const layoutSize = "tobraneLayoutSize";           // QSizeF, layout units
 const char *const layoutFont = "tobraneLayoutFont";           // QFont
 const char *const layoutLineWidth = "tobraneLayoutLineWidth"; // int, pixels
-
-int scaled(double drawingPixels) {
-    return qRound(drawingPixels * displayScale());
-}
+const char *const layoutMargins = "tobraneLayoutMargins";     // QRectF: left, top, right, bottom
+const char *const layoutSpacing = "tobraneLayoutSpacing";     // QSizeF: across, down
 
 void applyPlace(QWidget *control) {
     // A layout manager places the controls of its widget itself.
     if (control->parentWidget() && control->parentWidget()->layout())
         return;
     const QVariant place = control->property(layoutPlace);
-    if (place.isValid()) {
-        const QRectF r = place.toRectF();
-        control->setGeometry(toPixels(r.left()), toPixels(r.top()), toPixels(r.width()),
-                             toPixels(r.height()));
+    if (!place.isValid())
         return;
-    }
-    const QVariant inDrawing = control->property(drawingPlace);
-    if (inDrawing.isValid()) {
-        const QRectF r = inDrawing.toRectF();
-        const int border = scaled(control->property(drawingBorder).toInt());
-        control->setGeometry(scaled(r.left()) + border, scaled(r.top()) + border, scaled(r.width()),
-                             scaled(r.height()));
-    }
+    const QRectF r = place.toRectF();
+    control->setGeometry(toPixels(r.left()), toPixels(r.top()), toPixels(r.width()),
+                         toPixels(r.height()));
+}
+
+void applySize(QWidget *control) {
+    const QVariant size = control->property(layoutSize);
+    if (!size.isValid())
+        return;
+    const QSizeF s = size.toSizeF();
+    if (s.width() >= 0)
+        control->setFixedWidth(toPixels(s.width()));
+    if (s.height() >= 0)
+        control->setFixedHeight(toPixels(s.height()));
 }
 
 void applyFont(QWidget *control) {
@@ -54,6 +56,46 @@ void applyLineWidth(QWidget *control) {
     if (auto *frame = qobject_cast<QFrame *>(control); frame && width.isValid())
         frame->setLineWidth(scaledLineWidth(width.toInt()));
 }
+
+void applyMargins(QLayout *layout) {
+    const QVariant margins = layout->property(layoutMargins);
+    if (!margins.isValid())
+        return;
+    const QRectF m = margins.toRectF();
+    layout->setContentsMargins(toPixels(m.left()), toPixels(m.top()), toPixels(m.width()),
+                               toPixels(m.height()));
+}
+
+void applySpacing(QLayout *layout) {
+    const QVariant spacing = layout->property(layoutSpacing);
+    if (!spacing.isValid())
+        return;
+    const QSizeF s = spacing.toSizeF();
+    if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+        grid->setHorizontalSpacing(toPixels(s.width()));
+        grid->setVerticalSpacing(toPixels(s.height()));
+    } else {
+        layout->setSpacing(toPixels(s.width()));
+    }
+}
+
+// To the layout as tall as its row; to the control as tall as it is.
+class OverhangingItem : public QWidgetItem {
+public:
+    OverhangingItem(QWidget *control, double rowHeight)
+        : QWidgetItem(control), m_rowHeight(rowHeight) {}
+
+    QSize sizeHint() const override { return {widget()->minimumWidth(), toPixels(m_rowHeight)}; }
+    QSize minimumSize() const override { return sizeHint(); }
+    QSize maximumSize() const override { return sizeHint(); }
+    void setGeometry(const QRect &row) override {
+        if (!isEmpty())
+            widget()->setGeometry(QRect(row.topLeft(), widget()->minimumSize()));
+    }
+
+private:
+    double m_rowHeight;
+};
 
 } // namespace
 
@@ -69,18 +111,33 @@ double toLayoutUnits(double pixels) {
     return pixels * layoutUnitsPerPixel / displayScale();
 }
 
-// The last of the two ways of placing a control is the one kept.
 void placeControl(QWidget *control, double left, double top, double width, double height) {
-    control->setProperty(drawingPlace, QVariant());
     control->setProperty(layoutPlace, QRectF(left, top, width, height));
     applyPlace(control);
 }
 
-void placeInDrawing(QWidget *child, double x, double y, double width, double height, int border) {
-    child->setProperty(layoutPlace, QVariant());
-    child->setProperty(drawingPlace, QRectF(x, y, width, height));
-    child->setProperty(drawingBorder, border);
-    applyPlace(child);
+void forgetLayoutPlace(QWidget *control) {
+    control->setProperty(layoutPlace, QVariant());
+}
+
+void setLayoutSize(QWidget *control, double width, double height) {
+    control->setProperty(layoutSize, QSizeF(width, height));
+    applySize(control);
+}
+
+void setLayoutMargins(QLayout *layout, double left, double top, double right, double bottom) {
+    // Kept as a rectangle's four numbers, not a rectangle.
+    layout->setProperty(layoutMargins, QRectF(left, top, right, bottom));
+    applyMargins(layout);
+}
+
+void setLayoutSpacing(QLayout *layout, double across, double down) {
+    layout->setProperty(layoutSpacing, QSizeF(across, down));
+    applySpacing(layout);
+}
+
+QLayoutItem *overhangingItem(QWidget *control, double rowHeight) {
+    return new OverhangingItem(control, rowHeight);
 }
 
 void setLayoutFont(QWidget *control, const QFont &font) {
@@ -116,7 +173,12 @@ void relayout(QWidget *root) {
             continue;
         applyFont(control);
         applyLineWidth(control);
+        applySize(control);
         applyPlace(control);
+    }
+    for (QLayout *layout : root->findChildren<QLayout *>()) {
+        applyMargins(layout);
+        applySpacing(layout);
     }
 }
 

@@ -2,19 +2,24 @@
 
 #include "ui/DrawingSurface.h"
 #include "ui/Label.h"
+#include "ui/LaidOutGeometry.h"
 #include "ui/Layout.h"
 #include "views/ViewLayout.h"
 #include "views/ViewText.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
+#include <algorithm>
+
+namespace laidOut = frontLayout;
 
 namespace {
 
 // A readout label below the front view: blue monospace text, transparent.
-QLabel *makeReadout(QWidget *parent, const QString &name, const QString &caption, double left,
-                    double top, double width) {
-    QLabel *label =
-        makeLabel(parent, caption, left, top, width, 255, monospaceFont(6.75, true), layoutBlue);
+QLabel *makeReadout(QWidget *parent, const QString &name, const QString &caption,
+                    LaidOutSize size) {
+    QLabel *label = makeLabel(parent, caption, size, monospaceFont(6.75, true), layoutBlue);
     label->setObjectName(name);
     return label;
 }
@@ -22,46 +27,78 @@ QLabel *makeReadout(QWidget *parent, const QString &name, const QString &caption
 // The readouts' captions as laid out, in the order x, y, z, θ, λ, κ.
 const char *const readoutCaptions[6] = {"x=xxx.x", "y=yyy.y", "z=zzz.z",
                                         "θ=aaa.a", "λ=aaa.a", "κ=aaa.a"};
+const char *const readoutNames[6] = {"contactReadouts0", "contactReadouts1", "contactReadouts2",
+                                     "faceAngleReadout", "lambdaReadout",    "kappaReadout"};
 
 } // namespace
 
 FrontViewWindow::FrontViewWindow(QWidget *parent) : Form(parent) {
     setObjectName(QStringLiteral("FrontViewWindow"));
-    setLayoutGeometry(12705, 4440, 5535, 4035);
     setKeptOpenOnTitleBarClose(true);
 
-    m_frontDrawing = new DrawingSurface(this, 5295, 3255);
+    m_frontDrawing = new DrawingSurface(this, laidOut::drawing.width, laidOut::drawing.height);
     m_frontDrawing->setObjectName(QStringLiteral("frontDrawing"));
-    placeControl(m_frontDrawing, 120, 120, 5295, 3255);
-    setGrowingDrawing(m_frontDrawing);
     connect(m_frontDrawing, &DrawingSurface::clicked, this, &FrontViewWindow::frontDrawingClick);
 
-    m_headMarker = m_frontDrawing->addShape(toDrawingPixels(240), toDrawingPixels(240),
-                                            toDrawingPixels(60), toDrawingPixels(60), layoutRed);
+    m_headMarker = m_frontDrawing->addShape(
+        toDrawingPixels(laidOut::marker.left), toDrawingPixels(laidOut::marker.top),
+        toDrawingPixels(laidOut::marker.width), toDrawingPixels(laidOut::marker.height), layoutRed);
     m_crossingLabels[0] =
         makeCrossingLabel(m_frontDrawing, QStringLiteral("crossingLabels0"),
-                          QStringLiteral("x1=xxx.xxx y1=yyy.yyy"), 240, 2880, 2295, 255);
+                          QStringLiteral("x1=xxx.xxx y1=yyy.yyy"), laidOut::crossingLabels[0]);
     m_crossingLabels[1] =
         makeCrossingLabel(m_frontDrawing, QStringLiteral("crossingLabels1"),
-                          QStringLiteral("x2=xxx.xxx y2=yyy.yyy"), 2760, 2880, 2295, 255);
+                          QStringLiteral("x2=xxx.xxx y2=yyy.yyy"), laidOut::crossingLabels[1]);
 
-    m_contactReadouts[0] = makeReadout(this, QStringLiteral("contactReadouts0"),
-                                       QString::fromUtf8(readoutCaptions[0]), 360, 3480, 735);
-    m_contactReadouts[1] = makeReadout(this, QStringLiteral("contactReadouts1"),
-                                       QString::fromUtf8(readoutCaptions[1]), 1200, 3480, 735);
-    m_contactReadouts[2] = makeReadout(this, QStringLiteral("contactReadouts2"),
-                                       QString::fromUtf8(readoutCaptions[2]), 2040, 3480, 735);
-    m_faceAngleReadout = makeReadout(this, QStringLiteral("faceAngleReadout"),
-                                     QString::fromUtf8(readoutCaptions[3]), 2880, 3480, 735);
-    m_lambdaReadout = makeReadout(this, QStringLiteral("lambdaReadout"),
-                                  QString::fromUtf8(readoutCaptions[4]), 3720, 3480, 735);
-    m_kappaReadout = makeReadout(this, QStringLiteral("kappaReadout"),
-                                 QString::fromUtf8(readoutCaptions[5]), 4560, 3480, 735);
+    QLabel **readouts[6] = {&m_contactReadouts[0], &m_contactReadouts[1], &m_contactReadouts[2],
+                            &m_faceAngleReadout,   &m_lambdaReadout,      &m_kappaReadout};
+    for (int i = 0; i < 6; ++i)
+        *readouts[i] =
+            makeReadout(this, QString::fromUtf8(readoutNames[i]),
+                        QString::fromUtf8(readoutCaptions[i]), laidOut::firstReadout.size());
     m_volumeReadout = makeReadout(this, QStringLiteral("volumeReadout"),
-                                  QStringLiteral("V=vvvvvvv.vvv"), 360, 3720, 1575);
+                                  QStringLiteral("V=vvvvvvv.vvv"), laidOut::volumeReadout.size());
     m_areaReadout = makeReadout(this, QStringLiteral("areaReadout"),
-                                QStringLiteral("S=sssssss.sss"), 2040, 3720, 1575);
+                                QStringLiteral("S=sssssss.sss"), laidOut::areaReadout.size());
+    layOut();
     retranslate();
+    setLayoutPlace(laidOut::place.left, laidOut::place.top);
+    setGrowsWhenLaidIn(m_frontDrawing);
+}
+
+void FrontViewWindow::layOut() {
+    // The drawing takes what the window gains; the readouts stay under it,
+    // as far right of its centre as laid out.
+    auto *column = new QVBoxLayout(this);
+    setLayoutMargins(column, laidOut::drawing.left, laidOut::drawing.top,
+                     laidOut::size.width - laidOut::drawing.right(),
+                     laidOut::size.height - laidOut::volumeReadout.bottom());
+    setLayoutSpacing(column, 0);
+    column->addWidget(m_frontDrawing, 1);
+
+    auto *centred = new QHBoxLayout;
+    column->addLayout(centred);
+    setLayoutSpacing(centred, 0);
+    auto *grid = new QGridLayout;
+    const double readoutsRight = laidOut::firstReadout.right() + 5 * laidOut::readoutStep;
+    const double offCentre = (laidOut::firstReadout.left - laidOut::drawing.left) -
+                             (laidOut::drawing.right() - readoutsRight);
+    setLayoutMargins(grid, std::max(0.0, offCentre),
+                     laidOut::firstReadout.top - laidOut::drawing.bottom(),
+                     std::max(0.0, -offCentre), 0);
+    setLayoutSpacing(grid, laidOut::readoutStep - laidOut::firstReadout.width, 0);
+    QLabel *const row[6] = {m_contactReadouts[0], m_contactReadouts[1], m_contactReadouts[2],
+                            m_faceAngleReadout,   m_lambdaReadout,      m_kappaReadout};
+    for (int i = 0; i < 6; ++i)
+        grid->addItem(
+            overhangingItem(row[i], laidOut::volumeReadout.top - laidOut::firstReadout.top), 0, i);
+    grid->addWidget(m_volumeReadout, 1, 0, 1, 2);
+    grid->addWidget(m_areaReadout, 1, 2, 1, 2);
+    centred->addStretch(1);
+    centred->addLayout(grid);
+    centred->addStretch(1);
+    // The room the drawing's proportions leave, below all.
+    column->addStretch(0);
 }
 
 void FrontViewWindow::retranslate() {
@@ -84,10 +121,10 @@ void FrontViewWindow::retranslate() {
 void FrontViewWindow::frontDrawingClick() {
     // Exact comparison of the kept layout position: a window dragged even one
     // unit away comes back to the right-hand place.
-    if (layoutLeft() == rightPlaceLeft && layoutTop() == rightPlaceTop)
-        moveTo(lowerPlaceLeft, lowerPlaceTop);
+    if (layoutLeft() == laidOut::rightPlace.left && layoutTop() == laidOut::rightPlace.top)
+        moveTo(laidOut::lowerPlace.left, laidOut::lowerPlace.top);
     else
-        moveTo(rightPlaceLeft, rightPlaceTop);
+        moveTo(laidOut::rightPlace.left, laidOut::rightPlace.top);
 }
 
 void FrontViewWindow::clearReadouts() {

@@ -14,12 +14,6 @@ class FrontViewWindow : public Form, public FrontView {
 public:
     explicit FrontViewWindow(QWidget *parent = nullptr);
 
-    // The two places a click on the front view alternates between (layout units).
-    static constexpr double rightPlaceLeft = 12585;
-    static constexpr double rightPlaceTop = 3975;
-    static constexpr double lowerPlaceLeft = 720;
-    static constexpr double lowerPlaceTop = 6195;
-
     Canvas &frontCanvas() override { return *m_frontDrawing; }
     void showCrossingLabel(int index, const QString &text) override;
     void hideCrossingLabels() override;
@@ -28,7 +22,8 @@ public:
     void clearReadouts() override;
     void showVolumeAndArea(const LabelText &volume, const LabelText &area) override;
 
-    // Click on the front view: to the right-hand place, or from there below the panel.
+    // Click on the front view: to the right-hand place, or from there below
+    // the panel (the two places of the laid-out geometry).
     void frontDrawingClick();
 
     // The controls, for the program's pictures and the tests.
@@ -47,6 +42,9 @@ protected:
     void retranslate() override;
 
 private:
+    // The layouts, their margins and spacings from the laid-out geometry.
+    void layOut();
+
     DrawingSurface *m_frontDrawing;
     OverlayShape *m_headMarker;
     // Where a cylinder that sticks out crosses the cone side (x, y).

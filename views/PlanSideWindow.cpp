@@ -2,19 +2,19 @@
 
 #include "ui/Button.h"
 #include "ui/DrawingSurface.h"
+#include "ui/LaidOutGeometry.h"
 #include "ui/Layout.h"
 #include "views/ViewLayout.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSlider>
 
-namespace {
+namespace laidOut = planSideLayout;
 
-QPushButton *makeViewButton(QWidget *parent, const QString &name, double left) {
-    return makeButton(parent, name, QString(), left, 6600, 975, 435);
-}
+namespace {
 
 // A dotted pale blue movement line at its design place (layout units).
 OverlayLine *makeMovementLine(DrawingSurface *surface, double x, double y1, double y2) {
@@ -24,46 +24,48 @@ OverlayLine *makeMovementLine(DrawingSurface *surface, double x, double y1, doub
     return line;
 }
 
-// A red head-point marker, 60 x 60 layout units, at its design place.
-OverlayShape *makeMarker(DrawingSurface *surface, double left, double top) {
-    return surface->addShape(toDrawingPixels(left), toDrawingPixels(top), toDrawingPixels(60),
-                             toDrawingPixels(60), layoutRed);
+// A red head-point marker at its design place.
+OverlayShape *makeMarker(DrawingSurface *surface, const LaidOutRect &at) {
+    return surface->addShape(toDrawingPixels(at.left), toDrawingPixels(at.top),
+                             toDrawingPixels(at.width), toDrawingPixels(at.height), layoutRed);
 }
 
-// The stepping strip below the buttons as laid out: its top and height, and
-// how much the window grows by it (layout units).
-constexpr double stripTop = 7155;
-constexpr double stripHeight = 375;
-constexpr double stripGrowth = 480;
+// A row of controls a fixed distance below what stands above it (`gap`,
+// layout units), the controls `spacing` apart, the row centred across.
+QHBoxLayout *centredRow(QBoxLayout *column, double gap, double spacing) {
+    auto *row = new QHBoxLayout;
+    column->addLayout(row);
+    setLayoutMargins(row, 0, gap, 0, 0);
+    setLayoutSpacing(row, spacing);
+    row->addStretch(1);
+    return row;
+}
 
 } // namespace
 
 PlanSideWindow::PlanSideWindow(QWidget *parent) : Form(parent) {
     setObjectName(QStringLiteral("PlanSideWindow"));
-    setLayoutGeometry(6735, 1320, 5535, 7215 + stripGrowth);
     setKeptOpenOnTitleBarClose(true);
 
-    m_planSideDrawing = new DrawingSurface(this, 5295, 6375);
+    m_planSideDrawing = new DrawingSurface(this, laidOut::drawing.width, laidOut::drawing.height);
     m_planSideDrawing->setObjectName(QStringLiteral("planSideDrawing"));
-    placeControl(m_planSideDrawing, 120, 120, 5295, 6375);
-    setGrowingDrawing(m_planSideDrawing);
 
-    m_questionButton = makeViewButton(this, QStringLiteral("questionButton"), 480);
-    m_graphButton = makeViewButton(this, QStringLiteral("graphButton"), 1680);
-    m_saveButton = makeViewButton(this, QStringLiteral("saveButton"), 2880);
+    m_questionButton =
+        makeButton(this, QStringLiteral("questionButton"), laidOut::firstButton.size());
+    m_graphButton = makeButton(this, QStringLiteral("graphButton"), laidOut::firstButton.size());
+    m_saveButton = makeButton(this, QStringLiteral("saveButton"), laidOut::firstButton.size());
     m_saveButton->setEnabled(false);
-    m_stopButton = makeViewButton(this, QStringLiteral("stopButton"), 4080);
+    m_stopButton = makeButton(this, QStringLiteral("stopButton"), laidOut::firstButton.size());
     setDefaultButton(m_stopButton);
     connect(m_stopButton, &QPushButton::clicked, this, &PlanSideWindow::stopClicked);
 
-    m_stepBackButton = makeButton(this, QStringLiteral("stepBackButton"), QString(), 480, stripTop,
-                                  735, stripHeight);
-    m_stepForwardButton = makeButton(this, QStringLiteral("stepForwardButton"), QString(), 4320,
-                                     stripTop, 735, stripHeight);
+    m_stepBackButton = makeButton(this, QStringLiteral("stepBackButton"), laidOut::stepBack.size());
+    m_stepForwardButton =
+        makeButton(this, QStringLiteral("stepForwardButton"), laidOut::stepForward.size());
     m_entrySlider = new QSlider(Qt::Horizontal, this);
     m_entrySlider->setObjectName(QStringLiteral("entrySlider"));
     m_entrySlider->setFocusPolicy(Qt::TabFocus);
-    placeControl(m_entrySlider, 1335, stripTop, 2865, stripHeight);
+    setLayoutSize(m_entrySlider, laidOut::entrySlider.width, laidOut::entrySlider.height);
     connect(m_stepBackButton, &QPushButton::clicked, this, [this] { emit stepRequested(-1); });
     connect(m_stepForwardButton, &QPushButton::clicked, this, [this] { emit stepRequested(1); });
     connect(m_entrySlider, &QSlider::valueChanged, this, &PlanSideWindow::entryChosen);
@@ -77,23 +79,51 @@ PlanSideWindow::PlanSideWindow(QWidget *parent) : Form(parent) {
     }
     showStepping(false, 0, 0);
 
-    m_headMarkers[0] = makeMarker(m_planSideDrawing, 720, 240);
-    m_headMarkers[1] = makeMarker(m_planSideDrawing, 720, 480);
-    const double lineTops[3] = {240, 840, 1440};
+    m_headMarkers[0] = makeMarker(m_planSideDrawing, laidOut::planMarker);
+    m_headMarkers[1] = makeMarker(m_planSideDrawing, laidOut::sideMarker);
     for (int i = 0; i < 3; ++i)
         m_farGuideLines[i] =
-            makeMovementLine(m_planSideDrawing, 240, lineTops[i], lineTops[i] + 480);
+            makeMovementLine(m_planSideDrawing, laidOut::farLineX, laidOut::lineTops[i],
+                             laidOut::lineTops[i] + laidOut::lineLength);
     for (int i = 0; i < 3; ++i)
         m_nearGuideLines[i] =
-            makeMovementLine(m_planSideDrawing, 480, lineTops[i], lineTops[i] + 480);
+            makeMovementLine(m_planSideDrawing, laidOut::nearLineX, laidOut::lineTops[i],
+                             laidOut::lineTops[i] + laidOut::lineLength);
 
     m_crossingLabels[0] =
         makeCrossingLabel(m_planSideDrawing, QStringLiteral("crossingLabels0"),
-                          QStringLiteral("z1=xxx.xxx y1=yyy.yyy"), 240, 6000, 2295, 255);
+                          QStringLiteral("z1=xxx.xxx y1=yyy.yyy"), laidOut::crossingLabels[0]);
     m_crossingLabels[1] =
         makeCrossingLabel(m_planSideDrawing, QStringLiteral("crossingLabels1"),
-                          QStringLiteral("z2=xxx.xxx y2=yyy.yyy"), 2760, 6000, 2295, 255);
+                          QStringLiteral("z2=xxx.xxx y2=yyy.yyy"), laidOut::crossingLabels[1]);
+    layOut();
     retranslate();
+    setLayoutPlace(laidOut::place.left, laidOut::place.top);
+    setGrowsWhenLaidIn(m_planSideDrawing);
+}
+
+void PlanSideWindow::layOut() {
+    // The drawing takes what the window gains; the buttons and the strip stay
+    // centred under it.
+    auto *column = new QVBoxLayout(this);
+    setLayoutMargins(column, laidOut::drawing.left, laidOut::drawing.top,
+                     laidOut::size.width - laidOut::drawing.right(),
+                     laidOut::size.height - laidOut::stepBack.bottom());
+    setLayoutSpacing(column, 0);
+    column->addWidget(m_planSideDrawing, 1);
+    QHBoxLayout *buttons = centredRow(column, laidOut::firstButton.top - laidOut::drawing.bottom(),
+                                      laidOut::buttonStep - laidOut::firstButton.width);
+    for (QPushButton *button : {m_questionButton, m_graphButton, m_saveButton, m_stopButton})
+        buttons->addWidget(button);
+    buttons->addStretch(1);
+    QHBoxLayout *strip = centredRow(column, laidOut::stepBack.top - laidOut::firstButton.bottom(),
+                                    laidOut::entrySlider.left - laidOut::stepBack.right());
+    strip->addWidget(m_stepBackButton);
+    strip->addWidget(m_entrySlider);
+    strip->addWidget(m_stepForwardButton);
+    strip->addStretch(1);
+    // The room the drawing's proportions leave, below all.
+    column->addStretch(0);
 }
 
 void PlanSideWindow::showCrossingLabel(int index, const QString &text) {

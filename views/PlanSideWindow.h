@@ -57,6 +57,9 @@ protected:
     void retranslate() override;
 
 private:
+    // The layouts, their margins and spacings from the laid-out geometry.
+    void layOut();
+
     DrawingSurface *m_planSideDrawing;
     QPushButton *m_questionButton;
     QPushButton *m_graphButton;

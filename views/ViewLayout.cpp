@@ -5,14 +5,14 @@
 #include "ui/Layout.h"
 
 QLabel *makeCrossingLabel(DrawingSurface *surface, const QString &name, const QString &caption,
-                          double left, double top, double width, double height) {
-    QLabel *label =
-        makeLabel(surface, caption, 0, 0, width, height, proportionalFont(9, true), layoutRed);
+                          const LaidOutRect &place) {
+    QLabel *label = makeLabel(surface, caption, 0, 0, place.width, place.height,
+                              proportionalFont(9, true), layoutRed);
     label->setObjectName(name);
     setSingleBorder(label);
     label->setAlignment(Qt::AlignCenter);
-    surface->placeChild(label, toDrawingPixels(left), toDrawingPixels(top), toDrawingPixels(width),
-                        toDrawingPixels(height));
+    surface->placeChild(label, toDrawingPixels(place.left), toDrawingPixels(place.top),
+                        toDrawingPixels(place.width), toDrawingPixels(place.height));
     label->hide();
     return label;
 }

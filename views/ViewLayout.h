@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/LaidOutGeometry.h"
+
 #include <QString>
 
 class DrawingSurface;
@@ -11,4 +13,4 @@ class QLabel;
 // A crossing label inside `surface`: red text, transparent, single border,
 // centred, hidden; place and size in layout units.
 QLabel *makeCrossingLabel(DrawingSurface *surface, const QString &name, const QString &caption,
-                          double left, double top, double width, double height);
+                          const LaidOutRect &place);

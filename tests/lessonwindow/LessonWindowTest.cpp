@@ -134,8 +134,13 @@ QSize shown(const QWidget *widget) {
     return widget->size();
 }
 
-int shorterSide(const QWidget *widget) {
-    return std::min(widget->width(), widget->height());
+int shorterSide(const QSize &size) {
+    return std::min(size.width(), size.height());
+}
+
+// What a view shows of its drawing, in its window.
+QRect drawn(const DrawingSurface *drawing) {
+    return drawing->drawnRect().translated(drawing->pos());
 }
 
 // In the one window the drawings grow with their parts: at least 300 pixels
@@ -153,7 +158,8 @@ TEST_F(Layout, TheDrawingsGrowWithTheirParts) {
     auto *stop = program.draw.findChild<QPushButton *>(QStringLiteral("stopButton"));
     auto *area = program.draw2.findChild<QLabel *>(QStringLiteral("areaReadout"));
     // In a window of its own, shrunk where the screen leaves it too little.
-    const QRect planAlone = plan->geometry(), crossingAlone = crossing->geometry();
+    const QRect planAlone = plan->geometry(), crossingAlone = crossing->geometry(),
+                stopAlone = stop->geometry(), drawnAlone = plan->drawnRect();
     const QSize planWindow = program.draw.size();
     const double zoomAlone = plan->zoom();
 
@@ -164,9 +170,9 @@ TEST_F(Layout, TheDrawingsGrowWithTheirParts) {
     const QWidget *solid = &program.solid;
     // From the smallest screen a lesson is given on.
     if (QGuiApplication::primaryScreen()->size().width() >= 1280) {
-        for (const QWidget *drawing :
-             {static_cast<const QWidget *>(plan), static_cast<const QWidget *>(front), solid})
-            EXPECT_GE(shorterSide(drawing), 300) << drawing->objectName().toStdString();
+        EXPECT_GE(shorterSide(drawn(plan).size()), 300);
+        EXPECT_GE(shorterSide(drawn(front).size()), 300);
+        EXPECT_GE(shorterSide(solid->size()), 300);
         for (const Form *form :
              std::initializer_list<const Form *>{&program.draw, &program.draw2}) {
             auto *scroll = program.lesson.partOf(*form)->findChild<QScrollArea *>();
@@ -177,19 +183,22 @@ TEST_F(Layout, TheDrawingsGrowWithTheirParts) {
         }
     }
     // The buttons below the plan view and the readouts below the front view
-    // inside their windows, below their drawings.
+    // inside their windows, right below their drawings as laid out.
     EXPECT_TRUE(program.draw.rect().contains(stop->geometry()));
-    EXPECT_GT(stop->geometry().top(), plan->geometry().bottom());
+    EXPECT_NEAR(stop->geometry().top() - drawn(plan).bottom(), stopAlone.top() - planAlone.bottom(),
+                1);
     EXPECT_TRUE(program.draw2.rect().contains(area->geometry()));
-    EXPECT_GT(area->geometry().top(), front->geometry().bottom());
+    EXPECT_GT(area->geometry().top(), drawn(front).bottom());
     // The crossing label where the drawing has it.
-    EXPECT_NEAR(crossing->geometry().left(), crossingAlone.left() / zoomAlone * plan->zoom(), 2);
+    EXPECT_NEAR(crossing->geometry().left() - plan->drawnRect().left(),
+                (crossingAlone.left() - drawnAlone.left()) / zoomAlone * plan->zoom(), 2);
 
-    const QSize planSize = shown(plan), frontSize = shown(front), solidSize = shown(solid);
+    const QSize planSize = drawn(plan).size(), frontSize = drawn(front).size(),
+                solidSize = shown(solid);
     program.lesson.resize(program.lesson.size() + QSize(400, 300));
     QApplication::processEvents();
-    EXPECT_GT(plan->height(), planSize.height());
-    EXPECT_GT(front->width(), frontSize.width());
+    EXPECT_GT(drawn(plan).height(), planSize.height());
+    EXPECT_GT(drawn(front).width(), frontSize.width());
     EXPECT_GT(solid->width() * solid->height(), solidSize.width() * solidSize.height());
 
     layoutChoice(program, "windows")->trigger();

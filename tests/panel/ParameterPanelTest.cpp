@@ -1,6 +1,7 @@
 // The parameter panel: its controls, drops, clicks, timers and boxes.
 #include "menus/ProgramMenus.h"
 #include "tests/panel/PanelFixture.h"
+#include "tests/support/LaidOut.h"
 #include "ui/Canvas.h"
 
 #include <QApplication>
@@ -27,7 +28,8 @@ TEST_F(PanelTest, StartUpPlacesKnobsAndWritesLabelsAndToolTips) {
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(panel->knobLeft(k), home + offsets[k]);
-        EXPECT_EQ(panel->knobPictures[k]->x(), qRound((home + offsets[k]) / 15));
+        EXPECT_EQ(panel->knobPictures[k]->mapTo(panel.get(), QPoint(0, 0)).x(),
+                  qRound((home + offsets[k]) / 15));
         EXPECT_EQ(valueText(k), QString::fromUtf8(values[k]));
         EXPECT_EQ(panel->parameterLabels[k]->toolTip(),
                   QString::fromUtf8(ranges[k]) + QStringLiteral("、Clickで設定変更(-1.0単位)"));
@@ -61,30 +63,73 @@ TEST_F(PanelTest, StartUpPlacesKnobsAndWritesLabelsAndToolTips) {
     EXPECT_FALSE(panel->runTimer->isEnabled());
 }
 
-TEST_F(PanelTest, ControlsStandWhereTheLayoutPutsThem) {
+// At scale 1, in a window of its own, the panel's layouts put every control
+// where the laid-out geometry has it.
+TEST_F(PanelTest, ControlsStandWhereTheLaidOutGeometryHasThem) {
+    namespace laidOut = panelLayout;
     EXPECT_EQ(panel->pos(), QPoint(60, 48));
-    EXPECT_EQ(panel->size(), QSize(361, menuBarPixels + 353));
+    EXPECT_EQ(
+        panel->size(),
+        laidOutPixels({0, 0, laidOut::width, laidOut::menuBarHeight + laidOut::bodyHeight}).size());
     ProgramMenus menus(panel.get());
     panel->placeMenuBar(menus.bar);
-    EXPECT_EQ(menus.bar->geometry(), QRect(0, 0, 361, menuBarPixels));
-    EXPECT_EQ(panel->findChild<QWidget *>(QStringLiteral("panelBody"))->geometry(),
-              QRect(0, menuBarPixels, 361, 353));
-    // Pixel geometry in the panel; knobs at their start-up places.
-    const std::pair<const char *, QRect> controls[] = {
-        {"parameterDiagram", {8, 8, 345, 217}},   {"piercedConePicture", {32, 24, 297, 185}},
-        {"parameterLabels0", {24, 240, 105, 17}}, {"parameterLabels3", {24, 288, 105, 17}},
-        {"parameterLabels4", {288, 240, 49, 13}}, {"parameterLabels7", {288, 288, 49, 13}},
-        {"parameterLines0", {176, 248, 65, 1}},   {"parameterLines3", {176, 296, 65, 1}},
-        {"knobPictures0", {224, 245, 6, 6}},      {"knobPictures2", {201, 277, 6, 6}},
-        {"helpButton", {24, 312, 57, 29}},        {"versionButton", {88, 312, 57, 29}},
-        {"saveButton", {152, 312, 57, 29}},       {"drawButton", {216, 312, 57, 29}},
-        {"quitButton", {280, 312, 57, 29}},
+    // The body's controls, in layout units of the window.
+    const auto inBody = [](const LaidOutRect &r, double down = 0) {
+        return r.moved(0, laidOut::menuBarHeight + down);
     };
-    for (const auto &[name, rect] : controls) {
-        auto *control = panel->findChild<QWidget *>(QString::fromUtf8(name));
-        ASSERT_NE(control, nullptr) << name;
-        EXPECT_EQ(control->geometry(), rect) << name;
+    std::vector<std::pair<const QWidget *, LaidOutRect>> controls = {
+        {panel.get(), {0, 0, laidOut::width, laidOut::menuBarHeight + laidOut::bodyHeight}},
+        {menus.bar, {0, 0, laidOut::width, laidOut::menuBarHeight}},
+        {panel->findChild<QWidget *>(QStringLiteral("panelBody")),
+         inBody({0, 0, laidOut::width, laidOut::bodyHeight})},
+        {panel->parameterDiagram, inBody(laidOut::diagram)},
+        {panel->piercedConePicture, inBody(laidOut::piercedCone)},
+    };
+    // Each knob where the start-up value puts it along its line.
+    const double knobOffsets[] = {768, 768, 420, 480};
+    for (int k = 0; k < 4; ++k) {
+        const double down = laidOut::rowStep * k;
+        const LaidOutRect line{laidOut::nameLabel.right(), laidOut::knobAtMinimum.top,
+                               laidOut::valueLabel.left - laidOut::nameLabel.right(),
+                               laidOut::knobAtMinimum.height};
+        controls.insert(controls.end(),
+                        {{panel->parameterLabels[k], inBody(laidOut::nameLabel, down)},
+                         {panel->knobLines[k], inBody(line, down)},
+                         {panel->knobPictures[k],
+                          inBody(laidOut::knobAtMinimum.moved(knobOffsets[k], 0), down)},
+                         {panel->valueLabel[k], inBody(laidOut::valueLabel, down)}});
     }
+    const QPushButton *buttons[] = {panel->helpButton, panel->versionButton, panel->saveButton,
+                                    panel->drawButton, panel->quitButton};
+    for (int i = 0; i < 5; ++i)
+        controls.push_back(
+            {buttons[i], inBody(laidOut::firstButton.moved(laidOut::buttonStep * i, 0))});
+    expectLaidOut(controls);
+
+    // Each line one blue pixel thick about its height, from its left to its
+    // right end, both drawn.
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    const QImage shown = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const int y = toPixels(laidOut::menuBarHeight + laidOut::lineY + laidOut::rowStep * k -
+                               layoutUnitsPerPixel / 2);
+        const int x1 = toPixels(laidOut::lineLeft), x2 = toPixels(laidOut::lineRight);
+        const auto blue = [&](int x, int atY) { return shown.pixel(x, atY) == qRgb(0, 0, 255); };
+        // The knob lies over the line.
+        const QRect knob = inWindow(panel->knobPictures[k]);
+        for (int x = x1; x <= x2; ++x) {
+            if (x < knob.left() || x > knob.right()) {
+                ASSERT_TRUE(blue(x, y)) << x;
+            }
+        }
+        EXPECT_FALSE(blue(x1 - 1, y));
+        EXPECT_FALSE(blue(x2 + 1, y));
+        EXPECT_FALSE(blue(x1 + 5, y - 1));
+        EXPECT_FALSE(blue(x1 + 5, y + 1));
+    }
+
     const std::pair<int, const char *> faces[] = {{0, "Noto Sans Mono CJK JP"},
                                                   {4, "Noto Sans CJK JP"}};
     for (const auto &[i, face] : faces) {
@@ -227,7 +272,7 @@ TEST_F(PanelTest, DraggedValueBoxIsPaintedWholeOnItsOwnRow) {
                                             panel->parameterLabels.end());
         for (int j = 0; j < 4; ++j)
             if (j != k)
-                others.insert(others.end(), {panel->knobPictures[j], panel->parameterLines[j]});
+                others.insert(others.end(), {panel->knobPictures[j], panel->knobLines[j]});
         const QPoint start = at(2500, lineY[k] + 60);
         QDragEnterEvent enter(start, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(panel.get(), &enter);
@@ -247,7 +292,7 @@ TEST_F(PanelTest, DraggedValueBoxIsPaintedWholeOnItsOwnRow) {
                                         .copy(placed);
             ASSERT_TRUE(onScreen == box->grab().toImage().convertToFormat(QImage::Format_RGB32));
             for (const QWidget *control : others)
-                ASSERT_FALSE(box->geometry().intersects(control->geometry()))
+                ASSERT_FALSE(inWindow(box).intersects(inWindow(control)))
                     << control->objectName().toStdString();
         }
         QDragLeaveEvent leave;

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QtMath>
 #include <gtest/gtest.h>
 
@@ -190,17 +191,21 @@ TEST(DrawingSurfaceZoom, LabelsOnTheDrawingFollowTheZoom) {
     EXPECT_DOUBLE_EQ(label->font().pointSizeF(), pointsAtOne);
 }
 
-// A window with a drawing above a button, laid into a scroll area that gives
-// it room, and taken out again.
+// A window built from layouts, a drawing above a button, laid into a scroll
+// area that gives it room, and taken out again.
 class GrowingForm : public Form {
 public:
     GrowingForm() {
-        setLayoutGeometry(0, 0, 5535, 4035);
         drawing = new DrawingSurface(this, 5295, 3255);
-        placeControl(drawing, 120, 120, 5295, 3255);
         button = new QPushButton(this);
-        placeControl(button, 2280, 3480, 975, 435);
-        setGrowingDrawing(drawing);
+        setLayoutSize(button, 975, 435);
+        auto *column = new QVBoxLayout(this);
+        setLayoutMargins(column, 120, 120, 120, 120);
+        setLayoutSpacing(column, 105);
+        column->addWidget(drawing, 1);
+        column->addWidget(button, 0, Qt::AlignHCenter);
+        setLayoutPlace(0, 0);
+        setGrowsWhenLaidIn(drawing);
     }
     DrawingSurface *drawing;
     QPushButton *button;
@@ -208,6 +213,7 @@ public:
 
 TEST(DrawingSurfaceZoom, GrowsWithTheWindowItIsLaidInto) {
     GrowingForm form;
+    EXPECT_EQ(form.size(), QSize(369, 269));
     const QRect drawingAlone = form.drawing->geometry();
     const QRect buttonAlone = form.button->geometry();
     QScrollArea area;
@@ -220,11 +226,13 @@ TEST(DrawingSurfaceZoom, GrowsWithTheWindowItIsLaidInto) {
     area.show();
     QApplication::processEvents();
     EXPECT_DOUBLE_EQ(form.drawing->zoom(), 2.0);
-    EXPECT_EQ(form.drawing->geometry(), QRect(8 + 50, 8, 706, 434));
+    // The drawing centred across, as tall as the room.
+    const QRect drawn = form.drawing->drawnRect().translated(form.drawing->pos());
+    EXPECT_EQ(drawn, QRect(8 + 50, 8, 706, 434));
     // The button as far below the drawing as laid out, centred under it.
-    EXPECT_EQ(form.button->geometry().top() - form.drawing->geometry().bottom(),
+    EXPECT_EQ(form.button->geometry().top() - drawn.bottom(),
               buttonAlone.top() - drawingAlone.bottom());
-    EXPECT_NEAR(form.button->geometry().center().x(), form.drawing->geometry().center().x(), 1);
+    EXPECT_NEAR(form.button->geometry().center().x(), drawn.center().x(), 1);
     EXPECT_EQ(area.horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(area.verticalScrollBar()->maximum(), 0);
 

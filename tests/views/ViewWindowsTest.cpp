@@ -1,3 +1,4 @@
+#include "tests/support/LaidOut.h"
 #include "tests/views/SceneRig.h"
 #include "ui/Layout.h"
 
@@ -7,6 +8,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QRect>
+#include <QSlider>
 #include <QtTest/qtestspontaneevent.h>
 
 namespace {
@@ -57,42 +59,56 @@ TEST(ViewWindows, ClickOnACrossingLabelIsNotAClickOnTheFrontView) {
     EXPECT_EQ(window.layoutTop(), 4440);
 }
 
-TEST(ViewWindows, ControlsStandWhereTheLayoutsPutThem) {
+// At scale 1, each in a window of its own, the views' layouts put every
+// control where the laid-out geometry has it; the labels on a drawing stand in
+// its inner area, behind its border.
+TEST(ViewWindows, ControlsStandWhereTheLaidOutGeometryHasThem) {
     PlanSideWindow draw;
     FrontViewWindow draw2;
     EXPECT_EQ(draw.pos(), QPoint(449, 88));
-    EXPECT_EQ(draw.size(), QSize(369, 513)); // with the stepping strip below the buttons
     EXPECT_EQ(draw2.pos(), QPoint(847, 296));
-    EXPECT_EQ(draw2.size(), QSize(369, 269));
     EXPECT_EQ(QSize(draw.planSideDrawing()->innerWidth(), draw.planSideDrawing()->innerHeight()),
               QSize(349, 421));
     EXPECT_EQ(QSize(draw2.frontDrawing()->innerWidth(), draw2.frontDrawing()->innerHeight()),
               QSize(349, 213));
 
-    // Pixel geometry in the parent; children of a surface sit inside its
-    // two-pixel border.
-    const std::pair<QWidget *, QRect> controls[] = {
-        {draw.planSideDrawing(), {8, 8, 353, 425}},
-        {draw.questionButton(), {32, 440, 65, 29}},
-        {draw.graphButton(), {112, 440, 65, 29}},
-        {draw.saveButton(), {192, 440, 65, 29}},
-        {draw.stopButton(), {272, 440, 65, 29}},
-        {draw.crossingLabel(0), {18, 402, 153, 17}},
-        {draw.crossingLabel(1), {186, 402, 153, 17}},
-        {draw2.frontDrawing(), {8, 8, 353, 217}},
-        {draw2.crossingLabel(0), {18, 194, 153, 17}},
-        {draw2.crossingLabel(1), {186, 194, 153, 17}},
-        {draw2.contactReadout(0), {24, 232, 49, 17}},
-        {draw2.contactReadout(1), {80, 232, 49, 17}},
-        {draw2.contactReadout(2), {136, 232, 49, 17}},
-        {draw2.faceAngleReadout(), {192, 232, 49, 17}},
-        {draw2.lambdaReadout(), {248, 232, 49, 17}},
-        {draw2.kappaReadout(), {304, 232, 49, 17}},
-        {draw2.volumeReadout(), {24, 248, 105, 17}},
-        {draw2.areaReadout(), {136, 248, 105, 17}},
+    const double border = layoutUnitsPerPixel * DrawingSurface::borderWidth;
+    const auto onDrawing = [border](const LaidOutRect &drawing, const LaidOutRect &r) {
+        return r.moved(drawing.left + border, drawing.top + border);
     };
-    for (const auto &[control, rect] : controls)
-        EXPECT_EQ(control->geometry(), rect) << control->objectName().toStdString();
+    std::vector<std::pair<const QWidget *, LaidOutRect>> controls;
+    const auto add = [&controls](const QWidget *control, const LaidOutRect &laidOut) {
+        controls.emplace_back(control, laidOut);
+    };
+    {
+        namespace laidOut = planSideLayout;
+        add(&draw, {0, 0, laidOut::size.width, laidOut::size.height});
+        add(draw.planSideDrawing(), laidOut::drawing);
+        const QPushButton *buttons[] = {draw.questionButton(), draw.graphButton(),
+                                        draw.saveButton(), draw.stopButton()};
+        for (int i = 0; i < 4; ++i)
+            add(buttons[i], laidOut::firstButton.moved(laidOut::buttonStep * i, 0));
+        add(draw.stepBackButton(), laidOut::stepBack);
+        add(draw.entrySlider(), laidOut::entrySlider);
+        add(draw.stepForwardButton(), laidOut::stepForward);
+        for (int i = 0; i < 2; ++i)
+            add(draw.crossingLabel(i), onDrawing(laidOut::drawing, laidOut::crossingLabels[i]));
+    }
+    {
+        namespace laidOut = frontLayout;
+        add(&draw2, {0, 0, laidOut::size.width, laidOut::size.height});
+        add(draw2.frontDrawing(), laidOut::drawing);
+        for (int i = 0; i < 2; ++i)
+            add(draw2.crossingLabel(i), onDrawing(laidOut::drawing, laidOut::crossingLabels[i]));
+        const QLabel *readouts[] = {draw2.contactReadout(0), draw2.contactReadout(1),
+                                    draw2.contactReadout(2), draw2.faceAngleReadout(),
+                                    draw2.lambdaReadout(),   draw2.kappaReadout()};
+        for (int i = 0; i < 6; ++i)
+            add(readouts[i], laidOut::firstReadout.moved(laidOut::readoutStep * i, 0));
+        add(draw2.volumeReadout(), laidOut::volumeReadout);
+        add(draw2.areaReadout(), laidOut::areaReadout);
+    }
+    expectLaidOut(controls);
 
     for (QLabel *label : {draw.crossingLabel(0), draw.crossingLabel(1), draw2.crossingLabel(0),
                           draw2.crossingLabel(1)}) {
