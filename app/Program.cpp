@@ -4,7 +4,6 @@
 #include "construction/ConstructionWindow.h"
 #include "graph/GraphWindow.h"
 #include "lesson/WorksheetDialog.h"
-#include "model/geometry/Judge.h"
 #include "model/lesson/LessonFile.h"
 #include "model/lesson/Presets.h"
 #include "model/parameters/Startup.h"
@@ -29,14 +28,12 @@
 #include <QScreen>
 
 Program::Program(Platform &seams)
-    : platform(seams), config(model.parameters, seams), graph(model),
-      quiz(model, seams,
+    : platform(seams), config(model.parameters, seams),
+      scene(model, seams, config, draw, draw2, [this] { closeAnalysisWindows(); }),
+      graph(scene.characteristics(), scene.runTable()),
+      quiz(model, scene.characteristics(), seams,
            [this](bool enabled) { draw.enableRunButton(RunButton::Question, enabled); }),
-      fileExport(model, seams), net(seams), help(seams), scene(model, seams, config, draw, draw2,
-                                                               [this] {
-                                                                   quiz.closeAll();
-                                                                   graph.close();
-                                                               }),
+      fileExport(model, scene.runTable(), seams), net(seams), help(seams),
       pictures(seams, [this] { return model.parameters.dimensions(); }), solidSaving(seams),
       lessonFiles(
           seams, &config, menus.recentMenu, [this] { return model.parameters.dimensions(); },
@@ -100,8 +97,13 @@ void Program::attachPictures() {
                      [this] { pictures.saveAllViews(&config); });
 }
 
+void Program::closeAnalysisWindows() {
+    quiz.closeAll();
+    graph.close();
+}
+
 void Program::showSolid() {
-    SolidScene shown = solidScene(model);
+    SolidScene shown = solidScene(scene.characteristics(), scene.runTable(), model.run.cursor);
     // The construction's plane in hand and its points, while it is open.
     if (const ConstructionWindow *w = construction.window())
         showInSolid(shown, w->construction(), w->step());
@@ -173,9 +175,8 @@ void Program::keepWindowsApart() {
 void Program::setUp() {
     // The ranges come before the tool tips and the knob places; the view geometry and the reset
     // before the first drawing, which goes into the still hidden windows.
-    setStartupConstants(model);
     for (int k = 0; k < Parameters::count; ++k) {
-        setStartupParameter(model, k);
+        setStartupParameter(model.parameters, k);
         config.setParameterTexts(k);
     }
     for (int k = 0; k < Parameters::count; ++k)
@@ -183,12 +184,12 @@ void Program::setUp() {
     setViewGeometry(scene.geometry(), draw.planSideDrawing()->innerWidth(),
                     draw.planSideDrawing()->innerHeight(), draw2.frontDrawing()->innerWidth(),
                     draw2.frontDrawing()->innerHeight());
-    resetForParameters(model, scene);
+    resetForParameters(scene);
     scene.drawStaticScene();
 }
 
 Refusal Program::resetAndDraw() {
-    resetForParameters(model, scene);
+    resetForParameters(scene);
     const Refusal refusal = scene.drawStaticScene();
     // The windows that follow the parameters in force: only accepted ones.
     if (refusal == Refusal::None) {
@@ -278,7 +279,7 @@ void Program::speedChosen(double speed) {
     // A run going on goes on at the new speed.
     Timer &timer = config.drawTimer();
     if (timer.isEnabled())
-        timer.setInterval(tickInterval(model.constants.timerInterval, speed));
+        timer.setInterval(tickInterval(laidOutTickInterval, speed));
     keepRunSpeed(speed);
     showChoices();
 }

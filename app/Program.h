@@ -62,15 +62,15 @@ public:
     PlanSideWindow draw;
     FrontViewWindow draw2;
     SolidWindow solid;
+    // The scene in the two views with what the core derives for it, and the
+    // views' side of every reset (then the analysis windows closed).
+    ScenePresenter scene;
     GraphOpener graph;
     Quiz quiz;
     FileExport fileExport;
     NetOpener net;
     HelpOpener help;
     ConstructionOpener construction{platform};
-    // The scene in the two views, and the views' side of every reset (then
-    // the analysis windows closed).
-    ScenePresenter scene;
     // The views' context menus and the picture of all views.
     Pictures pictures;
     // The solids saved for 3D printing.
@@ -83,6 +83,8 @@ public:
 
 private:
     void wire();
+    // The quiz's windows and the graph closed (part of every reset).
+    void closeAnalysisWindows();
     void attachPictures();
     // The solid view for the model, with the construction's share when open.
     void showSolid();

@@ -1,7 +1,7 @@
 #pragma once
 
 // Inner working of the numeric kernels, shared by Kernels.cpp,
-// Judge.cpp, the tests and the benchmark. Not part of the model's interface.
+// Characteristics.cpp, the tests and the benchmark. Not part of the model's interface.
 //
 // The integrands are evaluated in two steps: facePoint() computes what every
 // kind needs at a face angle (the face point, the section radius, the contact
@@ -11,7 +11,6 @@
 // same operations in the same order as the straight formulas, so the values are
 // bit for bit those of the straight form (integrand_literal in the tests).
 
-#include "model/ModelState.h"
 #include "model/geometry/Kernels.h"
 
 #include <array>

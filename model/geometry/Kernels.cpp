@@ -12,8 +12,8 @@ bool known(Integrand kind) {
 
 } // namespace
 
-IntegrandInputs integrandInputs(const ModelState &m, double fixedDepth) {
-    return {m.parameters.dimensions(), m.results.radiusPerHeight, m.results.sideSlope, fixedDepth};
+IntegrandInputs integrandInputs(const Dimensions &d, double fixedDepth) {
+    return {d, d.coneRadius / d.coneHeight, -d.coneHeight / d.coneRadius, fixedDepth};
 }
 
 double Acos(double x) {

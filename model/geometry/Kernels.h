@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/Dimensions.h"
-#include "model/ModelState.h"
 
 #include <cstdint>
 
@@ -30,8 +29,8 @@ struct IntegrandInputs {
     double fixedDepth = 0;
 };
 
-// The lengths and slopes of `m` as it stands, with `fixedDepth`.
-IntegrandInputs integrandInputs(const ModelState &m, double fixedDepth = 0);
+// The lengths `d` with their slopes and `fixedDepth`.
+IntegrandInputs integrandInputs(const Dimensions &d, double fixedDepth = 0);
 
 // Arc cosine in [0, pi] for every real argument; outside -1..1 clamped.
 double Acos(double x);

@@ -116,7 +116,7 @@ TEST(Program, ParameterChangeClosesGraphAndQuizAndEmptiesTheData) {
 
     EXPECT_EQ(program.graph.window(), nullptr);
     EXPECT_EQ(program.quiz.menu(), nullptr);
-    EXPECT_TRUE(program.model.results.contacts.empty());
+    EXPECT_TRUE(program.scene.runTable().contacts.empty());
     EXPECT_FALSE(program.config.saveButton->isEnabled());
     EXPECT_FALSE(program.draw.saveButton()->isEnabled());
     EXPECT_FALSE(program.draw.graphButton()->isEnabled());

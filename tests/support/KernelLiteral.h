@@ -7,7 +7,6 @@
 // -dz/dtheta in kinds 1, 4, 5 and r sin(theta) in kind 3, and without the
 // end-point rule at the domain's edge (it gives NaN or infinity there).
 
-#include "model/ModelState.h"
 #include "model/geometry/Kernels.h"
 
 #include <cmath>
