@@ -27,7 +27,7 @@ double integrand(const IntegrandInputs &in, double theta, Integrand kind) {
     return model_detail::kindValue(c, model_detail::facePoint(c, theta), kind);
 }
 
-double integrateSimpson(const IntegrandInputs &in, double lower, double upper, int32_t intervals,
+double integrateSimpson(const IntegrandInputs &in, double lower, double upper, int intervals,
                         Integrand kind) {
     if (!known(kind))
         return 0; // every integrand value is 0, so is every sum

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <numbers>
 
@@ -22,13 +21,13 @@ Integrand integrand(int kind) {
 double value(const Dimensions &m, double theta, int kind, double depth = 0) {
     return integrand(integrandInputs(m, depth), theta, integrand(kind));
 }
-double integral(const Dimensions &m, double a, double b, int32_t n, int kind, double depth = 0) {
+double integral(const Dimensions &m, double a, double b, int n, int kind, double depth = 0) {
     return integrateSimpson(integrandInputs(m, depth), a, b, n, integrand(kind));
 }
 double literalValue(const Dimensions &m, double theta, int kind, double depth) {
     return model_detail::integrand_literal(integrandInputs(m, depth), theta, integrand(kind));
 }
-double literalIntegral(const Dimensions &m, double a, double b, int32_t n, int kind, double depth) {
+double literalIntegral(const Dimensions &m, double a, double b, int n, int kind, double depth) {
     return model_detail::integrateSimpson_literal(integrandInputs(m, depth), a, b, n,
                                                   integrand(kind));
 }
@@ -62,8 +61,6 @@ TEST(IntegralSimpson, CountsBoundsAndDirection) {
     EXPECT_EQ(integral(m, 0, pi / 2, 0, 1), 0);
     EXPECT_EQ(integral(m, 0, pi / 2, -5, 1), 0);
     EXPECT_EQ(integral(m, 1, 1, simpsonIntervals, 6), 0);
-    // 65536 narrows to 0 in 16 bits: no rounds.
-    EXPECT_EQ(integral(m, 0, pi / 2, 65536, 1), 0);
 
     const double forward = integral(m, 0.3, 2.1, simpsonIntervals, 6);
     const double backward = integral(m, 2.1, 0.3, simpsonIntervals, 6);
@@ -75,18 +72,6 @@ TEST(IntegralSimpson, CountsBoundsAndDirection) {
     const double one =
         (b - a) / 6 * (value(m, a, 2) + 4 * value(m, (a + b) / 2, 2) + value(m, b, 2));
     EXPECT_DOUBLE_EQ(integral(m, a, b, 1, 2), one);
-}
-
-TEST(IntegralSimpson, LoopBoundNarrowedToSixteenBits) {
-    // 65539 runs 3 panels of width (b - a) / 65539: the integral over the
-    // first 3/65539 of the range.
-    const Dimensions m = startupDimensions();
-    const double a = 0.4, b = 2.0;
-    const double width = (b - a) / 65539;
-    const double narrowed = integral(m, a, b, 65539, 2);
-    const double direct = integral(m, a, a + 3 * width, 3, 2);
-    EXPECT_GT(narrowed, 0);
-    EXPECT_NEAR(narrowed, direct, 1e-12 * direct);
 }
 
 TEST(IntegralSimpson, SharedPanelEndsGiveTheLiteralSumsBitForBit) {
@@ -102,9 +87,9 @@ TEST(IntegralSimpson, SharedPanelEndsGiveTheLiteralSumsBitForBit) {
         const double full = computeCharacteristics(m).fullContactAngle;
         const double bounds[][2] = {{0, pi / 2}, {pi / 2, full}, {0, full},
                                     {full, pi},  {2.5, 0.25},    {0.1, 3.0}};
-        for (int16_t kind = 0; kind <= 7; ++kind) {
+        for (int kind = 0; kind <= 7; ++kind) {
             for (const auto &bd : bounds) {
-                for (int32_t n : {1, 7, 1000, simpsonIntervals}) {
+                for (int n : {1, 7, 1000, simpsonIntervals}) {
                     SCOPED_TRACE(testing::Message()
                                  << s.R << " " << s.H << " " << s.h << " " << s.r << " kind "
                                  << kind << " [" << bd[0] << ", " << bd[1] << "] n " << n);
@@ -135,7 +120,7 @@ TEST(CalcFunc, EqualsTheStraightFormulasInsideTheDomain) {
         const double depth = 0.6 * (s.H - s.h) * (s.R / s.H);
         for (int i = 0; i <= 3000; ++i) {
             const double theta = pi * i / 3000;
-            for (int16_t kind = 1; kind <= 6; ++kind) {
+            for (int kind = 1; kind <= 6; ++kind) {
                 const double literal = literalValue(m, theta, kind, depth);
                 if (!std::isfinite(literal))
                     continue; // outside the domain
@@ -150,9 +135,9 @@ TEST(CalcFunc, EqualsTheStraightFormulasInsideTheDomain) {
 TEST(CalcFunc, ValuesAtTheStartupParameters) {
     const Dimensions m = startupDimensions();
     double depth = 30;
-    for (int16_t kind = 1; kind <= 6; ++kind)
+    for (int kind = 1; kind <= 6; ++kind)
         EXPECT_EQ(value(m, 0, kind, depth), 0) << kind; // -0 == 0 for kind 5
-    for (int16_t kind : {int16_t(0), int16_t(7), int16_t(-1), int16_t(32767)})
+    for (int kind : {0, 7, -1, 32767})
         for (double theta : {0.0, 0.7, pi / 2, 2.9})
             EXPECT_EQ(value(m, theta, kind, depth), 0);
 
@@ -182,7 +167,7 @@ TEST(CalcFunc, FiniteAtTheEdgeOfTheDomain) {
     const Characteristics c = computeCharacteristics(touching);
     ASSERT_FALSE(c.sticksOut);
     const double full = c.fullContactAngle;
-    for (int16_t kind = 1; kind <= 6; ++kind)
+    for (int kind = 1; kind <= 6; ++kind)
         EXPECT_TRUE(std::isfinite(value(touching, full, kind))) << kind;
     // The end value of kinds 4 and 5 is the limit from their side of the range.
     const double step = 1e-6;
@@ -196,7 +181,7 @@ TEST(CalcFunc, FiniteAtTheEdgeOfTheDomain) {
     const Dimensions side{130, 260, 115, 145 * 0.5};
     const Dimensions apex{120, 120, 60, 60};
     for (const Dimensions *m : {&side, &apex})
-        for (int16_t kind = 1; kind <= 6; ++kind)
+        for (int kind = 1; kind <= 6; ++kind)
             for (double theta : {pi / 2, pi, 0.0, 2.0})
                 EXPECT_TRUE(std::isfinite(value(*m, theta, kind)))
                     << m->cylRadius << " kind " << kind << " theta " << theta;
