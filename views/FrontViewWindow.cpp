@@ -19,10 +19,6 @@ QLabel *makeReadout(QWidget *parent, const QString &name, const QString &caption
     return label;
 }
 
-// The readouts' captions as laid out, in the order x, y, z, θ, λ, κ.
-const char *const readoutCaptions[6] = {"x=xxx.x", "y=yyy.y", "z=zzz.z",
-                                        "θ=aaa.a", "λ=aaa.a", "κ=aaa.a"};
-
 } // namespace
 
 FrontViewWindow::FrontViewWindow(QWidget *parent) : Form(parent) {

@@ -111,10 +111,6 @@ void paintRunStart(const Dimensions &d, const ViewGeometry &g, Canvas &plan) {
     }
 }
 
-bool drawsFrontSection(const Characteristics &c, const ContactTick &t) {
-    return t.faceAngle <= c.fullContactAngle;
-}
-
 void paintEntry(const Characteristics &c, const RunTable &table, const ViewGeometry &g,
                 RunPhase phase, const ContactTick &t, Canvas &plan, Canvas *front) {
     const PlanMapping top = planMapping(g);

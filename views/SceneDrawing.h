@@ -24,7 +24,3 @@ void paintRunStart(const Dimensions &d, const ViewGeometry &g, Canvas &plan);
 // the front view left out).
 void paintEntry(const Characteristics &c, const RunTable &table, const ViewGeometry &g,
                 RunPhase phase, const ContactTick &t, Canvas &plan, Canvas *front);
-
-// Whether the tick at `t` draws the front view's section (and shows the
-// readouts): up to the angle where the whole face is inside the cone.
-bool drawsFrontSection(const Characteristics &c, const ContactTick &t);

@@ -49,6 +49,7 @@ struct LabelText {
     std::string caption;
     std::string tooltip;
     bool visible = false;
+    bool operator==(const LabelText &) const = default;
 };
 
 // The front view's labels of V and S: the volume (cubic model units) or area

@@ -9,6 +9,10 @@
 // The rules of a run: the boundary of question Q6 drawn at its start and
 // what each tick shows of the contact table.
 
+// Distance of the cylinder's two ends from the cone axis in the static
+// scene (model units): the static cylinder passes right through the cone.
+constexpr double cylinderEndDistance = 250;
+
 // The fraction of the cylinder's radius that bounds Q6's region, from one
 // uniform single-precision draw u in [0, 1): 1.2 u in whole hundredths,
 // folded into 0.30 .. 1.00.

@@ -42,6 +42,10 @@ Kappa kappa(const Characteristics &c, double faceAngle) {
     return q;
 }
 
+bool drawsFrontSection(const Characteristics &c, const ContactTick &t) {
+    return t.faceAngle <= c.fullContactAngle;
+}
+
 Readouts readouts(const Characteristics &c, const ContactTick &t) {
     const double H = c.dimensions.coneHeight;
     const double h = c.dimensions.cylHeight;

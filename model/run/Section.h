@@ -4,6 +4,7 @@
 #include "model/run/Run.h"
 #include "model/run/RunCursor.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ struct Kappa {
 
 Kappa kappa(const Characteristics &c, double faceAngle);
 
+// Whether the tick at `t` draws the front view's section and shows the
+// readouts: up to the angle where the whole face is inside the cone.
+bool drawsFrontSection(const Characteristics &c, const ContactTick &t);
+
 // The six readouts: x, y (upward), z, θ, λ (the contact's angle round the
 // cone axis from the depth axis), κ; each a prefix and the value with one
 // decimal right-aligned in five. κ reads "κ=....." before the contact has
@@ -36,6 +41,11 @@ struct Readouts {
 };
 
 Readouts readouts(const Characteristics &c, const ContactTick &t);
+
+// The six readouts' captions as laid out, shown before any section: x=xxx.x,
+// y=yyy.y, z=zzz.z, θ=aaa.a, λ=aaa.a, κ=aaa.a.
+inline constexpr std::array<const char *, 6> readoutCaptions = {"x=xxx.x", "y=yyy.y", "z=zzz.z",
+                                                                "θ=aaa.a", "λ=aaa.a", "κ=aaa.a"};
 
 // A horizontal chord of the front view: `level` above the cylinder axis,
 // from -halfWidth to +halfWidth about it.

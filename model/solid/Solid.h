@@ -2,6 +2,7 @@
 
 #include "model/Dimensions.h"
 #include "model/geometry/Characteristics.h"
+#include "model/run/Run.h"
 #include "model/run/RunCursor.h"
 #include "model/run/RunTable.h"
 
@@ -47,10 +48,6 @@ struct SolidScene {
     double cuttingHalfWidth = 0;
     std::vector<Point3> constructedPoints;
 };
-
-// Distance of the cylinder's two ends from the cone axis in the static
-// scene (model units): the static cylinder passes right through the cone.
-constexpr double cylinderEndDistance = 250;
 
 // z of the cylinder's front face where the run of `table` stands at `cursor`
 // (model units): before a run (an empty table) and after it the cylinder
