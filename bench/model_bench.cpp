@@ -1,10 +1,13 @@
 // Benchmarks of the geometry model: computeCharacteristics (seven Simpson integrals),
-// buildRunTable, and single integrand evaluations. The literal panel-by-panel
-// form of the integrals is measured beside them as the baseline.
+// buildRunTable, single integrand evaluations and the frames of the two views.
+// The literal panel-by-panel form of the integrals is measured beside them as
+// the baseline.
 #include "model/geometry/Characteristics.h"
 #include "model/geometry/Kernels.h"
 #include "model/parameters/Startup.h"
+#include "model/run/Run.h"
 #include "model/run/RunTable.h"
+#include "model/run/SceneFrame.h"
 #include "tests/support/KernelLiteral.h"
 
 #include <benchmark/benchmark.h>
@@ -89,5 +92,31 @@ void BM_integral_simpson(benchmark::State &state) {
                                                   simpsonIntervals, Integrand::SegmentSweep));
 }
 BENCHMARK(BM_integral_simpson)->Unit(benchmark::kMillisecond);
+
+// The frame of both views computed directly where a run stands, state.range(1)
+// eighths of its ticks in (0: its start, 4: the insertion's end, 8: its end),
+// for the start-up values (0) or the largest scene (1), whose front view's
+// section has the most chords. A step's whole budget is 1 ms painted.
+void BM_SceneFrame(benchmark::State &state) {
+    const Dimensions d = state.range(0) == 0 ? defaults() : Dimensions{150, 300, 100, 100};
+    const Characteristics c = computeCharacteristics(d);
+    RunTable table = buildRunTable(d);
+    table.q6AngleTo = q6AngleTo(0.5);
+    const std::size_t count = table.contacts.size();
+    const auto ticks = static_cast<std::size_t>(state.range(1)) * 2 * count / 8;
+    const RunCursor cursor = ticks == 2 * count ? runEnd(count) : cursorAfter(ticks, count);
+    std::size_t primitives = 0;
+    for (auto _ : state) {
+        const SceneFrame f = sceneFrame(c, table, cursor);
+        primitives = f.planSide.base.size() + f.planSide.trace.size() + f.front.base.size() +
+                     f.front.trace.size() + f.front.top.size();
+        benchmark::DoNotOptimize(f.front.trace.data());
+    }
+    state.counters["primitives"] = static_cast<double>(primitives);
+}
+BENCHMARK(BM_SceneFrame)
+    ->ArgsProduct({{0, 1}, {0, 2, 4, 6, 8}})
+    ->ArgNames({"largest", "eighths"})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
