@@ -142,9 +142,10 @@ LabelText volumeLabel(const Characteristics &c, const Translator &tr) {
     LabelText label{"V=" + padded(volume), {}, c.inserted.has_value()};
     if (const auto &j = c.inserted)
         label.tooltip = withArgs(
-            tr.text("Judge", QT_TRANSLATE_NOOP(
-                                 "Judge", "円柱先端面のすべてが挿入・接触したときの挿入総体積"
-                                          " V (mm³)(内訳：V1=%1, V2=%2, V3=%3, V4=%4, V5=%5)")),
+            tr.text("Characteristics",
+                    QT_TRANSLATE_NOOP("Characteristics",
+                                      "円柱先端面のすべてが挿入・接触したときの挿入総体積"
+                                      " V (mm³)(内訳：V1=%1, V2=%2, V3=%3, V4=%4, V5=%5)")),
             {F(j->v1), F(j->v2), F(j->v3), F(j->v4), F(j->v5)});
     return label;
 }
@@ -156,8 +157,8 @@ LabelText areaLabel(const Characteristics &c, const Translator &tr) {
         const double r = c.dimensions.cylRadius;
         const double faceAreaRatio = j->area / (std::numbers::pi * (r * r));
         label.tooltip = withArgs(
-            tr.text("Judge",
-                    QT_TRANSLATE_NOOP("Judge",
+            tr.text("Characteristics",
+                    QT_TRANSLATE_NOOP("Characteristics",
                                       "円柱先端面のすべてが挿入・接触したときの挿入接点で囲まれた"
                                       "円錐表面積 S (mm²)(内訳：S1=%1, S2=%2)、円柱先端面積比=%3")),
             {F(j->s1), F(j->s2), F(faceAreaRatio)});
