@@ -141,8 +141,10 @@ void ScenePresenter::tick() {
     const std::size_t count = m_runTable.contacts.size();
     if (count == 0)
         return;
-    if (pendingEnd(cursor, count) != RunEvent::Continues) {
-        endPhase(pendingEnd(cursor, count));
+    // A phase stepped to its end ends at the next tick.
+    const RunEvent pending = pendingEnd(cursor, count);
+    if (pending != RunEvent::Continues) {
+        endPhase(pending);
         return;
     }
     const RunPhase phase = cursor.phase;

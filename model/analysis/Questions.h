@@ -23,6 +23,7 @@ struct QuizBasis {
     Q6Boundary q6;
 };
 
+// The basis of a run of `c` whose start drew `q6Fraction`.
 QuizBasis quizBasis(const Characteristics &c, double q6Fraction);
 
 // Everything the question window shows and keeps for one question.

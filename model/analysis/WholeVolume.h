@@ -18,6 +18,7 @@ struct Q6Boundary {
     double ratio = 0;
 };
 
+// Q6's boundary at `fraction` for the lengths `d`.
 Q6Boundary q6Boundary(const Dimensions &d, double fraction);
 
 // The part of the inserted region of Q6 above the contact curve (black in the
@@ -30,6 +31,7 @@ struct WholeVolume {
     double ratio = 0;
 };
 
+// The whole volume of Q6 at the boundary `q6` for the lengths `d`.
 WholeVolume wholeVolume(const Dimensions &d, const Q6Boundary &q6);
 
 // The whole inserted volume, the volume below the contact curve and the
