@@ -7,8 +7,9 @@
 // What the program keeps between its events, split by who writes each part:
 // the parameters (the panel), where the run stands (the run's start, its
 // ticks and steps), the quiz's draw (the run's start) and the export choice
-// (the save buttons). Everything else the windows show is derived from these
-// when it is needed. Lengths are model units.
+// (the save buttons). What is derived from these, the characteristics of the
+// parameters and the table of a run, is held by those who show it. Lengths
+// are model units.
 
 // Where a run stands and how it goes.
 struct RunState {
