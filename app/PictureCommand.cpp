@@ -68,9 +68,7 @@ int runPictureCommand(const CommandLine &command) {
     FrontViewWindow draw2;
     NoPanel panel(platform);
     ScenePresenter scene(model, platform, panel, draw, draw2);
-    setStartupConstants(model);
-    for (int k = 0; k < Parameters::count; ++k)
-        setStartupParameter(model, k);
+    setStartupValues(model.parameters);
     setViewGeometry(scene.geometry(), draw.planSideDrawing()->innerWidth(),
                     draw.planSideDrawing()->innerHeight(), draw2.frontDrawing()->innerWidth(),
                     draw2.frontDrawing()->innerHeight());
@@ -80,7 +78,7 @@ int runPictureCommand(const CommandLine &command) {
     p.coneHeight = d.coneHeight;
     p.cylHeight = d.cylHeight;
     p.cylRadius = d.cylRadius;
-    resetForParameters(model, scene);
+    resetForParameters(scene);
     // The command line has checked the parameters already, as the panel does.
     if (scene.drawStaticScene() != Refusal::None) {
         report(command.file, QString::fromStdString(refusalMessage(validate(d), QtTranslator()))

@@ -4,7 +4,6 @@
 #include "construction/ConstructionWindow.h"
 #include "graph/GraphWindow.h"
 #include "lesson/WorksheetDialog.h"
-#include "model/geometry/Judge.h"
 #include "model/lesson/LessonFile.h"
 #include "model/lesson/Presets.h"
 #include "model/parameters/Startup.h"
@@ -46,10 +45,12 @@ QSize frameMargins(const QWidget &window) {
 } // namespace
 
 Program::Program(Platform &seams)
-    : platform(seams), config(model.parameters, seams), graph(model),
-      quiz(model, seams, [this](bool enabled) { enableQuestionButton(enabled); }),
-      fileExport(model, seams), net(seams), help(seams),
+    : platform(seams), config(model.parameters, seams),
       scene(model, seams, config, draw, draw2, [this] { closeAnalysisWindows(); }),
+      graph(scene.characteristics(), scene.runTable()),
+      quiz(model, scene.characteristics(), seams,
+           [this](bool enabled) { enableQuestionButton(enabled); }),
+      fileExport(model, scene.runTable(), seams), net(seams), help(seams),
       pictures(seams, [this] { return model.parameters.dimensions(); }), solidSaving(seams),
       lessonFiles(
           seams, &config, menus.recentMenu, [this] { return model.parameters.dimensions(); },
@@ -133,7 +134,7 @@ void Program::attachPictures() {
 }
 
 void Program::showSolid() {
-    SolidScene shown = solidScene(model);
+    SolidScene shown = solidScene(scene.characteristics(), scene.runTable(), model.run.cursor);
     // The construction's plane in hand and its points, while it is open.
     if (const ConstructionWindow *w = construction.window())
         showInSolid(shown, w->construction(), w->step());
@@ -228,9 +229,8 @@ void Program::keepWindowsApart() {
 void Program::setUp() {
     // The ranges come before the tool tips and the knob places; the view geometry and the reset
     // before the first drawing, which goes into the still hidden windows.
-    setStartupConstants(model);
     for (int k = 0; k < Parameters::count; ++k) {
-        setStartupParameter(model, k);
+        setStartupParameter(model.parameters, k);
         config.setParameterTexts(k);
     }
     for (int k = 0; k < Parameters::count; ++k)
@@ -238,12 +238,12 @@ void Program::setUp() {
     setViewGeometry(scene.geometry(), draw.planSideDrawing()->innerWidth(),
                     draw.planSideDrawing()->innerHeight(), draw2.frontDrawing()->innerWidth(),
                     draw2.frontDrawing()->innerHeight());
-    resetForParameters(model, scene);
+    resetForParameters(scene);
     scene.drawStaticScene();
 }
 
 Refusal Program::resetAndDraw() {
-    resetForParameters(model, scene);
+    resetForParameters(scene);
     const Refusal refusal = scene.drawStaticScene();
     // The windows that follow the parameters in force, and the set kept for
     // the next start: only accepted ones.

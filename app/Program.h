@@ -74,20 +74,21 @@ public:
     PlanSideWindow draw;
     FrontViewWindow draw2;
     SolidWindow solid;
+    // The scene in the two views with what the core derives for it, and the
+    // views' side of every reset (then the analysis windows closed).
+    ScenePresenter scene;
     GraphOpener graph;
     Quiz quiz;
     FileExport fileExport;
     NetOpener net;
     HelpOpener help;
     ConstructionOpener construction{platform};
-    // The scene in the two views, and the views' side of every reset (then
-    // the analysis windows closed).
-    ScenePresenter scene;
-    // The panel's timer and the plan and side view's run controls to the
-    // scene; gone before the scene goes.
-    RunWiring runWiring{scene, config, draw};
     // The views' context menus and the picture of all views.
     Pictures pictures;
+    // The panel's timer and the plan and side view's run controls to the
+    // scene; gone before the scene, the pictures and the windows opened on
+    // demand go.
+    RunWiring runWiring{scene, config, draw};
     // The solids saved for 3D printing.
     SolidSaving solidSaving;
     // The parameter files of ファイル, the recent ones, and files dropped on

@@ -10,8 +10,8 @@ namespace {
 // drags it to on a 1920 x 1080 screen: each time its drawing is made anew at
 // the new size and the window painted.
 void BM_GraphResize(benchmark::State &state) {
-    const ModelState model = modelAfterRun();
-    GraphWindow graph(model);
+    const AfterRun run = afterRun();
+    GraphWindow graph(graphData(run.characteristics, run.table));
     graph.show();
     const QSize sizes[2] = {QSize(1200, 800), QSize(1800, 1000)};
     int turn = 0;

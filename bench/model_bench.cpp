@@ -1,34 +1,30 @@
 // Benchmarks of the geometry model: computeCharacteristics (seven Simpson integrals),
-// buildContactTable, and single integrand evaluations. The literal panel-by-panel
-// form of the integrals is measured beside them as the baseline.
-#include "model/geometry/Contact.h"
-#include "model/geometry/Judge.h"
+// buildRunTable, single integrand evaluations and the frames of the two views.
+// The literal panel-by-panel form of the integrals is measured beside them as
+// the baseline.
+#include "model/geometry/Characteristics.h"
 #include "model/geometry/Kernels.h"
-#include "model/parameters/Reset.h"
 #include "model/parameters/Startup.h"
+#include "model/run/Run.h"
+#include "model/run/RunTable.h"
+#include "model/run/SceneFrame.h"
 #include "tests/support/KernelLiteral.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
 #include <numbers>
 
 namespace {
 
-ModelState defaults() {
-    ModelState m;
-    setStartupValues(m);
-    NoResetEffects ui;
-    resetForParameters(m, ui);
-    computeCharacteristics(m);
-    return m;
+Dimensions defaults() {
+    return startupDimensions();
 }
 
 void BM_ComputeCharacteristics(benchmark::State &state) {
-    ModelState m = defaults();
+    const Dimensions d = defaults();
     for (auto _ : state) {
-        computeCharacteristics(m);
-        benchmark::DoNotOptimize(m.results.judge.insertedVolume);
+        const Characteristics c = computeCharacteristics(d);
+        benchmark::DoNotOptimize(c.inserted->volume);
     }
 }
 BENCHMARK(BM_ComputeCharacteristics)->Unit(benchmark::kMillisecond);
@@ -36,10 +32,10 @@ BENCHMARK(BM_ComputeCharacteristics)->Unit(benchmark::kMillisecond);
 // The seven integrals of computeCharacteristics panel by panel: 3n evaluations each of
 // the straight integrand.
 void BM_ComputeCharacteristicsLiteralIntegrals(benchmark::State &state) {
-    ModelState m = defaults();
-    const double pi = std::numbers::pi, full = m.results.fullContactAngle;
-    const int32_t n = simpsonIntervals;
-    const IntegrandInputs in = integrandInputs(m);
+    const Dimensions d = defaults();
+    const double pi = std::numbers::pi, full = computeCharacteristics(d).fullContactAngle;
+    const int n = simpsonIntervals;
+    const IntegrandInputs in = integrandInputs(d);
     auto literal = [&](double a, double b, int kind) {
         return model_detail::integrateSimpson_literal_with(
             in, a, b, n, static_cast<Integrand>(kind), model_detail::integrand_literal);
@@ -53,14 +49,14 @@ void BM_ComputeCharacteristicsLiteralIntegrals(benchmark::State &state) {
 }
 BENCHMARK(BM_ComputeCharacteristicsLiteralIntegrals)->Unit(benchmark::kMillisecond);
 
-void BM_BuildContactTable(benchmark::State &state) {
-    ModelState m = defaults();
+void BM_BuildRunTable(benchmark::State &state) {
+    const Dimensions d = defaults();
     for (auto _ : state) {
-        buildContactTable(m);
-        benchmark::DoNotOptimize(m.results.contacts.data());
+        const RunTable table = buildRunTable(d);
+        benchmark::DoNotOptimize(table.contacts.data());
     }
 }
-BENCHMARK(BM_BuildContactTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildRunTable)->Unit(benchmark::kMicrosecond);
 
 // One evaluation of integrand of the given kind, at angles spread over 0..pi.
 void BM_Integrand(benchmark::State &state) {
@@ -90,11 +86,37 @@ void BM_IntegrandLiteral(benchmark::State &state) {
 BENCHMARK(BM_IntegrandLiteral)->DenseRange(1, 6);
 
 void BM_integral_simpson(benchmark::State &state) {
-    ModelState m = defaults();
+    const Dimensions d = defaults();
     for (auto _ : state)
-        benchmark::DoNotOptimize(integrateSimpson(integrandInputs(m), 0, std::numbers::pi / 2,
+        benchmark::DoNotOptimize(integrateSimpson(integrandInputs(d), 0, std::numbers::pi / 2,
                                                   simpsonIntervals, Integrand::SegmentSweep));
 }
 BENCHMARK(BM_integral_simpson)->Unit(benchmark::kMillisecond);
+
+// The frame of both views computed directly where a run stands, state.range(1)
+// eighths of its ticks in (0: its start, 4: the insertion's end, 8: its end),
+// for the start-up values (0) or the largest scene (1), whose front view's
+// section has the most chords. A step's whole budget is 1 ms painted.
+void BM_SceneFrame(benchmark::State &state) {
+    const Dimensions d = state.range(0) == 0 ? defaults() : Dimensions{150, 300, 100, 100};
+    const Characteristics c = computeCharacteristics(d);
+    RunTable table = buildRunTable(d);
+    table.q6AngleTo = q6AngleTo(0.5);
+    const std::size_t count = table.contacts.size();
+    const auto ticks = static_cast<std::size_t>(state.range(1)) * 2 * count / 8;
+    const RunCursor cursor = ticks == 2 * count ? runEnd(count) : cursorAfter(ticks, count);
+    std::size_t primitives = 0;
+    for (auto _ : state) {
+        const SceneFrame f = sceneFrame(c, table, cursor);
+        primitives = f.planSide.base.size() + f.planSide.trace.size() + f.front.base.size() +
+                     f.front.trace.size() + f.front.top.size();
+        benchmark::DoNotOptimize(f.front.trace.data());
+    }
+    state.counters["primitives"] = static_cast<double>(primitives);
+}
+BENCHMARK(BM_SceneFrame)
+    ->ArgsProduct({{0, 1}, {0, 2, 4, 6, 8}})
+    ->ArgNames({"largest", "eighths"})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "app/Program.h"
-#include "model/geometry/Judge.h"
+#include "model/geometry/Characteristics.h"
 #include "tests/support/TestPlatform.h"
 
 #include <QApplication>
@@ -22,10 +22,10 @@ Bench &bench() {
 }
 
 void BM_ComputeCharacteristicsAlone(benchmark::State &state) {
-    ModelState m = bench().program.model;
+    const Dimensions d = bench().program.model.parameters.dimensions();
     for (auto _ : state) {
-        computeCharacteristics(m);
-        benchmark::DoNotOptimize(m.results.judge.insertedVolume);
+        const Characteristics c = computeCharacteristics(d);
+        benchmark::DoNotOptimize(c.inserted->volume);
     }
 }
 BENCHMARK(BM_ComputeCharacteristicsAlone)->Unit(benchmark::kMillisecond);

@@ -30,17 +30,16 @@ double residentMiB() {
 
 // The largest scene mid-run: R 150, H 300, h 100, r 100, half the insertion shown.
 SolidScene largestMidRun() {
-    const ModelState full = finishedRun(150, 300, 100, 100);
-    return solidScene(duringRun(RunPhase::Insertion,
-                                static_cast<int16_t>(full.results.contacts.size() / 2), 150, 300,
-                                100, 100));
+    const solid_test::SolidState full = finishedRun(150, 300, 100, 100);
+    return duringRun(RunPhase::Insertion, full.table.contacts.size() / 2, 150, 300, 100, 100)
+        .scene();
 }
 
 // What a tick costs before any drawing: the scene from the model and its meshes.
 void BM_SceneAndMeshesLargest(benchmark::State &state) {
-    const ModelState model = duringRun(RunPhase::Insertion, 90, 150, 300, 100, 100);
+    const solid_test::SolidState model = duringRun(RunPhase::Insertion, 89, 150, 300, 100, 100);
     for (auto _ : state) {
-        const SolidMeshes meshes = solidMeshes(solidScene(model));
+        const SolidMeshes meshes = solidMeshes(model.scene());
         benchmark::DoNotOptimize(meshes.curve.vertices.data());
     }
 }
@@ -146,9 +145,9 @@ void BM_TwentySceneRebuilds(benchmark::State &state) {
         return;
     }
     for (auto _ : state) {
-        const ModelState model = finishedRun(150, 300, 100, 100);
+        const solid_test::SolidState model = finishedRun(150, 300, 100, 100);
         auto rebuild = [&] {
-            offscreen.load(solidScene(model));
+            offscreen.load(model.scene());
             offscreen.draw(startupCamera(), false);
             offscreen.finish();
         };

@@ -58,23 +58,22 @@ void BM_LargestTick(benchmark::State &state) {
 
     LineCounter counter;
     views.draw2.frontDrawing()->setTap(&counter);
-    int largest = 0, largestIndex = 1;
-    for (auto index = static_cast<int16_t>(views.model.results.contacts.size()); index > 1;
-         --index) {
+    int largest = 0;
+    std::size_t largestShown = 0;
+    const std::size_t count = views.scene.runTable().contacts.size();
+    for (std::size_t shown = 0; shown + 1 < count; ++shown) {
         counter.lines = 0;
-        views.model.run.runPhase = RunPhase::Extraction;
-        views.model.run.runIndex = index;
+        views.model.run.cursor = {RunPhase::Extraction, shown};
         views.scene.tick();
         if (counter.lines > largest) {
             largest = counter.lines;
-            largestIndex = index;
+            largestShown = shown;
         }
     }
     views.draw2.frontDrawing()->setTap(nullptr);
 
     for (auto _ : state) {
-        views.model.run.runPhase = RunPhase::Extraction;
-        views.model.run.runIndex = static_cast<int16_t>(largestIndex);
+        views.model.run.cursor = {RunPhase::Extraction, largestShown};
         views.scene.tick();
         views.draw.planSideDrawing()->repaint();
         views.draw2.frontDrawing()->repaint();

@@ -13,9 +13,10 @@ function(tobrane_layer target folder)
   target_include_directories(${target} PUBLIC ${root})
 endfunction()
 # The same for a few files of a folder, whose other files belong to the
-# layers in its subfolders: the core's shared headers.
+# layers in its subfolders, seen through `target` only: the core's shared
+# header and the program's state for the layers above the core.
 function(tobrane_layer_files target folder)
-  set(root ${PROJECT_BINARY_DIR}/layers/${folder}-files)
+  set(root ${PROJECT_BINARY_DIR}/layers/${folder}-files-of-${target})
   file(MAKE_DIRECTORY ${root}/${folder})
   foreach(file IN LISTS ARGN)
     file(CREATE_LINK ${TOBRANE_SOURCE_ROOT}/${folder}/${file} ${root}/${folder}/${file} SYMBOLIC)

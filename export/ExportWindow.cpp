@@ -30,8 +30,9 @@ bool isBelow(const QString &path, const QString &root) {
 
 } // namespace
 
-ExportWindow::ExportWindow(ModelState &model, Platform &platform, QWidget *parent)
-    : Form(parent), m_model(model), m_platform(platform) {
+ExportWindow::ExportWindow(const ModelState &model, const RunTable &runTable, Platform &platform,
+                           QWidget *parent)
+    : Form(parent), m_model(model), m_runTable(runTable), m_platform(platform) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -143,7 +144,7 @@ void ExportWindow::cancelButtonClick() {
 
 void ExportWindow::okButtonClick() {
     const QString information = QStringLiteral("Information");
-    if (m_model.results.contacts.empty()) {
+    if (m_runTable.contacts.empty()) {
         m_platform.boxes.show(information, tr("データがありません。"), MessageIcon::Information);
         return;
     }
@@ -151,12 +152,13 @@ void ExportWindow::okButtonClick() {
     if (!mayReplace(path))
         return;
     const SaveKind kind = m_model.exportChoice.saveKind;
-    const std::optional<FileError> failure = writeFile(path, exportRecords(m_model, kind));
+    const std::optional<FileError> failure =
+        writeFile(path, exportRecords(m_model.parameters.dimensions(), m_runTable, kind));
     if (failure) {
         showSaveError(m_platform, path, *failure);
         return;
     }
-    const std::string count = plainText(exportRecordCount(m_model, kind));
+    const std::string count = plainText(exportRecordCount(m_runTable, kind));
     close();
     m_platform.boxes.show(information,
                           tr("%1件のデータを作成しました。").arg(QString::fromStdString(count)),

@@ -12,6 +12,7 @@ class QLineEdit;
 class QPushButton;
 struct ModelState;
 struct Platform;
+struct RunTable;
 
 // The file window of the two exports: the mounted file systems, a directory
 // list, the files of its directory, the path that OK writes to, "cancel" and
@@ -19,7 +20,10 @@ struct Platform;
 class ExportWindow : public Form {
     Q_OBJECT
 public:
-    ExportWindow(ModelState &model, Platform &platform, QWidget *parent = nullptr);
+    // The export `model` chooses of `runTable`, read as they stand when "OK"
+    // is pressed.
+    ExportWindow(const ModelState &model, const RunTable &runTable, Platform &platform,
+                 QWidget *parent = nullptr);
 
     QComboBox *driveList;
     DirectoryList *folderList;
@@ -60,7 +64,8 @@ private:
     int driveIndexOf(const QString &directory) const;
     void showDriveOf(const QString &directory);
 
-    ModelState &m_model;
+    const ModelState &m_model;
+    const RunTable &m_runTable;
     Platform &m_platform;
     int m_driveIndex = 0;
     // The last directory shown on each file system, by its root.

@@ -3,14 +3,14 @@
 #include "export/ExportWindow.h"
 #include "model/ModelState.h"
 
-FileExport::FileExport(ModelState &model, Platform &platform)
-    : m_model(model), m_platform(platform) {}
+FileExport::FileExport(ModelState &model, const RunTable &runTable, Platform &platform)
+    : m_model(model), m_runTable(runTable), m_platform(platform) {}
 
 FileExport::~FileExport() = default;
 
 void FileExport::open(SaveKind saveKind) {
     m_model.exportChoice.saveKind = saveKind;
-    m_window.open([this] { return new ExportWindow(m_model, m_platform); });
+    m_window.open([this] { return new ExportWindow(m_model, m_runTable, m_platform); });
 }
 
 ExportWindow *FileExport::window() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ModelState.h"
+#include "model/run/RunTable.h"
 #include "ui/OnDemandWindow.h"
 
 class ExportWindow;
@@ -10,7 +11,8 @@ struct Platform;
 // time, built afresh when none is open.
 class FileExport {
 public:
-    FileExport(ModelState &model, Platform &platform);
+    // The exports of `runTable`, with the choice kept in `model`.
+    FileExport(ModelState &model, const RunTable &runTable, Platform &platform);
     ~FileExport();
     FileExport(const FileExport &) = delete;
     FileExport &operator=(const FileExport &) = delete;
@@ -24,6 +26,7 @@ public:
 
 private:
     ModelState &m_model;
+    const RunTable &m_runTable;
     Platform &m_platform;
     OnDemandWindow<ExportWindow> m_window;
 };

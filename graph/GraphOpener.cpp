@@ -2,13 +2,14 @@
 
 #include "graph/GraphWindow.h"
 
-GraphOpener::GraphOpener(const ModelState &model) : m_model(model) {}
+GraphOpener::GraphOpener(const Characteristics &characteristics, const RunTable &runTable)
+    : m_characteristics(characteristics), m_runTable(runTable) {}
 
 GraphOpener::~GraphOpener() = default;
 
 void GraphOpener::open() {
     m_window.open([this] {
-        auto *window = new GraphWindow(m_model, m_tap);
+        auto *window = new GraphWindow(graphData(m_characteristics, m_runTable), m_tap);
         if (m_built) {
             m_built(*window);
             // A drawing made anew at a new size is handed on like the first.

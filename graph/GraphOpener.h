@@ -1,6 +1,7 @@
 #pragma once
 
-#include "model/ModelState.h"
+#include "model/geometry/Characteristics.h"
+#include "model/run/RunTable.h"
 #include "ui/OnDemandWindow.h"
 
 #include <functional>
@@ -8,11 +9,12 @@
 class Canvas;
 class GraphWindow;
 
-// The one graph window of the program: built afresh at each opening and
-// destroyed when it closes.
+// The one graph window of the program: built afresh at each opening from the
+// characteristics and the run table as they stand, and destroyed when it
+// closes.
 class GraphOpener {
 public:
-    explicit GraphOpener(const ModelState &model);
+    GraphOpener(const Characteristics &characteristics, const RunTable &runTable);
     ~GraphOpener();
     GraphOpener(const GraphOpener &) = delete;
     GraphOpener &operator=(const GraphOpener &) = delete;
@@ -31,7 +33,8 @@ public:
     void setOnBuilt(std::function<void(GraphWindow &)> built) { m_built = std::move(built); }
 
 private:
-    const ModelState &m_model;
+    const Characteristics &m_characteristics;
+    const RunTable &m_runTable;
     OnDemandWindow<GraphWindow> m_window;
     Canvas *m_tap = nullptr;
     std::function<void(GraphWindow &)> m_built;

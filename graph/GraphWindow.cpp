@@ -67,11 +67,11 @@ void keepGlyphsWhole(QLabel *label) {
 
 } // namespace
 
-GraphWindow::GraphWindow(const ModelState &model, QWidget *parent)
-    : GraphWindow(model, nullptr, parent) {}
+GraphWindow::GraphWindow(const GraphData &graph, QWidget *parent)
+    : GraphWindow(graph, nullptr, parent) {}
 
-GraphWindow::GraphWindow(const ModelState &model, Canvas *tap, QWidget *parent)
-    : Form(parent), m_data(graphData(model)), m_scale(graphScale(m_data)), m_tap(tap) {
+GraphWindow::GraphWindow(const GraphData &graph, Canvas *tap, QWidget *parent)
+    : Form(parent), m_data(graph), m_scale(graphScale(m_data)), m_tap(tap) {
     buildLayout();
     makeDrawing(QSize(0, 0));
 }

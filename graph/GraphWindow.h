@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/ModelState.h"
 #include "model/analysis/GraphScale.h"
 #include "ui/Form.h"
 
@@ -19,16 +18,16 @@ class GraphMapping;
 
 // The analysis graph: insertion length, head point and gap over the face
 // angle in degrees, with the markers of three characteristic angles and the
-// height of the face diameter. It takes the analysis table as it stands
-// while it is being built, and draws it at the laid-out size; a window made
+// height of the face diameter. It takes the data it is built with and draws
+// them at the laid-out size; a window made
 // larger gets a drawing as much larger, painted again from the same data, the
 // scale's captions, the axes and the legend following.
 class GraphWindow : public Form {
     Q_OBJECT
 public:
-    explicit GraphWindow(const ModelState &model, QWidget *parent = nullptr);
+    explicit GraphWindow(const GraphData &graph, QWidget *parent = nullptr);
     // As above; `tap` receives every primitive drawn on graphDrawing.
-    GraphWindow(const ModelState &model, Canvas *tap, QWidget *parent = nullptr);
+    GraphWindow(const GraphData &graph, Canvas *tap, QWidget *parent = nullptr);
     ~GraphWindow() override;
 
     // The drawing and what lies on it are made anew when the window's size

@@ -114,8 +114,9 @@ protected:
 
 } // namespace
 
-QuestionWindow::QuestionWindow(ModelState &model, Platform &platform, QWidget *parent)
-    : Form(parent), m_model(model), m_platform(platform) {
+QuestionWindow::QuestionWindow(const QuizBasis &basis, int index, Platform &platform,
+                               QWidget *parent)
+    : Form(parent), m_basis(basis), m_index(index), m_platform(platform) {
     buildLayout();
     retranslate();
     load();
@@ -180,7 +181,7 @@ void QuestionWindow::buildLayout() {
 }
 
 void QuestionWindow::retranslate() {
-    setAccessibleName(tr("質問 Q%1").arg(m_model.quiz.questionIndex + 1));
+    setAccessibleName(tr("質問 Q%1").arg(m_index + 1));
     questionBox->setAccessibleName(tr("質問文"));
     solutionBox->setAccessibleName(tr("解答"));
     for (QFrame *line : ruleLines)
@@ -193,7 +194,7 @@ void QuestionWindow::retranslate() {
     closeButton->setText(tr("close"));
     if (!m_loaded)
         return;
-    translateQuestion(m_setup, m_model, programTranslator());
+    translateQuestion(m_setup, m_basis, programTranslator());
     showQuestion();
     if (m_right)
         showSolution(*m_right);
@@ -222,16 +223,15 @@ bool QuestionWindow::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void QuestionWindow::load() {
-    const int index = m_model.quiz.questionIndex;
     m_setup = setupQuestion(
-        m_model, index, [this] { return m_platform.random.next(); }, programTranslator());
+        m_basis, m_index, [this] { return m_platform.random.next(); }, programTranslator());
     m_loaded = true;
     showQuestion();
     if (m_setup.conditionShown)
         questionTitle->show();
-    if (index == questionCount - 1) {
+    if (m_index == questionCount - 1) {
         wholeVolumeCheck->show();
-        wholeVolumeCheck->setEnabled(wholeVolumeAvailable(m_model));
+        wholeVolumeCheck->setEnabled(wholeVolumeAvailable(m_basis));
     }
 }
 
@@ -248,8 +248,8 @@ void QuestionWindow::showQuestion() {
 
 void QuestionWindow::showSolution(bool right) {
     setText(solutionBox,
-            qtText(solutionText(m_model, m_model.quiz.questionIndex, m_setup.answerValue,
-                                m_setup.optionLimit, right, programTranslator())),
+            qtText(solutionText(m_basis, m_index, m_setup.answerValue, m_setup.optionLimit, right,
+                                programTranslator())),
             Qt::AlignHCenter);
 }
 
@@ -266,7 +266,7 @@ void QuestionWindow::answer() {
     }
     m_right = isRightOption(chosen, m_setup.answerValue, m_setup.optionLimit);
     showSolution(*m_right);
-    if (m_model.quiz.questionIndex == questionCount - 1)
+    if (m_index == questionCount - 1)
         showWholeVolume();
     solutionBox->show();
     m_platform.beeper.beep();
@@ -277,16 +277,14 @@ void QuestionWindow::showWholeVolume() {
         wholeVolumeValue->hide();
         return;
     }
-    // A window opened again after a title-bar close finds the black volume
-    // computed and shows the kept values.
-    if (!m_model.quiz.blackVolume)
-        computeBlackVolume(m_model);
-    wholeVolumeValue->setText(qtText(wholeVolumeCaption(m_model)));
+    if (!m_wholeVolume)
+        m_wholeVolume = wholeVolume(m_basis.characteristics.dimensions, m_basis.q6);
+    wholeVolumeValue->setText(qtText(wholeVolumeCaption(m_basis.q6, *m_wholeVolume)));
     showWholeVolumeTips();
     wholeVolumeValue->show();
 }
 
 void QuestionWindow::showWholeVolumeTips() {
-    wholeVolumeValue->setToolTip(qtText(blackVolumeTip(m_model, programTranslator())));
-    solutionBox->setToolTip(qtText(wholeVolumeRatioTip(m_model, programTranslator())));
+    wholeVolumeValue->setToolTip(qtText(blackVolumeTip(*m_wholeVolume, programTranslator())));
+    solutionBox->setToolTip(qtText(wholeVolumeRatioTip(*m_wholeVolume, programTranslator())));
 }

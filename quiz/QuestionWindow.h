@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/ModelState.h"
 #include "model/analysis/Questions.h"
+#include "model/analysis/WholeVolume.h"
 #include "ui/Form.h"
 
 #include <array>
@@ -19,11 +19,13 @@ class QTextEdit;
 // One question of the quiz: the question text and its condition line, four
 // options around the computed answer, "answer" to judge the choice and show
 // the solution, and for Q6 the whole inserted volume on request. The question
-// chosen by questionIndex is set up while the window is being built.
+// is set up from the quiz's basis while the window is being built.
 class QuestionWindow : public Form {
     Q_OBJECT
 public:
-    QuestionWindow(ModelState &model, Platform &platform, QWidget *parent = nullptr);
+    // Question `index` (0 is Q1, 5 is Q6) asked from `basis`.
+    QuestionWindow(const QuizBasis &basis, int index, Platform &platform,
+                   QWidget *parent = nullptr);
 
     QTextEdit *questionBox;
     QLabel *questionTitle;
@@ -44,6 +46,8 @@ public:
     const std::array<double, 4> &optionLimit() const { return m_setup.optionLimit; }
     // The question as set up (Q1's point included).
     const QuestionSetup &setup() const { return m_setup; }
+    // Which question it is: 0 is Q1, 5 is Q6.
+    int questionIndex() const { return m_index; }
 
 signals:
     // "close" was pressed.
@@ -63,9 +67,12 @@ private:
     void showWholeVolume();
     void showWholeVolumeTips();
 
-    ModelState &m_model;
+    const QuizBasis m_basis;
+    const int m_index;
     Platform &m_platform;
     QuestionSetup m_setup;
+    // Q6's whole volume, once asked for.
+    std::optional<WholeVolume> m_wholeVolume;
     bool m_loaded = false;
     std::optional<bool> m_right; // the last answer judged: right or not
 };

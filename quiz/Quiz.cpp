@@ -5,9 +5,9 @@
 
 #include <QPushButton>
 
-Quiz::Quiz(ModelState &model, Platform &platform,
+Quiz::Quiz(const ModelState &model, const Characteristics &characteristics, Platform &platform,
            std::function<void(bool)> setQuestionButtonEnabled)
-    : m_model(model), m_platform(platform),
+    : m_model(model), m_characteristics(characteristics), m_platform(platform),
       m_setQuestionButtonEnabled(std::move(setQuestionButtonEnabled)) {}
 
 Quiz::~Quiz() = default;
@@ -19,9 +19,9 @@ void Quiz::openMenu() {
     m_setQuestionButtonEnabled(false);
     m_menu.open([this] {
         auto *menu = new QuestionMenu;
-        if (m_model.results.topContactCos == 0)
+        if (!m_characteristics.hasTopContact)
             menu->questionButtons[3]->setEnabled(false);
-        if (m_model.results.sideDiscriminant > 0) {
+        if (m_characteristics.sticksOut) {
             menu->questionButtons[4]->setEnabled(false);
             menu->questionButtons[5]->setEnabled(false);
         }
@@ -33,11 +33,11 @@ void Quiz::openMenu() {
 }
 
 void Quiz::chooseQuestion(int index) {
-    m_model.quiz.questionIndex = static_cast<int16_t>(index);
     m_menu.close();
     m_question.close();
-    m_question.open([this] {
-        auto *question = new QuestionWindow(m_model, m_platform);
+    m_question.open([this, index] {
+        auto *question = new QuestionWindow(quizBasis(m_characteristics, m_model.quiz.q6Fraction),
+                                            index, m_platform);
         QObject::connect(question, &QuestionWindow::closeClicked, question,
                          [this] { closeQuestion(); });
         return question;
@@ -52,7 +52,6 @@ void Quiz::closeMenu() {
 void Quiz::closeQuestion() {
     m_question.close();
     m_setQuestionButtonEnabled(true);
-    m_model.quiz.blackVolume.reset();
 }
 
 void Quiz::closeAll() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ModelState.h"
+#include "model/geometry/Characteristics.h"
 #include "ui/OnDemandWindow.h"
 
 #include <functional>
@@ -11,9 +12,12 @@ class QuestionMenu;
 
 // The quiz: the question menu and the question window, at most one of them
 // open at a time, and the enabling of the view window's "question" button.
+// Its questions are asked from the characteristics of the scene in force and
+// the model's Q6 draw as they stand when one is chosen.
 class Quiz {
 public:
-    Quiz(ModelState &model, Platform &platform, std::function<void(bool)> setQuestionButtonEnabled);
+    Quiz(const ModelState &model, const Characteristics &characteristics, Platform &platform,
+         std::function<void(bool)> setQuestionButtonEnabled);
     ~Quiz();
     Quiz(const Quiz &) = delete;
     Quiz &operator=(const Quiz &) = delete;
@@ -33,7 +37,8 @@ private:
     void closeMenu();
     void closeQuestion();
 
-    ModelState &m_model;
+    const ModelState &m_model;
+    const Characteristics &m_characteristics;
     Platform &m_platform;
     std::function<void(bool)> m_setQuestionButtonEnabled;
     OnDemandWindow<QuestionMenu> m_menu;

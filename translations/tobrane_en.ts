@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>Characteristics</name>
+    <message>
+        <source>円柱先端面のすべてが挿入・接触したときの挿入総体積 V (mm³)(内訳：V1=%1, V2=%2, V3=%3, V4=%4, V5=%5)</source>
+        <translation>Volume V (mm³) of cylinder inside the cone once the whole front face has gone in (parts: V1=%1, V2=%2, V3=%3, V4=%4, V5=%5)</translation>
+    </message>
+    <message>
+        <source>円柱先端面のすべてが挿入・接触したときの挿入接点で囲まれた円錐表面積 S (mm²)(内訳：S1=%1, S2=%2)、円柱先端面積比=%3</source>
+        <translation>Area S (mm²) of the cone&apos;s surface inside the contact curve once the whole front face has gone in (parts: S1=%1, S2=%2); ratio to the area of the face=%3</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1 には値が必要です。</source>
@@ -707,17 +718,6 @@ Put it in the same folder as the program.</translation>
     <message>
         <source>見つかりません</source>
         <translation>Not found</translation>
-    </message>
-</context>
-<context>
-    <name>Judge</name>
-    <message>
-        <source>円柱先端面のすべてが挿入・接触したときの挿入総体積 V (mm³)(内訳：V1=%1, V2=%2, V3=%3, V4=%4, V5=%5)</source>
-        <translation>Volume V (mm³) of cylinder inside the cone once the whole front face has gone in (parts: V1=%1, V2=%2, V3=%3, V4=%4, V5=%5)</translation>
-    </message>
-    <message>
-        <source>円柱先端面のすべてが挿入・接触したときの挿入接点で囲まれた円錐表面積 S (mm²)(内訳：S1=%1, S2=%2)、円柱先端面積比=%3</source>
-        <translation>Area S (mm²) of the cone&apos;s surface inside the contact curve once the whole front face has gone in (parts: S1=%1, S2=%2); ratio to the area of the face=%3</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ModelState.h"
+#include "model/geometry/Characteristics.h"
 #include "model/run/Section.h"
 #include "ui/Canvas.h"
 

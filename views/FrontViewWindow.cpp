@@ -24,9 +24,7 @@ QLabel *makeReadout(QWidget *parent, const QString &name, const QString &caption
     return label;
 }
 
-// The readouts' captions as laid out, in the order x, y, z, θ, λ, κ.
-const char *const readoutCaptions[6] = {"x=xxx.x", "y=yyy.y", "z=zzz.z",
-                                        "θ=aaa.a", "λ=aaa.a", "κ=aaa.a"};
+// The readouts' names, in the order of their captions (readoutCaptions).
 const char *const readoutNames[6] = {"contactReadouts0", "contactReadouts1", "contactReadouts2",
                                      "faceAngleReadout", "lambdaReadout",    "kappaReadout"};
 

@@ -10,7 +10,7 @@ constexpr auto magenta = PaletteColour::LightMagenta;
 
 // The cone's outline in the front view: its base, then its left and right
 // side lines up to the apex.
-void paintFrontConeOutline(Canvas &front, const FrontMapping &map, const Parameters &p,
+void paintFrontConeOutline(Canvas &front, const FrontMapping &map, const Dimensions &p,
                            const ViewGeometry &g) {
     const double R = p.coneRadius;
     const double baseY = map.y(0);
@@ -21,7 +21,7 @@ void paintFrontConeOutline(Canvas &front, const FrontMapping &map, const Paramet
 
 // The front view's cylinder circle and its two guide lines through the
 // cylinder's centre, over whatever the view shows.
-void paintFrontDecoration(Canvas &front, const FrontMapping &map, const Parameters &p,
+void paintFrontDecoration(Canvas &front, const FrontMapping &map, const Dimensions &p,
                           const ViewGeometry &g) {
     front.circle(map.axisX, g.frontCylCenterY, map.length(p.cylRadius), blue);
     front.line(map.axisX, 25, map.axisX, g.frontHeight - 25, cyan);
@@ -49,25 +49,25 @@ void paintChords(Canvas &front, const FrontMapping &map, const std::vector<Chord
 
 // The front view section for one contact: while extracting the view is drawn
 // afresh, while inserting the chords build up.
-void paintFrontSection(const ModelState &m, const ViewGeometry &g, RunPhase phase,
+void paintFrontSection(const Characteristics &c, const ViewGeometry &g, RunPhase phase,
                        const ContactTick &t, Canvas &front) {
     const FrontMapping map = frontMapping(g);
     if (phase == RunPhase::Extraction) {
         front.clear();
-        paintFrontConeOutline(front, map, m.parameters, g);
+        paintFrontConeOutline(front, map, c.dimensions, g);
     }
-    paintChords(front, map, blackSection(m, t), PaletteColour::Black, 0);
-    paintChords(front, map, insertedSegment(m, t, phase), magenta, 1);
-    paintFrontDecoration(front, map, m.parameters, g);
+    paintChords(front, map, blackSection(c, t), PaletteColour::Black, 0);
+    paintChords(front, map, insertedSegment(c, t, phase), magenta, 1);
+    paintFrontDecoration(front, map, c.dimensions, g);
 }
 
 } // namespace
 
-void paintStaticScene(const ModelState &m, const ViewGeometry &g, Canvas &plan, Canvas &front) {
-    const double R = m.parameters.coneRadius;
-    const double H = m.parameters.coneHeight;
-    const double h = m.parameters.cylHeight;
-    const double r = m.parameters.cylRadius;
+void paintStaticScene(const Dimensions &d, const ViewGeometry &g, Canvas &plan, Canvas &front) {
+    const double R = d.coneRadius;
+    const double H = d.coneHeight;
+    const double h = d.cylHeight;
+    const double r = d.cylRadius;
     const PlanMapping top = planMapping(g);
     const SideMapping side = sideMapping(g);
     const FrontMapping view = frontMapping(g);
@@ -77,7 +77,7 @@ void paintStaticScene(const ModelState &m, const ViewGeometry &g, Canvas &plan, 
     const double sideApexY = side.y(H);
     plan.line(side.x(-R), sideBaseY, side.axisX, sideApexY, blue);
     plan.line(side.x(R), sideBaseY, side.axisX, sideApexY, blue);
-    paintFrontConeOutline(front, view, m.parameters, g);
+    paintFrontConeOutline(front, view, d, g);
     plan.circle(top.centerX, top.centerY, top.length(R), blue);
 
     for (const double end : {-1.0, 1.0}) {
@@ -99,37 +99,33 @@ void paintStaticScene(const ModelState &m, const ViewGeometry &g, Canvas &plan, 
     plan.line(25, top.centerY, g.drawWidth - 25, top.centerY, cyan);
     const double sideCylCenterY = side.y(h);
     plan.line(25, sideCylCenterY, g.drawWidth - 25, sideCylCenterY, cyan);
-    paintFrontDecoration(front, view, m.parameters, g);
+    paintFrontDecoration(front, view, d, g);
 }
 
-void paintRunStart(const ModelState &m, const ViewGeometry &g, Canvas &plan) {
+void paintRunStart(const Dimensions &d, const ViewGeometry &g, Canvas &plan) {
     const PlanMapping top = planMapping(g);
-    const double r = m.parameters.cylRadius;
+    const double r = d.cylRadius;
     for (const double end : {-1.0, 1.0}) {
         paintPlanEdge(plan, top, end, r, g.lastContactDepth);
         paintPlanEdge(plan, top, end, -r, g.lastContactDepth);
     }
 }
 
-bool drawsFrontSection(const ModelState &m, const ContactTick &t) {
-    return t.faceAngle <= m.results.fullContactAngle;
-}
-
-void paintEntry(const ModelState &m, const ViewGeometry &g, RunPhase phase, const ContactTick &t,
-                Canvas &plan, Canvas *front) {
+void paintEntry(const Characteristics &c, const RunTable &table, const ViewGeometry &g,
+                RunPhase phase, const ContactTick &t, Canvas &plan, Canvas *front) {
     const PlanMapping top = planMapping(g);
     const SideMapping side = sideMapping(g);
-    const double r = m.parameters.cylRadius;
+    const double r = c.dimensions.cylRadius;
     // The face goes in on the near side of the axis and comes out on the far side.
     const double direction = phase == RunPhase::Insertion ? 1 : -1;
 
     const double sideX = side.x(direction * t.sideZ);
     const double sideY = side.yAboveCylinderBottom(r - t.sideY);
     plan.point(sideX, sideY, magenta);
-    if (phase == RunPhase::Insertion && fillsQ6Region(m, t)) {
+    if (phase == RunPhase::Insertion && fillsQ6Region(c, table, t)) {
         // Q6's region in the side view: black above the contact up to the
         // head point (at most the cylinder's top edge), light magenta below.
-        plan.line(sideX, sideY, sideX, side.yAboveCylinderBottom(q6FillTop(m, t)),
+        plan.line(sideX, sideY, sideX, side.yAboveCylinderBottom(q6FillTop(c.dimensions, t)),
                   PaletteColour::Black);
         plan.line(sideX, sideY, sideX, side.yAboveCylinderBottom(0), magenta);
     }
@@ -137,6 +133,6 @@ void paintEntry(const ModelState &m, const ViewGeometry &g, RunPhase phase, cons
     plan.point(planX, top.y(-t.planX), magenta);
     plan.point(planX, top.y(t.planX), magenta);
 
-    if (front && drawsFrontSection(m, t))
-        paintFrontSection(m, g, phase, t, *front);
+    if (front && drawsFrontSection(c, t))
+        paintFrontSection(c, g, phase, t, *front);
 }

@@ -1,28 +1,26 @@
 #pragma once
 
-#include "model/ModelState.h"
+#include "model/geometry/Characteristics.h"
 #include "model/run/Run.h"
+#include "model/run/RunCursor.h"
 #include "ui/Canvas.h"
 #include "views/ViewGeometry.h"
 
-// The drawings of the scene, from the model and the geometry computed for it
-// (setSceneGeometry, setRunGeometry); none of them changes either.
+// The drawings of the scene, from the characteristics, the run table and the
+// geometry computed for them (setSceneGeometry, setRunGeometry); none of them
+// changes any of these.
 
 // Plan, side and front view of the cone and the cylinder passing through it,
 // with the guide lines, in drawing order, onto cleared canvases.
-void paintStaticScene(const ModelState &m, const ViewGeometry &g, Canvas &plan, Canvas &front);
+void paintStaticScene(const Dimensions &d, const ViewGeometry &g, Canvas &plan, Canvas &front);
 
 // The run start: the plan view's cylinder edges drawn in to the depth of the
 // last contact.
-void paintRunStart(const ModelState &m, const ViewGeometry &g, Canvas &plan);
+void paintRunStart(const Dimensions &d, const ViewGeometry &g, Canvas &plan);
 
 // What one tick of `phase` draws for the contact `t`: the contact in the plan
 // and side views (with Q6's region while inserting), and the front view's
 // section where the face still touches the cone all round (`front` null:
 // the front view left out).
-void paintEntry(const ModelState &m, const ViewGeometry &g, RunPhase phase, const ContactTick &t,
-                Canvas &plan, Canvas *front);
-
-// Whether the tick at `t` draws the front view's section (and shows the
-// readouts): up to the angle where the whole face is inside the cone.
-bool drawsFrontSection(const ModelState &m, const ContactTick &t);
+void paintEntry(const Characteristics &c, const RunTable &table, const ViewGeometry &g,
+                RunPhase phase, const ContactTick &t, Canvas &plan, Canvas *front);

@@ -1,9 +1,8 @@
 #include "views/ScenePresenter.h"
 
-#include "model/geometry/Contact.h"
 #include "model/geometry/Crossings.h"
-#include "model/geometry/Judge.h"
 #include "model/run/RunSpeed.h"
+#include "model/run/Section.h"
 #include "ui/Label.h"
 #include "ui/QtTranslator.h"
 #include "views/SceneDrawing.h"
@@ -37,16 +36,16 @@ Refusal ScenePresenter::drawStaticScene() {
         return validation.refusal;
     }
 
-    computeCharacteristics(m, programTranslator());
-    m_front.showVolumeAndArea(m.results.volumeLabel, m.results.areaLabel);
+    m_characteristics = computeCharacteristics(m.parameters.dimensions());
+    rewriteVolumeAndArea();
     showCrossings();
 
-    setSceneGeometry(m_geometry, m);
+    setSceneGeometry(m_geometry, m_characteristics.dimensions);
     Canvas &plan = m_planSide.planSideCanvas();
     Canvas &front = m_front.frontCanvas();
     plan.clear();
     front.clear();
-    paintStaticScene(m, m_geometry, plan, front);
+    paintStaticScene(m_characteristics.dimensions, m_geometry, plan, front);
     placeStaticOverlays();
     notifyChanged();
     return Refusal::None;
@@ -55,11 +54,10 @@ Refusal ScenePresenter::drawStaticScene() {
 // A cylinder that sticks out is warned about; where it crosses the cone's
 // side line is shown on both view windows (one crossing when it touches).
 void ScenePresenter::showCrossings() {
-    const ModelState &m = m_model;
-    const SideCrossings c = sideCrossings(m.parameters, m.results);
+    const SideCrossings &c = m_characteristics.crossings;
     if (c.count == 2)
         m_platform.boxes.show(QStringLiteral("Alert"),
-                              qtText(protrusionWarning(m.results, programTranslator())),
+                              qtText(protrusionWarning(m_characteristics, programTranslator())),
                               MessageIcon::Warning);
     const double xs[2] = {c.x1, c.x2};
     const double ys[2] = {c.y1, c.y2};
@@ -86,7 +84,8 @@ void ScenePresenter::placeStaticOverlays() {
     }
     m_planSide.placeMarker(PlanSideMarker::Plan, top.centerX + first, top.centerY);
     m_planSide.placeMarker(PlanSideMarker::Side, side.x(0, first), g.sideCylBottomY);
-    m_front.placeMarker(front.axisX, front.yAboveCylinderAxis(-m_model.parameters.cylRadius));
+    m_front.placeMarker(front.axisX,
+                        front.yAboveCylinderAxis(-m_characteristics.dimensions.cylRadius));
 }
 
 // The far lines at the depth on the far side at which the extraction begins.
@@ -121,16 +120,16 @@ void ScenePresenter::placeEntryOverlays(RunPhase phase, const ContactTick &t) {
 void ScenePresenter::startRun() {
     ModelState &m = m_model;
     m_panel.lockForRun();
-    resetForParameters(m, *this);
+    resetForParameters(*this);
     drawStaticScene();
 
-    setQ6Boundary(m, q6FractionOf(m_platform.random.next()));
-    buildContactTable(m);
-    setRunGeometry(m_geometry, m);
-    paintRunStart(m, m_geometry, m_planSide.planSideCanvas());
+    m.quiz.q6Fraction = q6FractionOf(m_platform.random.next());
+    m_runTable = buildRunTable(m_characteristics.dimensions);
+    m_runTable.q6AngleTo = q6AngleTo(m.quiz.q6Fraction);
+    setRunGeometry(m_geometry, m_runTable);
+    paintRunStart(m_characteristics.dimensions, m_geometry, m_planSide.planSideCanvas());
     placeRunStartLines();
-    m.run.runIndex = 1;
-    m.run.runPhase = RunPhase::Insertion;
+    m.run.cursor = {};
     notifyChanged();
     m_running = true;
     startTicking();
@@ -139,7 +138,7 @@ void ScenePresenter::startRun() {
 
 void ScenePresenter::startTicking() {
     Timer &timer = m_panel.drawTimer();
-    timer.setInterval(tickInterval(m_model.constants.timerInterval, m_model.run.speed));
+    timer.setInterval(tickInterval(laidOutTickInterval, m_model.run.speed));
     timer.setEnabled(true);
 }
 
@@ -149,22 +148,31 @@ void ScenePresenter::speedChanged() {
         startTicking();
 }
 
+ContactTick ScenePresenter::tickAt(std::size_t position) const {
+    return contactTick(m_characteristics.dimensions, m_runTable, position);
+}
+
 void ScenePresenter::tick() {
-    ModelState &m = m_model;
-    const std::size_t count = m.results.contacts.size();
-    if (m.run.runIndex < 1 || m.run.runIndex > static_cast<int>(count)) {
-        endPhase(pendingEnd());
+    RunCursor &cursor = m_model.run.cursor;
+    const std::size_t count = m_runTable.contacts.size();
+    if (count == 0)
+        return;
+    // A phase stepped to its end ends at the next tick.
+    const RunEvent pending = pendingEnd(cursor, count);
+    if (pending != RunEvent::Continues) {
+        endPhase(pending);
         return;
     }
-    const RunPhase phase = m.run.runPhase;
-    const ContactTick t = contactTick(m, static_cast<std::size_t>(m.run.runIndex - 1));
+    const RunPhase phase = cursor.phase;
+    const ContactTick t = tickAt(nextEntry(cursor, count));
     Canvas &front = m_front.frontCanvas();
-    paintEntry(m, m_geometry, phase, t, m_planSide.planSideCanvas(), &front);
+    paintEntry(m_characteristics, m_runTable, m_geometry, phase, t, m_planSide.planSideCanvas(),
+               &front);
     placeEntryOverlays(phase, t);
-    if (drawsFrontSection(m, t))
-        m_front.showReadouts(readouts(m, t));
+    if (drawsFrontSection(m_characteristics, t))
+        m_front.showReadouts(readouts(m_characteristics, t));
 
-    const RunEvent event = stepRun(m.run, count);
+    const RunEvent event = advance(cursor, count);
     notifyChanged();
     endPhase(event);
 }
@@ -172,7 +180,6 @@ void ScenePresenter::tick() {
 void ScenePresenter::endPhase(RunEvent event) {
     if (event == RunEvent::Continues)
         return;
-    ModelState &m = m_model;
     Timer &timer = m_panel.drawTimer();
     // The timer stands still while the box is open.
     timer.setEnabled(false);
@@ -180,7 +187,7 @@ void ScenePresenter::endPhase(RunEvent event) {
         m_platform.boxes.show(QStringLiteral("information"),
                               QCoreApplication::translate("Run", "挿入終了！"),
                               MessageIcon::Information);
-        beginExtraction(m.run, m.results.contacts.size());
+        m_model.run.cursor = extractionStart();
         startTicking();
         return;
     }
@@ -189,7 +196,7 @@ void ScenePresenter::endPhase(RunEvent event) {
                           MessageIcon::Information);
     m_panel.unlockAfterRun();
     m_planSide.enableRunButton(RunButton::Save, true);
-    if (m.results.sideDiscriminant <= 0) {
+    if (!m_characteristics.sticksOut) {
         m_planSide.enableRunButton(RunButton::Question, true);
         m_planSide.enableRunButton(RunButton::Graph, true);
     }
@@ -206,8 +213,7 @@ void ScenePresenter::endPausedRun() {
     if (!m_running || !run.paused)
         return;
     m_panel.drawTimer().setEnabled(false);
-    run.runIndex = 0;
-    run.runPhase = RunPhase::Insertion;
+    forgetRun();
     run.paused = false;
     m_running = false;
     m_planSide.showPaused(false);
@@ -216,16 +222,6 @@ void ScenePresenter::endPausedRun() {
     // No run's data stands behind "save".
     m_panel.disableSave();
     notifyRunState();
-}
-
-RunEvent ScenePresenter::pendingEnd() const {
-    const RunState &run = m_model.run;
-    if (run.runPhase == RunPhase::Insertion &&
-        run.runIndex > static_cast<int>(m_model.results.contacts.size()))
-        return RunEvent::InsertionEnded;
-    if (run.runPhase == RunPhase::Extraction && run.runIndex <= 0)
-        return RunEvent::ExtractionEnded;
-    return RunEvent::Continues;
 }
 
 void ScenePresenter::stopOrResume() {
@@ -246,7 +242,7 @@ void ScenePresenter::stopOrResume() {
         return;
     // Resumed where the stepping left the run: at the end of a phase that
     // end comes now, as after the tick of its last entry.
-    const RunEvent pending = pendingEnd();
+    const RunEvent pending = pendingEnd(run.cursor, m_runTable.contacts.size());
     if (pending != RunEvent::Continues) {
         endPhase(pending);
         return;
@@ -255,9 +251,7 @@ void ScenePresenter::stopOrResume() {
 }
 
 int ScenePresenter::shownEntry() const {
-    const RunState &run = m_model.run;
-    const int count = static_cast<int>(m_model.results.contacts.size());
-    return run.runPhase == RunPhase::Insertion ? run.runIndex - 1 : count - run.runIndex;
+    return static_cast<int>(m_model.run.cursor.shown);
 }
 
 void ScenePresenter::step(int delta) {
@@ -269,17 +263,16 @@ void ScenePresenter::showEntry(int shown) {
     RunState &run = m_model.run;
     if (!run.paused)
         return;
-    const int count = static_cast<int>(m_model.results.contacts.size());
-    shown = std::clamp(shown, 0, count);
-    const int before = shownEntry();
-    if (shown != before) {
-        run.runIndex =
-            static_cast<int16_t>(run.runPhase == RunPhase::Insertion ? shown + 1 : count - shown);
+    const std::size_t count = m_runTable.contacts.size();
+    const auto chosen = static_cast<std::size_t>(std::clamp(shown, 0, static_cast<int>(count)));
+    const std::size_t before = run.cursor.shown;
+    if (chosen != before) {
+        run.cursor.shown = chosen;
         // Forward, the ticks in between draw on what the views show; back,
         // the views are drawn afresh.
-        const int phaseStart = run.runPhase == RunPhase::Insertion ? 0 : count;
-        if (shown > before)
-            drawTicks(phaseStart + before, phaseStart + shown);
+        const std::size_t phaseStart = run.cursor.phase == RunPhase::Insertion ? 0 : count;
+        if (chosen > before)
+            drawTicks(phaseStart + before, phaseStart + chosen);
         else
             redrawRun();
         notifyChanged();
@@ -287,53 +280,43 @@ void ScenePresenter::showEntry(int shown) {
     showStepping();
 }
 
-int ScenePresenter::ticksShown() const {
-    const int count = static_cast<int>(m_model.results.contacts.size());
-    return (m_model.run.runPhase == RunPhase::Extraction ? count : 0) + shownEntry();
-}
-
 void ScenePresenter::redrawRun() {
-    const ModelState &m = m_model;
+    const Dimensions &d = m_characteristics.dimensions;
     Canvas &plan = m_planSide.planSideCanvas();
     Canvas &front = m_front.frontCanvas();
     plan.clear();
     front.clear();
-    paintStaticScene(m, m_geometry, plan, front);
-    paintRunStart(m, m_geometry, plan);
+    paintStaticScene(d, m_geometry, plan, front);
+    paintRunStart(d, m_geometry, plan);
     placeStaticOverlays();
     placeRunStartLines();
     m_front.clearReadouts();
-    drawTicks(0, ticksShown());
+    drawTicks(0, ticksShown(m_model.run.cursor, m_runTable.contacts.size()));
 }
 
-void ScenePresenter::drawTicks(int from, int to) {
-    const ModelState &m = m_model;
-    const int count = static_cast<int>(m.results.contacts.size());
-    // The ticks in run order: the entries forward while inserting, then back.
-    const auto entryOf = [count](int tick) {
-        return static_cast<std::size_t>(tick < count ? tick : count - 1 - (tick - count));
-    };
-    const auto phaseOf = [count](int tick) {
-        return tick < count ? RunPhase::Insertion : RunPhase::Extraction;
-    };
+void ScenePresenter::drawTicks(std::size_t from, std::size_t to) {
+    const std::size_t count = m_runTable.contacts.size();
     // An extraction tick that draws the front section draws that view afresh:
     // the ticks before the last such one leave no trace there.
-    int frontFrom = from;
-    for (int tick = to - 1; tick >= std::max(from, count); --tick)
-        if (drawsFrontSection(m, contactTick(m, entryOf(tick)))) {
-            frontFrom = tick;
+    std::size_t frontFrom = from;
+    for (std::size_t tick = to; tick > std::max(from, count); --tick)
+        if (drawsFrontSection(m_characteristics,
+                              tickAt(nextEntry(cursorAfter(tick - 1, count), count)))) {
+            frontFrom = tick - 1;
             break;
         }
 
     Canvas &plan = m_planSide.planSideCanvas();
     Canvas &front = m_front.frontCanvas();
     std::optional<Readouts> shown;
-    for (int tick = from; tick < to; ++tick) {
-        const ContactTick t = contactTick(m, entryOf(tick));
-        paintEntry(m, m_geometry, phaseOf(tick), t, plan, tick >= frontFrom ? &front : nullptr);
-        if (drawsFrontSection(m, t)) {
+    for (std::size_t tick = from; tick < to; ++tick) {
+        const RunCursor at = cursorAfter(tick, count);
+        const ContactTick t = tickAt(nextEntry(at, count));
+        paintEntry(m_characteristics, m_runTable, m_geometry, at.phase, t, plan,
+                   tick >= frontFrom ? &front : nullptr);
+        if (drawsFrontSection(m_characteristics, t)) {
             // κ stands from the last contact that had one.
-            Readouts r = readouts(m, t);
+            Readouts r = readouts(m_characteristics, t);
             if (!r.kappa && shown)
                 r.kappa = shown->kappa;
             shown = std::move(r);
@@ -341,21 +324,27 @@ void ScenePresenter::drawTicks(int from, int to) {
     }
     if (shown)
         m_front.showReadouts(*shown);
-    const int lastInserted = std::min(to, count) - 1;
-    if (lastInserted >= from)
-        placeEntryOverlays(RunPhase::Insertion, contactTick(m, entryOf(lastInserted)));
+    const std::size_t inserted = std::min(to, count);
+    if (inserted > from)
+        placeEntryOverlays(RunPhase::Insertion, tickAt(inserted - 1));
     if (to > std::max(from, count))
-        placeEntryOverlays(RunPhase::Extraction, contactTick(m, entryOf(to - 1)));
+        placeEntryOverlays(RunPhase::Extraction,
+                           tickAt(nextEntry(cursorAfter(to - 1, count), count)));
 }
 
 void ScenePresenter::showStepping() {
-    const int count = static_cast<int>(m_model.results.contacts.size());
+    const int count = static_cast<int>(m_runTable.contacts.size());
     m_planSide.showStepping(m_model.run.paused, m_model.run.paused ? shownEntry() : 0, count);
 }
 
 void ScenePresenter::rewriteVolumeAndArea() {
-    m_front.showVolumeAndArea(volumeLabel(m_model, programTranslator()),
-                              areaLabel(m_model, programTranslator()));
+    m_front.showVolumeAndArea(volumeLabel(m_characteristics, programTranslator()),
+                              areaLabel(m_characteristics, programTranslator()));
+}
+
+void ScenePresenter::forgetRun() {
+    m_runTable = {};
+    m_model.run.cursor = {};
 }
 
 void ScenePresenter::hideProtrusionLabels() {

@@ -16,11 +16,11 @@ void setViewGeometry(ViewGeometry &g, double drawWidth, double drawHeight, doubl
     g.frontCenterX = std::floor(frontWidth / 2);
 }
 
-void setSceneGeometry(ViewGeometry &g, const ModelState &m) {
-    const double H = m.parameters.coneHeight;
-    const double h = m.parameters.cylHeight;
-    const double r = m.parameters.cylRadius;
-    const double k = m.results.radiusPerHeight;
+void setSceneGeometry(ViewGeometry &g, const Dimensions &d) {
+    const double H = d.coneHeight;
+    const double h = d.cylHeight;
+    const double r = d.cylRadius;
+    const double k = d.coneRadius / d.coneHeight;
     const PlanMapping top = planMapping(g);
     const SideMapping side = sideMapping(g);
     const FrontMapping front = frontMapping(g);
@@ -39,10 +39,10 @@ void setSceneGeometry(ViewGeometry &g, const ModelState &m) {
     g.guideBottomY = side.y(0);
 }
 
-void setRunGeometry(ViewGeometry &g, const ModelState &m) {
+void setRunGeometry(ViewGeometry &g, const RunTable &table) {
     const PlanMapping top = planMapping(g);
     const SideMapping side = sideMapping(g);
-    const std::vector<Contact> &contacts = m.results.contacts;
+    const std::vector<Contact> &contacts = table.contacts;
     g.lastContactDepth = top.length(contacts.empty() ? 0 : contacts.back().z);
     g.extractLineOffset = side.x(0, -g.lastContactDepth) - side.x(0, -cylinderEndOffset);
     g.insertLineOffset = side.x(0, cylinderEndOffset) - side.x(0, g.halfWidthAtCylBottom);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "model/ModelState.h"
+#include "model/Dimensions.h"
+#include "model/run/RunTable.h"
 #include "model/solid/Solid.h"
 
 // Where the views put the scene: pixels of their drawing surfaces, origin top
@@ -58,11 +59,11 @@ constexpr double cylinderEndOffset = cylinderEndDistance * drawScale;
 void setViewGeometry(ViewGeometry &g, double drawWidth, double drawHeight, double frontWidth,
                      double frontHeight);
 
-// The second group for the parameters in force (slopes already derived).
-void setSceneGeometry(ViewGeometry &g, const ModelState &m);
+// The second group for the parameters in force.
+void setSceneGeometry(ViewGeometry &g, const Dimensions &d);
 
-// The third group for the contact table just built.
-void setRunGeometry(ViewGeometry &g, const ModelState &m);
+// The third group for the run table just built.
+void setRunGeometry(ViewGeometry &g, const RunTable &table);
 
 // The plan view: depth to the right of the cone axis, the lateral offset
 // downward from the centre line.

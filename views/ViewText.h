@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ModelState.h"
+#include "model/geometry/Characteristics.h"
 #include "ui/Label.h"
 
 // Caption, tool tip and visibility of a label the model built, in that order.

@@ -2,15 +2,13 @@
 // number and text made by the core as the desktop makes it.
 #include "TableTranslator.h"
 
-#include "model/ModelState.h"
 #include "model/commandline/InterfaceChoice.h"
+#include "model/geometry/Characteristics.h"
 #include "model/geometry/Crossings.h"
-#include "model/geometry/Judge.h"
 #include "model/net/Net.h"
 #include "model/net/NetSvg.h"
 #include "model/parameters/ParameterEntry.h"
 #include "model/parameters/ParameterKeys.h"
-#include "model/parameters/Reset.h"
 #include "model/parameters/Startup.h"
 #include "model/parameters/Validation.h"
 #include "model/text/NumberText.h"
@@ -130,17 +128,15 @@ Entry readEntry(const std::string &text, int k, const std::string &language) {
     return {true, std::get<double>(entry), {}};
 }
 
-// What the core derives from a set of lengths before a run.
-struct Characteristics {
-    double sideQuadA = 0;
-    double sideQuadB = 0;
-    double sideDiscriminant = 0;
+// What the core derives from a set of lengths before a run, as numbers.
+struct CharacteristicValues {
     double minGap = 0;
     double halfApexAngle = 0;
     double fullContactAngle = 0;
     double maxRadius = 0;
-    double topContactCos = 0;
     double topContactAngle = 0;
+    bool hasTopContact = false;
+    bool sticksOut = false;
     double insertedVolume = 0;
     double enclosedArea = 0;
     std::array<double, 5> volumeParts{};
@@ -153,7 +149,7 @@ struct Characteristics {
 struct Scene {
     int refusal = 0; // 0 accepted, 1 height and radius, 2 too thick
     std::string refusalText;
-    Characteristics characteristics;
+    CharacteristicValues characteristics;
     LabelText volume;
     LabelText area;
     std::string warning;
@@ -173,28 +169,23 @@ Scene scene(double R, double H, double h, double r, const std::string &language)
         s.refusalText = refusalMessage(validation, tr);
         return s;
     }
-    ModelState m;
-    setStartupValues(m);
-    const double values[Parameters::count] = {R, H, h, r};
-    for (int k = 0; k < Parameters::count; ++k)
-        m.parameters.parameter(k) = values[k];
-    NoResetEffects noWindows;
-    resetForParameters(m, noWindows);
-    computeCharacteristics(m, tr);
-    const Results &res = m.results;
-    const JudgeParts &j = res.judge;
-    s.characteristics = {
-        res.sideQuadA,        res.sideQuadB,
-        res.sideDiscriminant, res.minGap,
-        res.halfApexAngle,    res.fullContactAngle,
-        res.maxRadius,        res.topContactCos,
-        res.topContactAngle,  j.insertedVolume,
-        j.enclosedArea,       {j.volumeV1, j.volumeV2, j.volumeV3, j.volumeV4, j.volumeV5},
-        {j.areaS1, j.areaS2}};
-    s.volume = res.volumeLabel;
-    s.area = res.areaLabel;
-    if (sideCrossings(m.parameters, res).count == 2)
-        s.warning = protrusionWarning(res, tr);
+    const Characteristics c = computeCharacteristics(d);
+    const VolumeAndArea inserted = c.inserted.value_or(VolumeAndArea{});
+    s.characteristics = {c.minGap,
+                         c.halfApexAngle,
+                         c.fullContactAngle,
+                         c.maxRadius,
+                         c.topContactAngle,
+                         c.hasTopContact,
+                         c.sticksOut,
+                         inserted.volume,
+                         inserted.area,
+                         {inserted.v1, inserted.v2, inserted.v3, inserted.v4, inserted.v5},
+                         {inserted.s1, inserted.s2}};
+    s.volume = volumeLabel(c, tr);
+    s.area = areaLabel(c, tr);
+    if (c.crossings.count == 2)
+        s.warning = protrusionWarning(c, tr);
     return s;
 }
 
@@ -289,20 +280,18 @@ EMSCRIPTEN_BINDINGS(tobrane) {
     value_array<std::array<double, 2>>("TwoValues")
         .element(emscripten::index<0>())
         .element(emscripten::index<1>());
-    value_object<Characteristics>("Characteristics")
-        .field("sideQuadA", &Characteristics::sideQuadA)
-        .field("sideQuadB", &Characteristics::sideQuadB)
-        .field("sideDiscriminant", &Characteristics::sideDiscriminant)
-        .field("minGap", &Characteristics::minGap)
-        .field("halfApexAngle", &Characteristics::halfApexAngle)
-        .field("fullContactAngle", &Characteristics::fullContactAngle)
-        .field("maxRadius", &Characteristics::maxRadius)
-        .field("topContactCos", &Characteristics::topContactCos)
-        .field("topContactAngle", &Characteristics::topContactAngle)
-        .field("insertedVolume", &Characteristics::insertedVolume)
-        .field("enclosedArea", &Characteristics::enclosedArea)
-        .field("volumeParts", &Characteristics::volumeParts)
-        .field("areaParts", &Characteristics::areaParts);
+    value_object<CharacteristicValues>("Characteristics")
+        .field("minGap", &CharacteristicValues::minGap)
+        .field("halfApexAngle", &CharacteristicValues::halfApexAngle)
+        .field("fullContactAngle", &CharacteristicValues::fullContactAngle)
+        .field("maxRadius", &CharacteristicValues::maxRadius)
+        .field("topContactAngle", &CharacteristicValues::topContactAngle)
+        .field("hasTopContact", &CharacteristicValues::hasTopContact)
+        .field("sticksOut", &CharacteristicValues::sticksOut)
+        .field("insertedVolume", &CharacteristicValues::insertedVolume)
+        .field("enclosedArea", &CharacteristicValues::enclosedArea)
+        .field("volumeParts", &CharacteristicValues::volumeParts)
+        .field("areaParts", &CharacteristicValues::areaParts);
     value_object<LabelText>("LabelText")
         .field("caption", &LabelText::caption)
         .field("tooltip", &LabelText::tooltip)

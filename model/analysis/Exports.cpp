@@ -33,34 +33,32 @@ void facePoint(std::string &out, const Contact &p, double s, double c) {
     numberRecord(out, {p.z * s + p.x * c, -p.y, p.z * c - p.x * s});
 }
 
-void coneOutline(std::string &out, const ModelState &m) {
-    const double apex = m.parameters.coneHeight - m.parameters.cylHeight;
-    const double r = m.parameters.cylRadius;
+void coneOutline(std::string &out, const Dimensions &d) {
+    const double apex = d.coneHeight - d.cylHeight;
+    const double r = d.cylRadius;
     numberRecord(out, {0, apex, 0});
     numberRecord(out, {0, r, 0});
     numberRecord(out, {0, 0, 0});
     numberRecord(out, {0, -r, 0});
-    numberRecord(out, {0, -m.parameters.cylHeight, 0});
+    numberRecord(out, {0, -d.cylHeight, 0});
 
-    const double levels[4] = {r, 0, -r, -m.parameters.cylHeight};
+    const double levels[4] = {r, 0, -r, -d.cylHeight};
     for (int i = 0; i <= 72; ++i) {
         const double phi = outlineAngle(i);
         for (const double y : levels) {
-            const double rho = std::fabs((apex - y) * m.results.radiusPerHeight);
+            const double rho = std::fabs((apex - y) * (d.coneRadius / d.coneHeight));
             numberRecord(out, {rho * std::cos(phi), y, -rho * std::sin(phi)});
         }
     }
 }
 
-void cylinderOutline(std::string &out, const ModelState &m) {
-    const double front =
-        (m.parameters.coneHeight - m.parameters.cylHeight) * m.results.radiusPerHeight;
-    const double xs[5] = {m.parameters.coneRadius + 20, front, 0, -front,
-                          -(m.parameters.coneRadius + 20)};
+void cylinderOutline(std::string &out, const Dimensions &d) {
+    const double front = (d.coneHeight - d.cylHeight) * (d.coneRadius / d.coneHeight);
+    const double xs[5] = {d.coneRadius + 20, front, 0, -front, -(d.coneRadius + 20)};
     for (const double x : xs)
         numberRecord(out, {x, 0, 0});
 
-    const double r = m.parameters.cylRadius;
+    const double r = d.cylRadius;
     for (int i = 0; i <= 72; ++i) {
         const double phi = outlineAngle(i);
         for (const double x : xs)
@@ -70,11 +68,11 @@ void cylinderOutline(std::string &out, const ModelState &m) {
 
 } // namespace
 
-std::string contactExport(const ModelState &m) {
+std::string contactExport(const Dimensions &d, const RunTable &table) {
     std::string out;
-    const std::vector<Contact> &contacts = m.results.contacts;
+    const std::vector<Contact> &contacts = table.contacts;
     out.reserve((2 * contacts.size() + outlineRecords + 1) * 48);
-    out += exportText(exportRecordCount(m, SaveKind::ContactCoordinates)) + ",\"\",\"\"\r\n";
+    out += exportText(exportRecordCount(table, SaveKind::ContactCoordinates)) + ",\"\",\"\"\r\n";
 
     const double s = std::sin(std::numbers::pi / 2);
     const double c = std::cos(std::numbers::pi / 2);
@@ -83,25 +81,26 @@ std::string contactExport(const ModelState &m) {
     for (const Contact &contact : contacts)
         facePoint(out, contact.mirrored(), s, c);
 
-    coneOutline(out, m);
-    cylinderOutline(out, m);
+    coneOutline(out, d);
+    cylinderOutline(out, d);
     return out;
 }
 
-std::string analysisExport(const ModelState &m) {
+std::string analysisExport(const RunTable &table) {
     std::string out = "\"Angle(DEG)\",\"Gap(+90DEG)\",\"Insert_Lenght\",\"Head_Point\","
                       "\"Insert_Space1\",\"Insert_Space2\",\"Insert_Space\"\r\n";
-    for (const AnalysisRow &a : m.results.analysis)
+    for (const AnalysisRow &a : table.analysis)
         numberRecord(out, {a.angle, a.gap, a.insertedLength, a.headPoint, a.sectorArea,
                            a.triangleArea, a.segmentArea});
     return out;
 }
 
-std::string exportRecords(const ModelState &m, SaveKind saveKind) {
-    return saveKind == SaveKind::ContactCoordinates ? contactExport(m) : analysisExport(m);
+std::string exportRecords(const Dimensions &d, const RunTable &table, SaveKind saveKind) {
+    return saveKind == SaveKind::ContactCoordinates ? contactExport(d, table)
+                                                    : analysisExport(table);
 }
 
-int exportRecordCount(const ModelState &m, SaveKind saveKind) {
-    const int count = static_cast<int>(m.results.contacts.size());
+int exportRecordCount(const RunTable &table, SaveKind saveKind) {
+    const int count = static_cast<int>(table.contacts.size());
     return saveKind == SaveKind::ContactCoordinates ? 2 * count + outlineRecords : count;
 }

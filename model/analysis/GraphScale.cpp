@@ -76,13 +76,13 @@ std::string graphCaption(double value) {
     return plainText(value);
 }
 
-GraphData graphData(const ModelState &model) {
+GraphData graphData(const Characteristics &c, const RunTable &table) {
     GraphData data;
-    data.rows = model.results.analysis;
-    data.gapMarker = degrees(model.results.halfApexAngle) + graphGapShift;
-    data.fullContactMarker = degrees(model.results.fullContactAngle);
-    data.topContactMarker = degrees(model.results.topContactAngle);
-    data.diameter = 2 * model.parameters.cylRadius;
+    data.rows = table.analysis;
+    data.gapMarker = degrees(c.halfApexAngle) + graphGapShift;
+    data.fullContactMarker = degrees(c.fullContactAngle);
+    data.topContactMarker = degrees(c.topContactAngle);
+    data.diameter = 2 * c.dimensions.cylRadius;
     return data;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "model/ModelState.h"
+#include "model/geometry/Characteristics.h"
+#include "model/run/RunTable.h"
 
 #include <string>
 #include <vector>
@@ -48,9 +49,9 @@ struct GraphData {
     double diameter = 0;           // mm: the height of the face's diameter
 };
 
-// The graph's data after a run: the analysis rows, the three characteristic
-// angles in degrees and the face diameter 2 r.
-GraphData graphData(const ModelState &model);
+// The graph's data after a run of `table` for `c`: the analysis rows, the
+// three characteristic angles in degrees and the face diameter 2 r.
+GraphData graphData(const Characteristics &c, const RunTable &table);
 
 // The ranges the data reach: every face angle drawn (the gap's shifted), the
 // markers, and every length drawn with the diameter. Values that are not

@@ -1,6 +1,5 @@
 #include "model/analysis/Questions.h"
 
-#include "model/ModelState.h"
 #include "model/text/NumberText.h"
 
 #include <cmath>
@@ -62,15 +61,14 @@ double toDegrees(double radians) {
 // A whole face angle of 1 to 90 degrees picks a point of the lower right
 // quarter of the face with whole-number coordinates; the answer is the depth
 // at which the cone surface passes through it.
-void setUpQ1Point(const ModelState &m, QuestionSetup &q, float u) {
+void setUpQ1Point(const Dimensions &d, QuestionSetup &q, float u) {
     const double deg = std::floor(90 * static_cast<double>(u) + 1);
     const double theta = deg / 180 * std::numbers::pi;
-    const double r = m.parameters.cylRadius;
+    const double r = d.cylRadius;
     q.q1PointX = std::floor(r * std::sin(theta));
     q.q1PointBelow = std::floor(r * std::cos(theta));
     const double sectionRadius =
-        (m.parameters.coneHeight - m.parameters.cylHeight + q.q1PointBelow) *
-        m.results.radiusPerHeight;
+        (d.coneHeight - d.cylHeight + q.q1PointBelow) * (d.coneRadius / d.coneHeight);
     q.q1PointZ = std::pow(sectionRadius * sectionRadius - q.q1PointX * q.q1PointX, 0.5);
     q.conditionShown = true;
     q.answerValue = q.q1PointZ;
@@ -90,39 +88,44 @@ std::array<double, 4> limitsAround(double v, double s, float u) {
 
 } // namespace
 
-QuestionSetup setupQuestion(const ModelState &m, int index, const std::function<float()> &draw,
+QuizBasis quizBasis(const Characteristics &c, double q6Fraction) {
+    return {c, q6Boundary(c.dimensions, q6Fraction)};
+}
+
+QuestionSetup setupQuestion(const QuizBasis &basis, int index, const std::function<float()> &draw,
                             const Translator &tr) {
+    const Characteristics &c = basis.characteristics;
     QuestionSetup q;
     q.index = index;
     switch (index) {
     case 0:
-        setUpQ1Point(m, q, draw());
+        setUpQ1Point(c.dimensions, q, draw());
         break;
     case 1:
-        q.answerValue = m.results.minGap;
+        q.answerValue = c.minGap;
         break;
     case 2:
-        q.answerValue = m.results.maxRadius;
+        q.answerValue = c.maxRadius;
         break;
     case 3:
-        q.answerValue = toDegrees(m.results.topContactAngle);
+        q.answerValue = toDegrees(c.topContactAngle);
         break;
     case 4:
-        q.answerValue = toDegrees(m.results.fullContactAngle);
+        q.answerValue = toDegrees(c.fullContactAngle);
         break;
     default:
         q.conditionShown = true;
-        q.answerValue = m.quiz.q6Ratio;
+        q.answerValue = basis.q6.ratio;
         q.optionLimit = {5, 10, 15, 15};
         break;
     }
     if (index < questionCount - 1)
         q.optionLimit = limitsAround(q.answerValue, optionStep[index], draw());
-    translateQuestion(q, m, tr);
+    translateQuestion(q, basis, tr);
     return q;
 }
 
-void translateQuestion(QuestionSetup &q, const ModelState &m, const Translator &tr) {
+void translateQuestion(QuestionSetup &q, const QuizBasis &basis, const Translator &tr) {
     q.lines = splitLines(tr.text(context, questionTexts[q.index]));
     if (q.index == 0)
         // 0 - below rather than -below: the point level with the axis reads
@@ -133,7 +136,7 @@ void translateQuestion(QuestionSetup &q, const ModelState &m, const Translator &
     else if (q.index == questionCount - 1)
         q.condition = withArgs(
             tr.text(context, QT_TRANSLATE_NOOP("Questions", "上端が円柱半径の%1%に達したとき")),
-            {plainText(m.quiz.q6Fraction * 100)});
+            {plainText(basis.q6.fraction * 100)});
 }
 
 std::string questionText(const QuestionSetup &setup) {
@@ -177,7 +180,7 @@ std::string intervalText(const std::string &value, double v, const std::array<do
     return value + " > " + plainText(limits[3]);
 }
 
-std::string solutionText(const ModelState &m, int index, double v,
+std::string solutionText(const QuizBasis &basis, int index, double v,
                          const std::array<double, 4> &limits, bool right, const Translator &tr) {
     std::string text = tr.text(context, right ? QT_TRANSLATE_NOOP("Questions", "正解です！")
                                               : QT_TRANSLATE_NOOP("Questions", "不正解です！"));
@@ -186,9 +189,10 @@ std::string solutionText(const ModelState &m, int index, double v,
         return text + withArgs(tr.text(context, solutionLine[index]), {fixedText(v, 3)});
     return text +
            withArgs(tr.text(context, QT_TRANSLATE_NOOP("Questions", "(体積=%1 / 面積比=%2)")),
-                    {fixedText(m.quiz.q6Volume, 3), fixedText(m.quiz.q6Ratio, 3)});
+                    {fixedText(basis.q6.volume, 3), fixedText(basis.q6.ratio, 3)});
 }
 
-bool wholeVolumeAvailable(const ModelState &m) {
-    return m.results.topContactCos != 0 && m.results.topContactAngle >= m.quiz.q6AngleTo;
+bool wholeVolumeAvailable(const QuizBasis &basis) {
+    const Characteristics &c = basis.characteristics;
+    return c.hasTopContact && c.topContactAngle >= basis.q6.angleTo;
 }

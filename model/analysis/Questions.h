@@ -1,6 +1,7 @@
 #pragma once
 
-#include "model/ModelState.h"
+#include "model/analysis/WholeVolume.h"
+#include "model/geometry/Characteristics.h"
 #include "model/text/Text.h"
 
 #include <array>
@@ -13,6 +14,17 @@
 // are UTF-8; lines of a text box are joined by CR LF.
 
 constexpr int questionCount = 6;
+
+// What the quiz asks its questions from after a run: the characteristic
+// quantities of the parameters in force and Q6's boundary drawn at the run's
+// start.
+struct QuizBasis {
+    Characteristics characteristics;
+    Q6Boundary q6;
+};
+
+// The basis of a run of `c` whose start drew `q6Fraction`.
+QuizBasis quizBasis(const Characteristics &c, double q6Fraction);
 
 // Everything the question window shows and keeps for one question.
 struct QuestionSetup {
@@ -32,15 +44,15 @@ struct QuestionSetup {
     double q1PointZ = 0;
 };
 
-// Set up question `index` (0 is Q1, 5 is Q6) from the model, taking its
+// Set up question `index` (0 is Q1, 5 is Q6) from `basis`, taking its
 // uniform draws in [0, 1) from `draw`: two for Q1, one for Q2 to Q5, none for
 // Q6; its texts in `tr`'s language.
-QuestionSetup setupQuestion(const ModelState &m, int index, const std::function<float()> &draw,
+QuestionSetup setupQuestion(const QuizBasis &basis, int index, const std::function<float()> &draw,
                             const Translator &tr = untranslated());
 
 // The question's text and condition line again, in `tr`'s language, for the
 // same question and numbers.
-void translateQuestion(QuestionSetup &setup, const ModelState &m, const Translator &tr);
+void translateQuestion(QuestionSetup &setup, const QuizBasis &basis, const Translator &tr);
 
 // The lines of the question text joined by CR LF.
 std::string questionText(const QuestionSetup &setup);
@@ -61,10 +73,10 @@ std::string intervalText(const std::string &value, double v, const std::array<do
 // The verdict with the answer v in the interval of the option that holds it
 // and, after CR LF, the solution line of question `index`, in `tr`'s
 // language.
-std::string solutionText(const ModelState &m, int index, double v,
+std::string solutionText(const QuizBasis &basis, int index, double v,
                          const std::array<double, 4> &limits, bool right,
                          const Translator &tr = untranslated());
 
 // Whether the whole inserted volume of Q6 can be asked for: the contact point
 // reaches the top of the face no earlier than the Q6 boundary.
-bool wholeVolumeAvailable(const ModelState &m);
+bool wholeVolumeAvailable(const QuizBasis &basis);

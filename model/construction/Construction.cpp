@@ -2,7 +2,6 @@
 #include "model/construction/Construction.h"
 
 #include "model/geometry/Crossings.h"
-#include "model/geometry/SideQuadratic.h"
 #include "model/text/NumberText.h"
 
 #include <algorithm>
@@ -24,18 +23,7 @@ constexpr double longestAngleStep = 0.05;
 // The levels where the cylinder's circle crosses the cone's side line, as
 // the front view labels them.
 std::vector<double> joiningLevels(const Dimensions &d) {
-    Parameters p;
-    p.coneRadius = d.coneRadius;
-    p.coneHeight = d.coneHeight;
-    p.cylHeight = d.cylHeight;
-    p.cylRadius = d.cylRadius;
-    Results r;
-    r.sideSlope = -d.coneHeight / d.coneRadius;
-    const SideQuadratic q = sideQuadratic(d.coneHeight, d.cylHeight, d.cylRadius, r.sideSlope);
-    r.sideQuadA = q.a;
-    r.sideQuadB = q.b;
-    r.sideDiscriminant = q.discriminant;
-    const SideCrossings c = sideCrossings(p, r);
+    const SideCrossings c = sideCrossings(d);
     std::vector<double> levels;
     if (c.count >= 1)
         levels.push_back(c.y1);

@@ -1,7 +1,7 @@
 #pragma once
 
 // Inner working of the numeric kernels, shared by Kernels.cpp,
-// Judge.cpp, the tests and the benchmark. Not part of the model's interface.
+// Characteristics.cpp, the tests and the benchmark. Not part of the model's interface.
 //
 // The integrands are evaluated in two steps: facePoint() computes what every
 // kind needs at a face angle (the face point, the section radius, the contact
@@ -11,14 +11,12 @@
 // same operations in the same order as the straight formulas, so the values are
 // bit for bit those of the straight form (integrand_literal in the tests).
 
-#include "model/ModelState.h"
 #include "model/geometry/Kernels.h"
 
 #include <array>
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
 #include <numbers>
 
 namespace model_detail {
@@ -208,22 +206,15 @@ inline double kindValue(const KernelInputs &c, const FacePoint &p, Integrand kin
 // is bit for bit that of the panel-by-panel form. `f(theta)` returns the K
 // integrand values at theta.
 template <std::size_t K, class F>
-std::array<double, K> simpsonMulti(double lower, double upper, int32_t n, F f) {
+std::array<double, K> simpsonMulti(double lower, double upper, int n, F f) {
     std::array<double, K> sum{};
     if (n < 1)
         return sum;
-    // The loop counter is a 16-bit integer: the bound is narrowed
-    // to 16 bits (modulo 2^16); a narrowed bound below 1 gives no rounds.
-    const int16_t bound = static_cast<int16_t>(n);
-    if (bound < 1)
-        return sum;
-    // n * 6 in 32-bit integer arithmetic (wrapping instead of overflowing).
-    const int32_t n6 = static_cast<int32_t>(static_cast<uint32_t>(n) * 6u);
     const double step = (upper - lower) / n;
-    const double weight = (upper - lower) / n6;
+    const double weight = (upper - lower) / (6.0 * n);
     double xLeft = lower + step * 0;
     std::array<double, K> fLeft = f(xLeft);
-    for (int i = 1; i <= bound; ++i) {
+    for (int i = 1; i <= n; ++i) {
         const double xRight = lower + step * i;
         const std::array<double, K> fRight = f(xRight);
         const std::array<double, K> fMid = f((xLeft + xRight) / 2);

@@ -12,8 +12,8 @@ bool known(Integrand kind) {
 
 } // namespace
 
-IntegrandInputs integrandInputs(const ModelState &m, double fixedDepth) {
-    return {m.parameters.dimensions(), m.results.radiusPerHeight, m.results.sideSlope, fixedDepth};
+IntegrandInputs integrandInputs(const Dimensions &d, double fixedDepth) {
+    return {d, d.coneRadius / d.coneHeight, -d.coneHeight / d.coneRadius, fixedDepth};
 }
 
 double Acos(double x) {
@@ -27,7 +27,7 @@ double integrand(const IntegrandInputs &in, double theta, Integrand kind) {
     return model_detail::kindValue(c, model_detail::facePoint(c, theta), kind);
 }
 
-double integrateSimpson(const IntegrandInputs &in, double lower, double upper, int32_t intervals,
+double integrateSimpson(const IntegrandInputs &in, double lower, double upper, int intervals,
                         Integrand kind) {
     if (!known(kind))
         return 0; // every integrand value is 0, so is every sum

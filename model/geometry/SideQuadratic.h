@@ -13,11 +13,10 @@ struct SideQuadratic {
     double discriminant = 0;
 };
 
-// The side quadratic from H, h, r and the side slope s (-H / R) as the model
-// holds it.
+// The side quadratic from H, h, r and the side slope s (-H / R).
 SideQuadratic sideQuadratic(double coneHeight, double cylHeight, double cylRadius,
                             double sideSlope);
 
 // Whether the cylinder sticks out of the cone's side: the very test of
-// computeCharacteristics, on the slope resetForParameters would form.
+// computeCharacteristics.
 bool sticksOut(const Dimensions &d);

@@ -1,11 +1,8 @@
 // The variants of a worksheet and their answers.
 #include "model/lesson/Worksheet.h"
 
-#include "model/geometry/Contact.h"
-#include "model/geometry/Judge.h"
+#include "model/geometry/Characteristics.h"
 #include "model/geometry/SideQuadratic.h"
-#include "model/parameters/Reset.h"
-#include "model/parameters/Startup.h"
 #include "model/parameters/Validation.h"
 #include "model/run/Run.h"
 #include "model/text/NumberText.h"
@@ -80,27 +77,27 @@ std::vector<Dimensions> variantSets(std::uint32_t seed, int count) {
 // The contact of the face point at face angle `theta` (radians, 0 at the
 // face's bottom, as the contact table sweeps it) with the cone: x right, y up
 // from the axis, z the depth at which the cone's surface passes through it.
-std::array<double, 3> contactAt(const ModelState &m, double theta) {
-    const double r = m.parameters.cylRadius;
+std::array<double, 3> contactAt(const Dimensions &d, double theta) {
+    const double r = d.cylRadius;
     const double x = r * std::sin(theta);
     const double below = r * std::cos(theta);
-    const double rho =
-        (m.parameters.coneHeight - m.parameters.cylHeight + below) * m.results.radiusPerHeight;
+    const double rho = (d.coneHeight - d.cylHeight + below) * (d.coneRadius / d.coneHeight);
     const double radicand = rho * rho - x * x;
     return {x, 0.0 - below, radicand > 0 ? std::sqrt(radicand) : 0.0};
 }
 
-SheetQuestion sheetQuestion(const ModelState &m, int index, Draws &draws, const Translator &tr) {
+SheetQuestion sheetQuestion(const QuizBasis &basis, int index, Draws &draws, const Translator &tr) {
+    const Characteristics &c = basis.characteristics;
     SheetQuestion q;
     q.setup = setupQuestion(
-        m, index, [&draws] { return draws.unit(); }, tr);
+        basis, index, [&draws] { return draws.unit(); }, tr);
     q.captions = optionCaptions(q.setup.optionLimit, tr);
     for (int option = 0; option < 4; ++option)
         if (isRightOption(option, q.setup.answerValue, q.setup.optionLimit)) {
             q.rightOption = option;
             break;
         }
-    q.solution = solutionText(m, index, q.setup.answerValue, q.setup.optionLimit, true, tr);
+    q.solution = solutionText(basis, index, q.setup.answerValue, q.setup.optionLimit, true, tr);
     // The verdict line is the quiz window's; the sheet keeps the solution.
     if (const std::size_t end = q.solution.find("\r\n"); end != std::string::npos)
         q.solution = q.solution.substr(end + 2);
@@ -109,13 +106,13 @@ SheetQuestion sheetQuestion(const ModelState &m, int index, Draws &draws, const 
         q.contact = {q.setup.q1PointX, -q.setup.q1PointBelow, q.setup.q1PointZ};
         break;
     case 3:
-        q.contact = contactAt(m, m.results.topContactAngle);
+        q.contact = contactAt(c.dimensions, c.topContactAngle);
         break;
     case 4:
-        q.contact = contactAt(m, m.results.fullContactAngle);
+        q.contact = contactAt(c.dimensions, c.fullContactAngle);
         break;
     case 5:
-        q.contact = contactAt(m, m.quiz.q6AngleTo);
+        q.contact = contactAt(c.dimensions, basis.q6.angleTo);
         break;
     default:
         break;
@@ -125,14 +122,15 @@ SheetQuestion sheetQuestion(const ModelState &m, int index, Draws &draws, const 
 
 Variant makeVariant(std::uint32_t seed, int number, const Dimensions &d, const Translator &tr) {
     Draws draws((static_cast<std::uint64_t>(seed) << 8) + static_cast<std::uint64_t>(number));
-    const ModelState m = modelAfterRunOf(d, q6FractionOf(draws.unit()));
+    const QuizBasis basis = quizBasis(computeCharacteristics(d), q6FractionOf(draws.unit()));
     Variant v;
     v.code = variantCode(seed, number);
     v.params = d;
     for (int i = 0; i < questionCount; ++i)
-        v.questions[static_cast<std::size_t>(i)] = sheetQuestion(m, i, draws, tr);
-    v.volume = m.results.judge.insertedVolume;
-    v.area = m.results.judge.enclosedArea;
+        v.questions[static_cast<std::size_t>(i)] = sheetQuestion(basis, i, draws, tr);
+    // The sets of a sheet never stick out: V and S are there.
+    v.volume = basis.characteristics.inserted->volume;
+    v.area = basis.characteristics.inserted->area;
     return v;
 }
 
@@ -220,21 +218,6 @@ std::string areaLine(const Variant &v) {
 
 std::string optionLetter(int option) {
     return std::string(1, static_cast<char>('A' + option));
-}
-
-ModelState modelAfterRunOf(const Dimensions &d, double q6Fraction) {
-    ModelState m;
-    setStartupValues(m);
-    m.parameters.coneRadius = d.coneRadius;
-    m.parameters.coneHeight = d.coneHeight;
-    m.parameters.cylHeight = d.cylHeight;
-    m.parameters.cylRadius = d.cylRadius;
-    NoResetEffects noEffects;
-    resetForParameters(m, noEffects);
-    computeCharacteristics(m);
-    setQ6Boundary(m, q6Fraction);
-    buildContactTable(m);
-    return m;
 }
 
 ConstructionSheet constructionToComplete(const Construction &c, const ConstructionSheet &sheet) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/Dimensions.h"
-#include "model/ModelState.h"
 #include "model/analysis/Questions.h"
 #include "model/construction/Construction.h"
 #include "model/construction/ConstructionSheet.h"
@@ -83,10 +82,6 @@ std::string volumeLine(const Variant &v);
 std::string areaLine(const Variant &v);
 // The option letter of option 0..3: "A" to "D".
 std::string optionLetter(int option);
-
-// The model as a finished run of `d` leaves it, with the Q6 boundary at
-// `q6Fraction`: what the quiz asks its questions from.
-ModelState modelAfterRunOf(const Dimensions &d, double q6Fraction);
 
 // The construction to complete: of the whole sheet `sheet` of `c`, the three
 // views and the traces of every cutting plane with its number at both ends,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ModelState.h"
+#include "model/parameters/Parameters.h"
 #include "model/text/Text.h"
 
 #include <string>

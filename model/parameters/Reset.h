@@ -1,12 +1,14 @@
 #pragma once
 
-#include "model/ModelState.h"
-
-// The user-interface side of a reset: what the windows do right after
-// resetForParameters has re-derived the slopes and emptied the run's data.
+// The user-interface side of a reset: what the windows do when the
+// parameters have changed, so that nothing of the scene before stands beside
+// the new one.
 class ResetEffects {
 public:
     virtual ~ResetEffects() = default;
+    // Forget the run's contacts and analysis rows: an export after a reset
+    // finds no data.
+    virtual void forgetRun() = 0;
     // Hide the four protrusion coordinate labels of both view windows.
     virtual void hideProtrusionLabels() = 0;
     // Put the six readouts of the front view back to their start-up captions,
@@ -21,12 +23,12 @@ public:
 // Does nothing; for callers without windows.
 class NoResetEffects : public ResetEffects {
 public:
+    void forgetRun() override {}
     void hideProtrusionLabels() override {}
     void clearReadouts() override {}
     void disableRunButtons() override {}
     void closeAnalysisWindows() override {}
 };
 
-// Reset after a parameter change: slope constants, the run's contacts and
-// analysis rows emptied; then the user-interface effects, in order.
-void resetForParameters(ModelState &m, ResetEffects &ui);
+// The reset after a parameter change: the user-interface effects, in order.
+void resetForParameters(ResetEffects &ui);

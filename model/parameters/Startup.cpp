@@ -1,7 +1,6 @@
-// The start-up values of the model, all from this one place.
+// The start-up values of the parameters, all from this one place.
 #include "model/parameters/Startup.h"
 
-#include <numbers>
 #include <stdexcept>
 
 namespace {
@@ -27,14 +26,9 @@ const ParameterStart &parameterStart(int k) {
 
 } // namespace
 
-void setStartupConstants(ModelState &m) {
-    m.constants.radPerDeg = std::numbers::pi / 180;
-    m.constants.timerInterval = 100;
-}
-
-void setStartupParameter(ModelState &m, int k) {
-    m.parameters.range(k) = parameterStart(k).range;
-    m.parameters.parameter(k) = parameterStart(k).value;
+void setStartupParameter(Parameters &p, int k) {
+    p.range(k) = parameterStart(k).range;
+    p.parameter(k) = parameterStart(k).value;
 }
 
 Range startupRange(int k) {
@@ -49,8 +43,7 @@ Dimensions startupDimensions() {
     return {startupValue(0), startupValue(1), startupValue(2), startupValue(3)};
 }
 
-void setStartupValues(ModelState &m) {
-    setStartupConstants(m);
+void setStartupValues(Parameters &p) {
     for (int k = 0; k < Parameters::count; ++k)
-        setStartupParameter(m, k);
+        setStartupParameter(p, k);
 }

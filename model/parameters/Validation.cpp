@@ -9,8 +9,8 @@ Validation validate(const Dimensions &d) {
     const double h = d.cylHeight;
     const double r = d.cylRadius;
     Validation v;
-    // R / H formed as resetForParameters forms radiusPerHeight, so that the bound is
-    // the very number the rest of the program works with.
+    // R / H formed as every computation of the core forms it, so that the
+    // bound is the very number the rest of the program works with.
     const double radiusPerHeight = d.coneRadius / d.coneHeight;
     v.widthAtAxis = (H - h) * radiusPerHeight;
     v.noRadiusFits = v.widthAtAxis < startupRange(3).min;

@@ -18,21 +18,12 @@ double q6FractionOf(float u) {
     return fraction;
 }
 
-void setQ6Boundary(ModelState &m, double fraction) {
-    QuizState &q = m.quiz;
-    q.q6Fraction = fraction;
-    q.q6AngleFrom = 0;
-    q.q6AngleTo = Acos(1 - q.q6Fraction);
-    q.q6Volume = integrateSimpson(integrandInputs(m), q.q6AngleFrom, q.q6AngleTo, simpsonIntervals,
-                                  Integrand::SegmentSweep);
-    const double r = m.parameters.cylRadius;
-    q.q6Ratio = q.q6Volume / (std::numbers::pi * (r * r));
-    q.blackVolume.reset();
+double q6AngleTo(double fraction) {
+    return Acos(1 - fraction);
 }
 
-ContactTick contactTick(const ModelState &m, std::size_t position) {
-    const Results &res = m.results;
-    const Contact &c = res.contacts.at(position);
+ContactTick contactTick(const Dimensions &d, const RunTable &table, std::size_t position) {
+    const Contact &c = table.contacts.at(position);
     ContactTick t;
     t.x = c.x;
     t.y = c.y;
@@ -48,31 +39,17 @@ ContactTick contactTick(const ModelState &m, std::size_t position) {
     t.planZ = side1;
     t.planX = side2 * std::cos(alpha) - side3 * std::sin(alpha);
     t.faceAngle = Acos(t.y / std::sqrt(t.x * t.x + t.y * t.y));
-    t.headHeight = (res.contacts.front().z - t.z) * std::abs(res.sideSlope);
-    t.headLevel = t.headHeight - m.parameters.cylRadius;
+    const double sideSlope = -d.coneHeight / d.coneRadius;
+    t.headHeight = (table.contacts.front().z - t.z) * std::abs(sideSlope);
+    t.headLevel = t.headHeight - d.cylRadius;
     return t;
 }
 
-bool fillsQ6Region(const ModelState &m, const ContactTick &t) {
-    return m.results.sideDiscriminant <= 0 && t.faceAngle <= m.quiz.q6AngleTo;
+bool fillsQ6Region(const Characteristics &c, const RunTable &table, const ContactTick &t) {
+    return !c.sticksOut && table.q6AngleTo && t.faceAngle <= *table.q6AngleTo;
 }
 
-double q6FillTop(const ModelState &m, const ContactTick &t) {
-    const double diameter = 2 * m.parameters.cylRadius;
+double q6FillTop(const Dimensions &d, const ContactTick &t) {
+    const double diameter = 2 * d.cylRadius;
     return diameter >= t.headHeight ? t.headHeight : diameter;
-}
-
-RunEvent stepRun(RunState &run, std::size_t contactCount) {
-    if (run.runPhase == RunPhase::Insertion) {
-        ++run.runIndex;
-        return run.runIndex > static_cast<int>(contactCount) ? RunEvent::InsertionEnded
-                                                             : RunEvent::Continues;
-    }
-    --run.runIndex;
-    return run.runIndex > 0 ? RunEvent::Continues : RunEvent::ExtractionEnded;
-}
-
-void beginExtraction(RunState &run, std::size_t contactCount) {
-    run.runIndex = static_cast<int16_t>(contactCount);
-    run.runPhase = RunPhase::Extraction;
 }

@@ -3,6 +3,9 @@
 #include <array>
 #include <optional>
 
+// Milliseconds between two ticks of a run at its laid-out pace.
+inline constexpr int laidOutTickInterval = 100;
+
 // The speeds a run can go at, as multiples of its laid-out pace.
 inline constexpr std::array<double, 5> runSpeeds = {0.25, 0.5, 1, 2, 4};
 

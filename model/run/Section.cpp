@@ -20,38 +20,43 @@ double degrees(double radians) {
 
 } // namespace
 
-Kappa kappa(const ModelState &m, double faceAngle) {
+Kappa kappa(const Characteristics &c, double faceAngle) {
     Kappa q;
-    if (faceAngle <= m.results.topContactAngle)
+    if (faceAngle <= c.topContactAngle)
         return q;
     q.reached = true;
-    const double H = m.parameters.coneHeight;
-    const double h = m.parameters.cylHeight;
-    const double r = m.parameters.cylRadius;
-    const double k = m.results.radiusPerHeight;
-    const double c = std::cos(faceAngle);
-    q.quadA = r * (1 + k * k);
-    q.quadB = 2 * (H - h) * (k * k);
-    q.quadC = -2 * (H - h) * (k * k) * c - r * (1 + k * k) * (c * c);
-    q.discriminant = q.quadB * q.quadB - 4 * q.quadA * q.quadC;
-    if (q.discriminant > 0) {
+    const double H = c.dimensions.coneHeight;
+    const double h = c.dimensions.cylHeight;
+    const double r = c.dimensions.cylRadius;
+    const double k = c.dimensions.coneRadius / c.dimensions.coneHeight;
+    const double u = std::cos(faceAngle);
+    // A v^2 + B v + C = 0 in v = cos κ.
+    const double A = r * (1 + k * k);
+    const double B = 2 * (H - h) * (k * k);
+    const double C = -2 * (H - h) * (k * k) * u - r * (1 + k * k) * (u * u);
+    const double discriminant = B * B - 4 * A * C;
+    if (discriminant > 0) {
         q.found = true;
-        q.angle = Acos((-q.quadB - std::sqrt(q.discriminant)) / (2 * q.quadA));
+        q.angle = Acos((-B - std::sqrt(discriminant)) / (2 * A));
     }
     return q;
 }
 
-Readouts readouts(const ModelState &m, const ContactTick &t) {
-    const double H = m.parameters.coneHeight;
-    const double h = m.parameters.cylHeight;
-    const double k = m.results.radiusPerHeight;
+bool drawsFrontSection(const Characteristics &c, const ContactTick &t) {
+    return t.faceAngle <= c.fullContactAngle;
+}
+
+Readouts readouts(const Characteristics &c, const ContactTick &t) {
+    const double H = c.dimensions.coneHeight;
+    const double h = c.dimensions.cylHeight;
+    const double k = c.dimensions.coneRadius / c.dimensions.coneHeight;
     Readouts out;
     out.x = readout("x=", t.x);
     out.y = readout("y=", -t.y);
     out.z = readout("z=", t.z);
     out.theta = readout("θ=", degrees(Acos(t.y / std::sqrt(t.x * t.x + t.y * t.y))));
     out.lambda = readout("λ=", degrees(Acos(t.z / ((H - h + t.y) * k))));
-    const Kappa q = kappa(m, t.faceAngle);
+    const Kappa q = kappa(c, t.faceAngle);
     if (!q.reached)
         out.kappa = "κ=.....";
     else if (q.found)
@@ -59,11 +64,11 @@ Readouts readouts(const ModelState &m, const ContactTick &t) {
     return out;
 }
 
-std::vector<Chord> blackSection(const ModelState &m, const ContactTick &t) {
-    const double H = m.parameters.coneHeight;
-    const double h = m.parameters.cylHeight;
-    const double r = m.parameters.cylRadius;
-    const double k = m.results.radiusPerHeight;
+std::vector<Chord> blackSection(const Characteristics &c, const ContactTick &t) {
+    const double H = c.dimensions.coneHeight;
+    const double h = c.dimensions.cylHeight;
+    const double r = c.dimensions.cylRadius;
+    const double k = c.dimensions.coneRadius / c.dimensions.coneHeight;
     const double e = t.headLevel;
     std::vector<Chord> chords;
     // The cone's radius at the head point's height equals the contact depth:
@@ -82,10 +87,10 @@ std::vector<Chord> blackSection(const ModelState &m, const ContactTick &t) {
     return chords;
 }
 
-std::vector<Chord> insertedSegment(const ModelState &m, const ContactTick &t, RunPhase phase) {
+std::vector<Chord> insertedSegment(const Characteristics &c, const ContactTick &t, RunPhase phase) {
     if (phase == RunPhase::Insertion)
         return {{-t.y, t.x}};
-    const double r = m.parameters.cylRadius;
+    const double r = c.dimensions.cylRadius;
     std::vector<Chord> chords;
     for (double a = -r; a <= -t.y; a += 1)
         chords.push_back({a, std::sqrt(r * r - a * a)});

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "model/ModelState.h"
+#include "model/geometry/Characteristics.h"
 #include "model/run/Run.h"
+#include "model/run/RunCursor.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,11 +22,14 @@
 struct Kappa {
     bool reached = false;
     bool found = false;
-    double quadA = 0, quadB = 0, quadC = 0, discriminant = 0;
     double angle = 0;
 };
 
-Kappa kappa(const ModelState &m, double faceAngle);
+Kappa kappa(const Characteristics &c, double faceAngle);
+
+// Whether the tick at `t` draws the front view's section and shows the
+// readouts: up to the angle where the whole face is inside the cone.
+bool drawsFrontSection(const Characteristics &c, const ContactTick &t);
 
 // The six readouts: x, y (upward), z, θ, λ (the contact's angle round the
 // cone axis from the depth axis), κ; each a prefix and the value with one
@@ -35,7 +40,12 @@ struct Readouts {
     std::optional<std::string> kappa;
 };
 
-Readouts readouts(const ModelState &m, const ContactTick &t);
+Readouts readouts(const Characteristics &c, const ContactTick &t);
+
+// The six readouts' captions as laid out, shown before any section: x=xxx.x,
+// y=yyy.y, z=zzz.z, θ=aaa.a, λ=aaa.a, κ=aaa.a.
+inline constexpr std::array<const char *, 6> readoutCaptions = {"x=xxx.x", "y=yyy.y", "z=zzz.z",
+                                                                "θ=aaa.a", "λ=aaa.a", "κ=aaa.a"};
 
 // A horizontal chord of the front view: `level` above the cylinder axis,
 // from -halfWidth to +halfWidth about it.
@@ -46,9 +56,9 @@ struct Chord {
 
 // The face plane's cut through the cone above the contact at `t`, from the
 // head point down to the contact's height, one chord per model unit.
-std::vector<Chord> blackSection(const ModelState &m, const ContactTick &t);
+std::vector<Chord> blackSection(const Characteristics &c, const ContactTick &t);
 
 // The face below the contact, all of it inside the cone: while inserting the
 // one chord through the contact, which the ticks build up; while extracting
 // the whole segment, one chord per model unit from the face's bottom.
-std::vector<Chord> insertedSegment(const ModelState &m, const ContactTick &t, RunPhase phase);
+std::vector<Chord> insertedSegment(const Characteristics &c, const ContactTick &t, RunPhase phase);

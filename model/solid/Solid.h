@@ -1,7 +1,10 @@
 #pragma once
 
 #include "model/Dimensions.h"
-#include "model/ModelState.h"
+#include "model/geometry/Characteristics.h"
+#include "model/run/Run.h"
+#include "model/run/RunCursor.h"
+#include "model/run/RunTable.h"
 
 #include <vector>
 
@@ -46,16 +49,13 @@ struct SolidScene {
     std::vector<Point3> constructedPoints;
 };
 
-// Distance of the cylinder's two ends from the cone axis in the static
-// scene (model units): the static cylinder passes right through the cone.
-constexpr double cylinderEndDistance = 250;
+// z of the cylinder's front face where the run of `table` stands at `cursor`
+// (model units): before a run (an empty table) and after it the cylinder
+// passes right through the cone; while it goes in, the face stands at the
+// depth of the contact shown last; while it comes out through the far side,
+// at that depth behind the axis.
+double faceDepth(const RunTable &table, RunCursor cursor);
 
-// z of the cylinder's front face for the model's run state (model units):
-// before a run and after it the cylinder passes right through the cone; while
-// it goes in, the face stands at the depth of the contact shown last; while it
-// comes out through the far side, at that depth behind the axis.
-double faceDepth(const ModelState &m);
-
-// The solid scene for what the model holds after a reset, after any tick of
-// a run and after a run; computeCharacteristics must have run for the parameters in force.
-SolidScene solidScene(const ModelState &m);
+// The solid scene of `c` before a run (an empty table), at any cursor of a
+// run and after it.
+SolidScene solidScene(const Characteristics &c, const RunTable &table, RunCursor cursor);

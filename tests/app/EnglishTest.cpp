@@ -265,7 +265,8 @@ TEST_F(English, TheNumbersAndTheExportsDoNotChange) {
         p.runToEnd();
         const int i = language[0] == 'e';
         for (const SaveKind kind : {SaveKind::ContactCoordinates, SaveKind::AnalysisData})
-            exports[i] += exportRecords(p.program.model, kind);
+            exports[i] += exportRecords(p.program.model.parameters.dimensions(),
+                                        p.program.scene.runTable(), kind);
         for (QLabel *label : {p.program.draw2.contactReadout(0), p.program.draw2.faceAngleReadout(),
                               p.program.draw2.volumeReadout(), p.program.draw2.areaReadout()})
             readouts[i] += label->text();

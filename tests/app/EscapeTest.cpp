@@ -45,12 +45,11 @@ const EscapeCase escapeCases[] = {
      [](StartedProgram &p) -> Form * {
          p.program.draw.questionButton()->click();
          p.program.quiz.menu()->questionButtons[5]->click();
-         p.program.model.quiz.blackVolume = 1;
          return p.program.quiz.question();
      },
      [](StartedProgram &p) {
          return p.program.quiz.question() == nullptr &&
-                p.program.draw.questionButton()->isEnabled() && !p.program.model.quiz.blackVolume;
+                p.program.draw.questionButton()->isEnabled();
      }},
     {"file window",
      [](StartedProgram &p) -> Form * {

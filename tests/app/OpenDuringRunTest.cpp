@@ -178,7 +178,7 @@ TEST_P(OpenDuringRun, PausedEndsTheRunAndOpensTickingRefuses) {
     EXPECT_TRUE(shown(program) == shown(fresh.program));
     // A new run starts from the beginning.
     program.config.drawButton->click();
-    EXPECT_EQ(p.runToEnd(), 2 * static_cast<int>(program.model.results.contacts.size()));
+    EXPECT_EQ(p.runToEnd(), 2 * static_cast<int>(program.scene.runTable().contacts.size()));
 }
 
 std::string wayName(const testing::TestParamInfo<std::tuple<Way, bool>> &info) {

@@ -120,7 +120,7 @@ TEST(Program, ParameterChangeClosesGraphAndQuizAndEmptiesTheData) {
 
     EXPECT_EQ(program.graph.window(), nullptr);
     EXPECT_EQ(program.quiz.menu(), nullptr);
-    EXPECT_TRUE(program.model.results.contacts.empty());
+    EXPECT_TRUE(program.scene.runTable().contacts.empty());
     EXPECT_FALSE(program.config.saveButton->isEnabled());
     EXPECT_FALSE(program.draw.saveButton()->isEnabled());
     EXPECT_FALSE(program.draw.graphButton()->isEnabled());
@@ -335,9 +335,10 @@ TEST(Program, GoingDuringARunReachesNothingGone) {
     bool reached = false;
     QObject::connect(program->construction.window(), &QObject::destroyed, [&] {
         reached = true;
-        const int at = run.runIndex;
+        const RunCursor at = run.cursor;
         timer.tick();
-        EXPECT_EQ(run.runIndex, at) << "a tick went on with the run";
+        EXPECT_TRUE(run.cursor.phase == at.phase && run.cursor.shown == at.shown)
+            << "a tick went on with the run";
         stop->click();
         EXPECT_FALSE(run.paused) << "\"stop\" paused the run";
         if (saveImage)

@@ -59,6 +59,13 @@ bool setImmutable(const QString &path, bool on) {
 
 const std::string oldContent = "the file that was there before\r\n";
 
+// The model as the start-up leaves it.
+ModelState startupModel() {
+    ModelState m;
+    setStartupValues(m.parameters);
+    return m;
+}
+
 class FileWindow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -110,8 +117,19 @@ protected:
     QTemporaryDir scratch;
     QString here; // the scratch directory as the process sees it
     TestPlatform test;
-    ModelState model = modelAfterRun();
-    FileExport exporter{model, test.platform};
+    // A finished run of `d`: the parameters in force and the run's table.
+    void useRun(const Dimensions &d) {
+        run = afterRun(d);
+        Parameters &p = model.parameters;
+        p.coneRadius = d.coneRadius;
+        p.coneHeight = d.coneHeight;
+        p.cylHeight = d.cylHeight;
+        p.cylRadius = d.cylRadius;
+    }
+
+    AfterRun run = afterRun();
+    ModelState model = startupModel();
+    FileExport exporter{model, run.table, test.platform};
 
 private:
     QString m_previousDirectory;
@@ -259,7 +277,8 @@ TEST_F(FileWindow, TheLastSavePressedChoosesTheExportAndTheTextStays) {
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(model.exportChoice.saveKind, SaveKind::ContactCoordinates);
     window.fileNameEdit->setText("out.csv");
-    writeBytes(here + "/out.csv", contactExport(model) + "a longer file before");
+    writeBytes(here + "/out.csv",
+               contactExport(run.dimensions(), run.table) + "a longer file before");
 
     exporter.open(SaveKind::AnalysisData);
     ASSERT_EQ(exporter.window(), &window);
@@ -267,7 +286,7 @@ TEST_F(FileWindow, TheLastSavePressedChoosesTheExportAndTheTextStays) {
     EXPECT_EQ(window.fileNameEdit->text(), "out.csv");
     window.okButton->click();
 
-    EXPECT_EQ(readBytes(here + "/out.csv"), analysisExport(model));
+    EXPECT_EQ(readBytes(here + "/out.csv"), analysisExport(run.table));
     ASSERT_EQ(test.boxes.shown.size(), 1u);
     EXPECT_EQ(test.boxes.shown[0].title, "Information");
     EXPECT_EQ(test.boxes.shown[0].text, QString::fromUtf8("181件のデータを作成しました。"));
@@ -279,7 +298,7 @@ TEST_F(FileWindow, TheLastSavePressedChoosesTheExportAndTheTextStays) {
     ExportWindow &again = openWindow(SaveKind::ContactCoordinates);
     EXPECT_TRUE(again.fileNameEdit->text().isEmpty());
     pressOk(again, here + "/contact.csv");
-    EXPECT_EQ(readBytes(here + "/contact.csv"), contactExport(model));
+    EXPECT_EQ(readBytes(here + "/contact.csv"), contactExport(run.dimensions(), run.table));
     EXPECT_EQ(test.boxes.shown.back().text, QString::fromUtf8("1029件のデータを作成しました。"));
 }
 
@@ -306,7 +325,8 @@ TEST_F(FileWindow, AskedBeforeAnExistingFileIsReplaced) {
         EXPECT_EQ(test.boxes.asked[0].title, QStringLiteral("確認"));
         EXPECT_EQ(test.boxes.asked[0].text,
                   QStringLiteral("picture.png は既に存在します。上書きしますか？"));
-        EXPECT_EQ(readBytes(here + "/picture.png"), c.answer ? analysisExport(model) : oldContent);
+        EXPECT_EQ(readBytes(here + "/picture.png"),
+                  c.answer ? analysisExport(run.table) : oldContent);
         EXPECT_EQ(window.isVisible(), !c.answer);
         EXPECT_EQ(test.boxes.shown.size(), c.answer ? 1u : 0u);
         if (!c.answer) {
@@ -328,7 +348,7 @@ TEST_F(FileWindow, EnterInThePathBoxPressesOK) {
     window.fileNameEdit->setText("enter.csv");
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(window.fileNameEdit, &press);
-    EXPECT_EQ(readBytes(here + "/enter.csv"), analysisExport(model));
+    EXPECT_EQ(readBytes(here + "/enter.csv"), analysisExport(run.table));
     EXPECT_FALSE(window.isVisible());
 }
 
@@ -355,8 +375,7 @@ TEST_F(FileWindow, CancelWritesNothing) {
 
 TEST_F(FileWindow, AfterAResetThereIsNoDataUntilTheNextRun) {
     ExportWindow &window = openWindow(SaveKind::ContactCoordinates);
-    NoResetEffects noEffects;
-    resetForParameters(model, noEffects);
+    run.table = {};
     pressOk(window, "reset.csv");
     ASSERT_EQ(test.boxes.shown.size(), 1u);
     EXPECT_EQ(test.boxes.shown[0].title, "Information");
@@ -365,10 +384,9 @@ TEST_F(FileWindow, AfterAResetThereIsNoDataUntilTheNextRun) {
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(entries(here).isEmpty());
 
-    computeCharacteristics(model);
-    buildContactTable(model);
+    run.table = buildRunTable(run.dimensions());
     window.okButton->click();
-    EXPECT_EQ(readBytes(here + "/reset.csv"), contactExport(model));
+    EXPECT_EQ(readBytes(here + "/reset.csv"), contactExport(run.dimensions(), run.table));
 }
 
 // Where a failure leaves things: the path of the attempt and the file that
@@ -406,7 +424,7 @@ Attempt oldFileIn(const QString &directory) {
 
 TEST_P(FileWindowFailure, ReportedTheOldFileKeptAndTheNextTryWorks) {
     const FailureCase &c = GetParam();
-    model = modelAfterRunWithRadius(c.r);
+    useRun({130, 260, 115, c.r});
     const Attempt attempt = c.prepare(*this);
     if (!attempt.skip.isEmpty())
         GTEST_SKIP() << attempt.skip.toStdString();
@@ -430,7 +448,7 @@ TEST_P(FileWindowFailure, ReportedTheOldFileKeptAndTheNextTryWorks) {
     }
 
     pressOk(window, here + "/good.csv");
-    EXPECT_EQ(readBytes(here + "/good.csv"), exportRecords(model, c.kind));
+    EXPECT_EQ(readBytes(here + "/good.csv"), exportRecords(run.dimensions(), run.table, c.kind));
     ASSERT_EQ(test.boxes.shown.size(), 2u);
     EXPECT_EQ(test.boxes.shown[1].title, "Information");
     EXPECT_FALSE(window.isVisible());

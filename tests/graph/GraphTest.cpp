@@ -1,10 +1,10 @@
 #include "graph/GraphMapping.h"
 #include "graph/GraphOpener.h"
 #include "graph/GraphWindow.h"
-#include "model/geometry/Contact.h"
-#include "model/geometry/Judge.h"
+#include "model/geometry/Characteristics.h"
 #include "model/parameters/Reset.h"
 #include "model/parameters/Startup.h"
+#include "model/run/RunTable.h"
 #include "tests/support/ModelAfterRun.h"
 #include "tests/support/TestPlatform.h"
 #include "ui/DisplayScale.h"
@@ -65,9 +65,9 @@ void expectFrameAndMarkers(const std::vector<Primitive> &ops) {
 } // namespace
 
 TEST(GraphTest, DefaultsDrawAxesCurvesAndMarkers) {
-    const ModelState m = modelAfterRun();
+    const AfterRun m = afterRun();
     RecordingCanvas tap;
-    GraphWindow graph(m, &tap);
+    GraphWindow graph(graphData(m.characteristics, m.table), &tap);
 
     EXPECT_EQ(graph.xCursor->x1(), 24);
     EXPECT_EQ(graph.xCursor->x2(), 324);
@@ -88,11 +88,11 @@ TEST(GraphTest, DefaultsDrawAxesCurvesAndMarkers) {
     // swept angle reaches 90 a hair above it, so those ending at 1 to 89.
     ASSERT_EQ(ops.size(), std::size_t(xTicks + yTicks + 180 * 2 + 89 + markers));
     const std::size_t first = xTicks + yTicks;
-    expectLine(ops[first], xOf(0), yOf(0), xOf(1), yOf(m.results.analysis[1].insertedLength), 9,
+    expectLine(ops[first], xOf(0), yOf(0), xOf(1), yOf(m.table.analysis[1].insertedLength), 9,
                "length 0-1");
-    expectLine(ops[first + 1], xOf(0), yOf(0), xOf(1), yOf(m.results.analysis[1].headPoint), 12,
+    expectLine(ops[first + 1], xOf(0), yOf(0), xOf(1), yOf(m.table.analysis[1].headPoint), 12,
                "head point 0-1");
-    expectLine(ops[first + 2], xOf(90), yOf(17.5), xOf(91), yOf(m.results.analysis[1].gap), 10,
+    expectLine(ops[first + 2], xOf(90), yOf(17.5), xOf(91), yOf(m.table.analysis[1].gap), 10,
                "gap 0-1");
     std::vector<Primitive> gap;
     for (std::size_t i = first; i < ops.size() - markers; ++i) {
@@ -102,15 +102,15 @@ TEST(GraphTest, DefaultsDrawAxesCurvesAndMarkers) {
     ASSERT_EQ(gap.size(), 89u);
     EXPECT_NEAR(gap.back().x2, xOf(179), tolerance);
     const Primitive &lastHead = ops[ops.size() - markers - 1];
-    expectLine(lastHead, xOf(179), yOf(m.results.analysis[179].headPoint), xOf(180), yOf(110), 12,
+    expectLine(lastHead, xOf(179), yOf(m.table.analysis[179].headPoint), xOf(180), yOf(110), 12,
                "head point 179-180");
 }
 
 // The legend: its captions beside their lines, each label as high as its
 // face's line about the laid-out centre, so no glyph is cut off.
 TEST(GraphTest, LegendCaptionsAreWhole) {
-    const ModelState m = modelAfterRun();
-    GraphWindow graph(m);
+    const AfterRun m = afterRun();
+    GraphWindow graph(graphData(m.characteristics, m.table));
     const char *const captions[3] = {"円柱と円錐の間隔", "円柱の挿入長",
                                      "円柱先端面の最上端接触点"};
     for (int i = 0; i < 3; ++i) {
@@ -125,11 +125,11 @@ TEST(GraphTest, LegendCaptionsAreWhole) {
 
 TEST(GraphTest, FewerThanTwoContactsDrawNoCurve) {
     for (std::size_t count : {0, 1}) {
-        ModelState m = modelAfterRun();
-        m.results.contacts.resize(count);
-        m.results.analysis.resize(count);
+        AfterRun m = afterRun();
+        m.table.contacts.resize(count);
+        m.table.analysis.resize(count);
         RecordingCanvas tap;
-        GraphWindow graph(m, &tap);
+        GraphWindow graph(graphData(m.characteristics, m.table), &tap);
         EXPECT_EQ(tap.ops.size(), std::size_t(xTicks + yTicks + markers)) << count;
         expectFrameAndMarkers(tap.ops);
     }
@@ -138,9 +138,9 @@ TEST(GraphTest, FewerThanTwoContactsDrawNoCurve) {
 // "graph" pressed twice gives one window and one drawing; "close" destroys
 // it, and the next opening builds and draws it afresh; a reset destroys it.
 TEST(GraphTest, OpenTwiceCloseAndOpenAgain) {
-    const ModelState m = modelAfterRun();
+    const AfterRun m = afterRun();
     RecordingCanvas tap;
-    GraphOpener graph(m);
+    GraphOpener graph(m.characteristics, m.table);
     graph.setTap(&tap);
     EXPECT_EQ(graph.window(), nullptr);
 
@@ -173,10 +173,10 @@ TEST(GraphTest, OpenTwiceCloseAndOpenAgain) {
 // A run whose insertion reaches beyond the laid-out 300 mm gets a lengths
 // axis that holds it: the captions, the ticks and the curve follow.
 TEST(GraphTest, LengthsBeyondTheLayoutWidenTheScale) {
-    ModelState m = modelAfterRun();
-    m.results.analysis[10].insertedLength = 420;
+    AfterRun m = afterRun();
+    m.table.analysis[10].insertedLength = 420;
     RecordingCanvas tap;
-    GraphWindow graph(m, &tap);
+    GraphWindow graph(graphData(m.characteristics, m.table), &tap);
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(graph.yScaleLabels[i]->text(), QString::number(100 * i)) << i;
         EXPECT_EQ(graph.xScaleLabels[i]->text(), QString::number(30 * i)) << i;
@@ -186,7 +186,7 @@ TEST(GraphTest, LengthsBeyondTheLayoutWidenTheScale) {
     expectLine(topTick, 22, 16, 26, 16, 0, "top tick");
     // The insertion length into row 10: 420 of 600 mm up the 180 pixels.
     const std::size_t into10 = xTicks + yTicks + 9 * 3;
-    expectLine(tap.ops[into10], xOf(9), 196 - m.results.analysis[9].insertedLength * 0.3, xOf(10),
+    expectLine(tap.ops[into10], xOf(9), 196 - m.table.analysis[9].insertedLength * 0.3, xOf(10),
                196 - 420 * 0.3, 9, "length 9-10");
     expectLine(tap.ops.back(), 24, 196 - 110 * 0.3, 324, 196 - 110 * 0.3, 12, "diameter");
 }
@@ -199,9 +199,9 @@ TEST(GraphTest, GrowsWithItsWindow) {
     for (const double scale : {1.0, 2.0}) {
         SCOPED_TRACE(scale);
         setDisplayScale(scale);
-        const ModelState m = modelAfterRun();
+        const AfterRun m = afterRun();
         RecordingCanvas tap;
-        GraphWindow graph(m, &tap);
+        GraphWindow graph(graphData(m.characteristics, m.table), &tap);
         graph.show();
         const QSize laidOut = graph.size();
         const std::vector<Primitive> laidOutDrawing = tap.ops;
@@ -271,8 +271,8 @@ TEST(GraphTest, GrowsWithItsWindow) {
 // The opener hands a drawing made anew to its `built` like the first one, so
 // that what was attached to the drawing is attached again.
 TEST(GraphTest, OpenerHandsOnTheRemadeDrawing) {
-    const ModelState m = modelAfterRun();
-    GraphOpener opener(m);
+    const AfterRun m = afterRun();
+    GraphOpener opener(m.characteristics, m.table);
     std::vector<const DrawingSurface *> handed;
     opener.setOnBuilt([&](GraphWindow &w) { handed.push_back(w.graphDrawing); });
     opener.open();

@@ -1,47 +1,45 @@
 #pragma once
 
-// The model as the solid view finds it, built with the model's own
-// operations: after a reset, during a run and after a run.
+// What the solid view is given, built with the core's own operations: the
+// scene before a run, during a run and after a run.
 
-#include "model/geometry/Judge.h"
-#include "model/parameters/Reset.h"
-#include "model/parameters/Startup.h"
-#include "tests/model/ModelTestSupport.h"
+#include "model/geometry/Characteristics.h"
+#include "model/run/RunCursor.h"
+#include "model/run/RunTable.h"
+#include "model/solid/Solid.h"
 #include "tests/support/ModelAfterRun.h"
 
-#include <cstdint>
+#include <cstddef>
 
 namespace solid_test {
 
-inline Dimensions lengths(double R, double H, double h, double r) {
-    return {R, H, h, r};
+// The characteristics of a scene with the run table and where the run
+// stands.
+struct SolidState {
+    Characteristics characteristics;
+    RunTable table; // empty: no run
+    RunCursor cursor;
+
+    SolidScene scene() const { return solidScene(characteristics, table, cursor); }
+    double faceDepth() const { return ::faceDepth(table, cursor); }
+};
+
+// The scene before any run.
+inline SolidState resetState(double R = 130, double H = 260, double h = 115, double r = 55) {
+    return {computeCharacteristics({R, H, h, r}), {}, {}};
 }
 
-// The start-up values with the four lengths, reset and judged: the scene
-// before any run.
-inline ModelState resetState(double R = 130, double H = 260, double h = 115, double r = 55) {
-    ModelState m = model_test::stateWith(R, H, h, r);
-    computeCharacteristics(m);
-    return m;
+// Every entry shown both ways: the end of the run.
+inline SolidState finishedRun(double R = 130, double H = 260, double h = 115, double r = 55) {
+    const AfterRun run = afterRun({R, H, h, r});
+    return {run.characteristics, run.table, runEnd(run.table.contacts.size())};
 }
 
-// Every entry shown both ways: runIndex 0 is where the last extraction tick
-// leaves it.
-inline ModelState finishedRun(double R = 130, double H = 260, double h = 115, double r = 55) {
-    ModelState m = modelAfterRun(lengths(R, H, h, r));
-    m.run.runIndex = 0;
-    m.run.runPhase = RunPhase::Extraction;
-    return m;
-}
-
-// The run state a tick leaves for the next one: the phase and the entry the
-// next tick shows.
-inline ModelState duringRun(RunPhase phase, int16_t nextIndex, double R = 130, double H = 260,
+// A run with `shown` entries of `phase` shown.
+inline SolidState duringRun(RunPhase phase, std::size_t shown, double R = 130, double H = 260,
                             double h = 115, double r = 55) {
-    ModelState m = modelAfterRun(lengths(R, H, h, r));
-    m.run.runPhase = phase;
-    m.run.runIndex = nextIndex;
-    return m;
+    const AfterRun run = afterRun({R, H, h, r});
+    return {run.characteristics, run.table, {phase, shown}};
 }
 
 } // namespace solid_test

@@ -55,9 +55,8 @@ class PanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         panel = std::make_unique<PanelUnderTest>(model.parameters, seams.platform);
-        setStartupConstants(model);
         for (int k = 0; k < 4; ++k) {
-            setStartupParameter(model, k);
+            setStartupParameter(model.parameters, k);
             panel->setParameterTexts(k);
         }
         for (int k = 0; k < 4; ++k)

@@ -25,19 +25,19 @@ class OptionsTest : public QuizTest, public ::testing::WithParamInterface<Option
 // one is right, and each evaluation replaces the solution text.
 TEST_P(OptionsTest, LimitsCaptionsAndJudging) {
     const OptionCase &c = GetParam();
-    c.adjust(m);
-    QuestionWindow *w = openQuestion(c.index, c.draws);
-    ASSERT_NE(w, nullptr);
+    QuizBasis basis = quizAfterRun();
+    c.adjust(basis);
+    const std::unique_ptr<QuestionWindow> w = questionFrom(basis, c.index, c.draws);
     EXPECT_EQ(tp.random.draws, c.drawsTaken);
     EXPECT_EQ(w->optionLimit(), c.limits);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(w->answerOptions[i]->text(), QString::fromUtf8(c.captions[i])) << i;
-    EXPECT_EQ(w->questionTitle->isVisibleTo(w), c.condition != nullptr);
+    EXPECT_EQ(w->questionTitle->isVisibleTo(w.get()), c.condition != nullptr);
     if (c.condition) {
         EXPECT_EQ(w->questionTitle->text(), QString::fromUtf8(c.condition));
     }
 
-    EXPECT_FALSE(w->solutionBox->isVisibleTo(w));
+    EXPECT_FALSE(w->solutionBox->isVisibleTo(w.get()));
     for (int option = 0; option < 4; ++option) {
         w->answerOptions[option]->click();
         w->answerButton->click();
@@ -53,7 +53,7 @@ TEST_P(OptionsTest, LimitsCaptionsAndJudging) {
             EXPECT_EQ(lines[1], QString::fromUtf8(c.solutionLine));
         }
     }
-    EXPECT_TRUE(w->solutionBox->isVisibleTo(w));
+    EXPECT_TRUE(w->solutionBox->isVisibleTo(w.get()));
     EXPECT_EQ(tp.beeper.beeps, 4);
     EXPECT_TRUE(tp.boxes.shown.empty());
 }
@@ -97,10 +97,10 @@ TEST_F(QuizTest, OptionsAndSolutionFitTheirBoxesAtEveryScaleAndLanguage) {
             setDisplayScale(f);
             for (const OptionCase &c : optionCases()) {
                 SCOPED_TRACE(testing::Message() << language << ", scale " << f << ", " << c.name);
-                m = modelAfterRun();
-                c.adjust(m);
-                QuestionWindow *w = openQuestion(c.index, c.draws);
-                ASSERT_NE(w, nullptr);
+                QuizBasis basis = quizAfterRun();
+                c.adjust(basis);
+                const std::unique_ptr<QuestionWindow> w = questionFrom(basis, c.index, c.draws);
+                w->show();
                 for (QRadioButton *option : w->answerOptions)
                     EXPECT_LE(option->sizeHint().width(), option->width())
                         << option->text().toStdString();
@@ -110,8 +110,6 @@ TEST_F(QuizTest, OptionsAndSolutionFitTheirBoxesAtEveryScaleAndLanguage) {
                 EXPECT_LE(solution->size().height(), w->solutionBox->viewport()->height());
                 for (QTextBlock line = solution->begin(); line.isValid(); line = line.next())
                     EXPECT_EQ(line.layout()->lineCount(), 1) << line.text().toStdString();
-                quiz.closeAll();
-                flushDeletes();
             }
         }
     }
@@ -148,7 +146,7 @@ class EnablingTest : public QuizTest, public ::testing::WithParamInterface<Enabl
 
 TEST_P(EnablingTest, MenuButtonsAndWholeVolumeBox) {
     const EnablingCase &c = GetParam();
-    m = modelAfterRun(c.parameters, c.q6Fraction);
+    useRun(c.parameters, c.q6Fraction);
     quiz.openMenu();
     QuestionMenu *menu = quiz.menu();
     ASSERT_NE(menu, nullptr);

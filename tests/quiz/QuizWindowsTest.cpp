@@ -25,16 +25,15 @@ struct ClosingCase {
     const char *name;
     Path path;
     std::vector<bool> buttonCalls; // after the opening's false
-    bool blackVolumeKept;
 };
 
 const ClosingCase closingCases[] = {
-    {"menu_close_button", Path::MenuButton, {false, true}, true},
-    {"menu_title_bar", Path::MenuTitleBar, {false}, true},
-    {"menu_reset", Path::MenuReset, {false}, true},
-    {"question_close_button", Path::QuestionButton, {false, true}, false},
-    {"question_title_bar", Path::QuestionTitleBar, {false}, true},
-    {"question_reset", Path::QuestionReset, {false}, true},
+    {"menu_close_button", Path::MenuButton, {false, true}},
+    {"menu_title_bar", Path::MenuTitleBar, {false}},
+    {"menu_reset", Path::MenuReset, {false}},
+    {"question_close_button", Path::QuestionButton, {false, true}},
+    {"question_title_bar", Path::QuestionTitleBar, {false}},
+    {"question_reset", Path::QuestionReset, {false}},
 };
 
 void PrintTo(const ClosingCase &c, std::ostream *out) {
@@ -45,11 +44,10 @@ class ClosingTest : public QuizTest, public ::testing::WithParamInterface<Closin
 
 } // namespace
 
-// Only the windows' own "close" buttons give the question button back, and
-// only the question window's resets blackVolume; every way destroys the window.
-TEST_P(ClosingTest, QuestionButtonAndBlackVolume) {
+// Only the windows' own "close" buttons give the question button back; every
+// way destroys the window.
+TEST_P(ClosingTest, QuestionButton) {
     const ClosingCase &c = GetParam();
-    m.quiz.blackVolume = 123.5;
     QPointer<QWidget> window;
     if (c.path == Path::MenuButton || c.path == Path::MenuTitleBar || c.path == Path::MenuReset) {
         quiz.openMenu();
@@ -76,7 +74,6 @@ TEST_P(ClosingTest, QuestionButtonAndBlackVolume) {
         break;
     }
     EXPECT_EQ(buttonEnabled, c.buttonCalls);
-    EXPECT_EQ(m.quiz.blackVolume, c.blackVolumeKept ? std::optional(123.5) : std::nullopt);
     EXPECT_EQ(quiz.menu(), nullptr);
     EXPECT_EQ(quiz.question(), nullptr);
     flushDeletes();
@@ -89,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Quiz, ClosingTest, ::testing::ValuesIn(closingCases),
 TEST_F(QuizTest, ChoosingSetsTheIndexAndKeepsTheButtonDisabled) {
     QuestionWindow *w = openQuestion(2, {0.5f});
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(m.quiz.questionIndex, 2);
+    EXPECT_EQ(w->questionIndex(), 2);
+    EXPECT_EQ(w->accessibleName(), QStringLiteral("質問 Q3"));
     EXPECT_EQ(buttonEnabled, std::vector<bool>{false});
     EXPECT_TRUE(w->isVisible());
 }
@@ -109,8 +107,6 @@ TEST_F(QuizTest, AnswerWithoutChoiceOnlyAsks) {
     EXPECT_TRUE(w->solutionBox->toPlainText().isEmpty());
     EXPECT_FALSE(w->wholeVolumeValue->isVisibleTo(w));
     EXPECT_EQ(tp.beeper.beeps, 0);
-    EXPECT_FALSE(m.quiz.blackVolume);
-    EXPECT_EQ(m.quiz.q6Depth, 0);
 }
 
 // Enter presses "answer" from the question text too, which holds the focus
@@ -169,87 +165,61 @@ double shownNumber(const QLabel *label) {
 
 // The whole inserted volume at the boundary half way up the face: the part
 // below the contact curve and the black part above it make the volume of the
-// cylinder inside the cone; it is computed once per reset of blackVolume.
+// cylinder inside the cone; it is shown while the box is ticked.
 TEST_F(QuizTest, WholeVolumeOfQ6) {
+    const QuizBasis basis = quizBasis(characteristics, 0.5);
+    const WholeVolume whole = wholeVolume(characteristics.dimensions, basis.q6);
+    EXPECT_NEAR(basis.q6.volume, 21105.87, volumeTolerance);
+    EXPECT_NEAR(whole.part1, 10810.46, volumeTolerance);
+    EXPECT_NEAR(whole.part2, 10453.78, volumeTolerance);
+    EXPECT_EQ(whole.blackVolume, whole.part1 + whole.part2);
+    EXPECT_GT(whole.ratio, 0);
+    EXPECT_LT(whole.ratio, 1);
+
     QuestionWindow *w = openQuestion(5);
     ASSERT_TRUE(w->wholeVolumeCheck->isEnabled());
     w->answerOptions[0]->click();
     w->answerButton->click();
-    EXPECT_FALSE(w->wholeVolumeValue->isVisibleTo(w));
-    EXPECT_FALSE(m.quiz.blackVolume) << "not asked for";
+    EXPECT_FALSE(w->wholeVolumeValue->isVisibleTo(w)) << "not asked for";
 
     w->wholeVolumeCheck->click();
     w->answerButton->click();
-    EXPECT_NEAR(m.quiz.q6Volume, 21105.87, volumeTolerance);
-    EXPECT_NEAR(m.quiz.blackVolume1, 10810.46, volumeTolerance);
-    EXPECT_NEAR(m.quiz.blackVolume2, 10453.78, volumeTolerance);
-    EXPECT_EQ(m.quiz.blackVolume, m.quiz.blackVolume1 + m.quiz.blackVolume2);
-    EXPECT_NEAR(m.quiz.q6Volume + *m.quiz.blackVolume, 42370.11, volumeTolerance);
-    EXPECT_GT(m.quiz.wholeVolumeRatio, 0);
-    EXPECT_LT(m.quiz.wholeVolumeRatio, 1);
     EXPECT_TRUE(w->wholeVolumeValue->isVisibleTo(w));
     EXPECT_NEAR(shownNumber(w->wholeVolumeValue), 42370.11, volumeTolerance);
+    EXPECT_EQ(w->wholeVolumeValue->text(),
+              QString::fromStdString(fixedText(basis.q6.volume + whole.blackVolume, 3)));
     EXPECT_EQ(w->wholeVolumeValue->toolTip(),
-              QString::fromStdString("黒塗りつぶし部分のみの体積：" +
-                                     fixedText(*m.quiz.blackVolume, 3) + " (" +
-                                     fixedText(m.quiz.blackVolume1, 3) + "+" +
-                                     fixedText(m.quiz.blackVolume2, 3) + ")"));
-    EXPECT_EQ(
-        w->solutionBox->toolTip(),
-        QString::fromStdString("全体積の円柱移動体積比：" + fixedText(m.quiz.wholeVolumeRatio, 3)));
+              QString::fromStdString(
+                  "黒塗りつぶし部分のみの体積：" + fixedText(whole.blackVolume, 3) + " (" +
+                  fixedText(whole.part1, 3) + "+" + fixedText(whole.part2, 3) + ")"));
+    EXPECT_EQ(w->solutionBox->toolTip(),
+              QString::fromStdString("全体積の円柱移動体積比：" + fixedText(whole.ratio, 3)));
     EXPECT_EQ(w->solutionBox->toPlainText().split('\n').size(), 2) << "nothing appended";
-
-    // Computed already: a second evaluation does not integrate again.
-    const double computed = m.quiz.blackVolume1;
-    m.quiz.blackVolume1 = -1;
-    w->answerButton->click();
-    EXPECT_EQ(m.quiz.blackVolume1, -1);
-    EXPECT_TRUE(w->wholeVolumeValue->isVisibleTo(w));
+    const QString caption = w->wholeVolumeValue->text();
 
     w->wholeVolumeCheck->click();
     w->answerButton->click();
     EXPECT_FALSE(w->wholeVolumeValue->isVisibleTo(w));
 
-    // Closed by its button and opened again: computed afresh.
-    w->closeButton->click();
-    EXPECT_FALSE(m.quiz.blackVolume);
-    w = openQuestion(5);
-    w->wholeVolumeCheck->click();
-    w->answerOptions[0]->click();
-    w->answerButton->click();
-    EXPECT_EQ(m.quiz.blackVolume1, computed);
-    EXPECT_TRUE(w->wholeVolumeValue->isVisibleTo(w));
-}
-
-// Closed by its title bar, the window leaves blackVolume; opened again it
-// shows the kept whole volume without integrating again.
-TEST_F(QuizTest, TitleBarCloseKeepsTheWholeVolume) {
-    QuestionWindow *w = openQuestion(5);
-    w->wholeVolumeCheck->click();
-    w->answerOptions[2]->click();
-    w->answerButton->click();
-    const std::optional<double> blackVolume = m.quiz.blackVolume;
-    ASSERT_TRUE(blackVolume);
-    const QString caption = w->wholeVolumeValue->text();
-
-    w->close();
-    EXPECT_EQ(m.quiz.blackVolume, blackVolume);
-    EXPECT_EQ(buttonEnabled, std::vector<bool>{false});
-
-    const double depth = m.quiz.q6Depth;
-    m.quiz.q6Depth = -1;
-    w = openQuestion(5);
-    w->wholeVolumeCheck->click();
-    w->answerOptions[0]->click();
-    w->answerButton->click();
-    EXPECT_EQ(m.quiz.q6Depth, -1) << "integrated again";
-    EXPECT_EQ(w->wholeVolumeValue->text(), caption);
-    m.quiz.q6Depth = depth;
+    // Closed by its button or its title bar and opened again: the same whole
+    // volume.
+    for (const bool byButton : {true, false}) {
+        if (byButton)
+            w->closeButton->click();
+        else
+            w->close();
+        w = openQuestion(5);
+        w->wholeVolumeCheck->click();
+        w->answerOptions[0]->click();
+        w->answerButton->click();
+        EXPECT_TRUE(w->wholeVolumeValue->isVisibleTo(w));
+        EXPECT_EQ(w->wholeVolumeValue->text(), caption);
+    }
 }
 
 // With the box unavailable the whole volume is never shown.
 TEST_F(QuizTest, DisabledWholeVolumeBoxShowsNothing) {
-    m = modelAfterRun({130, 260, 110, 60}, 0.5);
+    useRun({130, 260, 110, 60}, 0.5);
     QuestionWindow *w = openQuestion(5);
     ASSERT_FALSE(w->wholeVolumeCheck->isEnabled());
     w->wholeVolumeCheck->click();
@@ -257,5 +227,4 @@ TEST_F(QuizTest, DisabledWholeVolumeBoxShowsNothing) {
     w->answerButton->click();
     EXPECT_FALSE(w->wholeVolumeCheck->isChecked());
     EXPECT_FALSE(w->wholeVolumeValue->isVisibleTo(w));
-    EXPECT_FALSE(m.quiz.blackVolume);
 }

@@ -55,27 +55,27 @@ TEST_F(SolidRender, WhatShowsAtTheCentreOfTheFace) {
     const Camera behind{-145, 20, 1};
     struct Case {
         std::string name;
-        ModelState model;
+        solid_test::SolidState model;
         Camera camera;
         bool seeThrough;
         bool cylinder; // else the cone
     };
     const Case cases[] = {
         {"after the run", finishedRun(), startupCamera(), false, true},
-        {"mid-insertion", duringRun(RunPhase::Insertion, 60), startupCamera(), false, true},
-        {"mid-insertion, see-through", duringRun(RunPhase::Insertion, 60), startupCamera(), true,
+        {"mid-insertion", duringRun(RunPhase::Insertion, 59), startupCamera(), false, true},
+        {"mid-insertion, see-through", duringRun(RunPhase::Insertion, 59), startupCamera(), true,
          true},
-        {"largest scene mid-insertion", duringRun(RunPhase::Insertion, 90, 150, 300, 100, 100),
+        {"largest scene mid-insertion", duringRun(RunPhase::Insertion, 89, 150, 300, 100, 100),
          startupCamera(), false, true},
-        {"mid-insertion from behind", duringRun(RunPhase::Insertion, 60), behind, false, false},
+        {"mid-insertion from behind", duringRun(RunPhase::Insertion, 59), behind, false, false},
         // Depth 72.5 on the axis: the far side of the cone at the cylinder's height.
-        {"extraction begun, from behind", duringRun(RunPhase::Extraction, 170), behind, false,
+        {"extraction begun, from behind", duringRun(RunPhase::Extraction, 11), behind, false,
          false},
-        {"face out of the far side", duringRun(RunPhase::Extraction, 10), behind, false, true},
+        {"face out of the far side", duringRun(RunPhase::Extraction, 171), behind, false, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const SolidScene s = solidScene(c.model);
+        const SolidScene s = c.model.scene();
         const QImage image = offscreen.render(s, c.camera, c.seeThrough);
         const Point3 centre =
             projectToViewport({0, s.dimensions.cylHeight, s.faceDepth}, c.camera, s, side, side);
@@ -89,7 +89,7 @@ TEST_F(SolidRender, CurveInMagentaOnTheCone) {
     const Camera camera = startupCamera();
     // After the whole insertion: the side point (90 degrees) and the top of
     // the face (180 degrees) are in sight, on the cone where the cylinder enters.
-    const SolidScene s = solidScene(duringRun(RunPhase::Extraction, 181));
+    const SolidScene s = duringRun(RunPhase::Extraction, 0).scene();
     const QImage image = offscreen.render(s, camera);
     for (int degrees : {90, 180}) {
         SCOPED_TRACE(degrees);
@@ -105,12 +105,12 @@ TEST_F(SolidRender, CurveInMagentaOnTheCone) {
             << QColor(pixelAt(image, beyond)).name().toStdString();
     }
     // A reset clears the curve.
-    EXPECT_FALSE(anyPixel(offscreen.render(solidScene(resetState()), camera), isMagenta));
+    EXPECT_FALSE(anyPixel(offscreen.render(resetState().scene(), camera), isMagenta));
 }
 
 TEST_F(SolidRender, PiercingPointsInRedWhereTheCylinderSticksOut) {
     const Camera camera = startupCamera();
-    const SolidScene out = solidScene(resetState(130, 260, 115, 70));
+    const SolidScene out = resetState(130, 260, 115, 70).scene();
     const QImage image = offscreen.render(out, camera);
     ASSERT_EQ(out.piercings.size(), 4u);
     // The two crossings right of the axis face the camera.
@@ -118,21 +118,21 @@ TEST_F(SolidRender, PiercingPointsInRedWhereTheCylinderSticksOut) {
         EXPECT_TRUE(
             isRed(pixelAt(image, projectToViewport(out.piercings[i], camera, out, side, side))))
             << i;
-    EXPECT_FALSE(anyPixel(offscreen.render(solidScene(resetState()), camera), isRed));
+    EXPECT_FALSE(anyPixel(offscreen.render(resetState().scene(), camera), isRed));
 }
 
 TEST_F(SolidRender, SameSceneAndCameraGiveTheSamePixels) {
-    const SolidScene s = solidScene(duringRun(RunPhase::Insertion, 120));
+    const SolidScene s = duringRun(RunPhase::Insertion, 119).scene();
     const Camera camera{-60, 40, 0.8};
     const QImage first = offscreen.render(s, camera, true);
-    offscreen.render(solidScene(resetState()), startupCamera());
+    offscreen.render(resetState().scene(), startupCamera());
     EXPECT_EQ(offscreen.render(s, camera, true), first);
 }
 
 // Either solid left out: the other stays, and the meeting curves in navy
 // with it, before any run.
 TEST_F(SolidRender, HidingTheCylinderOrTheConeKeepsTheMeetingCurves) {
-    const SolidScene s = solidScene(resetState());
+    const SolidScene s = resetState().scene();
     const Camera camera = startupCamera();
     const QImage whole = offscreen.render(s, camera);
     EXPECT_TRUE(anyPixel(whole, isCylinder));

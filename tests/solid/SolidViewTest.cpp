@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         if (!openGLAvailable())
             GTEST_SKIP() << "no OpenGL context here; these tests run under Xvfb";
-        window.showScene(solidScene(finishedRun()));
+        window.showScene(finishedRun().scene());
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         settle();
@@ -104,7 +104,7 @@ TEST_F(SolidViewTest, RedrawsOnAParameterChangeAndOnlyOnChanges) {
     settle(300);
     EXPECT_EQ(view->framesDrawn(), frames) << "drawn while nothing changed";
 
-    window.showScene(solidScene(resetState(150, 260, 115, 55)));
+    window.showScene(resetState(150, 260, 115, 55).scene());
     settle();
     EXPECT_GT(view->framesDrawn(), frames);
     EXPECT_NE(view->grabFramebuffer(), before);
@@ -137,7 +137,7 @@ TEST(SolidWindowWithoutOpenGL, SaysSoInTheMiddle) {
     EXPECT_EQ(window.noOpenGLNotice->alignment(), Qt::AlignCenter);
     EXPECT_EQ(window.noOpenGLNotice->geometry(), window.rect());
     // Scenes still arrive and change nothing.
-    window.showScene(solidScene(finishedRun()));
+    window.showScene(finishedRun().scene());
     settle();
     EXPECT_EQ(window.solidDrawing, nullptr);
 }

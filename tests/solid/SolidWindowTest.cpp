@@ -17,7 +17,7 @@ TEST(SolidWindowOffscreen, NoOpenGLSaysSoInTheMiddle) {
     if (openGLAvailable())
         GTEST_SKIP() << "this platform has OpenGL; the notice is tested with OpenGL ruled out";
     SolidWindow window;
-    window.showScene(solidScene(finishedRun()));
+    window.showScene(finishedRun().scene());
     window.show();
     QApplication::processEvents();
     QApplication::processEvents();

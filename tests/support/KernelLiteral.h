@@ -7,11 +7,9 @@
 // -dz/dtheta in kinds 1, 4, 5 and r sin(theta) in kind 3, and without the
 // end-point rule at the domain's edge (it gives NaN or infinity there).
 
-#include "model/ModelState.h"
 #include "model/geometry/Kernels.h"
 
 #include <cmath>
-#include <cstdint>
 #include <numbers>
 
 namespace model_detail {
@@ -56,14 +54,13 @@ inline double integrand_literal(const IntegrandInputs &in, double theta, Integra
 // integrateSimpson panel by panel: 3n integrand evaluations, each
 // shared panel end evaluated twice. `f(in, theta, kind)` is the integrand.
 template <class F>
-double integrateSimpson_literal_with(const IntegrandInputs &m, double lower, double upper,
-                                     int32_t n, Integrand kind, F f) {
+double integrateSimpson_literal_with(const IntegrandInputs &m, double lower, double upper, int n,
+                                     Integrand kind, F f) {
     double sum = 0;
     if (n < 1)
         return 0;
-    const int16_t bound = static_cast<int16_t>(n);
-    const int32_t n6 = static_cast<int32_t>(static_cast<uint32_t>(n) * 6u);
-    for (int i = 1; i <= bound; ++i) {
+    const double n6 = 6.0 * n;
+    for (int i = 1; i <= n; ++i) {
         const double left = f(m, lower + (upper - lower) / n * (i - 1), kind);
         const double right = f(m, lower + (upper - lower) / n * i, kind);
         const double mid =
@@ -75,8 +72,8 @@ double integrateSimpson_literal_with(const IntegrandInputs &m, double lower, dou
 }
 
 // The literal Simpson form over the program's integrand.
-inline double integrateSimpson_literal(const IntegrandInputs &m, double lower, double upper,
-                                       int32_t n, Integrand kind) {
+inline double integrateSimpson_literal(const IntegrandInputs &m, double lower, double upper, int n,
+                                       Integrand kind) {
     return integrateSimpson_literal_with(m, lower, upper, n, kind, integrand);
 }
 

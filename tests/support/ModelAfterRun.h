@@ -1,25 +1,30 @@
 #pragma once
 
-#include "model/ModelState.h"
-#include "model/geometry/Contact.h"
-#include "model/geometry/Judge.h"
-#include "model/lesson/Worksheet.h"
-#include "model/parameters/Reset.h"
+#include "model/geometry/Characteristics.h"
 #include "model/parameters/Startup.h"
 #include "model/run/Run.h"
+#include "model/run/RunTable.h"
 
-// The model as a finished run leaves it, by the core's own rule
-// (modelAfterRunOf): the start-up values with the four lengths `d` (the start-up
-// ones by default), a reset, the characteristic quantities, the contact table
-// and the Q6 boundary at `q6Fraction`.
-inline ModelState modelAfterRun(const Dimensions &d = startupDimensions(),
-                                double q6Fraction = 0.5) {
-    return modelAfterRunOf(d, q6Fraction);
+// What a finished run leaves, by the core's own rules: the characteristics
+// of the four lengths `d` (the start-up ones by default), the run table with
+// Q6's region and the run's Q6 draw `q6Fraction`.
+struct AfterRun {
+    Characteristics characteristics;
+    RunTable table;
+    double q6Fraction = 0.5;
+
+    const Dimensions &dimensions() const { return characteristics.dimensions; }
+};
+
+inline AfterRun afterRun(const Dimensions &d = startupDimensions(), double q6Fraction = 0.5) {
+    AfterRun run{computeCharacteristics(d), buildRunTable(d), q6Fraction};
+    run.table.q6AngleTo = q6AngleTo(q6Fraction);
+    return run;
 }
 
 // The same with only the cylinder's radius changed.
-inline ModelState modelAfterRunWithRadius(double cylRadius) {
+inline AfterRun afterRunWithRadius(double cylRadius) {
     Dimensions d = startupDimensions();
     d.cylRadius = cylRadius;
-    return modelAfterRun(d);
+    return afterRun(d);
 }

@@ -1,12 +1,17 @@
 #pragma once
 
-#include "model/ModelState.h"
-#include "tests/support/ModelAfterRun.h"
+#include "model/analysis/Questions.h"
+#include "model/parameters/Startup.h"
 
 #include <array>
 #include <functional>
 #include <ostream>
 #include <vector>
+
+// What the quiz asks from after a run of `d` with the Q6 draw `q6Fraction`.
+inline QuizBasis quizAfterRun(const Dimensions &d = startupDimensions(), double q6Fraction = 0.5) {
+    return quizBasis(computeCharacteristics(d), q6Fraction);
+}
 
 // Questions set up with chosen draws: the option limits and captions, the
 // condition line, the right option, the solution line and the interval that
@@ -15,7 +20,7 @@
 struct OptionCase {
     const char *name;
     int index;
-    std::function<void(ModelState &)> adjust;
+    std::function<void(QuizBasis &)> adjust;
     std::vector<float> draws;
     int drawsTaken;
     std::array<double, 4> limits;
@@ -30,7 +35,7 @@ inline void PrintTo(const OptionCase &c, std::ostream *out) {
     *out << c.name;
 }
 
-inline void atStartup(ModelState &) {}
+inline void atStartup(QuizBasis &) {}
 
 inline const std::vector<OptionCase> &optionCases() {
     static const std::vector<OptionCase> cases = {
@@ -69,7 +74,7 @@ inline const std::vector<OptionCase> &optionCases() {
          "9.846 ≤ 10"},
         {"Q2_negative_limits",
          1,
-         [](ModelState &m) { m.results.minGap = 0.4; },
+         [](QuizBasis &b) { b.characteristics.minGap = 0.4; },
          {0.5f},
          1,
          {-1, 0, 1, 1},
@@ -80,7 +85,7 @@ inline const std::vector<OptionCase> &optionCases() {
          "0 < 0.400 ≤ 1"},
         {"Q2_whole_answer_k0",
          1,
-         [](ModelState &m) { m.results.minGap = 3; },
+         [](QuizBasis &b) { b.characteristics.minGap = 3; },
          {0.0f},
          1,
          {4, 5, 6, 6},
@@ -91,7 +96,7 @@ inline const std::vector<OptionCase> &optionCases() {
          "3.000 ≤ 4"},
         {"Q2_whole_answer_on_L0",
          1,
-         [](ModelState &m) { m.results.minGap = 3; },
+         [](QuizBasis &b) { b.characteristics.minGap = 3; },
          {0.25f},
          1,
          {3, 4, 5, 5},
@@ -102,7 +107,7 @@ inline const std::vector<OptionCase> &optionCases() {
          "3.000 ≤ 3"},
         {"Q2_whole_answer_on_L3",
          1,
-         [](ModelState &m) { m.results.minGap = 3; },
+         [](QuizBasis &b) { b.characteristics.minGap = 3; },
          {0.75f},
          1,
          {1, 2, 3, 3},
@@ -157,7 +162,7 @@ inline const std::vector<OptionCase> &optionCases() {
          "2.221 ≤ 5"},
         {"Q6_ratio_between_5_and_10",
          5,
-         [](ModelState &m) { m.quiz.q6Ratio = 7.5; },
+         [](QuizBasis &b) { b.q6.ratio = 7.5; },
          {},
          0,
          {5, 10, 15, 15},
@@ -168,7 +173,7 @@ inline const std::vector<OptionCase> &optionCases() {
          "5 < 7.500 ≤ 10"},
         {"Q6_fraction_057",
          5,
-         [](ModelState &m) { m = modelAfterRun(startupDimensions(), 0.57); },
+         [](QuizBasis &b) { b = quizAfterRun(startupDimensions(), 0.57); },
          {},
          0,
          {5, 10, 15, 15},

@@ -50,7 +50,7 @@ int codeOf(std::optional<FileFailure> failure) {
 TEST(WriteExportFile, ReplacesALongerFileWhole) {
     QTemporaryDir dir;
     const QString path = dir.filePath("out.csv");
-    const std::string bytes = analysisExport(modelAfterRun());
+    const std::string bytes = analysisExport(afterRun().table);
     writeBytes(path, bytes + bytes + "tail");
     ASSERT_EQ(codeOf(writeFile(path, bytes)), 0);
     EXPECT_EQ(readBytes(path), bytes);
@@ -74,7 +74,8 @@ class FileSizeLimit : public ::testing::TestWithParam<SizeCase> {};
 // export is larger than the write buffer, at the flush when it is smaller.
 TEST_P(FileSizeLimit, DiskFullAndTheOldFileIntact) {
     const SizeCase &c = GetParam();
-    const std::string bytes = exportRecords(modelAfterRunWithRadius(c.r), c.kind);
+    const std::string bytes =
+        exportRecords({130, 260, 115, c.r}, afterRunWithRadius(c.r).table, c.kind);
     ASSERT_EQ(bytes.size() > 16384, c.aboveBuffer) << bytes.size();
     QTemporaryDir dir;
     const QString path = dir.filePath("old.csv");
@@ -103,7 +104,7 @@ TEST(WriteExportFile, TooManyOpenFiles) {
 #endif
     QTemporaryDir dir;
     const QString path = dir.filePath("out.csv");
-    const std::string bytes = analysisExport(modelAfterRun());
+    const std::string bytes = analysisExport(afterRun().table);
     const int code = inChild([&] {
         const int spare = dup(0);
         const rlimit limit{static_cast<rlim_t>(spare), static_cast<rlim_t>(spare)};
@@ -181,7 +182,7 @@ TEST_P(UnprivilegedUser, InAReadOnlyDirectory) {
         fillUp(locked);
     ASSERT_EQ(chmod(QFile::encodeName(locked).constData(), 0555), 0);
     const QStringList before = entries(locked);
-    const std::string bytes = contactExport(modelAfterRun());
+    const std::string bytes = contactExport(startupDimensions(), afterRun().table);
 
     const int code = inChild([&] {
         if (setgid(nobody) != 0 || setuid(nobody) != 0)
@@ -215,7 +216,7 @@ TEST(WriteExportFile, AReplacedFileKeepsItsOwnerGroupAndMode) {
     writeBytes(path, oldContent);
     ASSERT_EQ(chown(name.constData(), nobody, nobody), 0);
     ASSERT_EQ(chmod(name.constData(), 0640), 0);
-    const std::string bytes = analysisExport(modelAfterRun());
+    const std::string bytes = analysisExport(afterRun().table);
 
     ASSERT_EQ(codeOf(writeFile(path, bytes)), 0);
     EXPECT_EQ(readBytes(path), bytes);
@@ -280,7 +281,7 @@ TEST(WriteExportFile, PipesNeverHoldTheProgram) {
     const QString path = dir.filePath("pipe");
     const QByteArray name = QFile::encodeName(path);
     ASSERT_EQ(mkfifo(name.constData(), 0644), 0);
-    const std::string bytes = contactExport(modelAfterRun());
+    const std::string bytes = contactExport(startupDimensions(), afterRun().table);
 
     EXPECT_EQ(codeOf(writeFile(path, bytes)), 68) << "nobody reading";
 

@@ -22,14 +22,14 @@ struct PresenterRig {
     int changes = 0;
 
     PresenterRig() {
-        setStartupValues(model);
+        setStartupValues(model.parameters);
         setViewGeometry(scene.geometry(), planSideSurfaceWidth, planSideSurfaceHeight,
                         frontSurfaceWidth, frontSurfaceHeight);
         scene.changed = [this] { ++changes; };
         panel.timer.setHandler([this] { scene.tick(); });
     }
     Refusal redraw() {
-        resetForParameters(model, scene);
+        resetForParameters(scene);
         return scene.drawStaticScene();
     }
     void startRun() {
@@ -53,8 +53,7 @@ struct EventCase {
     std::function<void(PresenterRig &)> act;
     QStringList boxes;
     int changes;
-    int16_t runIndex;
-    RunPhase phase;
+    RunCursor cursor;
     bool timerOn;
     std::array<bool, 3> buttons; // question, graph, save
     const char *lastPanelCall;
@@ -68,8 +67,7 @@ TEST_P(PresenterEvents, TellTheViewsAndThePanel) {
     c.act(rig);
     EXPECT_EQ(rig.boxes(), c.boxes);
     EXPECT_EQ(rig.changes, c.changes);
-    EXPECT_EQ(rig.model.run.runIndex, c.runIndex);
-    EXPECT_EQ(rig.model.run.runPhase, c.phase);
+    EXPECT_EQ(rig.model.run.cursor, c.cursor);
     EXPECT_EQ(rig.panel.timer.isEnabled(), c.timerOn);
     EXPECT_EQ(rig.planSide.buttons, c.buttons);
     EXPECT_EQ(rig.panel.calls.empty() ? "" : rig.panel.calls.back(), std::string(c.lastPanelCall));
@@ -84,8 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                               [](PresenterRig &r) { r.redraw(); },
                               {},
                               1,
-                              0,
-                              RunPhase::Insertion,
+                              RunCursor{RunPhase::Insertion, 0},
                               false,
                               {false, false, false},
                               "disableSave"},
@@ -96,8 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                               },
                               {QStringLiteral("Error: 円柱の太さが不正です！\r\n（72.500以下）")},
                               0,
-                              0,
-                              RunPhase::Insertion,
+                              RunCursor{RunPhase::Insertion, 0},
                               false,
                               {false, false, false},
                               "disableSave"},
@@ -105,8 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                               [](PresenterRig &r) { r.startRun(); },
                               {},
                               2,
-                              1,
-                              RunPhase::Insertion,
+                              RunCursor{RunPhase::Insertion, 0},
                               true,
                               {false, false, false},
                               "disableSave"},
@@ -117,8 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                               },
                               {},
                               3,
-                              2,
-                              RunPhase::Insertion,
+                              RunCursor{RunPhase::Insertion, 1},
                               true,
                               {false, false, false},
                               "disableSave"},
@@ -129,8 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                               },
                               {inserted},
                               183,
-                              181,
-                              RunPhase::Extraction,
+                              RunCursor{RunPhase::Extraction, 0},
                               true,
                               {false, false, false},
                               "disableSave"},
@@ -141,8 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                               },
                               {inserted},
                               185,
-                              179,
-                              RunPhase::Extraction,
+                              RunCursor{RunPhase::Extraction, 2},
                               true,
                               {false, false, false},
                               "disableSave"},
@@ -153,8 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                               },
                               {inserted, extracted},
                               364,
-                              0,
-                              RunPhase::Extraction,
+                              RunCursor{RunPhase::Extraction, 181},
                               false,
                               {true, true, true},
                               "unlock"},
@@ -167,8 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                               },
                               {},
                               12,
-                              11,
-                              RunPhase::Insertion,
+                              RunCursor{RunPhase::Insertion, 10},
                               false,
                               {false, false, false},
                               "disableSave"},
@@ -182,8 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                               },
                               {},
                               17,
-                              16,
-                              RunPhase::Insertion,
+                              RunCursor{RunPhase::Insertion, 15},
                               true,
                               {false, false, false},
                               "disableSave"}),

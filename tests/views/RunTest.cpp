@@ -10,8 +10,8 @@
 namespace {
 
 struct TickRecord {
-    int16_t phase;
-    int16_t index; // entry of the contact table the tick shows
+    RunPhase phase;
+    std::size_t entry; // position in the run table of the entry the tick shows
     std::vector<Primitive> plan, front;
     QStringList readouts;
 };
@@ -26,8 +26,9 @@ std::vector<TickRecord> tickOut(SceneRig &rig, size_t most = 1000) {
     std::vector<TickRecord> ticks;
     while (ticks.size() < most) {
         rig.forgetDrawing();
-        TickRecord t{
-            static_cast<int16_t>(rig.model.run.runPhase), rig.model.run.runIndex, {}, {}, {}};
+        const RunCursor at = rig.model.run.cursor;
+        const std::size_t count = rig.scene.runTable().contacts.size();
+        TickRecord t{at.phase, at.shown < count ? nextEntry(at, count) : count, {}, {}, {}};
         if (!rig.panel.timer.tick())
             break;
         t.plan = rig.plan.ops;
@@ -38,14 +39,14 @@ std::vector<TickRecord> tickOut(SceneRig &rig, size_t most = 1000) {
     return ticks;
 }
 
-// The contact a tick at runIndex `index` shows (1 for the first).
-const Contact &contactAt(const ModelState &m, int index) {
-    return m.results.contacts.at(static_cast<std::size_t>(index - 1));
+// The contact at `entry` of the run's table (0 for the first).
+const Contact &contactAt(const SceneRig &rig, std::size_t entry) {
+    return rig.scene.runTable().contacts.at(entry);
 }
 
 // Face angle of a contact in whole degrees.
-int angleOf(const ModelState &m, int index) {
-    const double x = contactAt(m, index).x, y = contactAt(m, index).y;
+int angleOf(const SceneRig &rig, std::size_t entry) {
+    const double x = contactAt(rig, entry).x, y = contactAt(rig, entry).y;
     return static_cast<int>(std::lround(std::acos(y / std::hypot(x, y)) * 180 / std::numbers::pi));
 }
 
@@ -66,7 +67,7 @@ TEST(Run, DefaultRunShowsEveryEntryInThenOut) {
     rig.redraw();
     struct Seen {
         QString text;
-        int16_t index, phase;
+        RunCursor cursor;
         bool timerOn;
         QString stopCaption;
     };
@@ -76,8 +77,7 @@ TEST(Run, DefaultRunShowsEveryEntryInThenOut) {
         EXPECT_EQ(box.title, "information");
         EXPECT_EQ(box.icon, MessageIcon::Information);
         rig.draw.stopButton()->click(); // cannot pause what the box has stopped
-        seen.push_back({box.text, rig.model.run.runIndex,
-                        static_cast<int16_t>(rig.model.run.runPhase), rig.panel.timer.isEnabled(),
+        seen.push_back({box.text, rig.model.run.cursor, rig.panel.timer.isEnabled(),
                         rig.draw.stopButton()->text()});
     };
     startRun(rig);
@@ -87,18 +87,18 @@ TEST(Run, DefaultRunShowsEveryEntryInThenOut) {
 
     const std::vector<TickRecord> ticks = tickOut(rig);
 
-    ASSERT_EQ(rig.model.results.contacts.size(), 181u);
+    ASSERT_EQ(rig.scene.runTable().contacts.size(), 181u);
     ASSERT_EQ(ticks.size(), 362u);
-    for (int i = 0; i < 362; ++i) {
-        EXPECT_EQ(ticks[i].phase, i < 181 ? 0 : 1) << i;
-        EXPECT_EQ(ticks[i].index, i < 181 ? i + 1 : 362 - i) << i;
+    for (std::size_t i = 0; i < 362; ++i) {
+        EXPECT_EQ(ticks[i].phase, i < 181 ? RunPhase::Insertion : RunPhase::Extraction) << i;
+        EXPECT_EQ(ticks[i].entry, i < 181 ? i : 361 - i) << i;
     }
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].text, "挿入終了！");
-    EXPECT_EQ(seen[0].index, 182); // after the tick of the last entry
-    EXPECT_EQ(seen[0].phase, 0);
+    // After the tick of the last entry.
+    EXPECT_EQ(seen[0].cursor, (RunCursor{RunPhase::Insertion, 181}));
     EXPECT_EQ(seen[1].text, "挿出終了！");
-    EXPECT_EQ(seen[1].index, 0);
+    EXPECT_EQ(seen[1].cursor, runEnd(181));
     for (const Seen &s : seen) {
         EXPECT_FALSE(s.timerOn);
         EXPECT_EQ(s.stopCaption, "stop");
@@ -106,7 +106,7 @@ TEST(Run, DefaultRunShowsEveryEntryInThenOut) {
 
     EXPECT_EQ(rig.panel.calls.back(), "unlock");
     EXPECT_FALSE(rig.panel.timer.isEnabled());
-    EXPECT_EQ(rig.model.run.runIndex, 0);
+    EXPECT_EQ(rig.model.run.cursor, runEnd(181));
     for (QPushButton *button :
          {rig.draw.saveButton(), rig.draw.questionButton(), rig.draw.graphButton()})
         EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
@@ -153,10 +153,8 @@ TEST(Run, FirstTickShowsTheFaceLowestPoint) {
 TEST(Run, StartCarriesThePlanOutlineToTheLastContact) {
     SceneRig rig;
     rig.redraw();
-    rig.model.quiz.blackVolume = 1;
     rig.forgetDrawing();
     startRun(rig, 0.0f); // q6Fraction 0.5
-    const ModelState &m = rig.model;
 
     // The last contact (122°) lies 34.35 deep: 17.18 drawing units.
     const double d = rig.scene.geometry().lastContactDepth;
@@ -172,11 +170,9 @@ TEST(Run, StartCarriesThePlanOutlineToTheLastContact) {
         EXPECT_EQ(line->y2(), rig.scene.geometry().sideBaseY);
     }
 
-    // Q6's volume up to half the radius, and its share of the face area.
-    const double volumeTolerance = 0.005;
-    EXPECT_NEAR(m.quiz.q6Volume, 21105.87, volumeTolerance);
-    EXPECT_NEAR(m.quiz.q6Ratio * std::numbers::pi * 55 * 55, 21105.87, volumeTolerance);
-    EXPECT_FALSE(m.quiz.blackVolume);
+    // Q6's region up to half the radius.
+    EXPECT_EQ(rig.model.quiz.q6Fraction, 0.5);
+    EXPECT_EQ(rig.scene.runTable().q6AngleTo, q6AngleTo(0.5));
 }
 
 TEST(Run, ReadoutsPadTheirFiguresToFive) {
@@ -198,7 +194,7 @@ TEST(Run, ReadoutsPadTheirFiguresToFive) {
     };
     for (const auto &row : rows) {
         const auto tick = std::find_if(ticks.begin(), ticks.end(), [&](const TickRecord &t) {
-            return t.phase == 0 && angleOf(rig.model, t.index) == row.angle;
+            return t.phase == RunPhase::Insertion && angleOf(rig, t.entry) == row.angle;
         });
         ASSERT_NE(tick, ticks.end()) << row.angle;
         for (int i = 0; i < 6; ++i)
@@ -214,25 +210,25 @@ TEST(Run, EntriesBeyondTheFullContactAngleLeaveTheFrontView) {
     startRun(rig);
     const std::vector<TickRecord> ticks = tickOut(rig);
     const double fullContactDegrees =
-        rig.model.results.fullContactAngle * 180 / std::numbers::pi; // 121.8
+        rig.scene.characteristics().fullContactAngle * 180 / std::numbers::pi; // 121.8
 
     QStringList before = ticks[0].readouts;
     for (const TickRecord &t : ticks) {
-        const double x = contactAt(rig.model, t.index).x, y = contactAt(rig.model, t.index).y;
+        const double x = contactAt(rig, t.entry).x, y = contactAt(rig, t.entry).y;
         const bool beyond =
             std::acos(y / std::hypot(x, y)) * 180 / std::numbers::pi > fullContactDegrees;
-        EXPECT_EQ(t.front.empty(), beyond) << "entry " << t.index << " phase " << t.phase;
+        EXPECT_EQ(t.front.empty(), beyond) << "entry " << t.entry;
         if (beyond) {
-            EXPECT_EQ(t.readouts, before) << "entry " << t.index;
+            EXPECT_EQ(t.readouts, before) << "entry " << t.entry;
         }
         before = t.readouts;
         // The plan and side views always show the entry.
         EXPECT_FALSE(t.plan.empty());
     }
-    for (int index : {95, 100, 105, 181})
-        EXPECT_TRUE(ticks[index - 1].front.empty()) << index;
-    EXPECT_EQ(angleOf(rig.model, 181), 122);
-    EXPECT_EQ(angleOf(rig.model, 95), 180);
+    for (std::size_t entry : {94, 99, 104, 180})
+        EXPECT_TRUE(ticks[entry].front.empty()) << entry;
+    EXPECT_EQ(angleOf(rig, 180), 122);
+    EXPECT_EQ(angleOf(rig, 94), 180);
 }
 
 TEST(Run, ExtractionRedrawsTheFrontViewFromScratch) {
@@ -241,19 +237,19 @@ TEST(Run, ExtractionRedrawsTheFrontViewFromScratch) {
     startRun(rig);
     const std::vector<TickRecord> ticks = tickOut(rig);
 
-    // First extraction tick: entry 181 (122°) again, the insertion's picture stands.
-    ASSERT_EQ(ticks[181].index, 181);
+    // First extraction tick: the last entry (122°) again, the insertion's picture stands.
+    ASSERT_EQ(ticks[181].entry, 180u);
     EXPECT_TRUE(ticks[181].front.empty());
 
     const TickRecord &next = ticks[182];
-    ASSERT_EQ(angleOf(rig.model, next.index), 121);
+    ASSERT_EQ(angleOf(rig, next.entry), 121);
     ASSERT_GE(next.front.size(), 7u);
     expectPrimitives({next.front.begin(), next.front.begin() + 4},
                      {clearOp(), lineOp(109, 163, 239, 163, 1), lineOp(109, 163, 174, 33, 1),
                       lineOp(239, 163, 174, 33, 1)});
     // The whole segment below the contact, one line per model unit from the
     // face's bottom (-55) up to the contact's height.
-    const double y = contactAt(rig.model, next.index).y;
+    const double y = contactAt(rig, next.entry).y;
     const auto magenta =
         std::count_if(next.front.begin(), next.front.end(),
                       [](const Primitive &p) { return p.colour == PaletteColour::LightMagenta; });
@@ -281,11 +277,11 @@ TEST_P(SideViewFill, InsertionFillsUpToTheQ6Boundary) {
     EXPECT_DOUBLE_EQ(rig.model.quiz.q6Fraction, c.q6Fraction);
     const std::vector<TickRecord> ticks = tickOut(rig);
 
-    // Entries 1 to 94 are the angles 0° to 93° in order.
+    // Entries 0 to 93 are the angles 0° to 93° in order.
     for (const TickRecord &t : ticks) {
-        const bool filled = t.phase == 0 && t.index <= c.lastFilledAngle + 1;
-        EXPECT_EQ(hasLineOfColour(t.plan, 0), filled)
-            << "entry " << t.index << " phase " << t.phase;
+        const bool filled = t.phase == RunPhase::Insertion &&
+                            t.entry <= static_cast<std::size_t>(c.lastFilledAngle);
+        EXPECT_EQ(hasLineOfColour(t.plan, 0), filled) << "entry " << t.entry;
     }
 }
 
@@ -307,7 +303,7 @@ TEST(Run, Q6FractionFromOneSinglePrecisionDraw) {
         rig.redraw();
         startRun(rig, c.u);
         EXPECT_NEAR(rig.model.quiz.q6Fraction, c.fraction, 1e-12) << c.u;
-        EXPECT_NEAR(rig.model.quiz.q6AngleTo, std::acos(1 - c.fraction), 1e-12) << c.u;
+        EXPECT_NEAR(*rig.scene.runTable().q6AngleTo, std::acos(1 - c.fraction), 1e-12) << c.u;
         EXPECT_EQ(rig.test.random.draws, 1);
     }
 }
@@ -346,8 +342,8 @@ TEST_P(Pause, ResumeContinuesWithTheNextEntry) {
         ticks.push_back(std::move(t));
 
     ASSERT_EQ(ticks.size(), 362u);
-    for (int i = 0; i < 362; ++i)
-        EXPECT_EQ(ticks[i].index, i < 181 ? i + 1 : 362 - i) << i;
+    for (std::size_t i = 0; i < 362; ++i)
+        EXPECT_EQ(ticks[i].entry, i < 181 ? i : 361 - i) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Run, Pause,
@@ -370,12 +366,11 @@ TEST(Run, WidestCylinderReadsSixCharacterFigures) {
     const double top = rig.scene.geometry().frontCylCenterY - 100 * drawScale;
     bool headAboveFace = false;
     for (const TickRecord &t : ticks) {
-        const double headLevel =
-            (contactAt(rig.model, 1).z - contactAt(rig.model, t.index).z) * 2 - 100;
+        const double headLevel = (contactAt(rig, 0).z - contactAt(rig, t.entry).z) * 2 - 100;
         headAboveFace = headAboveFace || (headLevel > 100 && !t.front.empty());
         for (const Primitive &p : t.front)
             if (p.kind == Primitive::Line && p.colour == PaletteColour::Black) {
-                EXPECT_GE(p.y1, top - drawingTolerance) << "entry " << t.index;
+                EXPECT_GE(p.y1, top - drawingTolerance) << "entry " << t.entry;
             }
     }
     EXPECT_TRUE(headAboveFace);
@@ -435,7 +430,7 @@ TEST(Run, CylinderStickingOutFillsNothingAndKeepsTheQuizClosed) {
     const std::vector<TickRecord> ticks = tickOut(rig);
     EXPECT_EQ(ticks.size(), 2u * 137);
     for (const TickRecord &t : ticks)
-        EXPECT_FALSE(hasLineOfColour(t.plan, 0)) << "entry " << t.index;
+        EXPECT_FALSE(hasLineOfColour(t.plan, 0)) << "entry " << t.entry;
     ASSERT_EQ(rig.test.boxes.shown.size(), 3u);
     EXPECT_EQ(rig.test.boxes.shown[2].text, "挿出終了！");
     EXPECT_EQ(rig.panel.calls.back(), "unlock");

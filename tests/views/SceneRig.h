@@ -28,7 +28,7 @@ struct SceneRig {
     RecordingCanvas front; // frontDrawing
 
     SceneRig() {
-        setStartupValues(model);
+        setStartupValues(model.parameters);
         setViewGeometry(scene.geometry(), draw.planSideDrawing()->innerWidth(),
                         draw.planSideDrawing()->innerHeight(), draw2.frontDrawing()->innerWidth(),
                         draw2.frontDrawing()->innerHeight());
@@ -45,7 +45,7 @@ struct SceneRig {
 
     // A parameter change as the panel makes it: reset, then the scene.
     Refusal redraw() {
-        resetForParameters(model, scene);
+        resetForParameters(scene);
         return scene.drawStaticScene();
     }
 

@@ -66,9 +66,9 @@ TEST(StaticScene, DefaultsDrawEveryViewInOrder) {
 
     EXPECT_TRUE(rig.test.boxes.shown.empty());
     EXPECT_EQ(rig.draw2.volumeReadout()->text(),
-              QString::fromStdString(rig.model.results.volumeLabel.caption));
+              QString::fromStdString(volumeLabel(rig.scene.characteristics()).caption));
     EXPECT_EQ(rig.draw2.areaReadout()->toolTip(),
-              QString::fromStdString(rig.model.results.areaLabel.tooltip));
+              QString::fromStdString(areaLabel(rig.scene.characteristics()).tooltip));
     EXPECT_TRUE(showing(rig.draw2.volumeReadout()));
     EXPECT_TRUE(showing(rig.draw2.areaReadout()));
 }
@@ -182,7 +182,7 @@ TEST(StaticScene, ResetHidesCrossingsAndDisablesRunButtons) {
          {rig.draw.saveButton(), rig.draw.questionButton(), rig.draw.graphButton()})
         button->setEnabled(true);
 
-    resetForParameters(rig.model, rig.scene);
+    resetForParameters(rig.scene);
 
     for (QLabel *label : {rig.draw.crossingLabel(0), rig.draw.crossingLabel(1),
                           rig.draw2.crossingLabel(0), rig.draw2.crossingLabel(1)})

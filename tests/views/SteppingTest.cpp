@@ -5,6 +5,7 @@
 #include <QSlider>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -15,8 +16,7 @@ struct Shown {
     std::vector<Primitive> plan, front;
     QStringList readouts;
     std::vector<double> overlays;
-    int16_t runIndex;
-    RunPhase phase;
+    RunCursor cursor;
 };
 
 std::vector<Primitive> primitives(const DrawingSurface *surface) {
@@ -32,8 +32,7 @@ Shown shown(const SceneRig &rig) {
              f.faceAngleReadout()->text(), f.lambdaReadout()->text(), f.kappaReadout()->text()},
             {d.headMarker(0)->left(), d.headMarker(0)->top(), d.headMarker(1)->left(),
              d.headMarker(1)->top(), f.headMarker()->left(), f.headMarker()->top()},
-            rig.model.run.runIndex,
-            rig.model.run.runPhase};
+            rig.model.run.cursor};
     for (int i = 0; i < 3; ++i)
         for (const OverlayLine *line : {d.farGuideLine(i), d.nearGuideLine(i)})
             s.overlays.insert(s.overlays.end(), {line->x1(), line->y1(), line->x2(), line->y2()});
@@ -45,10 +44,10 @@ void expectSame(const Shown &actual, const Shown &expected, const std::string &w
     EXPECT_TRUE(actual.front == expected.front) << where << ": front drawing";
     EXPECT_EQ(actual.readouts, expected.readouts) << where;
     EXPECT_EQ(actual.overlays, expected.overlays) << where << ": markers and lines";
-    // The end of the insertion stands one past the last entry until the
-    // extraction begins: the same picture, the phase not yet turned.
-    if (actual.phase == expected.phase) {
-        EXPECT_EQ(actual.runIndex, expected.runIndex) << where;
+    // The end of the insertion stands at its last entry until the extraction
+    // begins: the same picture, the phase not yet turned.
+    if (actual.cursor.phase == expected.cursor.phase) {
+        EXPECT_EQ(actual.cursor, expected.cursor) << where;
     }
 }
 
@@ -117,8 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
 struct ScrubCase {
     const char *name;
     int pausedAfter;
-    int chosen;        // entry of the phase shown on the slider
-    int16_t nextIndex; // the entry the next tick shows
+    int chosen; // entry of the phase shown on the slider
+    // Where the run stands on resuming; none: it has ended.
+    std::optional<RunCursor> next;
     QStringList boxes; // shown on resuming
 };
 
@@ -148,23 +148,24 @@ TEST_P(Scrubbing, ResumeGoesOnFromTheEntryChosen) {
         boxes << box.text;
     EXPECT_EQ(boxes, c.boxes);
     EXPECT_FALSE(slider->isEnabled());
-    if (c.nextIndex == 0) {
+    if (!c.next) {
         EXPECT_FALSE(rig.panel.timer.isEnabled());
         EXPECT_EQ(rig.panel.calls.back(), "unlock");
         return;
     }
-    EXPECT_EQ(rig.model.run.runIndex, c.nextIndex);
+    EXPECT_EQ(rig.model.run.cursor, *c.next);
     ASSERT_TRUE(rig.panel.timer.tick());
     expectSame(shown(rig), ticks[before + c.chosen + 1], "the tick after");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Run, Scrubbing,
-    testing::Values(ScrubCase{"back_in_the_insertion", 120, 40, 41, {}},
-                    ScrubCase{"ahead_in_the_insertion", 20, 90, 91, {}},
-                    ScrubCase{"to_the_end_of_the_insertion", 20, 181, 181, {"挿入終了！"}},
-                    ScrubCase{"in_the_extraction", 300, 10, 171, {}},
-                    ScrubCase{"to_the_end_of_the_run", 300, 181, 0, {"挿出終了！"}}),
+    testing::Values(
+        ScrubCase{"back_in_the_insertion", 120, 40, RunCursor{RunPhase::Insertion, 40}, {}},
+        ScrubCase{"ahead_in_the_insertion", 20, 90, RunCursor{RunPhase::Insertion, 90}, {}},
+        ScrubCase{"to_the_end_of_the_insertion", 20, 181, extractionStart(), {"挿入終了！"}},
+        ScrubCase{"in_the_extraction", 300, 10, RunCursor{RunPhase::Extraction, 10}, {}},
+        ScrubCase{"to_the_end_of_the_run", 300, 181, std::nullopt, {"挿出終了！"}}),
     [](const auto &p) { return std::string(p.param.name); });
 
 // While the run goes on and outside a run the strip is disabled and a step
@@ -177,11 +178,11 @@ TEST(Stepping, OnlyAPausedRunSteps) {
                  rig.draw.stepBackButton(), rig.draw.stepForwardButton(), rig.draw.entrySlider()})
             EXPECT_FALSE(control->isEnabled())
                 << where << " " << control->objectName().toStdString();
-        const int16_t index = rig.model.run.runIndex;
+        const RunCursor cursor = rig.model.run.cursor;
         rig.forgetDrawing();
         rig.scene.step(1);
         rig.scene.showEntry(5);
-        EXPECT_EQ(rig.model.run.runIndex, index) << where;
+        EXPECT_EQ(rig.model.run.cursor, cursor) << where;
         EXPECT_TRUE(rig.plan.ops.empty()) << where;
     };
     expectStill("before a run");
@@ -209,7 +210,7 @@ TEST(Stepping, ArrowKeysStepThePausedRun) {
     for (int i = 0; i < 30; ++i)
         rig.panel.timer.tick();
     QTest::keyClick(rig.draw.stopButton(), Qt::Key_Right);
-    EXPECT_EQ(rig.model.run.runIndex, 31) << "running: no step";
+    EXPECT_EQ(rig.model.run.cursor, (RunCursor{RunPhase::Insertion, 30})) << "running: no step";
     rig.draw.stopButton()->click();
     QTest::keyClick(rig.draw.stopButton(), Qt::Key_Right);
     QTest::keyClick(rig.draw.stopButton(), Qt::Key_Right);

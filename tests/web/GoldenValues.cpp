@@ -2,12 +2,12 @@
 // on standard output: what the web page's core must give for the same sets.
 // Each set is computed as the program computes a scene before a run, its
 // texts in Japanese and in English through the program's own translation.
+#include "model/ModelState.h"
+#include "model/geometry/Characteristics.h"
 #include "model/geometry/Crossings.h"
-#include "model/geometry/Judge.h"
 #include "model/net/Net.h"
 #include "model/net/NetSvg.h"
 #include "model/parameters/ParameterEntry.h"
-#include "model/parameters/Reset.h"
 #include "model/parameters/Startup.h"
 #include "model/parameters/Validation.h"
 #include "model/text/NumberText.h"
@@ -122,7 +122,7 @@ std::string label(const LabelText &l) {
 // value share it; a typed value's refusal names it so too).
 std::vector<std::string> panelNames() {
     ModelState m;
-    setStartupValues(m);
+    setStartupValues(m.parameters);
     TestPlatform platform;
     ParameterPanel panel(m.parameters, platform.platform);
     std::vector<std::string> names{panel.accessibleName().toStdString()};
@@ -146,40 +146,28 @@ std::string scene(const Dimensions &d, const Translator &tr) {
     if (validation.refusal != Refusal::None)
         return object({{"refusal", std::to_string(static_cast<int>(validation.refusal))},
                        {"refusalText", string(refusalMessage(validation, tr))}});
-    ModelState m;
-    setStartupValues(m);
-    m.parameters.coneRadius = d.coneRadius;
-    m.parameters.coneHeight = d.coneHeight;
-    m.parameters.cylHeight = d.cylHeight;
-    m.parameters.cylRadius = d.cylRadius;
-    NoResetEffects noWindows;
-    resetForParameters(m, noWindows);
-    computeCharacteristics(m, tr);
-    const Results &r = m.results;
-    const JudgeParts &j = r.judge;
+    const Characteristics c = computeCharacteristics(d);
+    const VolumeAndArea inserted = c.inserted.value_or(VolumeAndArea{});
     const std::string characteristics = object({
-        {"sideQuadA", number(r.sideQuadA)},
-        {"sideQuadB", number(r.sideQuadB)},
-        {"sideDiscriminant", number(r.sideDiscriminant)},
-        {"minGap", number(r.minGap)},
-        {"halfApexAngle", number(r.halfApexAngle)},
-        {"fullContactAngle", number(r.fullContactAngle)},
-        {"maxRadius", number(r.maxRadius)},
-        {"topContactCos", number(r.topContactCos)},
-        {"topContactAngle", number(r.topContactAngle)},
-        {"insertedVolume", number(j.insertedVolume)},
-        {"enclosedArea", number(j.enclosedArea)},
-        {"volumeParts", array({number(j.volumeV1), number(j.volumeV2), number(j.volumeV3),
-                               number(j.volumeV4), number(j.volumeV5)})},
-        {"areaParts", array({number(j.areaS1), number(j.areaS2)})},
+        {"minGap", number(c.minGap)},
+        {"halfApexAngle", number(c.halfApexAngle)},
+        {"fullContactAngle", number(c.fullContactAngle)},
+        {"maxRadius", number(c.maxRadius)},
+        {"topContactAngle", number(c.topContactAngle)},
+        {"hasTopContact", boolean(c.hasTopContact)},
+        {"sticksOut", boolean(c.sticksOut)},
+        {"insertedVolume", number(inserted.volume)},
+        {"enclosedArea", number(inserted.area)},
+        {"volumeParts", array({number(inserted.v1), number(inserted.v2), number(inserted.v3),
+                               number(inserted.v4), number(inserted.v5)})},
+        {"areaParts", array({number(inserted.s1), number(inserted.s2)})},
     });
-    const bool warned = sideCrossings(m.parameters, r).count == 2;
     return object({{"refusal", "0"},
                    {"refusalText", string("")},
                    {"characteristics", characteristics},
-                   {"volume", label(r.volumeLabel)},
-                   {"area", label(r.areaLabel)},
-                   {"warning", string(warned ? protrusionWarning(r, tr) : "")}});
+                   {"volume", label(volumeLabel(c, tr))},
+                   {"area", label(areaLabel(c, tr))},
+                   {"warning", string(c.crossings.count == 2 ? protrusionWarning(c, tr) : "")}});
 }
 
 // A set's scene and net in one language.

@@ -30,9 +30,9 @@ const exact = 0;
 const angle = 1e-15;
 const integral = 1e-10;
 const precision = {
-  sideQuadA: exact, sideQuadB: exact, sideDiscriminant: exact,
+  hasTopContact: exact, sticksOut: exact,
   minGap: angle, halfApexAngle: angle, fullContactAngle: angle, maxRadius: angle,
-  topContactCos: angle, topContactAngle: angle,
+  topContactAngle: angle,
   insertedVolume: integral, enclosedArea: integral, volumeParts: integral, areaParts: integral,
 };
 

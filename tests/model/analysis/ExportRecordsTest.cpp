@@ -36,12 +36,12 @@ class RecordCount : public ::testing::TestWithParam<CountCase> {};
 
 TEST_P(RecordCount, LinesFirstLineAndSyntax) {
     const CountCase &c = GetParam();
-    const ModelState m = modelAfterRunWithRadius(c.r);
-    const std::string bytes = exportRecords(m, c.kind);
+    const AfterRun m = afterRunWithRadius(c.r);
+    const std::string bytes = exportRecords(m.dimensions(), m.table, c.kind);
     const std::vector<std::string> lines = records(bytes);
     ASSERT_EQ(lines.size(), c.lines);
     EXPECT_EQ(lines.front(), c.firstLine);
-    EXPECT_EQ(exportRecordCount(m, c.kind), static_cast<int>(c.lines) - 1);
+    EXPECT_EQ(exportRecordCount(m.table, c.kind), static_cast<int>(c.lines) - 1);
     for (const unsigned char ch : bytes)
         ASSERT_TRUE(ch < 0x80 && ch != '\0') << "byte " << int(ch);
     for (const std::string &line : lines) {
@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &p) { return std::string(p.param.name); });
 
 TEST(ContactExport, FirstContactPointKeepsTheTinyDepthOfTheQuarterTurn) {
-    const ModelState m = modelAfterRun();
-    const std::vector<std::string> lines = records(contactExport(m));
+    const AfterRun m = afterRun();
+    const std::vector<std::string> lines = records(contactExport(m.dimensions(), m.table));
     // (x, y, z) = (0, 55, 100) turned: Z = 100 * cos(pi / 2), not 0.
     EXPECT_EQ(lines[1], "100,-55,6.12323399573677E-15");
     EXPECT_EQ(lines[1 + 181], "100,-55,6.12323399573677E-15");
@@ -82,9 +82,9 @@ TEST(ContactExport, FirstContactPointKeepsTheTinyDepthOfTheQuarterTurn) {
 }
 
 TEST(ContactExport, MirroredPointsLieOnTheOtherSide) {
-    const ModelState m = modelAfterRun();
-    const std::vector<std::string> lines = records(contactExport(m));
-    const std::size_t count = m.results.contacts.size();
+    const AfterRun m = afterRun();
+    const std::vector<std::string> lines = records(contactExport(m.dimensions(), m.table));
+    const std::size_t count = m.table.contacts.size();
     for (std::size_t i = 1; i <= count; ++i) {
         const std::vector<double> point = numbers(lines[i]);
         const std::vector<double> mirror = numbers(lines[i + count]);
@@ -110,8 +110,8 @@ class ConeAndCylinderOutline : public ::testing::TestWithParam<OutlinePoint> {};
 // cone radii 45, 72.5, 100 and 130 at the heights 55, 0, -55 and -115.
 TEST_P(ConeAndCylinderOutline, PointWorkedOutByHand) {
     const OutlinePoint &p = GetParam();
-    const ModelState m = modelAfterRun();
-    const std::vector<std::string> lines = records(contactExport(m));
+    const AfterRun m = afterRun();
+    const std::vector<std::string> lines = records(contactExport(m.dimensions(), m.table));
     const std::vector<double> v = numbers(lines.at(1 + 2 * 181 + p.record));
     ASSERT_EQ(v.size(), 3u);
     EXPECT_NEAR(v[0], p.x, 1e-12);
@@ -141,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &p) { return std::string(p.param.name); });
 
 TEST(ContactExport, FixedBlocksWithExactValuesAsWrittenText) {
-    const ModelState m = modelAfterRun();
-    const std::vector<std::string> lines = records(contactExport(m));
+    const AfterRun m = afterRun();
+    const std::vector<std::string> lines = records(contactExport(m.dimensions(), m.table));
     const std::size_t first = 1 + 2 * 181;
     const std::vector<std::string> expected = {
         "0,145,0", "0,55,0",   "0,0,0",     "0,-55,0",    "0,-115,0",
@@ -160,8 +160,8 @@ TEST(ContactExport, FixedBlocksWithExactValuesAsWrittenText) {
 
 TEST(AnalysisExport, RecordsFollowTheAnglesDegreeByDegree) {
     for (const double r : {55.0, 70.0}) {
-        const ModelState m = modelAfterRunWithRadius(r);
-        const std::vector<std::string> lines = records(analysisExport(m));
+        const AfterRun m = afterRunWithRadius(r);
+        const std::vector<std::string> lines = records(analysisExport(m.table));
         std::vector<int> expected;
         for (int degrees = 0; degrees <= 180; ++degrees)
             if (r == 55 || degrees <= 94 || degrees >= 139)
@@ -173,7 +173,7 @@ TEST(AnalysisExport, RecordsFollowTheAnglesDegreeByDegree) {
             ASSERT_EQ(lines[i + 1].substr(0, lines[i + 1].find(',')), std::to_string(expected[i]))
                 << "r = " << r;
     }
-    const std::vector<std::string> lines = records(analysisExport(modelAfterRun()));
+    const std::vector<std::string> lines = records(analysisExport(afterRun().table));
     EXPECT_EQ(lines[1], "0,17.5,0,0,0,0,0");
     const std::vector<double> at45 = numbers(lines[46]);
     // 45 degrees: x = y = 55 / sqrt 2, depth sqrt(((145 + y) / 2)^2 - x^2).
@@ -186,9 +186,9 @@ TEST(AnalysisExport, RecordsFollowTheAnglesDegreeByDegree) {
 // Points as decimal marks even where the C library and the C++ library
 // would write commas.
 TEST(Exports, ACommaLocaleChangesNothing) {
-    const ModelState m = modelAfterRun();
-    const std::string contact = contactExport(m);
-    const std::string analysis = analysisExport(m);
+    const AfterRun m = afterRun();
+    const std::string contact = contactExport(m.dimensions(), m.table);
+    const std::string analysis = analysisExport(m.table);
     ASSERT_NE(contact.find('.'), std::string::npos);
 
     const std::string previous = std::setlocale(LC_ALL, nullptr);
@@ -199,8 +199,8 @@ TEST(Exports, ACommaLocaleChangesNothing) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%.1f", 0.5);
     const std::string shown = buffer;
-    const std::string contactThere = contactExport(m);
-    const std::string analysisThere = analysisExport(m);
+    const std::string contactThere = contactExport(m.dimensions(), m.table);
+    const std::string analysisThere = analysisExport(m.table);
     std::locale::global(cppPrevious);
     std::setlocale(LC_ALL, previous.c_str());
 

@@ -183,9 +183,9 @@ INSTANTIATE_TEST_SUITE_P(
 // The start-up run fits the axes as laid out, and its markers are its
 // characteristic angles in degrees.
 TEST(GraphScale, StartupRunAsLaidOut) {
-    const ModelState m = modelAfterRun();
-    const GraphData data = graphData(m);
-    EXPECT_EQ(data.rows.size(), m.results.analysis.size());
+    const AfterRun m = afterRun();
+    const GraphData data = graphData(m.characteristics, m.table);
+    EXPECT_EQ(data.rows.size(), m.table.analysis.size());
     EXPECT_NEAR(data.gapMarker, std::atan(0.5) * 180 / std::numbers::pi + 90, tolerance);
     EXPECT_NEAR(data.fullContactMarker, std::acos(-145.0 / 275) * 180 / std::numbers::pi,
                 tolerance);

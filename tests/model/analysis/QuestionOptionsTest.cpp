@@ -12,7 +12,7 @@ class QuestionOptions : public ::testing::TestWithParam<OptionCase> {};
 
 TEST_P(QuestionOptions, LimitsCaptionsRightOptionAndSolution) {
     const OptionCase &c = GetParam();
-    ModelState m = modelAfterRun();
+    QuizBasis m = quizAfterRun();
     c.adjust(m);
     std::deque<float> draws(c.draws.begin(), c.draws.end());
     int taken = 0;

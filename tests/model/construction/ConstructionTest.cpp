@@ -3,10 +3,10 @@
 #include "model/construction/Construction.h"
 #include "model/construction/ConstructionSheet.h"
 #include "model/construction/ConstructionSvg.h"
-#include "model/geometry/Contact.h"
-#include "model/geometry/Judge.h"
+#include "model/geometry/Characteristics.h"
 #include "model/geometry/SideQuadratic.h"
 #include "model/parameters/Validation.h"
+#include "model/run/RunTable.h"
 #include "model/solid/SolidMesh.h"
 #include "tests/model/ModelTestSupport.h"
 #include "tests/support/CaseName.h"
@@ -63,11 +63,8 @@ struct TableEntry {
 };
 
 std::vector<TableEntry> contactCurve(const Dimensions &d) {
-    ModelState m = model_test::stateWith(d.coneRadius, d.coneHeight, d.cylHeight, d.cylRadius);
-    computeCharacteristics(m);
-    buildContactTable(m);
     std::vector<TableEntry> out;
-    for (const Contact &c : m.results.contacts)
+    for (const Contact &c : buildRunTable(d).contacts)
         out.push_back({std::atan2(c.x, c.y), {c.x, d.cylHeight - c.y, c.z}});
     std::sort(out.begin(), out.end(),
               [](const TableEntry &a, const TableEntry &b) { return a.angle < b.angle; });

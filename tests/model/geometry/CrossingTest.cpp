@@ -1,7 +1,6 @@
 // Where the cylinder meets the cone's side line in the front view.
+#include "model/geometry/Characteristics.h"
 #include "model/geometry/Crossings.h"
-#include "model/geometry/Judge.h"
-#include "tests/model/ModelTestSupport.h"
 #include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
@@ -46,9 +45,10 @@ class Crossing : public ::testing::TestWithParam<CrossingCase> {};
 
 TEST_P(Crossing, PointsAndCaptions) {
     const CrossingCase &c = GetParam();
-    ModelState m = model_test::stateWith(c.R, c.H, c.h, c.r);
-    computeCharacteristics(m);
-    const SideCrossings crossings = sideCrossings(m.parameters, m.results);
+    const SideCrossings crossings = sideCrossings({c.R, c.H, c.h, c.r});
+    const Characteristics characteristics = computeCharacteristics({c.R, c.H, c.h, c.r});
+    EXPECT_EQ(characteristics.crossings.count, c.count);
+    EXPECT_EQ(characteristics.sticksOut, c.count == 2);
     ASSERT_EQ(crossings.count, c.count);
     const double xs[2] = {crossings.x1, crossings.x2};
     const double ys[2] = {crossings.y1, crossings.y2};
@@ -66,12 +66,11 @@ INSTANTIATE_TEST_SUITE_P(Crossings, Crossing, ::testing::ValuesIn(crossingCases)
                          [](const auto &p) { return caseName(p); });
 
 TEST(Crossings, WarningNamesTheLargestRadiusThatFits) {
-    ModelState m = model_test::stateWith(130, 260, 115, 70);
-    computeCharacteristics(m);
-    EXPECT_EQ(protrusionWarning(m.results), "円柱が円錐からはみ出します！\r\n"
-                                            "円柱の太さの補正を推奨します。\r\n"
-                                            "（64.846以下）\r\n"
-                                            "併せて、はみ出す部分の座標を表示します。");
+    EXPECT_EQ(protrusionWarning(computeCharacteristics({130, 260, 115, 70})),
+              "円柱が円錐からはみ出します！\r\n"
+              "円柱の太さの補正を推奨します。\r\n"
+              "（64.846以下）\r\n"
+              "併せて、はみ出す部分の座標を表示します。");
 }
 
 } // namespace

@@ -1,37 +1,33 @@
 // The numeric kernels: Acos, integrateSimpson and integrand.
 #include "model/geometry/Kernels.h"
-#include "model/geometry/Judge.h"
-#include "tests/model/ModelTestSupport.h"
+#include "model/geometry/Characteristics.h"
+#include "model/parameters/Startup.h"
 #include "tests/support/KernelLiteral.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <numbers>
-
-using model_test::startupState;
-using model_test::stateWith;
 
 namespace {
 const double pi = std::numbers::pi;
 
-// The kernels over the inputs of `m`, the integrand by its number (1 to 6;
+// The kernels over the lengths `m`, the integrand by its number (1 to 6;
 // any other number is none), `depth` the fixed depth of the third.
 Integrand integrand(int kind) {
     return static_cast<Integrand>(kind);
 }
-double value(const ModelState &m, double theta, int kind, double depth = 0) {
+double value(const Dimensions &m, double theta, int kind, double depth = 0) {
     return integrand(integrandInputs(m, depth), theta, integrand(kind));
 }
-double integral(const ModelState &m, double a, double b, int32_t n, int kind, double depth = 0) {
+double integral(const Dimensions &m, double a, double b, int n, int kind, double depth = 0) {
     return integrateSimpson(integrandInputs(m, depth), a, b, n, integrand(kind));
 }
-double literalValue(const ModelState &m, double theta, int kind, double depth) {
+double literalValue(const Dimensions &m, double theta, int kind, double depth) {
     return model_detail::integrand_literal(integrandInputs(m, depth), theta, integrand(kind));
 }
-double literalIntegral(const ModelState &m, double a, double b, int32_t n, int kind, double depth) {
+double literalIntegral(const Dimensions &m, double a, double b, int n, int kind, double depth) {
     return model_detail::integrateSimpson_literal(integrandInputs(m, depth), a, b, n,
                                                   integrand(kind));
 }
@@ -61,12 +57,10 @@ TEST(Acos, TotalOverAllRealsWithClamping) {
 }
 
 TEST(IntegralSimpson, CountsBoundsAndDirection) {
-    const ModelState m = startupState();
+    const Dimensions m = startupDimensions();
     EXPECT_EQ(integral(m, 0, pi / 2, 0, 1), 0);
     EXPECT_EQ(integral(m, 0, pi / 2, -5, 1), 0);
     EXPECT_EQ(integral(m, 1, 1, simpsonIntervals, 6), 0);
-    // 65536 narrows to 0 in 16 bits: no rounds.
-    EXPECT_EQ(integral(m, 0, pi / 2, 65536, 1), 0);
 
     const double forward = integral(m, 0.3, 2.1, simpsonIntervals, 6);
     const double backward = integral(m, 2.1, 0.3, simpsonIntervals, 6);
@@ -80,18 +74,6 @@ TEST(IntegralSimpson, CountsBoundsAndDirection) {
     EXPECT_DOUBLE_EQ(integral(m, a, b, 1, 2), one);
 }
 
-TEST(IntegralSimpson, LoopBoundNarrowedToSixteenBits) {
-    // 65539 runs 3 panels of width (b - a) / 65539: the integral over the
-    // first 3/65539 of the range.
-    const ModelState m = startupState();
-    const double a = 0.4, b = 2.0;
-    const double width = (b - a) / 65539;
-    const double narrowed = integral(m, a, b, 65539, 2);
-    const double direct = integral(m, a, a + 3 * width, 3, 2);
-    EXPECT_GT(narrowed, 0);
-    EXPECT_NEAR(narrowed, direct, 1e-12 * direct);
-}
-
 TEST(IntegralSimpson, SharedPanelEndsGiveTheLiteralSumsBitForBit) {
     struct Set {
         double R, H, h, r;
@@ -100,18 +82,14 @@ TEST(IntegralSimpson, SharedPanelEndsGiveTheLiteralSumsBitForBit) {
                         {150, 300, 200, 40}, {60, 280, 90, 12.75}, {150, 100, 50, 50}};
     int compared = 0;
     for (const Set &s : sets) {
-        ModelState m = stateWith(s.R, s.H, s.h, s.r);
-        const double depth = 0.7 * (s.H - s.h) * m.results.radiusPerHeight;
-        computeCharacteristics(m);
-        const double bounds[][2] = {{0, pi / 2},
-                                    {pi / 2, m.results.fullContactAngle},
-                                    {0, m.results.fullContactAngle},
-                                    {m.results.fullContactAngle, pi},
-                                    {2.5, 0.25},
-                                    {0.1, 3.0}};
-        for (int16_t kind = 0; kind <= 7; ++kind) {
+        const Dimensions m{s.R, s.H, s.h, s.r};
+        const double depth = 0.7 * (s.H - s.h) * (s.R / s.H);
+        const double full = computeCharacteristics(m).fullContactAngle;
+        const double bounds[][2] = {{0, pi / 2}, {pi / 2, full}, {0, full},
+                                    {full, pi},  {2.5, 0.25},    {0.1, 3.0}};
+        for (int kind = 0; kind <= 7; ++kind) {
             for (const auto &bd : bounds) {
-                for (int32_t n : {1, 7, 1000, simpsonIntervals}) {
+                for (int n : {1, 7, 1000, simpsonIntervals}) {
                     SCOPED_TRACE(testing::Message()
                                  << s.R << " " << s.H << " " << s.h << " " << s.r << " kind "
                                  << kind << " [" << bd[0] << ", " << bd[1] << "] n " << n);
@@ -138,11 +116,11 @@ TEST(CalcFunc, EqualsTheStraightFormulasInsideTheDomain) {
                         {150, 300, 200, 40},
                         {60, 280, 90, 12.75}};
     for (const Set &s : sets) {
-        ModelState m = stateWith(s.R, s.H, s.h, s.r);
-        const double depth = 0.6 * (s.H - s.h) * m.results.radiusPerHeight;
+        const Dimensions m{s.R, s.H, s.h, s.r};
+        const double depth = 0.6 * (s.H - s.h) * (s.R / s.H);
         for (int i = 0; i <= 3000; ++i) {
             const double theta = pi * i / 3000;
-            for (int16_t kind = 1; kind <= 6; ++kind) {
+            for (int kind = 1; kind <= 6; ++kind) {
                 const double literal = literalValue(m, theta, kind, depth);
                 if (!std::isfinite(literal))
                     continue; // outside the domain
@@ -155,11 +133,11 @@ TEST(CalcFunc, EqualsTheStraightFormulasInsideTheDomain) {
 }
 
 TEST(CalcFunc, ValuesAtTheStartupParameters) {
-    const ModelState m = startupState();
+    const Dimensions m = startupDimensions();
     double depth = 30;
-    for (int16_t kind = 1; kind <= 6; ++kind)
+    for (int kind = 1; kind <= 6; ++kind)
         EXPECT_EQ(value(m, 0, kind, depth), 0) << kind; // -0 == 0 for kind 5
-    for (int16_t kind : {int16_t(0), int16_t(7), int16_t(-1), int16_t(32767)})
+    for (int kind : {0, 7, -1, 32767})
         for (double theta : {0.0, 0.7, pi / 2, 2.9})
             EXPECT_EQ(value(m, theta, kind, depth), 0);
 
@@ -184,13 +162,12 @@ TEST(CalcFunc, ValuesAtTheStartupParameters) {
 
 TEST(CalcFunc, FiniteAtTheEdgeOfTheDomain) {
     // A cylinder touching the cone side: z = 0 at fullContactAngle.
-    ModelState touching = startupState();
-    computeCharacteristics(touching);
-    touching.parameters.cylRadius = touching.results.maxRadius;
-    computeCharacteristics(touching);
-    ASSERT_LE(touching.results.sideDiscriminant, 0);
-    const double full = touching.results.fullContactAngle;
-    for (int16_t kind = 1; kind <= 6; ++kind)
+    Dimensions touching = startupDimensions();
+    touching.cylRadius = computeCharacteristics(touching).maxRadius;
+    const Characteristics c = computeCharacteristics(touching);
+    ASSERT_FALSE(c.sticksOut);
+    const double full = c.fullContactAngle;
+    for (int kind = 1; kind <= 6; ++kind)
         EXPECT_TRUE(std::isfinite(value(touching, full, kind))) << kind;
     // The end value of kinds 4 and 5 is the limit from their side of the range.
     const double step = 1e-6;
@@ -201,13 +178,13 @@ TEST(CalcFunc, FiniteAtTheEdgeOfTheDomain) {
 
     // cylRadius = (H - h) k: z = 0 at pi/2, where the depth's rate has no
     // finite limit; the apex case h + r = H with R = H: rho = 0 at pi.
-    ModelState side = stateWith(130, 260, 115, 145 * 0.5);
-    ModelState apex = stateWith(120, 120, 60, 60);
-    for (const ModelState *m : {&side, &apex})
-        for (int16_t kind = 1; kind <= 6; ++kind)
+    const Dimensions side{130, 260, 115, 145 * 0.5};
+    const Dimensions apex{120, 120, 60, 60};
+    for (const Dimensions *m : {&side, &apex})
+        for (int kind = 1; kind <= 6; ++kind)
             for (double theta : {pi / 2, pi, 0.0, 2.0})
                 EXPECT_TRUE(std::isfinite(value(*m, theta, kind)))
-                    << m->parameters.cylRadius << " kind " << kind << " theta " << theta;
+                    << m->cylRadius << " kind " << kind << " theta " << theta;
     // The Q6 volume of the run start ending at pi/2 (q6Fraction 1) is finite.
     EXPECT_TRUE(std::isfinite(integral(side, 0, Acos(0), simpsonIntervals, 1)));
 }

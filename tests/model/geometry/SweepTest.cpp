@@ -1,12 +1,11 @@
-// The whole accepted parameter space through resetForParameters, computeCharacteristics and
-// buildContactTable: every field stays finite and the tables keep their shape.
+// The whole accepted parameter space through computeCharacteristics and
+// buildRunTable: every number stays finite and the tables keep their shape.
 #include "model/analysis/WholeVolume.h"
-#include "model/geometry/Contact.h"
-#include "model/geometry/Judge.h"
+#include "model/geometry/Characteristics.h"
 #include "model/geometry/Kernels.h"
-#include "model/parameters/Reset.h"
+#include "model/parameters/Parameters.h"
 #include "model/parameters/Validation.h"
-#include "model/run/Run.h"
+#include "model/run/RunTable.h"
 #include "tests/model/ModelTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +18,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-using model_test::stateWith;
 
 namespace {
 
@@ -40,25 +37,24 @@ std::string describe(const Set &s) {
 std::vector<std::string> checkSet(const Set &s, bool withQuiz, bool &fits) {
     std::vector<std::string> problems;
     auto fail = [&](const std::string &what) { problems.push_back(describe(s) + ": " + what); };
-    ModelState m = stateWith(s.R, s.H, s.h, s.r);
-    computeCharacteristics(m);
-    buildContactTable(m);
-    fits = m.results.sideDiscriminant <= 0;
+    const Dimensions d{s.R, s.H, s.h, s.r};
+    const Characteristics c = computeCharacteristics(d);
+    const RunTable run = buildRunTable(d);
+    fits = !c.sticksOut;
 
-    for (const auto &[name, value] : model_test::numberFields(m))
+    for (const auto &[name, value] : model_test::numberFields(c))
         if (!std::isfinite(value))
             fail(name + " is not finite");
-    for (const auto &[name, table] : model_test::tables(m))
+    for (const auto &[name, table] : model_test::tables(run))
         for (std::size_t i = 0; i < table.size(); ++i)
             if (!std::isfinite(table[i]))
                 fail(name + "(" + std::to_string(i) + ") is not finite");
-    const std::vector<Contact> &contacts = m.results.contacts;
+    const std::vector<Contact> &contacts = run.contacts;
     if (contacts.empty() || contacts.size() > 181) {
         fail("contact count " + std::to_string(contacts.size()));
         return problems;
     }
-    const double H = m.parameters.coneHeight, h = m.parameters.cylHeight,
-                 r = m.parameters.cylRadius, k = m.results.radiusPerHeight;
+    const double H = s.H, h = s.h, r = s.r, k = s.R / s.H;
     if (contacts[0].x != 0 || contacts[0].y != r || contacts[0].z != (H - h + r) * k)
         fail("the first contact is not the lowest face point");
     const double bottomHalfWidth = (H - (h - r)) * k; // the cone's, where the views draw it
@@ -70,26 +66,25 @@ std::vector<std::string> checkSet(const Set &s, bool withQuiz, bool &fits) {
         if (i > 0 && contacts[i].z > contacts[i - 1].z)
             fail("the contacts' depth rises at " + std::to_string(i));
     }
-    if (m.results.sideDiscriminant <= 0) {
+    const LabelText volume = volumeLabel(c);
+    if (const auto &j = c.inserted) {
         const double cone = std::numbers::pi * s.R * s.R * s.H / 3;
-        if (!(m.results.judge.insertedVolume > 0 && m.results.judge.insertedVolume < cone))
+        if (!(j->volume > 0 && j->volume < cone))
             fail("V out of (0, cone volume)");
-        if (!(m.results.judge.enclosedArea > 0))
+        if (!(j->area > 0))
             fail("S not positive");
-        if (!m.results.volumeLabel.visible || m.results.volumeLabel.caption.size() != 13)
-            fail("V label " + m.results.volumeLabel.caption);
-    } else if (m.results.volumeLabel.visible) {
+        if (!volume.visible || volume.caption.size() != 13)
+            fail("V label " + volume.caption);
+    } else if (volume.visible) {
         fail("V label shown while sticking out");
     }
     if (withQuiz) {
         // The Q6 integrals of the run start and the answer evaluation at two
         // values of q6Fraction; at 1 the kind-1 range ends at pi/2.
         for (double f : {0.3, 1.0}) {
-            setQ6Boundary(m, f);
-            computeBlackVolume(m);
-            const QuizState &q = m.quiz;
-            if (!std::isfinite(q.q6Volume) || !std::isfinite(q.blackVolume1) ||
-                !std::isfinite(q.blackVolume2))
+            const Q6Boundary q6 = q6Boundary(d, f);
+            const WholeVolume w = wholeVolume(d, q6);
+            if (!std::isfinite(q6.volume) || !std::isfinite(w.part1) || !std::isfinite(w.part2))
                 fail("a Q6 integral is not finite at q6Fraction " + std::to_string(f));
         }
     }
@@ -183,17 +178,11 @@ TEST(Sweep, BoundarySets) {
                 // As thick as the cone at the axis height: r = (H - h) k.
                 sets.push_back({R, H, h, (H - h) * k});
                 // Just touching the cone side: r = maxRadius.
-                ModelState m = stateWith(R, H, h, 10);
-                computeCharacteristics(m);
-                sets.push_back({R, H, h, m.results.maxRadius});
+                sets.push_back({R, H, h, computeCharacteristics({R, H, h, 10}).maxRadius});
             }
         }
-    // The defaults touching: sideDiscriminant is zero within rounding.
-    {
-        ModelState m = stateWith(130, 260, 115, 55);
-        computeCharacteristics(m);
-        sets.push_back({130, 260, 115, m.results.maxRadius});
-    }
+    // The defaults touching: the side's discriminant is zero within rounding.
+    sets.push_back({130, 260, 115, computeCharacteristics({130, 260, 115, 55}).maxRadius});
     std::vector<Set> kept;
     for (const Set &s : sets)
         if (acceptedSet(s) && s.r >= 10 && s.r <= 100 && s.h >= 10 && s.h <= 250)

@@ -1,7 +1,6 @@
 // V against a direct computation of the volume of the
 // part of the cylinder inside the cone when the whole face has touched.
-#include "model/geometry/Judge.h"
-#include "tests/model/ModelTestSupport.h"
+#include "model/geometry/Characteristics.h"
 #include "tests/support/Integrate.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +10,6 @@
 #include <functional>
 #include <numbers>
 #include <vector>
-
-using model_test::stateWith;
 
 namespace {
 
@@ -83,11 +80,10 @@ TEST(VolumeCheck, MendedVolumeIsTheVolumeInsideTheCone) {
     };
     for (const Set &s : sets) {
         SCOPED_TRACE(testing::Message() << s.R << " " << s.H << " " << s.h << " " << s.r);
-        ModelState m = stateWith(s.R, s.H, s.h, s.r);
-        computeCharacteristics(m);
-        ASSERT_LE(m.results.sideDiscriminant, 0);
+        const Characteristics c = computeCharacteristics({s.R, s.H, s.h, s.r});
+        ASSERT_TRUE(c.inserted);
         const double direct = directVolume(s.R, s.H, s.h, s.r);
-        EXPECT_NEAR(m.results.judge.insertedVolume, direct, 1e-6 * direct);
+        EXPECT_NEAR(c.inserted->volume, direct, 1e-6 * direct);
     }
     // The defaults' volume to the shown digits.
     EXPECT_NEAR(directVolume(130, 260, 115, 55), 306546.626, 5e-4);

@@ -62,9 +62,9 @@ TEST(Worksheet, VariantsAreDistinctValidSetsInsideTheConeAndRepeatWithTheirSeed)
 
 TEST(Worksheet, KeyNumbersAreTheReadoutsOfTheVariant) {
     const Variant v = worksheetVariants(*seedOfCode("K7Q2"), 1)[0];
-    const ModelState m = modelAfterRunOf(v.params, 0.5);
-    EXPECT_EQ(volumeLine(v), "V=" + fixedText(m.results.judge.insertedVolume, 3));
-    EXPECT_EQ(areaLine(v), "S=" + fixedText(m.results.judge.enclosedArea, 3));
+    const Characteristics c = computeCharacteristics(v.params);
+    EXPECT_EQ(volumeLine(v), "V=" + fixedText(c.inserted->volume, 3));
+    EXPECT_EQ(areaLine(v), "S=" + fixedText(c.inserted->area, 3));
     EXPECT_EQ(parameterLine({130, 260, 115, 55.5}), "R=130 H=260 h=115 r=55.5");
 }
 

@@ -1,7 +1,7 @@
 // The net keeps lengths and areas: the sector, the holes against the area S
 // and the curve in space, the tube.
 #include "model/net/Net.h"
-#include "model/geometry/Judge.h"
+#include "model/geometry/Characteristics.h"
 #include "model/parameters/Validation.h"
 #include "tests/model/ModelTestSupport.h"
 #include "tests/support/CaseName.h"
@@ -18,8 +18,6 @@
 #include <numbers>
 #include <string>
 #include <vector>
-
-using model_test::stateWith;
 
 namespace {
 
@@ -169,10 +167,9 @@ TEST_P(NetGeometry, KeepsLengthsAndAreas) {
     const Scene s(c.d);
     ASSERT_EQ(validate(c.d).refusal, Refusal::None);
     const Net net = buildNet(c.d);
-    ModelState m = stateWith(c.d.coneRadius, c.d.coneHeight, c.d.cylHeight, c.d.cylRadius);
-    computeCharacteristics(m);
+    const Characteristics m = computeCharacteristics(c.d);
     // In pieces exactly when the program's protrusion test says so.
-    ASSERT_EQ(net.inPieces, m.results.sideDiscriminant > 0);
+    ASSERT_EQ(net.inPieces, m.sticksOut);
     ASSERT_EQ(net.inPieces, c.inPieces);
     const auto cone = pieces(net);
     ASSERT_EQ(cone.size(), c.pieces);
@@ -195,7 +192,7 @@ TEST_P(NetGeometry, KeepsLengthsAndAreas) {
     EXPECT_NEAR(paper, sector, 5e-5 * sector);
 
     const auto band = bandOf(s);
-    const double S = c.inPieces ? frontHoleArea(s, band) : m.results.judge.enclosedArea;
+    const double S = c.inPieces ? frontHoleArea(s, band) : m.inserted->area;
     if (!c.inPieces) { // the reference agrees with computeCharacteristics
         EXPECT_NEAR(frontHoleArea(s, band), S, 1e-6 * S);
     }

@@ -1,12 +1,10 @@
-// The run's rules: the Q6 boundary, the ticks' stepping.
+// The run's rules: the Q6 boundary, the cursor's stepping.
 #include "model/run/Run.h"
-#include "model/text/NumberText.h"
-#include "tests/support/ModelAfterRun.h"
+#include "model/run/RunCursor.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <numbers>
+#include <vector>
 
 namespace {
 
@@ -22,51 +20,32 @@ TEST(Q6Boundary, FractionFromOneSinglePrecisionDraw) {
         EXPECT_NEAR(q6FractionOf(c.u), c.fraction, 1e-12) << c.u;
 }
 
-TEST(Q6Boundary, AnglesVolumeAndRatio) {
-    const struct {
-        double fraction;
-        double angleToDegrees;
-        const char *volume; // to two decimals
-        const char *ratio;  // to three
-    } cases[] = {{0.5, 60, "21105.87", "2.221"},
-                 {1.0, 90, nullptr, nullptr},
-                 {0.3, 45.572996, nullptr, nullptr}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.fraction);
-        ModelState m = modelAfterRun();
-        m.quiz.blackVolume = 7;
-        setQ6Boundary(m, c.fraction);
-        EXPECT_EQ(m.quiz.q6Fraction, c.fraction);
-        EXPECT_EQ(m.quiz.q6AngleFrom, 0);
-        EXPECT_NEAR(m.quiz.q6AngleTo * 180 / std::numbers::pi, c.angleToDegrees, 1e-6);
-        if (c.volume) {
-            EXPECT_EQ(fixedText(m.quiz.q6Volume, 2), c.volume);
-            EXPECT_EQ(fixedText(m.quiz.q6Ratio, 3), c.ratio);
-        }
-        EXPECT_GT(m.quiz.q6Volume, 0);
-        EXPECT_FALSE(m.quiz.blackVolume) << "computed again for the new boundary";
-    }
-}
-
-TEST(RunStep, InThenOutWithTheEndOfEachPhase) {
-    RunState run;
-    run.runIndex = 1;
-    const int16_t count = 3;
+TEST(RunCursor, InThenOutWithTheEndOfEachPhase) {
+    RunCursor cursor;
+    const std::size_t count = 3;
     std::vector<RunEvent> events;
-    std::vector<int16_t> shown;
+    std::vector<std::size_t> shown;
+    std::vector<std::size_t> ticks;
     for (int tick = 0; tick < 6; ++tick) {
-        shown.push_back(run.runIndex);
-        events.push_back(stepRun(run, count));
+        ticks.push_back(ticksShown(cursor, count));
+        EXPECT_EQ(cursorAfter(ticks.back(), count), cursor);
+        EXPECT_EQ(pendingEnd(cursor, count), RunEvent::Continues);
+        shown.push_back(nextEntry(cursor, count));
+        events.push_back(advance(cursor, count));
         if (events.back() == RunEvent::InsertionEnded) {
-            EXPECT_EQ(run.runIndex, 4) << "one past the last until the extraction begins";
-            beginExtraction(run, count);
+            EXPECT_EQ(cursor, (RunCursor{RunPhase::Insertion, 3})) << "until the extraction begins";
+            EXPECT_EQ(pendingEnd(cursor, count), RunEvent::InsertionEnded);
+            cursor = extractionStart();
         }
     }
-    EXPECT_EQ(shown, (std::vector<int16_t>{1, 2, 3, 3, 2, 1}));
+    EXPECT_EQ(shown, (std::vector<std::size_t>{0, 1, 2, 2, 1, 0}));
+    EXPECT_EQ(ticks, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(events, (std::vector<RunEvent>{RunEvent::Continues, RunEvent::Continues,
                                              RunEvent::InsertionEnded, RunEvent::Continues,
                                              RunEvent::Continues, RunEvent::ExtractionEnded}));
-    EXPECT_EQ(run.runIndex, 0);
+    EXPECT_EQ(cursor, runEnd(count));
+    EXPECT_EQ(pendingEnd(cursor, count), RunEvent::ExtractionEnded);
+    EXPECT_EQ(ticksShown(cursor, count), 6u);
 }
 
 } // namespace

@@ -10,8 +10,8 @@ namespace {
 
 // The contact depth of the face point at face angle t, straight from the
 // cone: the section radius at its height against its offset from the axis.
-double depthAt(const ModelState &m, double t) {
-    const Parameters &p = m.parameters;
+double depthAt(const Characteristics &m, double t) {
+    const Dimensions &p = m.dimensions;
     const double rho =
         (p.coneHeight - p.cylHeight + p.cylRadius * std::cos(t)) * (p.coneRadius / p.coneHeight);
     return std::sqrt(rho * rho - std::pow(p.cylRadius * std::sin(t), 2));
@@ -20,8 +20,8 @@ double depthAt(const ModelState &m, double t) {
 // κ lies on the face's upper branch where the cone has the same depth as at
 // the contact: it is the other face angle of that depth.
 TEST(Kappa, OtherFaceAngleOfTheSameDepth) {
-    const ModelState m = modelAfterRun();
-    const double top = m.results.topContactAngle; // 93.127 degrees
+    const Characteristics m = afterRun().characteristics;
+    const double top = m.topContactAngle; // 93.127 degrees
     const double degree = std::numbers::pi / 180;
     for (const double deg : {94.0, 100.0, 110.0, 121.0}) {
         SCOPED_TRACE(deg);
@@ -37,7 +37,7 @@ TEST(Kappa, OtherFaceAngleOfTheSameDepth) {
 }
 
 TEST(Kappa, ReadoutBeforeTheTopAndAfter) {
-    const ModelState m = modelAfterRun();
+    const Characteristics m = afterRun().characteristics;
     ContactTick t;
     t.x = 55 * std::sin(1.0);
     t.y = 55 * std::cos(1.0);

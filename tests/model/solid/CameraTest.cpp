@@ -35,7 +35,7 @@ std::vector<Point3> outline(const SolidScene &s) {
 TEST(Camera, FitDistanceFillsTheMarginOfTheStartupView) {
     struct Case {
         std::string name;
-        ModelState model;
+        solid_test::SolidState model;
     };
     const Case cases[] = {
         {"start-up values", resetState()},
@@ -45,7 +45,7 @@ TEST(Camera, FitDistanceFillsTheMarginOfTheStartupView) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const SolidScene s = solidScene(c.model);
+        const SolidScene s = c.model.scene();
         const Camera camera = startupCamera();
         EXPECT_GT(fitDistance(s), 0);
         // In a square viewport of 2 x 2 pixels the view's middle is (1, 1):
@@ -68,7 +68,7 @@ TEST(Camera, FitDistanceFillsTheMarginOfTheStartupView) {
 }
 
 TEST(Camera, StartupEyeTurnedTowardsPlusXAndRaised) {
-    const SolidScene s = solidScene(resetState());
+    const SolidScene s = resetState().scene();
     const Point3 eye = eyePoint(startupCamera(), s);
     const double d = fitDistance(s);
     EXPECT_NEAR(eye.x, d * std::cos(20 * pi / 180) * std::sin(35 * pi / 180), 1e-9);
@@ -107,7 +107,7 @@ TEST(Camera, OrbitAndZoomLimits) {
         EXPECT_NEAR(turned.elevation, c.expected.elevation, 1e-12);
         EXPECT_NEAR(turned.zoom, c.expected.zoom, 1e-12);
     }
-    const SolidScene s = solidScene(resetState());
+    const SolidScene s = resetState().scene();
     const Point3 target = lookAtPoint(s);
     for (double zoom : {zoomLimitNear, zoomLimitFar}) {
         const Point3 eye = eyePoint({35, 20, zoom}, s);
@@ -117,7 +117,7 @@ TEST(Camera, OrbitAndZoomLimits) {
 }
 
 TEST(Camera, MatricesAgreeWithTheProjection) {
-    const SolidScene s = solidScene(finishedRun(150, 300, 100, 100));
+    const SolidScene s = finishedRun(150, 300, 100, 100).scene();
     const Camera cameras[] = {startupCamera(), {-120, 60, 0.5}, {80, -85, 2.5}};
     const double width = 420, height = 300;
     for (const Camera &c : cameras) {

@@ -73,18 +73,18 @@ void expectOnSurface(const SurfaceMesh &mesh, const Surface &surface) {
 TEST(SolidMesh, VerticesOnTheSurfaces) {
     struct Case {
         std::string name;
-        ModelState model;
+        solid_test::SolidState model;
     };
     const Case cases[] = {
         {"start-up values, after a reset", resetState()},
-        {"largest scene, mid-insertion", duringRun(RunPhase::Insertion, 90, 150, 300, 100, 100)},
+        {"largest scene, mid-insertion", duringRun(RunPhase::Insertion, 89, 150, 300, 100, 100)},
         {"thin cylinder low down, extracting",
-         duringRun(RunPhase::Extraction, 20, 50, 100, 10, 10)},
+         duringRun(RunPhase::Extraction, 161, 50, 100, 10, 10)},
         {"r = 70 sticks out, after the run", finishedRun(130, 260, 115, 70)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const SolidScene s = solidScene(c.model);
+        const SolidScene s = c.model.scene();
         const Dimensions &d = s.dimensions;
         const double R = d.coneRadius, H = d.coneHeight, h = d.cylHeight, r = d.cylRadius;
         const SolidMeshes m = solidMeshes(s);
@@ -128,21 +128,21 @@ TEST(SolidMesh, VerticesOnTheSurfaces) {
 TEST(SolidMesh, CurveClosedAfterTheInsertionAndOpenWhereTheCylinderSticksOut) {
     struct Case {
         std::string name;
-        ModelState model;
+        solid_test::SolidState model;
         std::size_t segments;
         int openEnds;
     };
     const Case cases[] = {
         {"nothing traced after a reset", resetState(), 0, 0},
-        {"first ten degrees", duringRun(RunPhase::Insertion, 11), 2 * 9, 2},
-        {"whole insertion: one closed loop", duringRun(RunPhase::Extraction, 181), 2 * 180, 0},
+        {"first ten degrees", duringRun(RunPhase::Insertion, 10), 2 * 9, 2},
+        {"whole insertion: one closed loop", duringRun(RunPhase::Extraction, 0), 2 * 180, 0},
         // 0 to 94 and 139 to 180 degrees are admitted: two arcs, four ends.
-        {"r = 70 sticks out", duringRun(RunPhase::Extraction, 137, 130, 260, 115, 70),
-         2 * (94 + 41), 4},
+        {"r = 70 sticks out", duringRun(RunPhase::Extraction, 0, 130, 260, 115, 70), 2 * (94 + 41),
+         4},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const SolidScene s = solidScene(c.model);
+        const SolidScene s = c.model.scene();
         const std::vector<Segment> segments = curveSegments(s.nearContacts);
         EXPECT_EQ(segments.size(), c.segments);
         // Ends are matched to a millionth: the face's highest point is swept a

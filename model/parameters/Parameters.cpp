@@ -1,5 +1,5 @@
 // The four parameters and their ranges reached by their panel index 0..3.
-#include "model/ModelState.h"
+#include "model/parameters/Parameters.h"
 
 #include <stdexcept>
 

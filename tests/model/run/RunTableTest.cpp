@@ -1,7 +1,6 @@
-// buildContactTable: the contacts in run order and the analysis rows.
-#include "model/geometry/Contact.h"
-#include "model/geometry/Judge.h"
-#include "tests/model/ModelTestSupport.h"
+// buildRunTable: the contacts in run order and the analysis rows.
+#include "model/run/RunTable.h"
+#include "model/geometry/Characteristics.h"
 
 #include <gtest/gtest.h>
 
@@ -10,36 +9,30 @@
 #include <numbers>
 #include <vector>
 
-using model_test::startupState;
-using model_test::stateWith;
-
 namespace {
 
 const double pi = std::numbers::pi;
 
 // Number of the contact (1 for the first of the run) whose point is at face
 // angle `deg` (by its x, y); 0 for none.
-int columnOfAngle(const ModelState &m, int deg) {
+int columnOfAngle(const RunTable &table, double cylRadius, int deg) {
     const double theta = deg * pi / 180;
-    const std::vector<Contact> &c = m.results.contacts;
+    const std::vector<Contact> &c = table.contacts;
     for (std::size_t i = 0; i < c.size(); ++i)
-        if (std::fabs(c[i].x - m.parameters.cylRadius * std::sin(theta)) < 1e-9 &&
-            std::fabs(c[i].y - m.parameters.cylRadius * std::cos(theta)) < 1e-9)
+        if (std::fabs(c[i].x - cylRadius * std::sin(theta)) < 1e-9 &&
+            std::fabs(c[i].y - cylRadius * std::cos(theta)) < 1e-9)
             return static_cast<int>(i) + 1;
     return 0;
 }
 
 } // namespace
 
-TEST(ContactTable, DefaultTable) {
-    ModelState m = startupState();
-    computeCharacteristics(m);
-    buildContactTable(m);
-    const std::vector<Contact> &c = m.results.contacts;
+TEST(RunTable, DefaultTable) {
+    const RunTable m = buildRunTable({130, 260, 115, 55});
+    const std::vector<Contact> &c = m.contacts;
     ASSERT_EQ(c.size(), 181u);
-    EXPECT_EQ(m.results.analysis.size(), 181u);
-    EXPECT_GT(m.results.scanAngle, pi);
-    EXPECT_LT(m.results.scanAngle, pi + m.constants.radPerDeg);
+    EXPECT_EQ(m.analysis.size(), 181u);
+    EXPECT_FALSE(m.q6AngleTo);
 
     // Contact 1: the lowest face point.
     EXPECT_EQ(c[0].x, 0);
@@ -47,13 +40,13 @@ TEST(ContactTable, DefaultTable) {
     EXPECT_EQ(c[0].z, 100);
     // Contacts 1 to 94: 0 to 93 degrees in order.
     for (int i = 1; i <= 94; ++i)
-        EXPECT_EQ(columnOfAngle(m, i - 1), i) << i;
+        EXPECT_EQ(columnOfAngle(m, 55, i - 1), i) << i;
     // Contact 95: the highest point.
-    EXPECT_EQ(columnOfAngle(m, 180), 95);
+    EXPECT_EQ(columnOfAngle(m, 55, 180), 95);
     EXPECT_NEAR(c[94].y, -55, 1e-12);
     EXPECT_NEAR(c[94].z, 45, 1e-12);
     // Contact 181: 122 degrees.
-    EXPECT_EQ(columnOfAngle(m, 122), 181);
+    EXPECT_EQ(columnOfAngle(m, 55, 122), 181);
     EXPECT_NEAR(c[180].x, 46.64, 0.005);
     EXPECT_NEAR(c[180].y, -29.15, 0.005);
     EXPECT_NEAR(c[180].z, 34.35, 0.005);
@@ -77,11 +70,9 @@ std::array<double, 7> values(const AnalysisRow &a) {
 
 } // namespace
 
-TEST(ContactTable, DefaultAnalysisColumns) {
-    ModelState m = startupState();
-    computeCharacteristics(m);
-    buildContactTable(m);
-    const std::vector<AnalysisRow> &a = m.results.analysis;
+TEST(RunTable, DefaultAnalysisColumns) {
+    const RunTable m = buildRunTable({130, 260, 115, 55});
+    const std::vector<AnalysisRow> &a = m.analysis;
     const double c1[7] = {0, 17.5, 0, 0, 0, 0, 0};
     for (int row = 0; row < 7; ++row)
         EXPECT_NEAR(values(a[0])[row], c1[row], 1e-12) << row;
@@ -96,15 +87,13 @@ TEST(ContactTable, DefaultAnalysisColumns) {
     for (int n = 1; n <= 181; ++n)
         ASSERT_NEAR(a[n - 1].angle, n - 1, 1e-9);
     // The gap at the half apex angle would be minGap; at 45 degrees it is larger.
-    EXPECT_GT(a[45].gap, m.results.minGap);
+    EXPECT_GT(a[45].gap, computeCharacteristics({130, 260, 115, 55}).minGap);
 }
 
-TEST(ContactTable, StickingOutSkipsTheAnglesOutsideTheCone) {
-    ModelState m = stateWith(130, 260, 115, 70);
-    computeCharacteristics(m);
-    buildContactTable(m);
-    ASSERT_EQ(m.results.contacts.size(), 137u);
-    const std::vector<AnalysisRow> &a = m.results.analysis;
+TEST(RunTable, StickingOutSkipsTheAnglesOutsideTheCone) {
+    const RunTable m = buildRunTable({130, 260, 115, 70});
+    ASSERT_EQ(m.contacts.size(), 137u);
+    const std::vector<AnalysisRow> &a = m.analysis;
     ASSERT_EQ(a.size(), 137u);
     for (int n = 1; n <= 95; ++n)
         EXPECT_NEAR(a[n - 1].angle, n - 1, 1e-9);
@@ -112,7 +101,7 @@ TEST(ContactTable, StickingOutSkipsTheAnglesOutsideTheCone) {
         EXPECT_NEAR(a[n - 1].angle, 139 + (n - 96), 1e-9);
 }
 
-TEST(ContactTable, EqualDepthsKeepIncreasingAngle) {
+TEST(RunTable, EqualDepthsKeepIncreasingAngle) {
     struct Case {
         double h, r;
         int first, second; // angles, in table order
@@ -127,15 +116,13 @@ TEST(ContactTable, EqualDepthsKeepIncreasingAngle) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "h " << c.h << " r " << c.r);
-        ModelState m = stateWith(130, 260, c.h, c.r);
-        computeCharacteristics(m);
-        buildContactTable(m);
-        const int i = columnOfAngle(m, c.first);
-        const int j = columnOfAngle(m, c.second);
+        const RunTable m = buildRunTable({130, 260, c.h, c.r});
+        const int i = columnOfAngle(m, c.r, c.first);
+        const int j = columnOfAngle(m, c.r, c.second);
         ASSERT_GT(i, 0);
         ASSERT_GT(j, 0);
         EXPECT_EQ(j, i + 1);
-        const std::vector<Contact> &contacts = m.results.contacts;
+        const std::vector<Contact> &contacts = m.contacts;
         if (c.exactTie)
             EXPECT_EQ(contacts[i - 1].z, contacts[j - 1].z);
         else
@@ -143,13 +130,11 @@ TEST(ContactTable, EqualDepthsKeepIncreasingAngle) {
     }
 }
 
-TEST(ContactTable, ThinCylinderIsInAngleOrder) {
+TEST(RunTable, ThinCylinderIsInAngleOrder) {
     // r = 20: fullContactAngle is 180 degrees, the depth falls all the way up.
-    ModelState m = stateWith(130, 260, 115, 20);
-    computeCharacteristics(m);
-    ASSERT_EQ(m.results.fullContactAngle, pi);
-    buildContactTable(m);
-    ASSERT_EQ(m.results.contacts.size(), 181u);
+    ASSERT_EQ(computeCharacteristics({130, 260, 115, 20}).fullContactAngle, pi);
+    const RunTable m = buildRunTable({130, 260, 115, 20});
+    ASSERT_EQ(m.contacts.size(), 181u);
     for (int i = 1; i <= 181; ++i)
-        EXPECT_EQ(columnOfAngle(m, i - 1), i) << i;
+        EXPECT_EQ(columnOfAngle(m, 20, i - 1), i) << i;
 }
