@@ -5,6 +5,7 @@
 #include "ui/Icon.h"
 #include "ui/Layout.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 #include <QtMath>
 #include <algorithm>
 
@@ -24,6 +26,28 @@ QPointer<QWidget> hostWindow;
 
 void Form::setHostWindow(QWidget *host) {
     hostWindow = host;
+    if (!host)
+        return;
+    // The window manager reads whom a window is transient for as it is
+    // mapped: a window open over the old host is shown again, over the new.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *form = qobject_cast<Form *>(window);
+        if (!form || !form->isVisible() || !form->m_opensOverHost || !form->windowHandle())
+            continue;
+        // The host's own window, made now where it is still to be shown.
+        host->window()->winId();
+        if (form->windowHandle()->transientParent() != form->transientHost()) {
+            form->hide();
+            form->show();
+        }
+    }
+}
+
+QWindow *Form::transientHost() const {
+    if (!m_opensOverHost || !isWindow() || !hostWindow)
+        return nullptr;
+    const QWidget *host = hostWindow->window();
+    return host != this ? host->windowHandle() : nullptr;
 }
 
 Form::Form(QWidget *parent) : QWidget(parent, Qt::Window), m_scale(displayScale()) {
@@ -57,6 +81,10 @@ void Form::place() {
 
 void Form::showEvent(QShowEvent *event) {
     if (!event->spontaneous() && isWindow()) {
+        // Before the window is mapped, so that the window manager stacks it
+        // above its host from the first.
+        if (m_opensOverHost)
+            windowHandle()->setTransientParent(transientHost());
         m_placedAt = placeOnScreen();
         move(m_placedAt);
     }

@@ -1,6 +1,7 @@
 #include "tests/app/StartedProgram.h"
 
 #include "construction/ConstructionWindow.h"
+#include "export/ExportWindow.h"
 #include "graph/GraphWindow.h"
 #include "net/NetWindow.h"
 #include "quiz/QuestionMenu.h"
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -240,6 +242,45 @@ TEST(Program, ConstructionWindowFollowsTheAcceptedParameters) {
     window->closeButton->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(program.construction.window(), nullptr);
+}
+
+QAction *layoutChoice(Program &program, const char *layout) {
+    for (QAction *choice : program.menus.layoutChoices->actions())
+        if (choice->data().toString() == QLatin1String(layout))
+            return choice;
+    return nullptr;
+}
+
+// The windows opened on demand are transient for the window they open over,
+// so that a window manager keeps them above it: the one window, or the plan
+// and side view while the windows stand apart; those open go over to the
+// new host when the layout changes.
+TEST(Program, WindowsOpenedOnDemandAreTransientForTheirHost) {
+    TestPlatform test;
+    Program program(test.platform);
+    program.start(WindowLayout::Single);
+    program.menus.netAction->trigger();
+    program.menus.constructionAction->trigger();
+    program.fileExport.open(SaveKind::ContactCoordinates);
+    const std::vector<std::pair<const char *, std::function<QWidget *()>>> opened = {
+        {"net", [&]() -> QWidget * { return program.net.window(); }},
+        {"construction", [&]() -> QWidget * { return program.construction.window(); }},
+        {"export", [&]() -> QWidget * { return program.fileExport.window(); }},
+    };
+    const auto expectTransientFor = [&](QWidget &host) {
+        for (const auto &[name, window] : opened) {
+            SCOPED_TRACE(name);
+            QWidget *w = window();
+            ASSERT_TRUE(w && w->isVisible());
+            ASSERT_TRUE(w->windowHandle() && host.windowHandle());
+            EXPECT_EQ(w->windowHandle()->transientParent(), host.windowHandle());
+        }
+    };
+    expectTransientFor(program.lesson);
+    layoutChoice(program, "windows")->trigger();
+    expectTransientFor(program.draw);
+    layoutChoice(program, "single")->trigger();
+    expectTransientFor(program.lesson);
 }
 
 } // namespace
