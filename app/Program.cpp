@@ -75,6 +75,7 @@ void Program::wire() {
     // new language.
     QObject::connect(&draw2, &Form::retranslated, [this] { scene.rewriteVolumeAndArea(); });
     attachPictures();
+    showRunState();
 }
 
 void Program::attachPictures() {
@@ -236,6 +237,8 @@ void Program::showRunState() {
     menus.examplesMenu->menuAction()->setEnabled(opens);
     menus.defaultsAction->setEnabled(opens);
     lessonFiles.setOpeningEnabled(opens);
+    // "stop" pauses a run, "resume" goes on: nothing to do outside a run.
+    draw.stopButton()->setEnabled(scene.runInProgress());
 }
 
 void Program::openStartSet(const CommandLine &command) {

@@ -87,11 +87,19 @@ TEST(Program, RefusedClickShowsTheMessageAndPutsEverythingBack) {
 TEST(Program, RunEndsWithTheButtonsGivenBack) {
     StartedProgram p;
     Program &program = p.program;
+    // "stop" has nothing to pause before a run.
+    QPushButton *stop = program.draw.stopButton();
+    EXPECT_FALSE(stop->isEnabled());
     program.config.drawButton->click();
     EXPECT_TRUE(p.runTimer().isEnabled());
     EXPECT_FALSE(program.config.drawButton->isEnabled());
+    EXPECT_TRUE(stop->isEnabled());
+    stop->click();
+    EXPECT_TRUE(stop->isEnabled()) << "\"resume\" goes on";
+    stop->click();
 
     EXPECT_EQ(p.runToEnd(), 362);
+    EXPECT_FALSE(stop->isEnabled());
 
     ASSERT_EQ(p.test.boxes.shown.size(), 2u);
     EXPECT_EQ(p.test.boxes.shown[0].text, QStringLiteral("挿入終了！"));
@@ -249,6 +257,38 @@ QAction *layoutChoice(Program &program, const char *layout) {
         if (choice->data().toString() == QLatin1String(layout))
             return choice;
     return nullptr;
+}
+
+// 表示 → レイアウト during a run, ticking and paused: the run goes on in the
+// other layout to its end and leaves the views as a run without a change.
+TEST(Program, TheLayoutChangesDuringARun) {
+    StartedProgram p;
+    Program &program = p.program;
+    program.config.drawButton->click();
+    for (int i = 0; i < 40; ++i)
+        ASSERT_TRUE(p.test.timers.created.at(0)->tick());
+    QAction *single = layoutChoice(program, "single");
+    ASSERT_TRUE(single->isEnabled());
+    single->trigger();
+    EXPECT_TRUE(program.lesson.holdsWindows());
+    EXPECT_TRUE(p.runTimer().isEnabled());
+    for (int i = 0; i < 40; ++i)
+        ASSERT_TRUE(p.test.timers.created.at(0)->tick());
+    program.draw.stopButton()->click();
+    layoutChoice(program, "windows")->trigger();
+    EXPECT_FALSE(program.lesson.holdsWindows());
+    program.draw.stopButton()->click();
+    EXPECT_EQ(80 + p.runToEnd(), 362);
+    EXPECT_EQ(p.test.boxes.shown.size(), 2u);
+    EXPECT_TRUE(program.config.drawButton->isEnabled());
+
+    StartedProgram unchanged;
+    unchanged.program.config.drawButton->click();
+    unchanged.runToEnd();
+    EXPECT_TRUE(program.draw.planSideDrawing()->grab().toImage() ==
+                unchanged.program.draw.planSideDrawing()->grab().toImage());
+    EXPECT_TRUE(program.draw2.frontDrawing()->grab().toImage() ==
+                unchanged.program.draw2.frontDrawing()->grab().toImage());
 }
 
 // The windows opened on demand are transient for the window they open over,
