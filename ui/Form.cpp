@@ -26,17 +26,19 @@ QPointer<QWidget> hostWindow;
 
 void Form::setHostWindow(QWidget *host) {
     hostWindow = host;
-    if (!host)
-        return;
+    // A host still to be shown takes them over once it is (showEvent).
+    if (host && host->isVisible())
+        showOverHost();
+}
+
+void Form::showOverHost() {
     // The window manager reads whom a window is transient for as it is
-    // mapped: a window open over the old host is shown again, over the new.
+    // mapped, and stacks it above that window only when that one is mapped
+    // first: a window open over the old host is shown again, over the new.
     for (QWidget *window : QApplication::topLevelWidgets()) {
         auto *form = qobject_cast<Form *>(window);
-        if (!form || !form->isVisible() || !form->m_opensOverHost || !form->windowHandle())
-            continue;
-        // The host's own window, made now where it is still to be shown.
-        host->window()->winId();
-        if (form->windowHandle()->transientParent() != form->transientHost()) {
+        if (form && form->isVisible() && form->windowHandle() &&
+            form->windowHandle()->transientParent() != form->transientHost()) {
             form->hide();
             form->show();
         }
@@ -85,6 +87,10 @@ void Form::showEvent(QShowEvent *event) {
         // above its host from the first.
         if (m_opensOverHost)
             windowHandle()->setTransientParent(transientHost());
+        // The host being shown: the windows open over another take it over
+        // once it is mapped, at the next turn of the event loop.
+        if (hostWindow == this)
+            QMetaObject::invokeMethod(this, &Form::showOverHost, Qt::QueuedConnection);
         m_placedAt = placeOnScreen();
         move(m_placedAt);
     }

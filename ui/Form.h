@@ -96,6 +96,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The windows open over the host whose transient parent is another
+    // window shown again, transient for the host.
+    static void showOverHost();
     // The host window's own window, whose transient this window is while it
     // opens over the host; null for a window that does not, or while there
     // is no host.

@@ -317,7 +317,9 @@ TEST(Program, WindowsOpenedOnDemandAreTransientForTheirHost) {
         }
     };
     expectTransientFor(program.lesson);
+    // The plan and side view takes them over once it is shown.
     layoutChoice(program, "windows")->trigger();
+    QCoreApplication::processEvents();
     expectTransientFor(program.draw);
     layoutChoice(program, "single")->trigger();
     expectTransientFor(program.lesson);

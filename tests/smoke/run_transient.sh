@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Under a window manager the windows opened on demand stay above the window
 # they were opened over: the net, the construction and the help (F1) opened
-# over the one window in full screen are still on top after a click on it;
-# in separate windows the net stays above the plan and side view when that
-# is clicked.
+# over the one window in full screen are still on top after a click on it,
+# and above the plan and side view once the layout has changed to separate
+# windows; started in separate windows, the net stays above the plan and
+# side view when that is activated.
 . "$(dirname "$0")/smoke_lib.sh"
 
 # The window ids from the bottom of the window manager's stacking to its top.
@@ -30,6 +31,19 @@ open_from_file_menu() {
   wait_windows "$3" 20 | head -n 1
 }
 
+# The plan and side view: the window about the middle of its drawing.
+plan_and_side_view() {
+  local id found=""
+  for id in $(windows_named '^Tobrane$'); do
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    if [ "$X" -le 633 ] && [ $((X + WIDTH)) -gt 633 ] && [ "$Y" -le 308 ] &&
+      [ $((Y + HEIGHT)) -gt 308 ]; then
+      found=$id
+    fi
+  done
+  echo "$found"
+}
+
 start_program --layout single
 wait_windows '^Tobrane$' 20 >/dev/null
 # Only the one window stays once the views are laid into it.
@@ -54,6 +68,24 @@ shot full_screen_clicked
 for window in net construction help; do
   above "${!window}" "$lesson" || fail "the $window window went behind the one window: $(stacking)"
 done
+
+# 表示 → レイアウト → 別々のウィンドウ (the menu's last entry, its second
+# choice): the open windows go over to the plan and side view.
+key_in "$lesson" alt+v
+for key in Up Right Down Return; do
+  xdotool key "$key"
+  sleep 0.3
+done
+wait_windows '^Tobrane$' 20 4 >/dev/null
+sleep 1
+plan=$(plan_and_side_view)
+[ -n "$plan" ] || fail "no plan and side view about its drawing"
+xdotool windowactivate --sync "$plan"
+sleep 1
+shot separate_after_one_window
+for window in net construction help; do
+  above "${!window}" "$plan" || fail "the $window window went behind the plan and side view: $(stacking)"
+done
 kill "$program_pid"
 wait "$program_pid" 2>/dev/null || true
 
@@ -61,17 +93,8 @@ start_program --layout windows
 wait_windows '^Tobrane$' 20 4 >/dev/null
 sleep 1
 panel=$(xdotool getactivewindow)
-# The plan and side view: the window about the middle of its drawing.
-plan=""
-for id in $(windows_named '^Tobrane$'); do
-  eval "$(xdotool getwindowgeometry --shell "$id")"
-  if [ "$X" -le 633 ] && [ $((X + WIDTH)) -gt 633 ] && [ "$Y" -le 308 ] &&
-    [ $((Y + HEIGHT)) -gt 308 ]; then
-    plan=$id
-  fi
-done
-[ -n "$plan" ] || fail "no plan and side view about its drawing"
-[ "$panel" != "$plan" ] || fail "the panel and the plan and side view are one window"
+plan=$(plan_and_side_view)
+[ -n "$plan" ] && [ "$panel" != "$plan" ] || fail "no plan and side view apart from the panel"
 net=$(open_from_file_menu n "$panel" '^展開図$')
 # The net stands over the plan and side view: it is activated as a click on
 # a part the net leaves free would.
