@@ -79,6 +79,8 @@ ProgramMenus::ProgramMenus(QWidget *window) {
 
     m_helpMenu = bar->addMenu(QString());
     helpAction = m_helpMenu->addAction(QString());
+    helpAction->setShortcut(QKeySequence(Qt::Key_F1));
+    helpAction->setShortcutContext(Qt::ApplicationShortcut);
     versionAction = m_helpMenu->addAction(QString());
 
     retranslate();

@@ -51,6 +51,7 @@ public:
     // 表示 → レイアウト: "single" or "windows" as each choice's data.
     QMenu *layoutMenu;
     QActionGroup *layoutChoices;
+    // ヘルプ → ヘルプ, F1 in every window of the program.
     QAction *helpAction;
     QAction *versionAction;
 
