@@ -107,6 +107,8 @@ void Program::wire() {
             if (allFramed && !lesson.holdsWindows())
                 keepWindowsApart();
         });
+    showRunState();
+    showLessonState();
 }
 
 void Program::attachPictures() {
@@ -251,14 +253,18 @@ Refusal Program::resetAndDraw() {
         net.setDimensions(model.parameters.dimensions());
         construction.setDimensions(model.parameters.dimensions());
         keepLastSet();
+        showLessonState();
     }
     return refusal;
 }
 
 void Program::wireLessonFiles() {
     QObject::connect(menus.openAction, &QAction::triggered, [this] { lessonFiles.openAsked(); });
+    QObject::connect(menus.saveAction, &QAction::triggered, [this] { lessonFiles.saveAsked(); });
     QObject::connect(menus.saveAsAction, &QAction::triggered,
                      [this] { lessonFiles.saveAsAsked(); });
+    QObject::connect(menus.notesAction, &QAction::triggered, [this] { lessonFiles.notesAsked(); });
+    QObject::connect(&lessonFiles, &LessonFiles::lessonChanged, [this] { showLessonState(); });
     QObject::connect(menus.examplesMenu, &QMenu::triggered, [this](QAction *entry) {
         openSet(presets()[static_cast<std::size_t>(entry->data().toInt())].params);
     });
@@ -292,6 +298,15 @@ void Program::showRunState() {
     menus.examplesMenu->menuAction()->setEnabled(opens);
     menus.defaultsAction->setEnabled(opens);
     lessonFiles.setOpeningEnabled(opens);
+    // "stop" pauses a run, "resume" goes on: nothing to do outside a run.
+    draw.stopButton()->setEnabled(scene.runInProgress());
+}
+
+void Program::showLessonState() {
+    // The one window shows the file's name; so does the panel while the
+    // windows stand apart.
+    lessonFiles.showInTitle(&lesson);
+    lessonFiles.showInTitle(&config);
 }
 
 void Program::openStartSet(const CommandLine &command) {

@@ -111,8 +111,12 @@ private:
     void wireLessonFiles();
     // The menu's checks on the display scale and the language in force.
     void showChoices();
-    // The entries that open a set disabled while a run is ticking.
+    // The entries that open a set disabled while a run is ticking, "stop"
+    // enabled only during a run.
     void showRunState();
+    // The open lesson file's name, and whether the set differs from it, in
+    // the titles of the one window and the panel.
+    void showLessonState();
     // The four windows laid into the one window, which comes to the front
     // with the focus on "draw".
     void takeWindowsIntoOne();

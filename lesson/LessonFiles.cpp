@@ -1,5 +1,6 @@
 #include "lesson/LessonFiles.h"
 
+#include "lesson/LessonNotesDialog.h"
 #include "ui/FileErrorBox.h"
 #include "ui/KeptChoices.h"
 #include "ui/LessonFileRead.h"
@@ -18,6 +19,11 @@ namespace {
 
 QString lessonFilter() {
     return QCoreApplication::translate("LessonFiles", "Tobrane のパラメーター (*.tobrane)");
+}
+
+bool sameValues(const Dimensions &a, const Dimensions &b) {
+    return a.coneRadius == b.coneRadius && a.coneHeight == b.coneHeight &&
+           a.cylHeight == b.cylHeight && a.cylRadius == b.cylRadius;
 }
 
 } // namespace
@@ -48,20 +54,64 @@ void LessonFiles::openAsked() {
         open(path);
 }
 
+void LessonFiles::saveAsked() {
+    if (m_path.isEmpty())
+        saveAsAsked();
+    else
+        saveTo(m_path);
+}
+
 void LessonFiles::saveAsAsked() {
-    const QString path = m_platform.dialogs.saveFileName(m_dialogParent, tr("パラメーターを保存"),
-                                                         tr("parameters.tobrane"), lessonFilter(),
-                                                         QStringLiteral("tobrane"));
-    if (path.isEmpty())
-        return;
-    LessonSet set = m_lastSet;
+    const QString suggested = m_path.isEmpty() ? tr("parameters.tobrane") : m_path;
+    const QString path =
+        m_platform.dialogs.saveFileName(m_dialogParent, tr("パラメーターを保存"), suggested,
+                                        lessonFilter(), QStringLiteral("tobrane"));
+    if (!path.isEmpty())
+        saveTo(path);
+}
+
+bool LessonFiles::saveTo(const QString &path) {
+    LessonSet set = m_lesson;
     set.params = m_current();
     if (const std::optional<FileError> failure = saveLessonFile(path, set)) {
         showSaveError(m_platform, path, *failure);
-        return;
+        return false;
     }
-    m_lastSet = set;
+    m_path = QFileInfo(path).absoluteFilePath();
+    m_saved = set;
     remember(path);
+    emit lessonChanged();
+    return true;
+}
+
+LessonNotesDialog *LessonFiles::notesAsked() {
+    auto *dialog = new LessonNotesDialog(QString::fromStdString(m_lesson.title),
+                                         QString::fromStdString(m_lesson.notes), m_dialogParent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this,
+            [this, dialog] { setNotes(dialog->title(), dialog->notes()); });
+    dialog->open();
+    return dialog;
+}
+
+void LessonFiles::setNotes(const QString &title, const QString &notes) {
+    m_lesson.title = title.toStdString();
+    m_lesson.notes = notes.toStdString();
+    emit lessonChanged();
+}
+
+bool LessonFiles::isModified() const {
+    return !m_path.isEmpty() &&
+           (!sameValues(m_current(), m_saved.params) || m_lesson.title != m_saved.title ||
+            m_lesson.notes != m_saved.notes);
+}
+
+void LessonFiles::showInTitle(QWidget *window) const {
+    // Qt shows the mark in place of [*] while the window is modified.
+    window->setWindowTitle(
+        m_path.isEmpty() ? QStringLiteral("Tobrane")
+                         : QStringLiteral("%1[*] — Tobrane").arg(QFileInfo(m_path).fileName()));
+    window->setWindowModified(isModified());
 }
 
 bool LessonFiles::open(const QString &path) {
@@ -76,8 +126,11 @@ bool LessonFiles::open(const QString &path) {
 bool LessonFiles::take(const QString &path, const LessonSet &set) {
     if (!m_apply(set.params))
         return false;
-    m_lastSet = set;
+    m_lesson = set;
+    m_saved = set;
+    m_path = QFileInfo(path).absoluteFilePath();
     remember(path);
+    emit lessonChanged();
     return true;
 }
 

@@ -8,14 +8,16 @@
 #include <QString>
 #include <functional>
 
+class LessonNotesDialog;
 class QMenu;
 class QWidget;
 
 // The parameter sets kept in .tobrane files: opening one (from the menu, the
 // list of recent files, the command line or a file dropped on a window),
-// saving the set in force, and the list of the last files in the settings.
-// Opening hands the four values to `apply`, which takes them as one change on
-// the panel and says whether they were taken.
+// saving the set in force with the lesson's title and notes, the file open
+// and whether the set differs from it, and the list of the last files in the
+// settings. Opening hands the four values to `apply`, which takes them as one
+// change on the panel and says whether they were taken.
 class LessonFiles : public QObject {
     Q_OBJECT
 public:
@@ -24,9 +26,16 @@ public:
 
     // ファイル → 開く…: the file dialog, then open.
     void openAsked();
+    // ファイル → 上書き保存: the set in force written to the open file
+    // without asking; with no file open, as 名前を付けて保存….
+    void saveAsked();
     // ファイル → 名前を付けて保存…: the file dialog, then the set in force
-    // written with the title and notes of the file it came from.
+    // written with the lesson's title and notes; that file is open from then.
     void saveAsAsked();
+    // ファイル → 授業メモ…: the dialog of the lesson's title and notes, open
+    // over the dialogs' parent; its "OK" takes them. The dialog, which goes
+    // when it closes.
+    LessonNotesDialog *notesAsked();
     // The set in the file at `path` applied; a refused file shows its message
     // and changes nothing. True when applied.
     bool open(const QString &path);
@@ -34,6 +43,21 @@ public:
     void acceptDrops(QWidget *window);
     // The list of recent files disabled while no set can be opened.
     void setOpeningEnabled(bool enabled);
+
+    // The title and notes that are saved with the set.
+    const LessonSet &lesson() const { return m_lesson; }
+    void setNotes(const QString &title, const QString &notes);
+    // Whether the set in force, or the title or notes, differ from what the
+    // open file holds; false while no file is open.
+    bool isModified() const;
+    // `window`'s title: the open file's name, marked while it is modified,
+    // before the program's name ("set.tobrane* — Tobrane"), or the program's
+    // name alone.
+    void showInTitle(QWidget *window) const;
+
+signals:
+    // A file was opened or saved, or the title or notes changed.
+    void lessonChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -48,12 +72,18 @@ private:
     // reported with the reason and leaves the list.
     void openRecent(const QString &path);
 
+    // The set in force written to `path`, which is open from then; false,
+    // with the failure shown, when it could not be.
+    bool saveTo(const QString &path);
+
     Platform &m_platform;
     QWidget *m_dialogParent;
     QMenu *m_recentMenu;
     std::function<Dimensions()> m_current;
     std::function<bool(const Dimensions &)> m_apply;
-    LessonSet m_lastSet; // the title and notes of the file last opened
+    LessonSet m_lesson; // the title and notes in force; its set unused
+    QString m_path;     // the open file
+    LessonSet m_saved;  // what the open file holds
     bool m_openingEnabled = true;
 };
 

@@ -155,8 +155,6 @@ void LessonWindow::giveWindowsBack() {
     if (!m_holding)
         return;
     m_holding = false;
-    // The other windows open over the plan and side view again.
-    Form::setHostWindow(m_parts[planPart].form);
     hide();
     for (Part &part : m_parts) {
         part.scroll->takeWidget();
@@ -164,6 +162,9 @@ void LessonWindow::giveWindowsBack() {
         part.form->resize(part.windowSize);
         part.form->moveTo(part.form->layoutLeft(), part.form->layoutTop());
     }
+    // The other windows open over the plan and side view again, once it is a
+    // window of its own.
+    Form::setHostWindow(m_parts[planPart].form);
 }
 
 QString LessonWindow::arrangementName(const char *splitter) const {

@@ -19,8 +19,12 @@ ProgramMenus::ProgramMenus(QWidget *window) {
     m_fileMenu = bar->addMenu(QString());
     openAction = m_fileMenu->addAction(QString());
     openAction->setShortcut(QKeySequence::Open);
+    saveAction = m_fileMenu->addAction(QString());
+    saveAction->setShortcut(QKeySequence::Save);
     saveAsAction = m_fileMenu->addAction(QString());
-    saveAsAction->setShortcut(QKeySequence::SaveAs);
+    // Ctrl+Shift+S on every desktop, not only where the platform binds it.
+    saveAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    notesAction = m_fileMenu->addAction(QString());
     recentMenu = m_fileMenu->addMenu(QString());
     examplesMenu = m_fileMenu->addMenu(QString());
     examplesMenu->setToolTipsVisible(true);
@@ -75,6 +79,8 @@ ProgramMenus::ProgramMenus(QWidget *window) {
 
     m_helpMenu = bar->addMenu(QString());
     helpAction = m_helpMenu->addAction(QString());
+    helpAction->setShortcut(QKeySequence(Qt::Key_F1));
+    helpAction->setShortcutContext(Qt::ApplicationShortcut);
     versionAction = m_helpMenu->addAction(QString());
 
     retranslate();
@@ -93,7 +99,9 @@ void ProgramMenus::retranslate() {
     bar->setAccessibleName(tr("メニュー"));
     m_fileMenu->setTitle(tr("ファイル(&F)"));
     openAction->setText(tr("開く(&O)…"));
+    saveAction->setText(tr("上書き保存(&S)"));
     saveAsAction->setText(tr("名前を付けて保存(&A)…"));
+    notesAction->setText(tr("授業メモ(&M)…"));
     recentMenu->setTitle(tr("最近使ったファイル(&R)"));
     examplesMenu->setTitle(tr("例題(&E)"));
     for (QAction *entry : examplesMenu->actions()) {
@@ -106,7 +114,7 @@ void ProgramMenus::retranslate() {
     netAction->setText(tr("展開図(&N)…"));
     constructionAction->setText(tr("作図(&C)…"));
     pictureAction->setText(tr("図を画像で保存(&P)…"));
-    solidAction->setText(tr("立体を書き出す(&S)…"));
+    solidAction->setText(tr("立体を書き出す(&I)…"));
     worksheetAction->setText(tr("問題用紙(&W)…"));
     quitAction->setText(tr("終了(&X)"));
     m_viewMenu->setTitle(tr("表示(&V)"));

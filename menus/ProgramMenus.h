@@ -9,12 +9,13 @@ class QMenu;
 class QMenuBar;
 class QWidget;
 
-// The program's menu bar: ファイル (開く…, 名前を付けて保存…, 最近使ったファイル,
-// 例題, 初期値に戻す, 展開図…, 作図…, 図を画像で保存…, 立体を書き出す…,
-// 問題用紙…, 終了), 表示 (表示倍率, 言語, 再生速度, レイアウト) and ヘルプ
-// (ヘルプ, バージョン情報). The choices of scale carry the factor, those of
-// language its code ("ja", "en"). The bar writes its texts again whenever the
-// interface's language changes; what an entry does, the program decides.
+// The program's menu bar: ファイル (開く…, 上書き保存, 名前を付けて保存…,
+// 授業メモ…, 最近使ったファイル, 例題, 初期値に戻す, 展開図…, 作図…,
+// 図を画像で保存…, 立体を書き出す…, 問題用紙…, 終了), 表示 (表示倍率,
+// 言語, 再生速度, レイアウト) and ヘルプ (ヘルプ, バージョン情報). The
+// choices of scale carry the factor, those of language its code ("ja",
+// "en"). The bar writes its texts again whenever the interface's language
+// changes; what an entry does, the program decides.
 class ProgramMenus : public QObject {
     Q_OBJECT
 public:
@@ -23,10 +24,13 @@ public:
     ~ProgramMenus() override;
 
     QMenuBar *bar;
-    // ファイル's parameter files: 開く…, 名前を付けて保存…, 最近使ったファイル
-    // (filled by whoever keeps the list), 初期値に戻す.
+    // ファイル's parameter files: 開く…, 上書き保存, 名前を付けて保存…,
+    // 授業メモ… (the file's title and notes), 最近使ったファイル (filled by
+    // whoever keeps the list), 初期値に戻す.
     QAction *openAction;
+    QAction *saveAction;
     QAction *saveAsAction;
+    QAction *notesAction;
     QMenu *recentMenu;
     // 例題: one entry per preset, carrying its index, its note as tool tip.
     QMenu *examplesMenu;
@@ -47,6 +51,7 @@ public:
     // 表示 → レイアウト: "single" or "windows" as each choice's data.
     QMenu *layoutMenu;
     QActionGroup *layoutChoices;
+    // ヘルプ → ヘルプ, F1 in every window of the program.
     QAction *helpAction;
     QAction *versionAction;
 

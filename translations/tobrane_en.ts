@@ -811,6 +811,29 @@ Put it in the same folder as the program.</translation>
     </message>
 </context>
 <context>
+    <name>LessonNotesDialog</name>
+    <message>
+        <source>授業メモ</source>
+        <translation>Lesson Notes</translation>
+    </message>
+    <message>
+        <source>題名(&amp;T):</source>
+        <translation>&amp;Title:</translation>
+    </message>
+    <message>
+        <source>メモ(&amp;N):</source>
+        <translation>&amp;Notes:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>LessonWindow</name>
     <message>
         <source>平面図・側面図</source>
@@ -1535,10 +1558,6 @@ Press &quot;Stop&quot;, then open them.</translation>
         <translation>Save Views as &amp;Picture…</translation>
     </message>
     <message>
-        <source>立体を書き出す(&amp;S)…</source>
-        <translation>Export the &amp;Solid…</translation>
-    </message>
-    <message>
         <source>問題用紙(&amp;W)…</source>
         <translation>&amp;Worksheets…</translation>
     </message>
@@ -1581,6 +1600,18 @@ Press &quot;Stop&quot;, then open them.</translation>
     <message>
         <source>バージョン情報(&amp;A)</source>
         <translation>&amp;About Tobrane</translation>
+    </message>
+    <message>
+        <source>上書き保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>授業メモ(&amp;M)…</source>
+        <translation>Lesson No&amp;tes…</translation>
+    </message>
+    <message>
+        <source>立体を書き出す(&amp;I)…</source>
+        <translation>Export the Sol&amp;id…</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "ui/Icon.h"
 #include "ui/Layout.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 #include <QtMath>
 #include <algorithm>
 
@@ -24,6 +26,30 @@ QPointer<QWidget> hostWindow;
 
 void Form::setHostWindow(QWidget *host) {
     hostWindow = host;
+    // A host still to be shown takes them over once it is (showEvent).
+    if (host && host->isVisible())
+        showOverHost();
+}
+
+void Form::showOverHost() {
+    // The window manager reads whom a window is transient for as it is
+    // mapped, and stacks it above that window only when that one is mapped
+    // first: a window open over the old host is shown again, over the new.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *form = qobject_cast<Form *>(window);
+        if (form && form->isVisible() && form->windowHandle() &&
+            form->windowHandle()->transientParent() != form->transientHost()) {
+            form->hide();
+            form->show();
+        }
+    }
+}
+
+QWindow *Form::transientHost() const {
+    if (!m_opensOverHost || !isWindow() || !hostWindow)
+        return nullptr;
+    const QWidget *host = hostWindow->window();
+    return host != this ? host->windowHandle() : nullptr;
 }
 
 Form::Form(QWidget *parent) : QWidget(parent, Qt::Window), m_scale(displayScale()) {
@@ -111,6 +137,14 @@ void Form::place() {
 
 void Form::showEvent(QShowEvent *event) {
     if (!event->spontaneous() && isWindow()) {
+        // Before the window is mapped, so that the window manager stacks it
+        // above its host from the first.
+        if (m_opensOverHost)
+            windowHandle()->setTransientParent(transientHost());
+        // The host being shown: the windows open over another take it over
+        // once it is mapped, at the next turn of the event loop.
+        if (hostWindow == this)
+            QMetaObject::invokeMethod(this, &Form::showOverHost, Qt::QueuedConnection);
         m_placedAt = placeOnScreen();
         move(m_placedAt);
     }

@@ -6,6 +6,7 @@
 
 class DrawingSurface;
 class QPushButton;
+class QWindow;
 
 // A top-level window of the program: fixed client size, frame position and
 // size kept in layout units as doubles, the program's caption, icon and font,
@@ -46,7 +47,10 @@ public:
 
     // The window the program's secondary windows open centred over, kept on
     // the screen: the one window while the views are laid into it, else the
-    // view they belong to. Null: every window at its laid-out place.
+    // view they belong to. Null: every window at its laid-out place. They
+    // are transient for it, so that the window manager keeps them above it,
+    // also while it is full screen; those open go over to a new host and
+    // are centred over it.
     static void setHostWindow(QWidget *host);
     // Whether this window opens over the host window (the default) rather
     // than at its laid-out place: false for the windows that live from
@@ -120,6 +124,13 @@ private:
     // Tells `framed` when the window manager has put its frame round the
     // window.
     void noticeFrame();
+    // The windows open over the host whose transient parent is another
+    // window shown again, transient for the host.
+    static void showOverHost();
+    // The host window's own window, whose transient this window is while it
+    // opens over the host; null for a window that does not, or while there
+    // is no host.
+    QWindow *transientHost() const;
     // The frame's place in pixels for (m_left, m_top), kept on the screen.
     QPoint placeOnScreen() const;
     void place();

@@ -10,7 +10,7 @@
 // opening, brought forward while it is open, destroyed when it closes (by its
 // own button, its title bar or close()), and built afresh at the next
 // opening. It opens over the host window (Form::setHostWindow) as every
-// secondary window does.
+// secondary window does, and stays above it.
 template <class Window> class OnDemandWindow {
 public:
     OnDemandWindow() = default;
@@ -36,6 +36,10 @@ public:
         if (!built)
             return nullptr;
         built->setAttribute(Qt::WA_DeleteOnClose);
+        // A dialog's kind of window, which the window manager keeps above
+        // the host it is transient for (Form::setHostWindow), with the
+        // buttons the window has.
+        built->setWindowFlags((built->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
         m_window = built;
         built->showInFront();
         return built;

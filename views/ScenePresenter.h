@@ -62,6 +62,8 @@ public:
     // A run started and not paused (its timer may stand still while a box
     // of the run is open).
     bool runTicking() const;
+    // From "draw" to the run's end, paused or not.
+    bool runInProgress() const { return m_running; }
     // A paused run ended without its boxes, as after its end: the panel given
     // back with "save" disabled, the run forgotten, "stop" and the stepping
     // strip as outside a run. The views keep the run's drawing until the

@@ -162,9 +162,10 @@ TEST_P(OpenDuringRun, PausedEndsTheRunAndOpensTickingRefuses) {
     EXPECT_TRUE(program.config.parameterDiagram->isVisibleTo(&program.config));
     EXPECT_FALSE(program.config.saveButton->isEnabled());
     EXPECT_FALSE(program.draw.saveButton()->isEnabled());
-    // No run stands paused: "stop" reads as outside a run, nothing steps,
-    // and pressing it neither ends a phase nor starts the timer.
+    // No run stands paused: "stop" reads as outside a run and is disabled,
+    // nothing steps, and pressing it neither ends a phase nor starts the timer.
     EXPECT_EQ(program.draw.stopButton()->text(), stopText);
+    EXPECT_FALSE(program.draw.stopButton()->isEnabled());
     EXPECT_FALSE(program.draw.entrySlider()->isEnabled());
     EXPECT_FALSE(program.draw.stepForwardButton()->isEnabled());
     EXPECT_FALSE(p.runTimer().isEnabled());

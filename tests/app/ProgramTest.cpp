@@ -1,6 +1,7 @@
 #include "tests/app/StartedProgram.h"
 
 #include "construction/ConstructionWindow.h"
+#include "export/ExportWindow.h"
 #include "graph/GraphWindow.h"
 #include "net/NetWindow.h"
 #include "quiz/QuestionMenu.h"
@@ -18,6 +19,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -88,11 +90,19 @@ TEST(Program, RefusedClickShowsTheMessageAndPutsEverythingBack) {
 TEST(Program, RunEndsWithTheButtonsGivenBack) {
     StartedProgram p;
     Program &program = p.program;
+    // "stop" has nothing to pause before a run.
+    QPushButton *stop = program.draw.stopButton();
+    EXPECT_FALSE(stop->isEnabled());
     program.config.drawButton->click();
     EXPECT_TRUE(p.runTimer().isEnabled());
     EXPECT_FALSE(program.config.drawButton->isEnabled());
+    EXPECT_TRUE(stop->isEnabled());
+    stop->click();
+    EXPECT_TRUE(stop->isEnabled()) << "\"resume\" goes on";
+    stop->click();
 
     EXPECT_EQ(p.runToEnd(), 362);
+    EXPECT_FALSE(stop->isEnabled());
 
     ASSERT_EQ(p.test.boxes.shown.size(), 2u);
     EXPECT_EQ(p.test.boxes.shown[0].text, QStringLiteral("挿入終了！"));
@@ -243,6 +253,79 @@ TEST(Program, ConstructionWindowFollowsTheAcceptedParameters) {
     window->closeButton->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(program.construction.window(), nullptr);
+}
+
+QAction *layoutChoice(Program &program, const char *layout) {
+    for (QAction *choice : program.menus.layoutChoices->actions())
+        if (choice->data().toString() == QLatin1String(layout))
+            return choice;
+    return nullptr;
+}
+
+// 表示 → レイアウト during a run, ticking and paused: the run goes on in the
+// other layout to its end and leaves the views as a run without a change.
+TEST(Program, TheLayoutChangesDuringARun) {
+    StartedProgram p;
+    Program &program = p.program;
+    program.config.drawButton->click();
+    for (int i = 0; i < 40; ++i)
+        ASSERT_TRUE(p.test.timers.created.at(0)->tick());
+    QAction *single = layoutChoice(program, "single");
+    ASSERT_TRUE(single->isEnabled());
+    single->trigger();
+    EXPECT_TRUE(program.lesson.holdsWindows());
+    EXPECT_TRUE(p.runTimer().isEnabled());
+    for (int i = 0; i < 40; ++i)
+        ASSERT_TRUE(p.test.timers.created.at(0)->tick());
+    program.draw.stopButton()->click();
+    layoutChoice(program, "windows")->trigger();
+    EXPECT_FALSE(program.lesson.holdsWindows());
+    program.draw.stopButton()->click();
+    EXPECT_EQ(80 + p.runToEnd(), 362);
+    EXPECT_EQ(p.test.boxes.shown.size(), 2u);
+    EXPECT_TRUE(program.config.drawButton->isEnabled());
+
+    StartedProgram unchanged;
+    unchanged.program.config.drawButton->click();
+    unchanged.runToEnd();
+    EXPECT_TRUE(program.draw.planSideDrawing()->grab().toImage() ==
+                unchanged.program.draw.planSideDrawing()->grab().toImage());
+    EXPECT_TRUE(program.draw2.frontDrawing()->grab().toImage() ==
+                unchanged.program.draw2.frontDrawing()->grab().toImage());
+}
+
+// The windows opened on demand are transient for the window they open over,
+// so that a window manager keeps them above it: the one window, or the plan
+// and side view while the windows stand apart; those open go over to the
+// new host when the layout changes.
+TEST(Program, WindowsOpenedOnDemandAreTransientForTheirHost) {
+    TestPlatform test;
+    Program program(test.platform);
+    program.start(WindowLayout::Single);
+    program.menus.netAction->trigger();
+    program.menus.constructionAction->trigger();
+    program.fileExport.open(SaveKind::ContactCoordinates);
+    const std::vector<std::pair<const char *, std::function<QWidget *()>>> opened = {
+        {"net", [&]() -> QWidget * { return program.net.window(); }},
+        {"construction", [&]() -> QWidget * { return program.construction.window(); }},
+        {"export", [&]() -> QWidget * { return program.fileExport.window(); }},
+    };
+    const auto expectTransientFor = [&](QWidget &host) {
+        for (const auto &[name, window] : opened) {
+            SCOPED_TRACE(name);
+            QWidget *w = window();
+            ASSERT_TRUE(w && w->isVisible());
+            ASSERT_TRUE(w->windowHandle() && host.windowHandle());
+            EXPECT_EQ(w->windowHandle()->transientParent(), host.windowHandle());
+        }
+    };
+    expectTransientFor(program.lesson);
+    // The plan and side view takes them over once it is shown.
+    layoutChoice(program, "windows")->trigger();
+    QCoreApplication::processEvents();
+    expectTransientFor(program.draw);
+    layoutChoice(program, "single")->trigger();
+    expectTransientFor(program.lesson);
 }
 
 } // namespace

@@ -3,9 +3,11 @@
 #include "help/HelpOpener.h"
 #include "app/Program.h"
 #include "help/HelpWindow.h"
+#include "net/NetWindow.h"
 #include "tests/support/TestPlatform.h"
 #include "ui/Language.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
@@ -121,6 +123,74 @@ TEST(HelpInTheProgram, TheHelpButtonAndTheMenuOpenTheHelpWindow) {
     program.menus.helpAction->trigger();
     ASSERT_NE(program.help.window(), nullptr);
     EXPECT_TRUE(test.boxes.shown.empty());
+}
+
+// The help tells of what a lesson needs, and its search finds each of them
+// in both languages: typing a value (F2, a double click), the run's speed,
+// stepping, the layouts, saving to the open file, the lesson's notes and F1.
+TEST_F(Help, TheSearchFindsTheLessonsTopicsInBothLanguages) {
+    const struct {
+        const char *language;
+        std::vector<const char *> words;
+    } cases[] = {
+        {"ja",
+         {"F2", "ダブルクリック", "再生速度", "前へ", "レイアウト", "上書き保存", "Ctrl+S",
+          "授業メモ", "F1"}},
+        {"en",
+         {"F2", "Double-click", "Run speed", "step one contact", "Layout", "File → Save", "Ctrl+S",
+          "Lesson Notes", "F1"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        setProgramLanguage(QString::fromLatin1(c.language));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        HelpWindow *w = opened();
+        ASSERT_TRUE(w);
+        for (const char *word : c.words) {
+            SCOPED_TRACE(word);
+            w->findField->setText(QString::fromUtf8(word));
+            EXPECT_TRUE(w->findText(true));
+            EXPECT_EQ(w->helpTextView->textCursor().selectedText().toLower(),
+                      QString::fromUtf8(word).toLower());
+        }
+    }
+}
+
+// F1 opens the help from every window of the program, in either layout, as
+// the menu shows beside its entry.
+TEST(HelpInTheProgram, F1OpensTheHelpFromEveryWindow) {
+    const struct {
+        const char *name;
+        WindowLayout layout;
+        QWidget *(*window)(Program &);
+    } cases[] = {
+        {"the one window", WindowLayout::Single, [](Program &p) -> QWidget * { return &p.lesson; }},
+        {"the panel", WindowLayout::Windows, [](Program &p) -> QWidget * { return &p.config; }},
+        {"the plan and side view", WindowLayout::Windows,
+         [](Program &p) -> QWidget * { return &p.draw; }},
+        {"the front view", WindowLayout::Windows, [](Program &p) -> QWidget * { return &p.draw2; }},
+        {"the solid view", WindowLayout::Windows, [](Program &p) -> QWidget * { return &p.solid; }},
+        {"the net over the one window", WindowLayout::Single,
+         [](Program &p) -> QWidget * {
+             p.menus.netAction->trigger();
+             return p.net.window();
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestPlatform test;
+        Program program(test.platform);
+        program.start(c.layout);
+        EXPECT_EQ(program.menus.helpAction->shortcut(), QKeySequence(Qt::Key_F1));
+        QWidget *window = c.window(program);
+        ASSERT_TRUE(window);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_F1);
+        ASSERT_NE(program.help.window(), nullptr);
+        EXPECT_TRUE(program.help.window()->isVisible());
+        EXPECT_TRUE(test.boxes.shown.empty());
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // Parameter files opened and saved through the whole program.
+#include "lesson/LessonNotesDialog.h"
 #include "model/parameters/Startup.h"
 #include "tests/app/StartedProgram.h"
 #include "tests/support/FileBytes.h"
@@ -7,12 +8,18 @@
 #include "ui/LessonFileRead.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
+#include <QWindow>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <random>
@@ -320,6 +327,122 @@ TEST(LessonFiles, AFileNamedOnTheCommandLineOpensByItsBytes) {
             QString::fromStdString(folder + "/\\xff\\xfe.tobrane")))
             << p.test.boxes.shown[0].text.toStdString();
     }
+}
+
+// The title the window manager shows for `window`, the mark in place.
+QString shownTitle(const QWidget &window) {
+    return window.windowHandle() ? window.windowHandle()->title() : QString();
+}
+
+// ファイル → 上書き保存 (Ctrl+S) in each layout: without an open file it asks
+// as 名前を付けて保存… does; then it writes the open file without asking, and
+// the window that shows the set is titled with the file's name, marked while
+// the set differs from the file.
+TEST(LessonFiles, SaveWritesTheOpenFileAndTheTitleMarksAChangedSet) {
+    for (const WindowLayout layout : {WindowLayout::Single, WindowLayout::Windows}) {
+        SCOPED_TRACE(layout == WindowLayout::Single ? "one window" : "separate windows");
+        const QTemporaryDir dir;
+        TestPlatform test;
+        Program program(test.platform);
+        program.start(layout);
+        QWidget &titled = layout == WindowLayout::Single ? static_cast<QWidget &>(program.lesson)
+                                                         : program.config;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&titled));
+        EXPECT_EQ(shownTitle(titled), QStringLiteral("Tobrane"));
+        test.dialogs.savePath = dir.filePath(QStringLiteral("set.tobrane"));
+        QTest::keyClick(&titled, Qt::Key_S, Qt::ControlModifier);
+        ASSERT_EQ(test.dialogs.saves.size(), 1u);
+        EXPECT_EQ(shownTitle(titled), QStringLiteral("set.tobrane — Tobrane"));
+
+        const struct {
+            const char *name;
+            Dimensions set;
+            const char *title;
+        } changes[] = {
+            {"a value changed", {130, 260, 115, 40}, "set.tobrane* — Tobrane"},
+            {"the values saved, set again", startupDimensions(), "set.tobrane — Tobrane"},
+            {"changed once more", {120, 260, 115, 55}, "set.tobrane* — Tobrane"},
+            {"refused, the values kept", {130, 260, 115, 73}, "set.tobrane* — Tobrane"},
+        };
+        for (const auto &c : changes) {
+            SCOPED_TRACE(c.name);
+            program.config.setParameters(c.set);
+            EXPECT_EQ(shownTitle(titled), QString::fromUtf8(c.title));
+        }
+        // Saved again with the key: no dialog, the file holds the set in force.
+        QTest::keyClick(&titled, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(test.dialogs.saves.size(), 1u);
+        EXPECT_EQ(shownTitle(titled), QStringLiteral("set.tobrane — Tobrane"));
+        const LessonReading saved = readLessonFile(test.dialogs.savePath);
+        ASSERT_TRUE(saved.ok());
+        expectValues(saved.set->params, {120, 260, 115, 55});
+        // The refused set's box, and nothing else.
+        ASSERT_EQ(test.boxes.shown.size(), 1u);
+        EXPECT_EQ(test.boxes.shown[0].title, QStringLiteral("Error"));
+    }
+}
+
+// 授業メモ…: the title and notes of the file opened, edited in the dialog
+// and saved with the set; "キャンセル" leaves them.
+TEST(LessonFiles, TheNotesAreReadEditedAndSavedWithTheSet) {
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lesson.tobrane"));
+    writeBytes(path, setText("\"R\": 120, \"H\": 250, \"h\": 100, \"r\": 40",
+                             "\"title\": \"円柱の太さ\", \"notes\": \"r を変える\\n二行目\", "));
+    StartedProgram p;
+    Program &program = p.program;
+    ASSERT_TRUE(program.lessonFiles.open(path));
+    const auto openNotes = [&] {
+        program.menus.notesAction->trigger();
+        auto *dialog = program.config.findChild<LessonNotesDialog *>();
+        EXPECT_TRUE(dialog && dialog->isVisible());
+        return dialog;
+    };
+    LessonNotesDialog *dialog = openNotes();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->titleEdit->text(), QStringLiteral("円柱の太さ"));
+    EXPECT_EQ(dialog->notesEdit->toPlainText(), QStringLiteral("r を変える\n二行目"));
+    dialog->titleEdit->setText(QStringLiteral("捨てる題名"));
+    dialog->cancelButton->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(program.lessonFiles.lesson().title, "円柱の太さ");
+    EXPECT_EQ(shownTitle(program.config), QStringLiteral("lesson.tobrane — Tobrane"));
+
+    dialog = openNotes();
+    ASSERT_TRUE(dialog);
+    dialog->titleEdit->setText(QStringLiteral("円柱が太くなると"));
+    dialog->notesEdit->setPlainText(QStringLiteral("問い: \"V\" はどう変わるか\n\t答え"));
+    dialog->okButton->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shownTitle(program.config), QStringLiteral("lesson.tobrane* — Tobrane"));
+    program.menus.saveAction->trigger();
+    EXPECT_TRUE(p.test.dialogs.saves.empty());
+    EXPECT_EQ(shownTitle(program.config), QStringLiteral("lesson.tobrane — Tobrane"));
+
+    StartedProgram again;
+    ASSERT_TRUE(again.program.lessonFiles.open(path));
+    EXPECT_EQ(again.program.lessonFiles.lesson().title, "円柱が太くなると");
+    EXPECT_EQ(again.program.lessonFiles.lesson().notes, "問い: \"V\" はどう変わるか\n\t答え");
+    expectValues(panelValues(again.program), {120, 250, 100, 40});
+}
+
+// 上書き保存 that cannot write names the file and the reason; the set stays
+// marked as not saved.
+TEST(LessonFiles, ASaveToTheOpenFileThatFailsKeepsTheMark) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("lessons"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/set.tobrane");
+    writeBytes(path, setText("\"R\": 120, \"H\": 250, \"h\": 100, \"r\": 40"));
+    StartedProgram p;
+    ASSERT_TRUE(p.program.lessonFiles.open(path));
+    p.program.config.setParameters(startupDimensions());
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    p.program.menus.saveAction->trigger();
+    EXPECT_TRUE(p.test.dialogs.saves.empty());
+    ASSERT_EQ(p.test.boxes.shown.size(), 1u);
+    EXPECT_EQ(p.test.boxes.shown[0].text, saveErrorText(path, FileFailure::PathNotFound, ENOENT));
+    EXPECT_EQ(shownTitle(p.program.config), QStringLiteral("set.tobrane* — Tobrane"));
 }
 
 } // namespace

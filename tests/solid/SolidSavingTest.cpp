@@ -41,7 +41,7 @@ struct SavingRig {
 
 TEST(SolidSaving, TheMenuWritesBothBodiesAsStlOr3mf) {
     SavingRig rig;
-    EXPECT_EQ(rig.program.menus.solidAction->text(), QStringLiteral("立体を書き出す(&S)…"));
+    EXPECT_EQ(rig.program.menus.solidAction->text(), QStringLiteral("立体を書き出す(&I)…"));
     rig.save(rig.file("solid.stl"));
     ASSERT_EQ(rig.test.dialogs.saves.size(), 1u);
     EXPECT_EQ(rig.test.dialogs.saves[0].filter,
