@@ -211,8 +211,8 @@ void paintKeyConstructionPage(QPainter &painter, const Variant &v, const Transla
     for (std::size_t row = 0; row < rowCount; ++row) {
         std::vector<std::pair<double, QString>> cells;
         for (std::size_t k = 0, i = row; k < columns && i < points.size(); ++k, i += rowCount)
-            cells.push_back(
-                {columnWidth * static_cast<double>(k), qt(pointWithCoordinates(points[i]))});
+            cells.push_back({columnWidth * static_cast<double>(k),
+                             qt(pointWithCoordinates(v.params, points[i]))});
         c.row(cells);
     }
 }

@@ -314,6 +314,10 @@ Without options the program opens its windows.
         <source>点 %1 を投影線で側面図と正面図に移す。</source>
         <translation>carry %1 along projection lines into the side and front views.</translation>
     </message>
+    <message>
+        <source>点の名前：数字は切断平面の番号、b は奥 (z &lt; 0) の点、′ は左 (x &lt; 0) の点。( ) は隠れて見えない点。</source>
+        <translation>Point names: the number is the cutting plane&apos;s, b marks a back point (z &lt; 0), ′ a left one (x &lt; 0); a hidden point&apos;s name is in brackets.</translation>
+    </message>
 </context>
 <context>
     <name>ConstructionWindow</name>
@@ -1928,6 +1932,10 @@ Press &quot;Stop&quot;, then open them.</translation>
     <message>
         <source>作図の点 (x, y, z) mm</source>
         <translation>The points of the construction (x, y, z) mm</translation>
+    </message>
+    <message>
+        <source>座標 (x, y, z) mm：原点は円柱の軸と円錐の軸の交点 (正面図の円柱の中心)、x は右、y は上、z は手前 (読み取り値と同じ)</source>
+        <translation>Coordinates (x, y, z) mm: the origin is where the cylinder&apos;s axis crosses the cone&apos;s (the cylinder&apos;s centre in the front view), x to the right, y up, z towards you (as the readouts)</translation>
     </message>
 </context>
 <context>

@@ -98,5 +98,10 @@ ConstructionSheet constructionToComplete(const Construction &c, const Constructi
 Box drawnExtent(const ConstructionSheet &sheet);
 
 // A point of the construction with its coordinates in mm to the tenth, as the
-// construction's explanations give lengths: "3′ (-41.2, 132.5, 20.3)".
-std::string pointWithCoordinates(const ConstructedPoint &p);
+// readouts measure them (readoutPosition) and the construction's
+// explanations give lengths: "3′ (-41.2, 17.5, 20.3)".
+std::string pointWithCoordinates(const Dimensions &d, const ConstructedPoint &p);
+
+// The heading of a table of coordinates: where they are measured from, which
+// way and in what unit, as the readouts measure them.
+std::string coordinatesHeading(const Translator &tr = untranslated());

@@ -285,7 +285,8 @@ TEST(WorksheetCommand, TheKeyGivesThePointsOfEveryVariantsConstructionTheSheetsN
             const std::vector<ConstructedPoint> points =
                 buildConstruction(variants[i].params).points;
             for (const ConstructedPoint &p : points)
-                EXPECT_TRUE(contains(page, pointWithCoordinates(p))) << pointWithCoordinates(p);
+                EXPECT_TRUE(contains(page, pointWithCoordinates(variants[i].params, p)))
+                    << pointWithCoordinates(variants[i].params, p);
             EXPECT_EQ(coordinatesIn(page), static_cast<std::ptrdiff_t>(points.size()));
         }
     }

@@ -102,13 +102,16 @@ TEST(Worksheet, TheConstructionToCompleteIsTheViewsAndEveryPlanesTrace) {
     EXPECT_LT(extent.width(), whole.width);
 }
 
+// As the readouts measure them: y from the cylinder's axis.
 TEST(Worksheet, APointIsWrittenWithItsNameAndCoordinatesToTheTenth) {
     ConstructedPoint p;
-    p.name = "3\u2032";
+    p.name = "3b\u2032";
     p.x = -41.2499;
     p.y = 132.5;
-    p.z = 20.96;
-    EXPECT_EQ(pointWithCoordinates(p), "3\u2032 (-41.2, 132.5, 21.0)");
+    p.z = -20.96;
+    EXPECT_EQ(pointWithCoordinates({130, 260, 115, 55}, p), "3b\u2032 (-41.2, 17.5, -21.0)");
+    p.y = 114.96;
+    EXPECT_EQ(pointWithCoordinates({130, 260, 115, 55}, p), "3b\u2032 (-41.2, 0.0, -21.0)");
 }
 
 } // namespace
