@@ -90,10 +90,12 @@ std::array<double, 3> contactAt(const ModelState &m, double theta) {
     return {x, 0.0 - below, radicand > 0 ? std::sqrt(radicand) : 0.0};
 }
 
-SheetQuestion sheetQuestion(const ModelState &m, int index, Draws &draws, const Translator &tr) {
+SheetQuestion sheetQuestion(const ModelState &m, int index, Draws &draws, double q6Fraction,
+                            const Translator &tr) {
     SheetQuestion q;
     q.setup = setupQuestion(
         m, index, [&draws] { return draws.unit(); }, tr);
+    q.paper = paperQuestion(q.setup, m.parameters.dimensions(), q6Fraction, tr);
     q.captions = optionCaptions(q.setup.optionLimit, tr);
     for (int option = 0; option < 4; ++option)
         if (isRightOption(option, q.setup.answerValue, q.setup.optionLimit)) {
@@ -125,12 +127,13 @@ SheetQuestion sheetQuestion(const ModelState &m, int index, Draws &draws, const 
 
 Variant makeVariant(std::uint32_t seed, int number, const Dimensions &d, const Translator &tr) {
     Draws draws((static_cast<std::uint64_t>(seed) << 8) + static_cast<std::uint64_t>(number));
-    const ModelState m = modelAfterRunOf(d, q6FractionOf(draws.unit()));
+    const double q6Fraction = q6FractionOf(draws.unit());
+    const ModelState m = modelAfterRunOf(d, q6Fraction);
     Variant v;
     v.code = variantCode(seed, number);
     v.params = d;
     for (int i = 0; i < questionCount; ++i)
-        v.questions[static_cast<std::size_t>(i)] = sheetQuestion(m, i, draws, tr);
+        v.questions[static_cast<std::size_t>(i)] = sheetQuestion(m, i, draws, q6Fraction, tr);
     v.volume = m.results.judge.insertedVolume;
     v.area = m.results.judge.enclosedArea;
     return v;

@@ -465,7 +465,7 @@ const NetOutline *findOutline(const Net &net, const std::string &id) {
 }
 
 std::string scaleText(double denominator, const Translator &tr) {
-    const std::string ratio = denominator == 1 ? "1" : fixedText(denominator, 2);
+    const std::string ratio = plainText(denominator);
     return withArgs(tr.text(context, QT_TRANSLATE_NOOP("Net", "縮尺 1:%1")), {ratio});
 }
 

@@ -41,13 +41,10 @@ Sheet lying(Stock s) {
     return {true, std::max(p.width, p.height), std::min(p.width, p.height), s.calibrated};
 }
 
-// The smallest denominator, to two decimals, that shrinks w x h into the
-// sheet's printed area; 1 when it fits as it is.
+// The smallest whole denominator that shrinks w x h into the sheet's printed
+// area; 1 when it fits as it is.
 double denominatorFor(const Sheet &s, double w, double h) {
-    const double need = std::max(w / s.areaWidth(), h / s.areaHeight());
-    if (need <= 1)
-        return 1;
-    return std::ceil(need * 100 - 1e-9) / 100;
+    return wholeScaleDenominator(w, h, s.areaWidth(), s.areaHeight());
 }
 
 // Tiles needed along a length on a printed area of `area`.
@@ -101,11 +98,15 @@ NetPage wholeOn(const Sheet &s, const Box &box, double denominator) {
     return p;
 }
 
-// The sheet, upright or lying, that holds w x h at the larger scale; upright
-// when both do equally.
+// The sheet, upright or lying, that holds w x h at the larger scale, or
+// with more room to spare where both take the same whole scale; upright
+// when both hold it as it is.
 Sheet bestSheet(Stock paper, double w, double h) {
     const Sheet a = upright(paper), b = lying(paper);
-    return denominatorFor(b, w, h) < denominatorFor(a, w, h) ? b : a;
+    const auto shrink = [w, h](const Sheet &s) {
+        return std::max(1.0, std::max(w / s.areaWidth(), h / s.areaHeight()));
+    };
+    return shrink(b) < shrink(a) ? b : a;
 }
 
 // The grid of tiles over a part: rows x columns of printed areas, each the
@@ -314,6 +315,12 @@ std::vector<NetPage> planWithoutCalibration(const Net &net, PageFit fit, const T
 }
 
 } // namespace
+
+int wholeScaleDenominator(double width, double height, double roomWidth, double roomHeight) {
+    const double need = std::max(width / roomWidth, height / roomHeight);
+    // A hair over a whole number, from rounding, is that number.
+    return need <= 1 ? 1 : static_cast<int>(std::ceil(need - 1e-9));
+}
 
 std::vector<NetPage> planPages(const Net &net, PageFit fit, const Translator &tr, Paper paper) {
     const bool calibrated = net.options.paperModel;

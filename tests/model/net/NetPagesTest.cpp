@@ -65,8 +65,8 @@ TEST(NetPages, PlansOfSheets) {
          PageFit::FitToPaper,
          {},
          {true, true},
-         1 / 2.08,
-         "円錐の側面  縮尺 1:2.08"},
+         1.0 / 3,
+         "円錐の側面  縮尺 1:3"},
         {"small net, each part on a sheet of its own",
          {50, 100, 50, 10},
          PageFit::TrueScale,
@@ -130,5 +130,5 @@ TEST(NetPages, TilesOverlapAndShareTheirMarks) {
                     (m.y > below.source.top && m.y < a.source.bottom));
     EXPECT_EQ(sheetsSummary(pages), "PDF・印刷: A4 9枚");
     EXPECT_EQ(sheetsSummary(planPages(net, PageFit::FitToPaper)),
-              "PDF・印刷: A4 2枚（縮尺 1:2.08）");
+              "PDF・印刷: A4 2枚（縮尺 1:3）");
 }
