@@ -52,6 +52,9 @@ struct NetText {
 struct NetPart {
     std::string name;
     Box bounds;
+    // Where the part is pieces of paper apart (the tube's two caps), each
+    // piece's bounds, left to right; empty where it is one piece.
+    std::vector<Box> pieces;
 };
 
 // What the net carries besides the development itself.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -219,18 +220,65 @@ std::vector<NetPage> fittedPages(const Net &net, Stock paper, const Translator &
     return pages;
 }
 
+// `box` whole at true scale on the sheet, upright or lying, that holds it,
+// headed with the part's name.
+NetPage wholeAtTrueScale(const Sheet &s, const Box &box, const std::string &name,
+                         const Translator &tr) {
+    NetPage p = wholeOn(s, box, 1);
+    p.scaleText = scaleText(1, tr);
+    p.heading = name + "  " + p.scaleText;
+    return p;
+}
+
+// The sheet, upright or lying, that holds `box` at true scale; none where
+// neither does.
+std::optional<Sheet> holding(Stock paper, const Box &box) {
+    for (const Sheet &s : {upright(paper), lying(paper)})
+        if (s.holds(box.width(), box.height()))
+            return s;
+    return std::nullopt;
+}
+
+// A part of pieces apart, none larger than a sheet: as many neighbouring
+// pieces whole on each sheet as it holds. None where a piece is larger.
+std::optional<std::vector<NetPage>> piecesWhole(const NetPart &part, Stock paper,
+                                                const Translator &tr) {
+    std::vector<NetPage> pages;
+    for (std::size_t first = 0; first < part.pieces.size();) {
+        Box run = part.pieces[first];
+        std::optional<Sheet> s = holding(paper, run);
+        if (!s)
+            return std::nullopt;
+        std::size_t next = first + 1;
+        for (; next < part.pieces.size(); ++next) {
+            Box wider = run;
+            wider.add(part.pieces[next]);
+            const std::optional<Sheet> t = holding(paper, wider);
+            if (!t)
+                break;
+            run = wider;
+            s = t;
+        }
+        pages.push_back(wholeAtTrueScale(*s, run, part.name, tr));
+        first = next;
+    }
+    return pages;
+}
+
 // Every part at true scale, on one sheet or in tiles, on the sheets, upright
-// or lying, that take the fewest.
+// or lying, that take the fewest; a part of pieces apart that no sheet holds
+// whole, its pieces whole on sheets of their own where they fit.
 std::vector<NetPage> trueScalePages(const Net &net, Stock paper, const Translator &tr) {
     std::vector<NetPage> pages;
     for (const NetPart &part : net.parts) {
         const Sheet a = upright(paper), b = lying(paper);
         const Sheet s = tileCount(b, part.bounds) < tileCount(a, part.bounds) ? b : a;
         if (s.holds(part.bounds.width(), part.bounds.height())) {
-            NetPage p = wholeOn(s, part.bounds, 1);
-            p.scaleText = scaleText(1, tr);
-            p.heading = part.name + "  " + p.scaleText;
-            pages.push_back(std::move(p));
+            pages.push_back(wholeAtTrueScale(s, part.bounds, part.name, tr));
+            continue;
+        }
+        if (auto whole = piecesWhole(part, paper, tr); whole && part.pieces.size() > 1) {
+            pages.insert(pages.end(), whole->begin(), whole->end());
             continue;
         }
         for (NetPage &p : tiles(net, s, part, tr))

@@ -8,7 +8,9 @@
 #include <vector>
 
 // How the net goes onto sheets of paper for a PDF or a printer. The sheet is
-// portrait or landscape, whichever the part fits; a part larger than the
+// portrait or landscape, whichever the part fits; a part of pieces apart (the
+// tube's caps) that no sheet holds goes piece by piece, as many neighbouring
+// pieces whole on a sheet as it holds; a piece or part larger than the
 // sheet is either split over several sheets that overlap by 10 mm, with
 // alignment marks in the overlaps and numbered tiles, or, when the user asks
 // the net to fit the paper, every part is printed smaller at one common
