@@ -90,8 +90,8 @@ struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
     // This matrix applied after `m`: the PDF's "m cm" on the current one.
     Matrix after(const Matrix &m) const {
-        return {m.a * a + m.b * c,       m.a * b + m.b * d,       m.c * a + m.d * c,
-                m.c * b + m.d * d,       m.e * a + m.f * c + e,   m.e * b + m.f * d + f};
+        return {m.a * a + m.b * c, m.a * b + m.b * d,     m.c * a + m.d * c,
+                m.c * b + m.d * d, m.e * a + m.f * c + e, m.e * b + m.f * d + f};
     }
 };
 
