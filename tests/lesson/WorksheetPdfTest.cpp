@@ -211,8 +211,7 @@ TEST(WorksheetPdf, NoWordOfTheScreenOnThePaper) {
         for (const Variant &v : s.variants)
             for (const SheetQuestion &q : v.questions) {
                 if (!q.paper.condition.empty()) {
-                    EXPECT_NE(all.find(q.paper.condition), std::string::npos)
-                        << q.paper.condition;
+                    EXPECT_NE(all.find(q.paper.condition), std::string::npos) << q.paper.condition;
                 }
             }
     }
