@@ -70,6 +70,8 @@ WorksheetDialog::WorksheetDialog(Platform &platform, std::function<bool(const Di
     constructionPaperChoice->addItem(QStringLiteral("A4"), static_cast<int>(PaperSize::A4));
     constructionPaperChoice->addItem(QStringLiteral("A3"), static_cast<int>(PaperSize::A3));
     constructionPaperChoice->setEnabled(false);
+    constructionPaperChoice->setToolTip(
+        tr("作図のページの用紙: A3 では大きな縮尺で、平面を多くとれます"));
     form->addRow(tr("作図の用紙(&P):"), constructionPaperChoice);
 
     languageChoice = new QComboBox(this);

@@ -2116,6 +2116,10 @@ Press &quot;Stop&quot;, then open them.</translation>
         <source>作図の用紙(&amp;P):</source>
         <translation>&amp;Paper of the construction:</translation>
     </message>
+    <message>
+        <source>作図のページの用紙: A3 では大きな縮尺で、平面を多くとれます</source>
+        <translation>The paper of the construction&apos;s pages: on A3 it is drawn larger, with more planes</translation>
+    </message>
 </context>
 <context>
     <name>start</name>
