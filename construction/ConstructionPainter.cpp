@@ -116,7 +116,7 @@ void paintConstruction(QPainter &painter, const ConstructionSheet &sheet, std::s
         if (p.step > shown)
             continue;
         painter.setBrush(p.visible ? QBrush(Qt::black) : QBrush(Qt::white));
-        painter.drawEllipse(QPointF(p.at.x, p.at.y), sheetPointRadius, sheetPointRadius);
+        painter.drawEllipse(QPointF(p.at.x, p.at.y), sheet.pointRadius, sheet.pointRadius);
     }
     for (const SheetLabel &l : sheet.labels) {
         if (l.step > shown)
@@ -128,7 +128,7 @@ void paintConstruction(QPainter &painter, const ConstructionSheet &sheet, std::s
         const QColor colour = l.kind != LabelKind::PointName ? labelGreen
                               : l.hidden                     ? QColor(90, 90, 90)
                                                              : Qt::black;
-        paintText(painter, QString::fromStdString(l.text), QPointF(l.at.x, l.at.y), sheetLabelSize,
+        paintText(painter, QString::fromStdString(l.text), QPointF(l.at.x, l.at.y), sheet.labelSize,
                   colour);
     }
     painter.restore();

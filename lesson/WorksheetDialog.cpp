@@ -64,6 +64,16 @@ WorksheetDialog::WorksheetDialog(Platform &platform, std::function<bool(const Di
         contents->addWidget(box);
     form->addRow(tr("問題用紙の内容:"), contents);
 
+    // A3 gives the construction a larger scale and room for more planes.
+    constructionPaperChoice = new QComboBox(this);
+    constructionPaperChoice->setObjectName(QStringLiteral("constructionPaperChoice"));
+    constructionPaperChoice->addItem(QStringLiteral("A4"), static_cast<int>(PaperSize::A4));
+    constructionPaperChoice->addItem(QStringLiteral("A3"), static_cast<int>(PaperSize::A3));
+    constructionPaperChoice->setEnabled(false);
+    constructionPaperChoice->setToolTip(
+        tr("作図のページの用紙: A3 では大きな縮尺で、平面を多くとれます"));
+    form->addRow(tr("作図の用紙(&P):"), constructionPaperChoice);
+
     languageChoice = new QComboBox(this);
     languageChoice->setObjectName(QStringLiteral("languageChoice"));
     languageChoice->addItem(QStringLiteral("日本語"), QStringLiteral("ja"));
@@ -90,6 +100,7 @@ WorksheetDialog::WorksheetDialog(Platform &platform, std::function<bool(const Di
     layout->addWidget(codeBox);
     layout->addWidget(buttons);
 
+    connect(constructionCheck, &QCheckBox::toggled, constructionPaperChoice, &QWidget::setEnabled);
     connect(newSeedButton, &QPushButton::clicked, this, [this] { newSeed(); });
     connect(openCodeButton, &QPushButton::clicked, this, [this] { openCode(); });
     connect(writeButton, &QPushButton::clicked, this, [this] {
@@ -113,8 +124,10 @@ bool WorksheetDialog::write() {
                               MessageIcon::Information);
         return false;
     }
-    const SheetContents contents{questionsCheck->isChecked(), quantitiesCheck->isChecked(),
-                                 netCheck->isChecked(), constructionCheck->isChecked()};
+    const SheetContents contents{
+        questionsCheck->isChecked(), quantitiesCheck->isChecked(), netCheck->isChecked(),
+        constructionCheck->isChecked(),
+        static_cast<PaperSize>(constructionPaperChoice->currentData().toInt())};
     if (!contents.questions && !contents.quantities && !contents.net && !contents.construction) {
         m_platform.boxes.show(QStringLiteral("information"),
                               tr("問題用紙の内容を一つ以上選んでください。"),

@@ -15,7 +15,8 @@ class QPushButton;
 class QSpinBox;
 
 // ファイル → 問題用紙…: the number of variants, the seed as its short code,
-// what each sheet holds and the sheets' language; 書き出す… asks for the two
+// what each sheet holds, the paper of the construction's pages and the
+// sheets' language; 書き出す… asks for the two
 // PDFs and writes them. A variant's code typed in below brings its
 // parameters to the panel through `apply`.
 class WorksheetDialog : public QDialog {
@@ -31,6 +32,7 @@ public:
     QCheckBox *quantitiesCheck;
     QCheckBox *netCheck;
     QCheckBox *constructionCheck;
+    QComboBox *constructionPaperChoice; // A4 or A3, while the sheets hold the construction
     QComboBox *languageChoice;
     QPushButton *writeButton;
     QLineEdit *codeEdit;

@@ -13,7 +13,7 @@ packages=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev libqt6opengl6-dev libgl1-mesa-dri
   qt6-tools-dev qt6-l10n-tools
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   xvfb xauth x11-utils xdotool imagemagick openbox
   fonts-noto-cjk locales
   e2fsprogs util-linux strace xdg-utils shared-mime-info poppler-utils

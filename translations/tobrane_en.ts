@@ -241,24 +241,6 @@ Without options the program opens its windows.
 </translation>
     </message>
     <message>
-        <source>問題用紙:
-  --worksheet FILE.pdf --answers FILE.pdf
-                               問題用紙と解答を書き出す
-  --variants N                 問題用紙の枚数 (1 から 60、既定は 30)
-  --seed CODE                  問題用紙のコード (K7Q2、既定は新しいコード)
-  --contents LIST              問題用紙の内容
-                               (questions,quantities,net,construction)
-</source>
-        <translation>The worksheets:
-  --worksheet FILE.pdf --answers FILE.pdf
-                               write worksheets and their answer key
-  --variants N                 the number of worksheets (1 to 60, default 30)
-  --seed CODE                  the worksheets&apos; code (K7Q2; a new one unless given)
-  --contents LIST              what each sheet holds
-                               (questions,quantities,net,construction)
-</translation>
-    </message>
-    <message>
         <source>どの使い方でも:
   --lang ja|en                 表示の言語
   --help-path                  ヘルプファイルのパスを表示する
@@ -268,6 +250,34 @@ Without options the program opens its windows.
   --lang ja|en                 language of the interface
   --help-path                  print the path of the help file
   --help                       show this help
+</translation>
+    </message>
+    <message>
+        <source>--construction-paper は a4 か a3 です: %1</source>
+        <translation>--construction-paper is a4 or a3: %1</translation>
+    </message>
+    <message>
+        <source>--construction-paper は --worksheet の --contents に construction があるときに使います。</source>
+        <translation>--construction-paper goes with --worksheet whose --contents hold construction.</translation>
+    </message>
+    <message>
+        <source>問題用紙:
+  --worksheet FILE.pdf --answers FILE.pdf
+                               問題用紙と解答を書き出す
+  --variants N                 問題用紙の枚数 (1 から 60、既定は 30)
+  --seed CODE                  問題用紙のコード (K7Q2、既定は新しいコード)
+  --contents LIST              問題用紙の内容
+                               (questions,quantities,net,construction)
+  --construction-paper a4|a3   作図のページの用紙 (既定は a4)
+</source>
+        <translation>The worksheets:
+  --worksheet FILE.pdf --answers FILE.pdf
+                               write worksheets and their answer key
+  --variants N                 the number of worksheets (1 to 60, default 30)
+  --seed CODE                  the worksheets&apos; code (K7Q2; a new one unless given)
+  --contents LIST              what each sheet holds
+                               (questions,quantities,net,construction)
+  --construction-paper a4|a3   the paper of the construction&apos;s pages (default a4)
 </translation>
     </message>
 </context>
@@ -324,6 +334,10 @@ Without options the program opens its windows.
     <message>
         <source>点 %1 を投影線で側面図と正面図に移す。</source>
         <translation>carry %1 along projection lines into the side and front views.</translation>
+    </message>
+    <message>
+        <source>点の名前：数字は切断平面の番号、b は奥 (z &lt; 0) の点、′ は左 (x &lt; 0) の点。( ) は隠れて見えない点。</source>
+        <translation>Point names: the number is the cutting plane&apos;s, b marks a back point (z &lt; 0), ′ a left one (x &lt; 0); a hidden point&apos;s name is in brackets.</translation>
     </message>
 </context>
 <context>
@@ -1186,6 +1200,51 @@ Put it in the same folder as the program.</translation>
     </message>
 </context>
 <context>
+    <name>PaperQuestions</name>
+    <message>
+        <source>円柱を手前から円錐に差し込むと、先端面の点は順に円錐の側面に触れる。先端面の点 P の座標 x, y が下のとおりのとき、P が円錐の側面に触れるところの座標 z は何 mm か?
+座標は正面図のもので、原点は円柱の中心 O、x は右、y は上、z は手前向きです (図)。</source>
+        <translation>The cylinder is pushed into the cone from the front, so that the points of its front face touch the cone&apos;s surface one after another. A point P of the face has the x and y below: at what z does P touch the cone&apos;s surface, in mm?
+The coordinates are the front view&apos;s: the origin is the cylinder&apos;s centre O, x to the right, y up, z towards you (see the figure).</translation>
+    </message>
+    <message>
+        <source>円柱が円錐を貫いているとき、正面図で円錐の斜辺と円柱の円との間隔 (いちばん狭いところ、図の ?) は何 mm か?</source>
+        <translation>With the cylinder right through the cone, what is the gap in the front view between the cone&apos;s slant side and the cylinder&apos;s circle where it is narrowest (? in the figure), in mm?</translation>
+    </message>
+    <message>
+        <source>円柱の中心の位置を変えずに半径だけを大きくしていくとき、正面図で円柱の円が円錐の斜辺からはみ出さない最大の半径 (図の破線の円) は何 mm か?
+Q2 の間隔が 0 になる半径です。</source>
+        <translation>If the cylinder&apos;s radius grows while its centre stays where it is, what is the largest radius at which its circle in the front view does not stick out of the cone&apos;s slant side (the dashed circle in the figure), in mm?
+It is the radius at which the gap of Q2 becomes 0.</translation>
+    </message>
+    <message>
+        <source>円柱を手前から差し込むと、先端面の円周は最下点から円錐の側面に触れ始め、触れる点 C は円周を左右に上がっていく。円周の最上点 T が円錐の側面に触れたとき、C の角 θ は何度か?
+θ は中心 O から見て真下の向きから C まで測ります (図)。</source>
+        <translation>As the cylinder is pushed in from the front, the rim of its front face first touches the cone&apos;s surface at its lowest point, and the touching point C climbs the rim on both sides. When the rim&apos;s top point T touches the cone&apos;s surface, what is C&apos;s angle θ in degrees?
+θ is measured at the centre O from straight down round to C (see the figure).</translation>
+    </message>
+    <message>
+        <source>円柱を手前から差し込んでいくとき、先端面の円周で最後に円錐の側面に触れる点 C (このとき先端面の全体が円錐に触れている) の角 θ は何度か?
+θ は中心 O から見て真下の向きから C まで測ります (図)。</source>
+        <translation>As the cylinder is pushed in from the front, what is the angle θ, in degrees, of the point C of its front face&apos;s rim that touches the cone&apos;s surface last (the whole face is then in contact)?
+θ is measured at the centre O from straight down round to C (see the figure).</translation>
+    </message>
+    <message>
+        <source>円柱を手前から差し込むと、先端面が円錐の側面に触れる点は円周を最下点から上がっていく。その高さが下の条件に達したとき、その高さより下で円錐の中に入った円柱の部分の体積は、先端面の面積の何倍か?
+図の斜線は、先端面のうちその高さより下の部分です。</source>
+        <translation>As the cylinder is pushed in from the front, the point where its front face touches the cone&apos;s surface climbs the rim from the lowest point. When it reaches the height below, what is the volume of the part of the cylinder below that height that has entered the cone, as a multiple of the front face&apos;s area?
+Hatched in the figure: the part of the front face below that height.</translation>
+    </message>
+    <message>
+        <source>P：x=%1, y=%2</source>
+        <translation>P: x=%1, y=%2</translation>
+    </message>
+    <message>
+        <source>高さ：先端面の最下点から円柱の半径の %1%</source>
+        <translation>Height: %1% of the cylinder&apos;s radius above the face&apos;s lowest point</translation>
+    </message>
+</context>
+<context>
     <name>ParameterEntry</name>
     <message>
         <source>数ではありません。%1 には %2 から %3 までの数を入力してください。</source>
@@ -1957,8 +2016,16 @@ Press &quot;Stop&quot;, then open them.</translation>
         <translation>Find where the planes 1, 2, … (from the top) meet both solids in the three views, and join the curve.</translation>
     </message>
     <message>
-        <source>作図の点 (x, y, z) mm</source>
-        <translation>The points of the construction (x, y, z) mm</translation>
+        <source>座標 (x, y, z) mm：原点は円柱の軸と円錐の軸の交点 (正面図の円柱の中心)、x は右、y は上、z は手前 (読み取り値と同じ)</source>
+        <translation>Coordinates (x, y, z) mm: the origin is where the cylinder&apos;s axis crosses the cone&apos;s (the cylinder&apos;s centre in the front view), x to the right, y up, z towards you (as the readouts)</translation>
+    </message>
+    <message>
+        <source>完成した作図 (問題用紙と同じ縮尺・位置：重ねて見比べられます)</source>
+        <translation>The finished construction (at the scale and place of the worksheet&apos;s: lay one over the other to compare)</translation>
+    </message>
+    <message>
+        <source>作図の点 (次のページの作図)</source>
+        <translation>The points of the construction (drawn on the next page)</translation>
     </message>
 </context>
 <context>
@@ -2075,6 +2142,14 @@ Press &quot;Stop&quot;, then open them.</translation>
 %1</source>
         <translation>The answer key goes into another file than the worksheets.<byte value="xd"/>
 %1</translation>
+    </message>
+    <message>
+        <source>作図の用紙(&amp;P):</source>
+        <translation>&amp;Paper of the construction:</translation>
+    </message>
+    <message>
+        <source>作図のページの用紙: A3 では大きな縮尺で、平面を多くとれます</source>
+        <translation>The paper of the construction&apos;s pages: on A3 it is drawn larger, with more planes</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,7 @@ private:
             {"--variants", &Parser::variants},
             {"--seed", &Parser::seed},
             {"--contents", &Parser::contents},
+            {"--construction-paper", &Parser::constructionPaper},
             {"--scale", &Parser::scale},
             {"--lang", &Parser::language},
             {"--thickness", &Parser::thickness},
@@ -397,7 +398,8 @@ private:
     // The parts of the sheet that `v` names, apart by commas; the others are
     // left out.
     void contents(const std::string &, const std::string &v) {
-        SheetContents chosen{false, false, false, false};
+        SheetContents chosen{false, false, false, false,
+                             m_result.command.contents.constructionPaper};
         std::size_t start = 0;
         for (bool more = true; more;) {
             const std::size_t comma = v.find(',', start);
@@ -418,6 +420,14 @@ private:
         }
         m_result.command.contents = chosen;
         m_contentsGiven = true;
+    }
+
+    void constructionPaper(const std::string &, const std::string &v) {
+        if (v != "a4" && v != "a3")
+            return refuse(
+                QT_TRANSLATE_NOOP("CommandLine", "--construction-paper は a4 か a3 です: %1"), v);
+        m_result.command.contents.constructionPaper = v == "a3" ? PaperSize::A3 : PaperSize::A4;
+        m_paperGiven = true;
     }
 
     void scale(const std::string &, const std::string &v) {
@@ -487,6 +497,11 @@ private:
         if (!worksheet && m_contentsGiven)
             return fail(text(
                 QT_TRANSLATE_NOOP("CommandLine", "--contents は --worksheet と一緒に使います。")));
+        if (m_paperGiven && !(worksheet && c.contents.construction))
+            return fail(text(QT_TRANSLATE_NOOP(
+                "CommandLine",
+                "--construction-paper は --worksheet の --contents に construction があるときに"
+                "使います。")));
         if (!c.paramsCode.empty() && (m_paramsOption || worksheet))
             return fail(text(QT_TRANSLATE_NOOP(
                 "CommandLine",
@@ -509,6 +524,7 @@ private:
     bool m_stepsGiven = false;
     bool m_variantsGiven = false;
     bool m_contentsGiven = false;
+    bool m_paperGiven = false;
     bool m_paramsOption = false;   // --params itself was given
     std::set<std::string> m_given; // the options given so far
     CommandLineResult m_result;
@@ -579,16 +595,16 @@ std::string commandLineHelp(const Translator &tr) {
                           "立体:\n"
                           "  --solid FILE.stl|FILE.3mf    立体を 3D プリンター用に書き出す\n"
                           "  --part cone|cylinder|both    --solid で書き出す立体 (既定は both)\n"),
-        QT_TRANSLATE_NOOP(
-            "CommandLine",
-            "問題用紙:\n"
-            "  --worksheet FILE.pdf --answers FILE.pdf\n"
-            "                               問題用紙と解答を書き出す\n"
-            "  --variants N                 問題用紙の枚数 (1 から 60、既定は 30)\n"
-            "  --seed CODE                  問題用紙のコード "
-            "(K7Q2、既定は新しいコード)\n"
-            "  --contents LIST              問題用紙の内容\n"
-            "                               (questions,quantities,net,construction)\n"),
+        QT_TRANSLATE_NOOP("CommandLine",
+                          "問題用紙:\n"
+                          "  --worksheet FILE.pdf --answers FILE.pdf\n"
+                          "                               問題用紙と解答を書き出す\n"
+                          "  --variants N                 問題用紙の枚数 (1 から 60、既定は 30)\n"
+                          "  --seed CODE                  問題用紙のコード "
+                          "(K7Q2、既定は新しいコード)\n"
+                          "  --contents LIST              問題用紙の内容\n"
+                          "                               (questions,quantities,net,construction)\n"
+                          "  --construction-paper a4|a3   作図のページの用紙 (既定は a4)\n"),
         QT_TRANSLATE_NOOP("CommandLine",
                           "どの使い方でも:\n"
                           "  --lang ja|en                 表示の言語\n"

@@ -33,6 +33,8 @@
 //                               a worksheet's students' sheets and key
 //   --contents LIST             with --worksheet: what each sheet holds, of
 //                               questions,quantities,net,construction
+//   --construction-paper a4|a3  with --contents …construction: the paper of
+//                               the construction's pages
 //   --scale F                   the display scale, 1 to 3 in steps of 0.25
 //   --lang ja|en                the interface's language
 //   --layout single|windows     one window or a window for each view
@@ -58,7 +60,7 @@ struct CommandLine {
     std::string answersFile;           // the key of --worksheet
     int variants = 30;                 // --variants
     std::optional<std::uint32_t> seed; // --seed; none: a new seed
-    SheetContents contents;            // --contents
+    SheetContents contents;            // --contents and --construction-paper
     std::optional<double> scale;
     bool cutter = false;                  // --cutter
     double thickness = 0;                 // --thickness, mm

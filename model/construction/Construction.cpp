@@ -32,20 +32,20 @@ std::vector<double> joiningLevels(const Dimensions &d) {
     return levels;
 }
 
-std::vector<CuttingPlane> cuttingPlanes(const Dimensions &d, int evenPlanes) {
+// The levels of the planes, unsorted: the special planes first, then
+// `evenPlanes` evenly spaced ones; a level on one already there, or closer
+// to one than `leastGap`, is left out.
+std::vector<CuttingPlane> planeLevels(const Dimensions &d, int evenPlanes, double leastGap) {
     const double h = d.cylHeight, r = d.cylRadius;
     std::vector<CuttingPlane> planes;
     const auto add = [&](double level, PlaneKind kind) {
-        for (CuttingPlane &p : planes) {
-            if (std::fabs(p.level - level) < sameLevel) {
-                // A special plane names the even one it falls on.
-                if (p.kind == PlaneKind::Even)
-                    p.kind = kind;
+        for (const CuttingPlane &p : planes)
+            if (std::fabs(p.level - level) < std::max(sameLevel, leastGap))
                 return;
-            }
-        }
         planes.push_back({0, kind, level, 0, 0});
     };
+    // The top and bottom generators first, the curve's highest and lowest
+    // points; then the axis and the joining levels, where the curve turns.
     add(h + r, PlaneKind::CylinderTop);
     add(h - r, PlaneKind::CylinderBottom);
     add(h, PlaneKind::CylinderAxis);
@@ -53,9 +53,22 @@ std::vector<CuttingPlane> cuttingPlanes(const Dimensions &d, int evenPlanes) {
         add(level, PlaneKind::Joining);
     for (int i = 1; i <= evenPlanes; ++i)
         add(h - r + 2 * r * i / (evenPlanes + 1), PlaneKind::Even);
+    return planes;
+}
+
+std::vector<CuttingPlane> cuttingPlanes(const Dimensions &d, int evenPlanes, double leastGap) {
+    std::vector<CuttingPlane> planes = planeLevels(d, evenPlanes, leastGap);
+    // Kept apart, the most planes any count of evenly spaced ones up to
+    // `evenPlanes` gives, with the fewest even ones that give them.
+    if (leastGap > 0)
+        for (int n = evenPlanes - 1; n >= 0; --n)
+            if (std::vector<CuttingPlane> fewer = planeLevels(d, n, leastGap);
+                fewer.size() >= planes.size())
+                planes = std::move(fewer);
     std::sort(planes.begin(), planes.end(),
               [](const CuttingPlane &a, const CuttingPlane &b) { return a.level > b.level; });
 
+    const double h = d.cylHeight, r = d.cylRadius;
     std::vector<CuttingPlane> kept;
     for (CuttingPlane p : planes) {
         p.coneRadius = coneRadiusAt(d, p.level);
@@ -100,7 +113,7 @@ void addPoints(Construction &c, std::size_t index) {
             p.x = side;
             p.y = plane.level;
             p.z = depth;
-            p.name = side < 0 ? number + "\u2032" : number;
+            p.name = number + (depth < 0 ? "b" : "") + (side < 0 ? "\u2032" : "");
             setVisibility(p, c.dimensions.cylHeight);
             c.points.push_back(p);
             if (x == 0)
@@ -284,16 +297,15 @@ void addCurvePieces(Construction &c) {
     }
 }
 
-std::string levelText(const CuttingPlane &p) {
-    return fixedText(p.level, 1);
+// The plane's level as the readouts measure heights: from the cylinder's axis.
+std::string levelText(const Construction &c, const CuttingPlane &p) {
+    return fixedText(p.level - c.dimensions.cylHeight, 1);
 }
 
 std::string namesText(const Construction &c, std::size_t plane) {
     std::string names;
     for (std::size_t i : pointsOfPlane(c, plane)) {
         const ConstructedPoint &p = c.points[i];
-        if (p.z < 0)
-            continue;
         if (!names.empty())
             names += ", ";
         names += p.name;
@@ -302,6 +314,10 @@ std::string namesText(const Construction &c, std::size_t plane) {
 }
 
 } // namespace
+
+Point3 readoutPosition(const Dimensions &d, const ConstructedPoint &p) {
+    return {p.x, p.y - d.cylHeight, p.z};
+}
 
 double coneRadiusAt(const Dimensions &d, double y) {
     return std::max(0.0, (d.coneHeight - y) * d.coneRadius / d.coneHeight);
@@ -319,10 +335,10 @@ bool ConstructedPoint::visible(DrawingView view) const {
     return false;
 }
 
-Construction buildConstruction(const Dimensions &d, int evenPlanes) {
+Construction buildConstruction(const Dimensions &d, int evenPlanes, double leastGap) {
     Construction c;
     c.dimensions = d;
-    c.planes = cuttingPlanes(d, std::clamp(evenPlanes, minPlaneCount, maxPlaneCount));
+    c.planes = cuttingPlanes(d, std::clamp(evenPlanes, minPlaneCount, maxPlaneCount), leastGap);
     c.steps.push_back({StepKind::Scene, 0});
     for (std::size_t i = 0; i < c.planes.size(); ++i) {
         addPoints(c, i);
@@ -346,6 +362,13 @@ std::string constructionTitle(const Translator &tr) {
     return tr.text(context, QT_TRANSLATE_NOOP("Construction", "作図：切断平面による交線"));
 }
 
+std::string pointNamesLegend(const Translator &tr) {
+    return tr.text(context,
+                   QT_TRANSLATE_NOOP("Construction",
+                                     "点の名前：数字は切断平面の番号、b は奥 (z < 0) の点、"
+                                     "′ は左 (x < 0) の点。( ) は隠れて見えない点。"));
+}
+
 std::string stepText(const Construction &c, std::size_t step, const Translator &tr) {
     if (step >= c.steps.size())
         return {};
@@ -353,13 +376,15 @@ std::string stepText(const Construction &c, std::size_t step, const Translator &
     const auto text = [&](const char *source) { return tr.text(context, source); };
     if (s.kind == StepKind::Scene)
         return text(QT_TRANSLATE_NOOP(
-            "Construction", "円錐と円柱を水平な平面で切り、切り口の交点を結んで交線を作図する。"));
+                   "Construction",
+                   "円錐と円柱を水平な平面で切り、切り口の交点を結んで交線を作図する。")) +
+               "\n" + pointNamesLegend(tr);
     if (s.kind == StepKind::Curve)
         return text(QT_TRANSLATE_NOOP(
             "Construction", "点を順に滑らかに結ぶ。見える部分は実線、隠れる部分は破線で描く。"));
     const CuttingPlane &p = c.planes[s.plane];
     const std::string head = withArgs(text(QT_TRANSLATE_NOOP("Construction", "平面 %1 (y = %2)：")),
-                                      {plainText(p.number), levelText(p)});
+                                      {plainText(p.number), levelText(c, p)});
     const std::string names = namesText(c, s.plane);
     switch (s.kind) {
     case StepKind::Trace: {

@@ -35,9 +35,10 @@ struct CuttingPlane {
 
 enum class DrawingView { Plan, Side, Front };
 
-// One point of the curve. Its name is its plane's number, primed for the
-// mirror image left of the axis (x < 0): 3 and 3'. A back point (z < 0)
-// bears the name of the front point it hides in the front view.
+// One point of the curve. Its name is its plane's number, a b after it for
+// a back point (z < 0) and primed for the mirror image left of the axis
+// (x < 0): 3, 3′, 3b and 3b′. Every point has a name of its own, the same in
+// every view and in the tables.
 //
 // Visibility, a point being visible where it lies on the visible part of both
 // surfaces:
@@ -90,6 +91,11 @@ struct Construction {
     std::vector<CurvePiece> curve;
 };
 
+// Where `p` lies as the program's readouts measure it: from the point where
+// the cylinder's axis crosses the cone's axis (the cylinder's centre in the
+// front view), x to the right, y up, z towards the viewer; model units.
+Point3 readoutPosition(const Dimensions &d, const ConstructedPoint &p);
+
 // The cone's radius rho(y) at height y (0 above the apex), model units.
 double coneRadiusAt(const Dimensions &d, double y);
 
@@ -99,8 +105,12 @@ constexpr int defaultPlaneCount = 8;
 
 // The construction for `d` (parameters the panel accepts) with `evenPlanes`
 // evenly spaced planes (clamped to 3..24) between the curve's lowest and
-// highest points, and the special planes.
-Construction buildConstruction(const Dimensions &d, int evenPlanes = defaultPlaneCount);
+// highest points, and the special planes. With a `leastGap` (model units) no
+// two planes lie closer: the cylinder's top and bottom generators are kept,
+// then the axis and the joining levels where they keep the gap, then as many
+// evenly spaced planes, up to `evenPlanes`, as keep it.
+Construction buildConstruction(const Dimensions &d, int evenPlanes = defaultPlaneCount,
+                               double leastGap = 0);
 
 // The points' indices of plane `plane`.
 std::vector<std::size_t> pointsOfPlane(const Construction &c, std::size_t plane);
@@ -111,6 +121,10 @@ std::string stepText(const Construction &c, std::size_t step,
 
 // The title of the construction: "作図：切断平面による交線".
 std::string constructionTitle(const Translator &tr = untranslated());
+
+// What the points' names tell, for a legend beside the drawing: the plane's
+// number, b for a back point, ′ for the left one, brackets for a hidden one.
+std::string pointNamesLegend(const Translator &tr = untranslated());
 
 // The solid view's share of step `step`: the plane in hand (none at the
 // scene and at the joined curve) and the points found up to that step.

@@ -16,24 +16,38 @@ constexpr double narrowAdvance = 0.4;
 constexpr double ascent = 0.85;
 constexpr double descent = 0.2;
 
-// Room between a mark or a trace's end and a label beside it, and between
-// two labels, mm.
-constexpr double markGap = 1;
-constexpr double labelGap = 1;
-// A leader stops this short of its label.
-constexpr double leaderGap = 0.5;
-// Where a column of planes' numbers has to be spread, it stands this much
-// further from the traces' ends, to leave room for the leaders.
-constexpr double columnRun = 12;
-// Places set apart lie on rings round the point, each this much further out.
-constexpr double ringStep = 0.6 * sheetLabelSize;
+// The measures of the placing, for names `size` high beside marks of
+// radius `pointRadius`; the gaps grow with the names, as they are on a sheet
+// whose names are sheetLabelSize high.
+struct LabelMeasures {
+    explicit LabelMeasures(const ConstructionSheet &sheet)
+        : size(sheet.labelSize), pointRadius(sheet.pointRadius), unit(size / sheetLabelSize),
+          markGap(unit), labelGap(unit), leaderGap(0.5 * unit), columnRun(12 * unit),
+          ringStep(0.6 * size), height((ascent + descent) * size) {}
+    double size;
+    double pointRadius;
+    double unit;
+    // Room between a mark or a trace's end and a label beside it, and between
+    // two labels.
+    double markGap;
+    double labelGap;
+    // A leader stops this short of its label.
+    double leaderGap;
+    // Where a column of planes' numbers has to be spread, it stands this much
+    // further from the traces' ends, to leave room for the leaders.
+    double columnRun;
+    // Places set apart lie on rings round the point, each this much further out.
+    double ringStep;
+    double height; // of a label's box
+};
+
 constexpr int ringCount = 80;
 // A name set apart on a ring stays within this many rings of its point;
 // further off it goes into a column.
 constexpr int nearRings = 4;
 constexpr int ringDirections = 16;
 
-double labelWidth(const std::string &text) {
+double labelWidth(const std::string &text, double size) {
     double width = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char ch = static_cast<unsigned char>(text[i]);
@@ -41,16 +55,9 @@ double labelWidth(const std::string &text) {
             continue; // inside a character of several bytes
         const bool prime = text.compare(i, 3, "\u2032") == 0;
         const bool narrow = ch == '(' || ch == ')' || prime;
-        width += (narrow ? narrowAdvance : ch < 0x80 ? digitAdvance : 1.0) * sheetLabelSize;
+        width += (narrow ? narrowAdvance : ch < 0x80 ? digitAdvance : 1.0) * size;
     }
     return width;
-}
-
-constexpr double labelHeight = (ascent + descent) * sheetLabelSize;
-
-// The baseline's start of a label whose box has its top left at `corner`.
-Point2 baselineAt(Point2 corner) {
-    return {corner.x, corner.y + ascent * sheetLabelSize};
 }
 
 bool overlaps(const Box &a, const Box &b, double gap) {
@@ -136,12 +143,12 @@ bool meets(const Polyline &line, const Box &box) {
 class LabelPlacer {
 public:
     explicit LabelPlacer(ConstructionSheet &sheet)
-        : m_sheet(sheet), m_markGrid(sheet.width, sheet.height),
+        : m_sheet(sheet), m_measure(sheet), m_markGrid(sheet.width, sheet.height),
           m_lineGrid(sheet.width, sheet.height), m_labelGrid(sheet.width, sheet.height),
           m_leaderGrid(sheet.width, sheet.height) {
         m_slots.resize(sheet.labels.size(), 0);
         for (const SheetPoint &p : sheet.points) {
-            m_markGrid.insert(m_marks.size(), boxOf(p.at, sheetPointRadius));
+            m_markGrid.insert(m_marks.size(), boxOf(p.at, m_measure.pointRadius));
             m_marks.push_back(p.at);
         }
         constexpr std::size_t stretchLength = 16;
@@ -268,23 +275,24 @@ private:
         std::vector<double> wanted;
         for (const SheetLabel *label : column)
             wanted.push_back(label->anchor.y);
-        const double pitch = labelHeight + labelGap;
+        const double pitch = m_measure.height + m_measure.labelGap;
         const std::vector<double> centres = keptOnSheet(spreadColumn(wanted, pitch));
         bool spread = false;
         for (std::size_t i = 0; i < centres.size(); ++i)
             spread = spread || std::fabs(centres[i] - wanted[i]) > 1e-6;
-        const double away = markGap + (spread ? columnRun : 0);
+        const double away = m_measure.markGap + (spread ? m_measure.columnRun : 0);
         for (std::size_t i = 0; i < column.size(); ++i) {
             SheetLabel &label = *column[i];
-            const double width = labelWidth(label.text);
+            const double width = textWidth(label.text);
             const double left =
                 kind == LabelKind::TraceEnd ? label.anchor.x + away : label.anchor.x - away - width;
             Candidate c;
-            c.at = baselineAt({left, centres[i] - labelHeight / 2});
-            c.box = labelBox(label.text, c.at);
+            c.at = baseline({left, centres[i] - m_measure.height / 2});
+            c.box = labelBox(label.text, c.at, m_measure.size);
             if (spread) {
-                const double edge =
-                    kind == LabelKind::TraceEnd ? left - leaderGap : left + width + leaderGap;
+                const double edge = kind == LabelKind::TraceEnd
+                                        ? left - m_measure.leaderGap
+                                        : left + width + m_measure.leaderGap;
                 c.leader = {label.anchor, {edge, centres[i]}};
             }
             take(label, c);
@@ -324,15 +332,17 @@ private:
     // its own leader crosses no label, unless `anyLeader`.
     bool clear(const Candidate &c, bool anyLeader) const {
         const Box &b = c.box;
-        if (b.left < labelGap || b.top < labelGap || b.right > m_sheet.width - labelGap ||
-            b.bottom > m_sheet.height - labelGap)
+        if (b.left < m_measure.labelGap || b.top < m_measure.labelGap ||
+            b.right > m_sheet.width - m_measure.labelGap ||
+            b.bottom > m_sheet.height - m_measure.labelGap)
             return false;
-        if (m_labelGrid.any(grown(b, labelGap),
-                            [&](std::size_t i) { return overlaps(b, m_placed[i], labelGap); }))
+        if (m_labelGrid.any(grown(b, m_measure.labelGap), [&](std::size_t i) {
+                return overlaps(b, m_placed[i], m_measure.labelGap);
+            }))
             return false;
-        if (m_markGrid.any(grown(b, sheetPointRadius + markGap), [&](std::size_t i) {
+        if (m_markGrid.any(grown(b, m_measure.pointRadius + m_measure.markGap), [&](std::size_t i) {
                 // Half the gap a name beside its point keeps from it.
-                return boxDistance(m_marks[i], b) < sheetPointRadius + markGap / 2;
+                return boxDistance(m_marks[i], b) < m_measure.pointRadius + m_measure.markGap / 2;
             }))
             return false;
         if (m_leaderGrid.any(b, [&](std::size_t i) { return meets(m_leaders[i], b); }))
@@ -354,7 +364,7 @@ private:
         if (c.leader.empty())
             return cost;
         // A name set apart keeps off the places beside other points.
-        const double beside = sheetPointRadius + markGap + labelHeight;
+        const double beside = m_measure.pointRadius + m_measure.markGap + m_measure.height;
         m_markGrid.any(grown(c.box, beside), [&](std::size_t i) {
             const Point2 p = m_marks[i];
             const bool itself = std::hypot(p.x - label.anchor.x, p.y - label.anchor.y) < 1e-6;
@@ -371,10 +381,10 @@ private:
                     cost += 3;
             return false;
         });
-        m_markGrid.any(grown(reach, sheetPointRadius + markGap), [&](std::size_t i) {
+        m_markGrid.any(grown(reach, m_measure.pointRadius + m_measure.markGap), [&](std::size_t i) {
             const Point2 p = m_marks[i];
             const bool itself = std::hypot(p.x - label.anchor.x, p.y - label.anchor.y) < 1e-6;
-            if (!itself && segmentDistance(p, a, b) < sheetPointRadius + markGap)
+            if (!itself && segmentDistance(p, a, b) < m_measure.pointRadius + m_measure.markGap)
                 cost += 2;
             return false;
         });
@@ -418,7 +428,7 @@ private:
     // In one of the eight places round the point's mark, outward first.
     bool placeBeside(SheetLabel &label) {
         const Point2 p = label.anchor;
-        const double width = labelWidth(label.text);
+        const double width = textWidth(label.text);
         std::vector<Point2> compass;
         for (int sy : {-1, 0, 1})
             for (int sx : {-1, 0, 1})
@@ -427,15 +437,15 @@ private:
         std::vector<Candidate> beside;
         for (const Point2 &d : byDirection(compass, outward(label))) {
             // The box's corner or side nearest the point clears its mark.
-            const double off =
-                (sheetPointRadius + markGap) * (d.x != 0 && d.y != 0 ? std::numbers::sqrt2 / 2 : 1);
+            const double off = (m_measure.pointRadius + m_measure.markGap) *
+                               (d.x != 0 && d.y != 0 ? std::numbers::sqrt2 / 2 : 1);
             const double left = d.x > 0 ? p.x + off : d.x < 0 ? p.x - off - width : p.x - width / 2;
             const double top = d.y > 0   ? p.y + off
-                               : d.y < 0 ? p.y - off - labelHeight
-                                         : p.y - labelHeight / 2;
+                               : d.y < 0 ? p.y - off - m_measure.height
+                                         : p.y - m_measure.height / 2;
             Candidate c;
-            c.at = baselineAt({left, top});
-            c.box = labelBox(label.text, c.at);
+            c.at = baseline({left, top});
+            c.box = labelBox(label.text, c.at, m_measure.size);
             beside.push_back(c);
         }
         return takeBest(label, beside, false);
@@ -446,7 +456,7 @@ private:
     // `anywhere`, on any ring, with the leader across labels if it must.
     bool placeOnRing(SheetLabel &label, bool anywhere) {
         const Point2 p = label.anchor;
-        const double width = labelWidth(label.text);
+        const double width = textWidth(label.text);
         std::vector<Point2> around;
         for (int k = 0; k < ringDirections; ++k) {
             const double angle = 2 * std::numbers::pi * k / ringDirections;
@@ -454,21 +464,23 @@ private:
         }
         around = byDirection(around, outward(label));
         for (int ring = 1; ring <= (anywhere ? ringCount : nearRings); ++ring) {
-            const double radius = sheetPointRadius + markGap + ring * ringStep;
+            const double radius =
+                m_measure.pointRadius + m_measure.markGap + ring * m_measure.ringStep;
             std::vector<Candidate> candidates;
             for (const Point2 &d : around) {
                 // The box's edge, along d from the point, lies on the ring.
                 const double half =
                     std::min(std::fabs(d.x) > 1e-9 ? width / 2 / std::fabs(d.x)
                                                    : std::numeric_limits<double>::infinity(),
-                             std::fabs(d.y) > 1e-9 ? labelHeight / 2 / std::fabs(d.y)
+                             std::fabs(d.y) > 1e-9 ? m_measure.height / 2 / std::fabs(d.y)
                                                    : std::numeric_limits<double>::infinity());
                 const Point2 centre{p.x + (radius + half) * d.x, p.y + (radius + half) * d.y};
                 Candidate c;
-                c.at = baselineAt({centre.x - width / 2, centre.y - labelHeight / 2});
-                c.box = labelBox(label.text, c.at);
-                c.leader = {{p.x + sheetPointRadius * d.x, p.y + sheetPointRadius * d.y},
-                            {p.x + (radius - leaderGap) * d.x, p.y + (radius - leaderGap) * d.y}};
+                c.at = baseline({centre.x - width / 2, centre.y - m_measure.height / 2});
+                c.box = labelBox(label.text, c.at, m_measure.size);
+                c.leader = {{p.x + m_measure.pointRadius * d.x, p.y + m_measure.pointRadius * d.y},
+                            {p.x + (radius - m_measure.leaderGap) * d.x,
+                             p.y + (radius - m_measure.leaderGap) * d.y}};
                 candidates.push_back(c);
             }
             if (takeBest(label, candidates, anywhere))
@@ -478,8 +490,9 @@ private:
             return false;
         // Nowhere on the sheet: beside the point, over what lies there.
         Candidate c;
-        c.at = baselineAt({p.x + sheetPointRadius + markGap, p.y - labelHeight / 2});
-        c.box = labelBox(label.text, c.at);
+        c.at =
+            baseline({p.x + m_measure.pointRadius + m_measure.markGap, p.y - m_measure.height / 2});
+        c.box = labelBox(label.text, c.at, m_measure.size);
         take(label, c);
         return true;
     }
@@ -509,10 +522,11 @@ private:
         std::stable_sort(names.begin(), names.end(), [](const SheetLabel *a, const SheetLabel *b) {
             return a->anchor.y < b->anchor.y;
         });
-        const double pitch = labelHeight + labelGap;
+        const double pitch = m_measure.height + m_measure.labelGap;
         const auto capacity =
-            static_cast<std::size_t>(std::floor((m_sheet.height - labelGap) / pitch));
-        double edge = outer + (right ? 1 : -1) * (sheetPointRadius + markGap + columnRun);
+            static_cast<std::size_t>(std::floor((m_sheet.height - m_measure.labelGap) / pitch));
+        double edge = outer + (right ? 1 : -1) *
+                                  (m_measure.pointRadius + m_measure.markGap + m_measure.columnRun);
         for (std::size_t first = 0; first < names.size(); first += capacity) {
             const std::vector<SheetLabel *> column(
                 names.begin() + static_cast<std::ptrdiff_t>(first),
@@ -530,11 +544,11 @@ private:
         double widest = 0;
         for (const SheetLabel *label : column) {
             wanted.push_back(label->anchor.y);
-            widest = std::max(widest, labelWidth(label->text));
+            widest = std::max(widest, textWidth(label->text));
         }
         const std::vector<double> centres =
-            keptOnSheet(spreadColumn(wanted, labelHeight + labelGap));
-        constexpr double moveStep = 4;
+            keptOnSheet(spreadColumn(wanted, m_measure.height + m_measure.labelGap));
+        const double moveStep = 4 * m_measure.unit;
         constexpr int moves = 60;
         std::vector<Candidate> candidates(column.size());
         for (int move = 0; move <= moves; ++move) {
@@ -542,22 +556,23 @@ private:
             bool clearHere = true;
             for (std::size_t i = 0; i < column.size(); ++i) {
                 const SheetLabel &label = *column[i];
-                const double width = labelWidth(label.text);
+                const double width = textWidth(label.text);
                 Candidate &c = candidates[i];
-                c.at = baselineAt({right ? x : x - width, centres[i] - labelHeight / 2});
-                c.box = labelBox(label.text, c.at);
-                const Point2 end{right ? x - leaderGap : x + leaderGap, centres[i]};
+                c.at = baseline({right ? x : x - width, centres[i] - m_measure.height / 2});
+                c.box = labelBox(label.text, c.at, m_measure.size);
+                const Point2 end{right ? x - m_measure.leaderGap : x + m_measure.leaderGap,
+                                 centres[i]};
                 const double dx = end.x - label.anchor.x, dy = end.y - label.anchor.y;
                 const double length = std::hypot(dx, dy);
-                c.leader = {{label.anchor.x + sheetPointRadius * dx / length,
-                             label.anchor.y + sheetPointRadius * dy / length},
+                c.leader = {{label.anchor.x + m_measure.pointRadius * dx / length,
+                             label.anchor.y + m_measure.pointRadius * dy / length},
                             end};
                 clearHere = clearHere && clear(c, false);
             }
             if (clearHere) {
                 for (std::size_t i = 0; i < column.size(); ++i)
                     take(*column[i], candidates[i]);
-                return x + (right ? 1 : -1) * (widest + columnRun);
+                return x + (right ? 1 : -1) * (widest + m_measure.columnRun);
             }
         }
         // No room for the column: each name where it finds room.
@@ -568,8 +583,8 @@ private:
 
     // The centres of a column moved as a whole to lie on the sheet.
     std::vector<double> keptOnSheet(std::vector<double> centres) const {
-        const double low = labelGap + labelHeight / 2;
-        const double high = m_sheet.height - labelGap - labelHeight / 2;
+        const double low = m_measure.labelGap + m_measure.height / 2;
+        const double high = m_sheet.height - m_measure.labelGap - m_measure.height / 2;
         const double shift = centres.front() < low   ? low - centres.front()
                              : centres.back() > high ? high - centres.back()
                                                      : 0.0;
@@ -578,7 +593,13 @@ private:
         return centres;
     }
 
+    double textWidth(const std::string &text) const { return labelWidth(text, m_measure.size); }
+
+    // The baseline's start of a label whose box has its top left at `corner`.
+    Point2 baseline(Point2 corner) const { return {corner.x, corner.y + ascent * m_measure.size}; }
+
     ConstructionSheet &m_sheet;
+    const LabelMeasures m_measure;
     std::vector<Point2> m_marks;
     std::vector<LineStretch> m_lines;
     std::vector<SheetLabel> m_numbers; // the labels with the planes' numbers placed
@@ -590,10 +611,10 @@ private:
 
 } // namespace
 
-Box labelBox(const std::string &text, Point2 at) {
+Box labelBox(const std::string &text, Point2 at, double size) {
     Box box;
-    box.add(Point2{at.x, at.y - ascent * sheetLabelSize});
-    box.add(Point2{at.x + labelWidth(text), at.y + descent * sheetLabelSize});
+    box.add(Point2{at.x, at.y - ascent * size});
+    box.add(Point2{at.x + labelWidth(text, size), at.y + descent * size});
     return box;
 }
 

@@ -53,7 +53,7 @@ struct SheetCircle {
     double radius = 0;
 };
 
-// A constructed point in one view, a mark of radius sheetPointRadius.
+// A constructed point in one view, a mark of the sheet's pointRadius.
 struct SheetPoint {
     DrawingView view = DrawingView::Plan;
     std::size_t step = 0;
@@ -62,16 +62,17 @@ struct SheetPoint {
     bool visible = true;
 };
 
-// The text of the labels is set sheetLabelSize mm high (its em); a
-// character is as wide as a digit, 0.65 of that, but a bracket or a prime,
-// 0.4: no wider in the faces the painters and the SVG use (Noto Sans CJK JP,
-// IPA P Gothic, DejaVu Sans). A label's letters lie within its box, from
-// 0.85 of the size above its baseline to 0.2 below.
+// The text of the labels is set the sheet's labelSize high (its em),
+// sheetLabelSize in the window; a character is as wide as a digit, 0.65 of
+// that, but a bracket or a prime, 0.4: no wider in the faces the painters
+// and the SVG use (Noto Sans CJK JP, IPA P Gothic, DejaVu Sans). A label's
+// letters lie within its box, from 0.85 of the size above its baseline to
+// 0.2 below.
 constexpr double sheetLabelSize = 16;
 constexpr double sheetPointRadius = 3;
 
-// The box of `text` set with its baseline starting at `at`.
-Box labelBox(const std::string &text, Point2 at);
+// The box of `text` set `size` high with its baseline starting at `at`.
+Box labelBox(const std::string &text, Point2 at, double size = sheetLabelSize);
 
 enum class LabelKind {
     PointName,  // a point's name, in brackets where the view hides the point
@@ -94,20 +95,48 @@ struct SheetLabel {
     Polyline leader; // empty where the label stands beside what it names
 };
 
-struct ConstructionSheet {
+// Where the views stand on a sheet, and how large its names and marks are,
+// model units.
+struct SheetLayout {
     double width = 0;
     double height = 0;
+    double frontAxisX = 0;    // the cone's axis in the front view
+    double planSideAxisX = 0; // and in the plan and side views
+    double planCentreY = 0;   // the plan view's centre
+    double baseY = 0;         // the base line of the side and front views
+    double cylinderEnd = 0;   // the cylinder's ends from the cone's axis, plan and side views
+    double overhang = 0;      // how far centre lines and traces reach beyond what they cross
+    double labelSize = sheetLabelSize;
+    double pointRadius = sheetPointRadius;
+};
+
+// The views as the program's view windows show them: side by side as their
+// surfaces stand, the cylinder passing right through the cone.
+SheetLayout windowLayout();
+
+// The views of `d` for paper: as close as their names let them be, the
+// cylinder's ends just beyond the cone, the names `labelSize` high and the
+// marks and the reach of the lines in proportion.
+SheetLayout paperLayout(const Dimensions &d, double labelSize);
+
+struct ConstructionSheet {
+    SheetLayout layout;
+    double width = 0; // the layout's
+    double height = 0;
+    double labelSize = sheetLabelSize;
+    double pointRadius = sheetPointRadius;
     std::vector<SheetLine> lines;
     std::vector<SheetCircle> circles;
     std::vector<SheetPoint> points;
     std::vector<SheetLabel> labels;
 };
 
-// Where a point in space lies on the sheet in `view`.
-Point2 sheetPosition(DrawingView view, const Point3 &p);
+// Where a point in space lies on a sheet of `layout` in `view`.
+Point2 sheetPosition(DrawingView view, const Point3 &p, const SheetLayout &layout = windowLayout());
 
 // The whole construction on the sheet.
-ConstructionSheet constructionSheet(const Construction &c);
+ConstructionSheet constructionSheet(const Construction &c,
+                                    const SheetLayout &layout = windowLayout());
 
 // The step the sheet shows for `requested` steps of a worksheet: all steps
 // when `requested` is 0 or more than there are, else the first ones.

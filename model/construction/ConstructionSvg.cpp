@@ -84,7 +84,7 @@ void viewGroup(std::string &svg, const Construction &c, const ConstructionSheet 
             continue;
         const ConstructedPoint &q = c.points[p.point];
         svg += "<circle class=\"point\" cx=\"" + svgNumber(p.at.x) + "\" cy=\"" +
-               svgNumber(p.at.y) + "\" r=\"" + svgNumber(sheetPointRadius) + "\" fill=\"" +
+               svgNumber(p.at.y) + "\" r=\"" + svgNumber(sheet.pointRadius) + "\" fill=\"" +
                (p.visible ? "#000" : "#fff") + "\" stroke=\"#000\" stroke-width=\"0.5\" data-x=\"" +
                svgNumber(q.x) + "\" data-y=\"" + svgNumber(q.y) + "\" data-z=\"" + svgNumber(q.z) +
                "\" data-plane=\"" + plainText(c.planes[q.plane].number) + "\" data-visible=\"" +
@@ -99,7 +99,7 @@ void viewGroup(std::string &svg, const Construction &c, const ConstructionSheet 
         const bool name = l.kind == LabelKind::PointName;
         svg += std::string("<text class=\"") + (name ? "name" : "plane-number") + "\" x=\"" +
                svgNumber(l.at.x) + "\" y=\"" + svgNumber(l.at.y) + "\" font-size=\"" +
-               svgNumber(sheetLabelSize) + "\" fill=\"" +
+               svgNumber(sheet.labelSize) + "\" fill=\"" +
                (name ? (l.hidden ? "#5a5a5a" : "#000") : "#006000") + "\">" + escaped(l.text) +
                "</text>\n";
     }

@@ -91,6 +91,7 @@ SheetQuestion sheetQuestion(const QuizBasis &basis, int index, Draws &draws, con
     SheetQuestion q;
     q.setup = setupQuestion(
         basis, index, [&draws] { return draws.unit(); }, tr);
+    q.paper = paperQuestion(q.setup, basis.characteristics.dimensions, basis.q6.fraction, tr);
     q.captions = optionCaptions(q.setup.optionLimit, tr);
     for (int option = 0; option < 4; ++option)
         if (isRightOption(option, q.setup.answerValue, q.setup.optionLimit)) {
@@ -229,8 +230,11 @@ ConstructionSheet constructionToComplete(const Construction &c, const Constructi
                 (c.steps[step].kind == StepKind::Trace && stroke == SheetStroke::Trace));
     };
     ConstructionSheet blank;
+    blank.layout = sheet.layout;
     blank.width = sheet.width;
     blank.height = sheet.height;
+    blank.labelSize = sheet.labelSize;
+    blank.pointRadius = sheet.pointRadius;
     for (SheetLine l : sheet.lines)
         if (given(l.step, l.stroke)) {
             l.step = 0;
@@ -258,8 +262,8 @@ Box drawnExtent(const ConstructionSheet &sheet) {
         box.add(Point2{o.centre.x + o.radius, o.centre.y + o.radius});
     }
     for (const SheetPoint &p : sheet.points) {
-        box.add(Point2{p.at.x - sheetPointRadius, p.at.y - sheetPointRadius});
-        box.add(Point2{p.at.x + sheetPointRadius, p.at.y + sheetPointRadius});
+        box.add(Point2{p.at.x - sheet.pointRadius, p.at.y - sheet.pointRadius});
+        box.add(Point2{p.at.x + sheet.pointRadius, p.at.y + sheet.pointRadius});
     }
     for (const SheetLabel &l : sheet.labels) {
         box.add(l.box);
@@ -268,7 +272,16 @@ Box drawnExtent(const ConstructionSheet &sheet) {
     return box;
 }
 
-std::string pointWithCoordinates(const ConstructedPoint &p) {
-    return p.name + " (" + fixedText(p.x, 1) + ", " + fixedText(p.y, 1) + ", " + fixedText(p.z, 1) +
-           ")";
+std::string pointWithCoordinates(const Dimensions &d, const ConstructedPoint &p) {
+    const Point3 at = readoutPosition(d, p);
+    return p.name + " (" + fixedText(at.x, 1) + ", " + fixedText(at.y, 1) + ", " +
+           fixedText(at.z, 1) + ")";
+}
+
+std::string coordinatesHeading(const Translator &tr) {
+    return tr.text("Worksheet",
+                   QT_TRANSLATE_NOOP("Worksheet",
+                                     "座標 (x, y, z) mm：原点は円柱の軸と円錐の軸の交点 "
+                                     "(正面図の円柱の中心)、x は右、y は上、z は手前 "
+                                     "(読み取り値と同じ)"));
 }

@@ -5,6 +5,8 @@
 #include "model/construction/Construction.h"
 #include "model/construction/ConstructionSheet.h"
 #include "model/geometry/Polyline.h"
+#include "model/lesson/PaperQuestions.h"
+#include "model/lesson/WorksheetConstruction.h"
 #include "model/text/Text.h"
 
 #include <array>
@@ -38,12 +40,15 @@ struct VariantCode {
 };
 std::optional<VariantCode> parseVariantCode(const std::string &code);
 
-// One question as printed: its text and condition in the sheet's language,
-// the four option captions, the option that holds the answer, the solution
-// line, and where it exists the contact point the question is about (model
-// units: x right, y up from the cylinder's axis, z the depth).
+// One question as the quiz asks it and as it is printed: its set-up with the
+// quiz window's text and condition, its words and figure on paper, in the
+// sheet's language, the four option captions, the option that holds the
+// answer, the solution line, and where it exists the contact point the
+// question is about (model units, as the readouts measure: x right, y up
+// from the cylinder's axis, z towards the viewer).
 struct SheetQuestion {
     QuestionSetup setup;
+    PaperQuestion paper; // its own words and figure on paper
     std::array<std::string, 4> captions;
     int rightOption = 0;
     std::string solution;
@@ -56,6 +61,7 @@ struct SheetContents {
     bool quantities = true;    // V and S to compute
     bool net = false;          // the net to cut out, on a page of its own
     bool construction = false; // the construction by cutting planes to complete
+    PaperSize constructionPaper = PaperSize::A4; // the construction's pages
 };
 
 struct Variant {
@@ -93,5 +99,10 @@ ConstructionSheet constructionToComplete(const Construction &c, const Constructi
 Box drawnExtent(const ConstructionSheet &sheet);
 
 // A point of the construction with its coordinates in mm to the tenth, as the
-// construction's explanations give lengths: "3′ (-41.2, 132.5, 20.3)".
-std::string pointWithCoordinates(const ConstructedPoint &p);
+// readouts measure them (readoutPosition) and the construction's
+// explanations give lengths: "3′ (-41.2, 17.5, 20.3)".
+std::string pointWithCoordinates(const Dimensions &d, const ConstructedPoint &p);
+
+// The heading of a table of coordinates: where they are measured from, which
+// way and in what unit, as the readouts measure them.
+std::string coordinatesHeading(const Translator &tr = untranslated());

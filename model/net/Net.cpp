@@ -94,6 +94,7 @@ struct PartDrawing {
     std::vector<Polyline> leaders;
     std::vector<Point2> thin;
     Box bounds;
+    std::vector<Box> pieces; // of paper apart, where there are several
     bool inPieces = false;
 };
 
@@ -355,7 +356,10 @@ PartDrawing discs(const std::vector<std::pair<std::string, std::string>> &names,
         part.folds.back().push_back(part.folds.back().front());
         part.texts.push_back(centredText(title, {dx, dy}, lineSize));
         x += 2 * (radius + tabWidth) + partGap;
-        shape.add(boundsOf(part.outlines.back().paths.front()));
+        const Box piece = boundsOf(part.outlines.back().paths.front());
+        shape.add(piece);
+        if (names.size() > 1)
+            part.pieces.push_back(piece);
     }
     part.bounds = shape;
     return part;
@@ -390,10 +394,16 @@ void place(Net &net, PartDrawing &part, const std::string &name, double dx, doub
         net.texts.push_back(std::move(t));
     }
     // The bounds take in the strokes' width as well.
-    Box b;
-    b.add(Point2{part.bounds.left + dx - strokeRoom, part.bounds.top + dy - strokeRoom});
-    b.add(Point2{part.bounds.right + dx + strokeRoom, part.bounds.bottom + dy + strokeRoom});
-    net.parts.push_back({name, b});
+    const auto placed = [&](const Box &box) {
+        Box b;
+        b.add(Point2{box.left + dx - strokeRoom, box.top + dy - strokeRoom});
+        b.add(Point2{box.right + dx + strokeRoom, box.bottom + dy + strokeRoom});
+        return b;
+    };
+    NetPart placedPart{name, placed(part.bounds), {}};
+    for (const Box &piece : part.pieces)
+        placedPart.pieces.push_back(placed(piece));
+    net.parts.push_back(std::move(placedPart));
 }
 
 } // namespace
@@ -499,7 +509,7 @@ const NetOutline *findOutline(const Net &net, const std::string &id) {
 }
 
 std::string scaleText(double denominator, const Translator &tr) {
-    const std::string ratio = denominator == 1 ? "1" : fixedText(denominator, 2);
+    const std::string ratio = plainText(denominator);
     return withArgs(tr.text(context, QT_TRANSLATE_NOOP("Net", "縮尺 1:%1")), {ratio});
 }
 

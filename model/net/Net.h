@@ -55,6 +55,9 @@ struct NetText {
 struct NetPart {
     std::string name;
     Box bounds;
+    // Where the part is pieces of paper apart (the tube's two caps), each
+    // piece's bounds, left to right; empty where it is one piece.
+    std::vector<Box> pieces;
 };
 
 // What the net carries besides the development itself.
@@ -126,8 +129,8 @@ std::string thinWarning(const Net &net, const Translator &tr = untranslated());
 // The outline named `id`, or null.
 const NetOutline *findOutline(const Net &net, const std::string &id);
 
-// "縮尺 1:1" at true scale, else the denominator with two decimals
-// ("縮尺 1:2.00").
+// "縮尺 1:1" at true scale, else the denominator as it is ("縮尺 1:3"): the
+// ratio the drawing has, never rounded.
 std::string scaleText(double denominator, const Translator &tr = untranslated());
 
 // An estimate of the width (mm) of a line of text at em height `size`: a

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -41,13 +42,10 @@ Sheet lying(Stock s) {
     return {true, std::max(p.width, p.height), std::min(p.width, p.height), s.calibrated};
 }
 
-// The smallest denominator, to two decimals, that shrinks w x h into the
-// sheet's printed area; 1 when it fits as it is.
+// The smallest whole denominator that shrinks w x h into the sheet's printed
+// area; 1 when it fits as it is.
 double denominatorFor(const Sheet &s, double w, double h) {
-    const double need = std::max(w / s.areaWidth(), h / s.areaHeight());
-    if (need <= 1)
-        return 1;
-    return std::ceil(need * 100 - 1e-9) / 100;
+    return wholeScaleDenominator(w, h, s.areaWidth(), s.areaHeight());
 }
 
 // Tiles needed along a length on a printed area of `area`.
@@ -101,11 +99,15 @@ NetPage wholeOn(const Sheet &s, const Box &box, double denominator) {
     return p;
 }
 
-// The sheet, upright or lying, that holds w x h at the larger scale; upright
-// when both do equally.
+// The sheet, upright or lying, that holds w x h at the larger scale, or
+// with more room to spare where both take the same whole scale; upright
+// when both hold it as it is.
 Sheet bestSheet(Stock paper, double w, double h) {
     const Sheet a = upright(paper), b = lying(paper);
-    return denominatorFor(b, w, h) < denominatorFor(a, w, h) ? b : a;
+    const auto shrink = [w, h](const Sheet &s) {
+        return std::max(1.0, std::max(w / s.areaWidth(), h / s.areaHeight()));
+    };
+    return shrink(b) < shrink(a) ? b : a;
 }
 
 // The grid of tiles over a part: rows x columns of printed areas, each the
@@ -218,18 +220,65 @@ std::vector<NetPage> fittedPages(const Net &net, Stock paper, const Translator &
     return pages;
 }
 
+// `box` whole at true scale on the sheet, upright or lying, that holds it,
+// headed with the part's name.
+NetPage wholeAtTrueScale(const Sheet &s, const Box &box, const std::string &name,
+                         const Translator &tr) {
+    NetPage p = wholeOn(s, box, 1);
+    p.scaleText = scaleText(1, tr);
+    p.heading = name + "  " + p.scaleText;
+    return p;
+}
+
+// The sheet, upright or lying, that holds `box` at true scale; none where
+// neither does.
+std::optional<Sheet> holding(Stock paper, const Box &box) {
+    for (const Sheet &s : {upright(paper), lying(paper)})
+        if (s.holds(box.width(), box.height()))
+            return s;
+    return std::nullopt;
+}
+
+// A part of pieces apart, none larger than a sheet: as many neighbouring
+// pieces whole on each sheet as it holds. None where a piece is larger.
+std::optional<std::vector<NetPage>> piecesWhole(const NetPart &part, Stock paper,
+                                                const Translator &tr) {
+    std::vector<NetPage> pages;
+    for (std::size_t first = 0; first < part.pieces.size();) {
+        Box run = part.pieces[first];
+        std::optional<Sheet> s = holding(paper, run);
+        if (!s)
+            return std::nullopt;
+        std::size_t next = first + 1;
+        for (; next < part.pieces.size(); ++next) {
+            Box wider = run;
+            wider.add(part.pieces[next]);
+            const std::optional<Sheet> t = holding(paper, wider);
+            if (!t)
+                break;
+            run = wider;
+            s = t;
+        }
+        pages.push_back(wholeAtTrueScale(*s, run, part.name, tr));
+        first = next;
+    }
+    return pages;
+}
+
 // Every part at true scale, on one sheet or in tiles, on the sheets, upright
-// or lying, that take the fewest.
+// or lying, that take the fewest; a part of pieces apart that no sheet holds
+// whole, its pieces whole on sheets of their own where they fit.
 std::vector<NetPage> trueScalePages(const Net &net, Stock paper, const Translator &tr) {
     std::vector<NetPage> pages;
     for (const NetPart &part : net.parts) {
         const Sheet a = upright(paper), b = lying(paper);
         const Sheet s = tileCount(b, part.bounds) < tileCount(a, part.bounds) ? b : a;
         if (s.holds(part.bounds.width(), part.bounds.height())) {
-            NetPage p = wholeOn(s, part.bounds, 1);
-            p.scaleText = scaleText(1, tr);
-            p.heading = part.name + "  " + p.scaleText;
-            pages.push_back(std::move(p));
+            pages.push_back(wholeAtTrueScale(s, part.bounds, part.name, tr));
+            continue;
+        }
+        if (auto whole = piecesWhole(part, paper, tr); whole && part.pieces.size() > 1) {
+            pages.insert(pages.end(), whole->begin(), whole->end());
             continue;
         }
         for (NetPage &p : tiles(net, s, part, tr))
@@ -314,6 +363,12 @@ std::vector<NetPage> planWithoutCalibration(const Net &net, PageFit fit, const T
 }
 
 } // namespace
+
+int wholeScaleDenominator(double width, double height, double roomWidth, double roomHeight) {
+    const double need = std::max(width / roomWidth, height / roomHeight);
+    // A hair over a whole number, from rounding, is that number.
+    return need <= 1 ? 1 : static_cast<int>(std::ceil(need - 1e-9));
+}
 
 std::vector<NetPage> planPages(const Net &net, PageFit fit, const Translator &tr, Paper paper) {
     const bool calibrated = net.options.paperModel;

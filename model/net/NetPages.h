@@ -8,11 +8,13 @@
 #include <vector>
 
 // How the net goes onto sheets of paper for a PDF or a printer. The sheet is
-// portrait or landscape, whichever the part fits; a part larger than the
+// portrait or landscape, whichever the part fits; a part of pieces apart (the
+// tube's caps) that no sheet holds goes piece by piece, as many neighbouring
+// pieces whole on a sheet as it holds; a piece or part larger than the
 // sheet is either split over several sheets that overlap by 10 mm, with
 // alignment marks in the overlaps and numbered tiles, or, when the user asks
 // the net to fit the paper, every part is printed smaller at one common
-// scale, so that the tube still fits the holes.
+// scale 1 : n, n a whole number, so that the tube still fits the holes.
 
 // A sheet's size in mm, upright.
 struct Paper {
@@ -49,6 +51,10 @@ struct NetPage {
     std::vector<NetText> sheetTexts;
     std::string scaleText; // the scale the net's captions state on this sheet
 };
+
+// The least whole n at which `width` x `height` drawn at 1 : n fits a room of
+// `roomWidth` x `roomHeight`; 1 when it fits as it is.
+int wholeScaleDenominator(double width, double height, double roomWidth, double roomHeight);
 
 // The sheets for `net`, in printing order.
 std::vector<NetPage> planPages(const Net &net, PageFit fit, const Translator &tr = untranslated(),

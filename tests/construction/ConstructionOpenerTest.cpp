@@ -49,7 +49,7 @@ TEST_F(ConstructionOpenerTest, ButtonsAndKeysWalkThroughTheSteps) {
     window.nextButton->click();
     EXPECT_EQ(window.step(), 2u);
     EXPECT_EQ(window.explanationLabel->text(),
-              "平面 1 (y = 170.0)：円錐を半径 45.0 の円で、円柱を x = 0 の1本の母線で切る。");
+              "平面 1 (y = 55.0)：円錐を半径 45.0 の円で、円柱を x = 0 の1本の母線で切る。");
     EXPECT_EQ(window.stepLabel->text(), QString("段階 2 / %1").arg(last()));
     EXPECT_NE(window.constructionDrawing->image(), scene);
     window.backButton->click();

@@ -2,6 +2,7 @@
 // read back with pdftotext.
 #include "model/construction/Construction.h"
 #include "model/lesson/Worksheet.h"
+#include "model/lesson/WorksheetConstruction.h"
 #include "model/text/NumberText.h"
 #include "tests/support/ProgramRun.h"
 
@@ -279,13 +280,14 @@ TEST(WorksheetCommand, TheKeyGivesThePointsOfEveryVariantsConstructionTheSheetsN
         EXPECT_EQ(coordinatesIn(students), 0);
         for (std::size_t i = 0; i < variants.size(); ++i) {
             SCOPED_TRACE(variants[i].code);
-            // Each variant's points on the page after its answers, and no other.
-            const std::string &page = keyPages[2 * i + 1];
+            // Each variant's points under its answers, and no other.
+            const std::string &page = keyPages[2 * i];
             EXPECT_TRUE(contains(page, variants[i].code));
             const std::vector<ConstructedPoint> points =
-                buildConstruction(variants[i].params).points;
+                worksheetConstruction(variants[i].params, PaperSize::A4).construction.points;
             for (const ConstructedPoint &p : points)
-                EXPECT_TRUE(contains(page, pointWithCoordinates(p))) << pointWithCoordinates(p);
+                EXPECT_TRUE(contains(page, pointWithCoordinates(variants[i].params, p)))
+                    << pointWithCoordinates(variants[i].params, p);
             EXPECT_EQ(coordinatesIn(page), static_cast<std::ptrdiff_t>(points.size()));
         }
     }

@@ -8,6 +8,7 @@
 #include "tests/support/TestPlatform.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,15 +58,28 @@ TEST(WorksheetDialog, WritesTheSheetsOfTheSeedTypedIn) {
     EXPECT_EQ(readBytes(key).rfind("%PDF-", 0), 0u);
     EXPECT_EQ(net_test::pdfPageCount(readBytes(sheets)), 2);
     EXPECT_EQ(net_test::pdfPageCount(readBytes(key)), 2);
-    // With the construction, its finished drawing on a page after each.
+    // With the construction, its finished drawing on a page after each, on
+    // the paper chosen once the construction is.
+    EXPECT_FALSE(rig.dialog.constructionPaperChoice->isEnabled());
     rig.dialog.constructionCheck->setChecked(true);
     rig.test.dialogs.savePaths = {sheets, key};
     EXPECT_TRUE(rig.dialog.write());
     EXPECT_EQ(net_test::pdfPageCount(readBytes(key)), 4);
+    ASSERT_TRUE(rig.dialog.constructionPaperChoice->isEnabled());
+    for (const auto &[paper, longSide] : {std::pair{"A4", 297.0}, std::pair{"A3", 420.0}}) {
+        rig.dialog.constructionPaperChoice->setCurrentText(QString::fromLatin1(paper));
+        rig.test.dialogs.savePaths = {sheets, key};
+        EXPECT_TRUE(rig.dialog.write());
+        // The questions' page on A4, the construction's on the paper chosen.
+        const auto sizes = net_test::pdfPageSizes(readBytes(sheets));
+        ASSERT_EQ(sizes.size(), 4u);
+        EXPECT_NEAR(std::max(sizes[0].first, sizes[0].second), 297 / 25.4 * 72, 1);
+        EXPECT_NEAR(std::max(sizes[1].first, sizes[1].second), longSide / 25.4 * 72, 1) << paper;
+    }
 
     rig.dialog.seedEdit->setText(QStringLiteral("K7"));
     EXPECT_FALSE(rig.dialog.write());
-    EXPECT_EQ(rig.test.dialogs.saves.size(), 4u);
+    EXPECT_EQ(rig.test.dialogs.saves.size(), 8u);
 }
 
 // The key chosen on the sheets' file, under its own name or another: the

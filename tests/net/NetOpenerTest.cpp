@@ -65,7 +65,7 @@ TEST_F(NetOpenerTest, ControlsAsLaidOut) {
     // a strip for the calibration square.
     EXPECT_EQ(window.pageCount->text(), "PDF・印刷: A4 11枚");
     window.fitCheck->setChecked(true);
-    EXPECT_EQ(window.pageCount->text(), "PDF・印刷: A4 3枚（縮尺 1:2.71）");
+    EXPECT_EQ(window.pageCount->text(), "PDF・印刷: A4 3枚（縮尺 1:3）");
     window.closeButton->click();
     EXPECT_FALSE(window.isVisible());
 }

@@ -253,6 +253,33 @@ TEST(CommandLine, WorksheetContentsAreTheWordsListed) {
               "--contents は --worksheet と一緒に使います。");
 }
 
+TEST(CommandLine, TheConstructionsPaperIsA4UnlessA3IsNamed) {
+    const std::vector<std::string> sheets = {"--worksheet", "s.pdf",      "--answers",
+                                             "k.pdf",       "--contents", "net,construction"};
+    EXPECT_EQ(parseCommandLine(sheets).command.contents.constructionPaper, PaperSize::A4);
+    for (const bool first : {true, false}) {
+        std::vector<std::string> args = sheets;
+        args.insert(first ? args.begin() : args.end(), {"--construction-paper", "a3"});
+        const CommandLineResult r = parseCommandLine(args);
+        ASSERT_TRUE(r.ok()) << r.error;
+        EXPECT_EQ(r.command.contents.constructionPaper, PaperSize::A3);
+        EXPECT_TRUE(r.command.contents.construction && r.command.contents.net);
+    }
+    const std::string without = "--construction-paper は --worksheet の --contents に "
+                                "construction があるときに使います。";
+    const struct {
+        std::vector<std::string> args;
+        std::string error;
+    } refused[] = {
+        {{"--worksheet", "s.pdf", "--answers", "k.pdf", "--construction-paper", "A3"},
+         "--construction-paper は a4 か a3 です: A3"},
+        {{"--worksheet", "s.pdf", "--answers", "k.pdf", "--construction-paper", "a3"}, without},
+        {{"--construction", "c.pdf", "--construction-paper", "a3"}, without},
+    };
+    for (const auto &r : refused)
+        EXPECT_EQ(parseCommandLine(r.args).error, r.error);
+}
+
 TEST(CommandLine, AParameterFileOpensTheWindows) {
     const CommandLineResult r = parseCommandLine({"--lang", "en", "lessons/Set 1.TOBRANE"});
     ASSERT_TRUE(r.ok()) << r.error;
@@ -357,6 +384,9 @@ TEST(CommandLine, EveryOptionQuotesItsValueOnOneLineAndShort) {
         {"--variants", {"--worksheet", "s.pdf", "--answers", "k.pdf", "--variants", "VALUE"}},
         {"--seed", {"--worksheet", "s.pdf", "--answers", "k.pdf", "--seed", "VALUE"}},
         {"--contents", {"--worksheet", "s.pdf", "--answers", "k.pdf", "--contents", "VALUE"}},
+        {"--construction-paper",
+         {"--worksheet", "s.pdf", "--answers", "k.pdf", "--contents", "construction",
+          "--construction-paper", "VALUE"}},
         {"--scale", {"--scale", "VALUE"}},
         {"--lang", {"--lang", "VALUE"}},
         {"--thickness", {"--net", "n.svg", "--thickness", "VALUE"}},
@@ -418,6 +448,7 @@ TEST(CommandLine, EveryOptionIsGivenOnce) {
         {"--variants", "3"},
         {"--seed", "K7Q2"},
         {"--contents", "net"},
+        {"--construction-paper", "a3"},
         {"--scale", "2"},
         {"--lang", "en"},
         {"--thickness", "1"},
@@ -509,6 +540,7 @@ TEST(CommandLine, HelpGroupsEveryOptionWithWhatItWrites) {
         {"--worksheet", "--variants"},
         {"--worksheet", "--seed"},
         {"--worksheet", "--contents"},
+        {"--worksheet", "--construction-paper"},
         {"--lang", "--help"},
         {"--lang", "--help-path"},
     };

@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <numbers>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -148,7 +150,7 @@ std::vector<std::string> labelFaults(const Construction &c, const ConstructionSh
     };
     std::vector<Box> boxes;
     for (const SheetLabel &l : sheet.labels)
-        boxes.push_back(labelBox(l.text, l.at));
+        boxes.push_back(labelBox(l.text, l.at, sheet.labelSize));
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const SheetLabel &l = sheet.labels[i];
         if (boxes[i].left < 0 || boxes[i].top < 0 || boxes[i].right > sheet.width ||
@@ -158,7 +160,7 @@ std::vector<std::string> labelFaults(const Construction &c, const ConstructionSh
             if (overlap(boxes[i], boxes[j]))
                 fault(l, "overlaps " + labelText(sheet.labels[j]));
         for (const SheetPoint &p : sheet.points)
-            if (boxDistance(p.at, boxes[i]) < sheetPointRadius)
+            if (boxDistance(p.at, boxes[i]) < sheet.pointRadius)
                 fault(l, "overlaps the point at " + std::to_string(p.at.x) + ", " +
                              std::to_string(p.at.y));
         // A leader runs from what the label names to the label, across no
@@ -166,7 +168,7 @@ std::vector<std::string> labelFaults(const Construction &c, const ConstructionSh
         if (l.leader.empty())
             continue;
         if (std::hypot(l.leader.front().x - l.anchor.x, l.leader.front().y - l.anchor.y) >
-                sheetPointRadius + 1e-9 ||
+                sheet.pointRadius + 1e-9 ||
             boxDistance(l.leader.back(), boxes[i]) > 1.5)
             fault(l, "leader does not join it to what it names");
         for (std::size_t j = 0; j < boxes.size() && !leadersAcross; ++j)
@@ -184,6 +186,23 @@ std::vector<std::string> labelFaults(const Construction &c, const ConstructionSh
             });
         if (p.visible && names != 1)
             faults.push_back(name + " named " + std::to_string(names) + " times");
+    }
+    // A name tells one point, in every view as in the key's table: no two
+    // points share one, nor two points of a view, a hidden one's in brackets.
+    std::set<std::string> names;
+    for (const ConstructedPoint &p : c.points)
+        if (!names.insert(p.name).second)
+            faults.push_back("two points named " + p.name);
+    std::map<std::pair<DrawingView, std::string>, Point2> named;
+    for (const SheetLabel &l : sheet.labels) {
+        if (l.kind != LabelKind::PointName)
+            continue;
+        const std::string name = l.hidden ? l.text.substr(1, l.text.size() - 2) : l.text;
+        if (!names.count(name))
+            fault(l, "names no point");
+        const auto [at, fresh] = named.insert({{l.view, name}, l.anchor});
+        if (!fresh && (at->second.x != l.anchor.x || at->second.y != l.anchor.y))
+            fault(l, "names two points of its view");
     }
     return faults;
 }

@@ -186,15 +186,18 @@ TEST(ConstructionSteps, EachPlaneTracedCutFoundAndProjectedInTurn) {
     EXPECT_EQ(buildConstruction({130, 260, 115, 55}, 99).planes.size(), 24u + 3u);
 }
 
+// The planes' levels as the readouts measure heights, from the cylinder's
+// axis; every point of the plane named, the back ones with a b.
 TEST(ConstructionSteps, TextsNameThePlaneItsCircleGeneratorsAndPoints) {
     const Construction c = buildConstruction({130, 260, 115, 55});
-    // Plane 3 of eight even planes from the top: 170 - 2 * 110 / 9.
+    // Plane 3 of eight even planes from the top: 55 - 2 * 110 / 9.
     const std::size_t cut = 2 + 4 * 2;
     EXPECT_EQ(stepText(c, cut),
-              "平面 3 (y = 145.6)：円錐を半径 57.2 の円で、円柱を x = ±45.7 の2本の母線で切る。");
-    EXPECT_EQ(stepText(c, cut + 1), "平面 3 (y = 145.6)：円と母線の交点 3, 3′ が曲線上の点。");
+              "平面 3 (y = 30.6)：円錐を半径 57.2 の円で、円柱を x = ±45.7 の2本の母線で切る。");
+    EXPECT_EQ(stepText(c, cut + 1),
+              "平面 3 (y = 30.6)：円と母線の交点 3, 3′, 3b, 3b′ が曲線上の点。");
     EXPECT_EQ(stepText(c, 2),
-              "平面 1 (y = 170.0)：円錐を半径 45.0 の円で、円柱を x = 0 の1本の母線で切る。");
+              "平面 1 (y = 55.0)：円錐を半径 45.0 の円で、円柱を x = 0 の1本の母線で切る。");
     EXPECT_EQ(stepText(c, c.steps.size()), "");
 }
 

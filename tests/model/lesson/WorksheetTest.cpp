@@ -1,11 +1,13 @@
 // Worksheet variants: codes, sets and judged answers.
 #include "model/lesson/Worksheet.h"
 #include "model/geometry/SideQuadratic.h"
+#include "model/lesson/WorksheetConstruction.h"
 #include "model/parameters/Validation.h"
 #include "model/text/NumberText.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -102,13 +104,75 @@ TEST(Worksheet, TheConstructionToCompleteIsTheViewsAndEveryPlanesTrace) {
     EXPECT_LT(extent.width(), whole.width);
 }
 
+// As the readouts measure them: y from the cylinder's axis.
 TEST(Worksheet, APointIsWrittenWithItsNameAndCoordinatesToTheTenth) {
     ConstructedPoint p;
-    p.name = "3\u2032";
+    p.name = "3b\u2032";
     p.x = -41.2499;
     p.y = 132.5;
-    p.z = 20.96;
-    EXPECT_EQ(pointWithCoordinates(p), "3\u2032 (-41.2, 132.5, 21.0)");
+    p.z = -20.96;
+    EXPECT_EQ(pointWithCoordinates({130, 260, 115, 55}, p), "3b\u2032 (-41.2, 17.5, -21.0)");
+    p.y = 114.96;
+    EXPECT_EQ(pointWithCoordinates({130, 260, 115, 55}, p), "3b\u2032 (-41.2, 0.0, -21.0)");
 }
 
 } // namespace
+
+// The construction of every variant on its page, A4 and A3: one whole scale,
+// its planes at least 4 mm apart on paper, the whole drawing within the
+// page's room, every trace numbered at both ends beside them, the names clear
+// of each other and each telling one point.
+TEST(Worksheet, TheConstructionOnPaperKeepsItsPlanesApartAndNumberedAtBothEnds) {
+    const struct {
+        const char *seed;
+        int variants;
+        PaperSize paper;
+    } cases[] = {
+        {"K7Q2", 30, PaperSize::A4}, {"P3X9", 30, PaperSize::A4}, {"K7Q2", 10, PaperSize::A3}};
+    for (const auto &c : cases)
+        for (const Variant &v : worksheetVariants(*seedOfCode(c.seed), c.variants)) {
+            SCOPED_TRACE(v.code + (c.paper == PaperSize::A3 ? " A3" : " A4"));
+            const PaperConstruction pc = worksheetConstruction(v.params, c.paper);
+            const double n = pc.denominator;
+            const std::vector<CuttingPlane> &planes = pc.construction.planes;
+            ASSERT_GE(planes.size(), 2u);
+            for (std::size_t i = 1; i < planes.size(); ++i)
+                EXPECT_GE((planes[i - 1].level - planes[i].level) / n, leastPlaneGap - 1e-9);
+            const PaperMeasure m = paperMeasure(c.paper);
+            const double width = pc.landscape ? m.height : m.width;
+            const double height = pc.landscape ? m.width : m.height;
+            EXPECT_EQ(pc.pageWidth, width);
+            const Point2 topLeft = onPage(pc, {pc.extent.left, pc.extent.top});
+            const Point2 bottomRight = onPage(pc, {pc.extent.right, pc.extent.bottom});
+            EXPECT_GE(topLeft.x, constructionPageMargin - 1e-9);
+            EXPECT_GE(topLeft.y, constructionTop - 1e-9);
+            EXPECT_LE(bottomRight.x, width - constructionPageMargin + 1e-9);
+            EXPECT_LE(bottomRight.y, height - constructionPageMargin + 1e-9);
+            EXPECT_NEAR(pc.sheet.labelSize / n, paperLabelSize, 1e-12);
+
+            std::map<std::string, std::size_t> numbers;
+            std::map<std::pair<DrawingView, std::string>, Point2> names;
+            const std::vector<SheetLabel> &labels = pc.sheet.labels;
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                const SheetLabel &l = labels[i];
+                for (std::size_t j = 0; j < i; ++j)
+                    EXPECT_FALSE(
+                        l.box.left < labels[j].box.right && labels[j].box.left < l.box.right &&
+                        l.box.top < labels[j].box.bottom && labels[j].box.top < l.box.bottom)
+                        << l.text << " over " << labels[j].text;
+                if (l.kind == LabelKind::PointName) {
+                    const auto [at, fresh] = names.insert({{l.view, l.text}, l.anchor});
+                    EXPECT_TRUE(fresh || (at->second.x == l.anchor.x && at->second.y == l.anchor.y))
+                        << l.text << " names two points";
+                    continue;
+                }
+                // Beside the trace's end, level with it.
+                ++numbers[l.text];
+                EXPECT_TRUE(l.leader.empty()) << l.text;
+                EXPECT_NEAR((l.box.top + l.box.bottom) / 2, l.anchor.y, 1e-9) << l.text;
+            }
+            ASSERT_EQ(numbers.size(), planes.size());
+            for (const CuttingPlane &p : planes)
+                EXPECT_EQ(numbers[plainText(p.number)], 4u) << "plane " << p.number;
+        }
+}

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,8 +66,8 @@ TEST(NetPages, PlansOfSheets) {
          PageFit::FitToPaper,
          {},
          {true, true},
-         1 / 2.08,
-         "円錐の側面  縮尺 1:2.08"},
+         1.0 / 3,
+         "円錐の側面  縮尺 1:3"},
         {"small net, each part on a sheet of its own",
          {50, 100, 50, 10},
          PageFit::TrueScale,
@@ -129,6 +130,53 @@ TEST(NetPages, TilesOverlapAndShareTheirMarks) {
         EXPECT_TRUE((m.x > b.source.left && m.x < a.source.right) ||
                     (m.y > below.source.top && m.y < a.source.bottom));
     EXPECT_EQ(sheetsSummary(pages), "PDF・印刷: A4 9枚");
-    EXPECT_EQ(sheetsSummary(planPages(net, PageFit::FitToPaper)),
-              "PDF・印刷: A4 2枚（縮尺 1:2.08）");
+    EXPECT_EQ(sheetsSummary(planPages(net, PageFit::FitToPaper)), "PDF・印刷: A4 2枚（縮尺 1:3）");
+}
+
+// A piece of paper a sheet holds is never split: the tube's caps go whole
+// onto sheets, two to a sheet where it holds both, beside a part that is
+// larger than a sheet and tiled.
+TEST(NetPages, PiecesThatFitASheetAreNeverSplit) {
+    struct Case {
+        const char *name;
+        Dimensions d;
+        bool paperModel;
+        std::size_t capSheets; // the sheets the caps take
+    };
+    const Case cases[] = {
+        // 126 mm caps: together wider than a sheet's area beside its strip.
+        {"caps of the paper model, one to a sheet", {130, 260, 115, 55}, true, 2},
+        {"small caps of the paper model, together", {130, 260, 115, 30}, true, 1},
+        {"caps beside each other on a lying sheet", {130, 260, 115, 55}, false, 1},
+        {"caps too wide to share a sheet", {150, 300, 100, 80}, false, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        NetOptions o = c.paperModel ? paperModelOptions() : NetOptions{};
+        o.endCaps = true;
+        o.baseDisc = true;
+        const Net net = buildNet(c.d, o);
+        const std::vector<NetPage> pages = planPages(net, PageFit::TrueScale);
+        std::set<std::size_t> capSheets;
+        for (const char *id : {"cap-front", "cap-back", "base"}) {
+            const Box piece = boundsOf(findOutline(net, id)->paths.front());
+            // Whether some sheet, upright or lying, holds it at all.
+            const double strip = c.paperModel ? calibrationStrip : 0;
+            const double w = piece.width(), h = piece.height(), edge = 2 * pageMargin;
+            const bool fits = (w <= 210 - edge && h <= 297 - edge - strip) ||
+                              (w <= 297 - edge - strip && h <= 210 - edge);
+            std::vector<std::size_t> whole;
+            for (std::size_t i = 0; i < pages.size(); ++i)
+                if (inside(pages[i].clip, {piece.left, piece.top}) &&
+                    inside(pages[i].clip, {piece.right, piece.bottom}))
+                    whole.push_back(i);
+            EXPECT_EQ(!whole.empty(), fits) << id;
+            if (std::string(id) != "base" && !whole.empty())
+                capSheets.insert(whole.front());
+        }
+        EXPECT_EQ(capSheets.size(), c.capSheets);
+        for (const NetPage &p : pages)
+            expectWithinArea(p);
+        expectEverythingShown(net, pages);
+    }
 }
