@@ -21,11 +21,6 @@ QString lessonFilter() {
     return QCoreApplication::translate("LessonFiles", "Tobrane のパラメーター (*.tobrane)");
 }
 
-bool sameValues(const Dimensions &a, const Dimensions &b) {
-    return a.coneRadius == b.coneRadius && a.coneHeight == b.coneHeight &&
-           a.cylHeight == b.cylHeight && a.cylRadius == b.cylRadius;
-}
-
 } // namespace
 
 QString droppedLessonFile(const QMimeData *payload) {
@@ -101,9 +96,8 @@ void LessonFiles::setNotes(const QString &title, const QString &notes) {
 }
 
 bool LessonFiles::isModified() const {
-    return !m_path.isEmpty() &&
-           (!sameValues(m_current(), m_saved.params) || m_lesson.title != m_saved.title ||
-            m_lesson.notes != m_saved.notes);
+    return !m_path.isEmpty() && (m_current() != m_saved.params || m_lesson.title != m_saved.title ||
+                                 m_lesson.notes != m_saved.notes);
 }
 
 void LessonFiles::showInTitle(QWidget *window) const {

@@ -8,4 +8,5 @@ struct Dimensions {
     double coneHeight = 0;
     double cylHeight = 0;
     double cylRadius = 0;
+    bool operator==(const Dimensions &) const = default;
 };

@@ -114,12 +114,12 @@ protected:
 
 } // namespace
 
-QuestionWindow::QuestionWindow(const QuizBasis &basis, int index, Platform &platform,
-                               QWidget *parent)
+QuestionWindow::QuestionWindow(const QuizBasis &basis, int index, const QuestionDraw &draw,
+                               Platform &platform, QWidget *parent)
     : Form(parent), m_basis(basis), m_index(index), m_platform(platform) {
     buildLayout();
     retranslate();
-    load();
+    load(draw);
 }
 
 void QuestionWindow::buildLayout() {
@@ -222,9 +222,8 @@ bool QuestionWindow::eventFilter(QObject *watched, QEvent *event) {
     return Form::eventFilter(watched, event);
 }
 
-void QuestionWindow::load() {
-    m_setup = setupQuestion(
-        m_basis, m_index, [this] { return m_platform.random.next(); }, programTranslator());
+void QuestionWindow::load(const QuestionDraw &draw) {
+    m_setup = setupQuestion(m_basis, m_index, draw, programTranslator());
     m_loaded = true;
     showQuestion();
     if (m_setup.conditionShown)

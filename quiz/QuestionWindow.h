@@ -19,12 +19,13 @@ class QTextEdit;
 // One question of the quiz: the question text and its condition line, four
 // options around the computed answer, "answer" to judge the choice and show
 // the solution, and for Q6 the whole inserted volume on request. The question
-// is set up from the quiz's basis while the window is being built.
+// is set up from the quiz's basis and its draw while the window is being
+// built.
 class QuestionWindow : public Form {
     Q_OBJECT
 public:
-    // Question `index` (0 is Q1, 5 is Q6) asked from `basis`.
-    QuestionWindow(const QuizBasis &basis, int index, Platform &platform,
+    // Question `index` (0 is Q1, 5 is Q6) asked from `basis` with `draw`.
+    QuestionWindow(const QuizBasis &basis, int index, const QuestionDraw &draw, Platform &platform,
                    QWidget *parent = nullptr);
 
     QTextEdit *questionBox;
@@ -60,7 +61,7 @@ protected:
 
 private:
     void buildLayout();
-    void load();
+    void load(const QuestionDraw &draw);
     void showQuestion();
     void answer();
     void showSolution(bool right);

@@ -2,6 +2,7 @@
 
 #include "quiz/QuestionMenu.h"
 #include "quiz/QuestionWindow.h"
+#include "ui/Platform.h"
 
 #include <QPushButton>
 
@@ -36,8 +37,9 @@ void Quiz::chooseQuestion(int index) {
     m_menu.close();
     m_question.close();
     m_question.open([this, index] {
+        const QuestionDraw draw = drawQuestion(index, [this] { return m_platform.random.next(); });
         auto *question = new QuestionWindow(quizBasis(m_characteristics, m_model.quiz.q6Fraction),
-                                            index, m_platform);
+                                            index, draw, m_platform);
         QObject::connect(question, &QuestionWindow::closeClicked, question,
                          [this] { closeQuestion(); });
         return question;

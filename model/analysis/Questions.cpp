@@ -92,14 +92,23 @@ QuizBasis quizBasis(const Characteristics &c, double q6Fraction) {
     return {c, q6Boundary(c.dimensions, q6Fraction)};
 }
 
-QuestionSetup setupQuestion(const QuizBasis &basis, int index, const std::function<float()> &draw,
+QuestionDraw drawQuestion(int index, const std::function<float()> &next) {
+    QuestionDraw draw;
+    if (index == 0)
+        draw.point = next();
+    if (index < questionCount - 1)
+        draw.options = next();
+    return draw;
+}
+
+QuestionSetup setupQuestion(const QuizBasis &basis, int index, const QuestionDraw &draw,
                             const Translator &tr) {
     const Characteristics &c = basis.characteristics;
     QuestionSetup q;
     q.index = index;
     switch (index) {
     case 0:
-        setUpQ1Point(c.dimensions, q, draw());
+        setUpQ1Point(c.dimensions, q, draw.point);
         break;
     case 1:
         q.answerValue = c.minGap;
@@ -120,7 +129,7 @@ QuestionSetup setupQuestion(const QuizBasis &basis, int index, const std::functi
         break;
     }
     if (index < questionCount - 1)
-        q.optionLimit = limitsAround(q.answerValue, optionStep[index], draw());
+        q.optionLimit = limitsAround(q.answerValue, optionStep[index], draw.options);
     translateQuestion(q, basis, tr);
     return q;
 }

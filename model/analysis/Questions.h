@@ -44,10 +44,29 @@ struct QuestionSetup {
     double q1PointZ = 0;
 };
 
-// Set up question `index` (0 is Q1, 5 is Q6) from `basis`, taking its
-// uniform draws in [0, 1) from `draw`: two for Q1, one for Q2 to Q5, none for
-// Q6; its texts in `tr`'s language.
-QuestionSetup setupQuestion(const QuizBasis &basis, int index, const std::function<float()> &draw,
+// The uniform draws in [0, 1) a question is set up with: where Q1's point
+// lies on the face (Q1 only) and which option holds the answer (Q1 to Q5).
+struct QuestionDraw {
+    float point = 0;
+    float options = 0;
+};
+
+// The draw of question `index` (0 is Q1, 5 is Q6) taken from `next`, one
+// uniform draw at a time: Q1's point, then its options; the options of Q2 to
+// Q5; nothing for Q6.
+QuestionDraw drawQuestion(int index, const std::function<float()> &next);
+
+// The quiz's whole draw made in advance, as a worksheet's variant makes it:
+// Q6's boundary, a fraction of the cylinder's radius, for the run's start,
+// and the draw of every question.
+struct QuizDraws {
+    double q6Fraction = 0;
+    std::array<QuestionDraw, questionCount> questions{};
+};
+
+// Set up question `index` (0 is Q1, 5 is Q6) from `basis` with its draw
+// `draw`; its texts in `tr`'s language.
+QuestionSetup setupQuestion(const QuizBasis &basis, int index, const QuestionDraw &draw,
                             const Translator &tr = untranslated());
 
 // The question's text and condition line again, in `tr`'s language, for the

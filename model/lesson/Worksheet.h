@@ -6,6 +6,7 @@
 #include "model/construction/ConstructionSheet.h"
 #include "model/geometry/Polyline.h"
 #include "model/lesson/PaperQuestions.h"
+#include "model/lesson/VariantCode.h"
 #include "model/lesson/WorksheetConstruction.h"
 #include "model/text/Text.h"
 
@@ -16,29 +17,9 @@
 #include <vector>
 
 // Worksheets for a class: variants with "nice" parameters drawn from a seed,
-// each with the six questions of the quiz as a run of that variant would ask
-// them, their judged answers and the key numbers.
-
-// A seed is written as four characters of seedAlphabet (K7Q2); a variant's
-// code adds its number (K7Q2-05).
-constexpr int seedCodeLength = 4;
-constexpr const char *seedAlphabet = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
-constexpr int maxVariants = 60;
-
-// The seed of `code` (case and surrounding blanks ignored); none when the
-// code is no seed.
-std::optional<std::uint32_t> seedOfCode(const std::string &code);
-std::string seedCode(std::uint32_t seed);
-// A seed from any 32 bits: the bits the code holds.
-std::uint32_t seedFromBits(std::uint64_t bits);
-
-// The variant code: seed and number 1..maxVariants.
-std::string variantCode(std::uint32_t seed, int number);
-struct VariantCode {
-    std::uint32_t seed = 0;
-    int number = 0;
-};
-std::optional<VariantCode> parseVariantCode(const std::string &code);
+// each with the six questions of the quiz as the program asks them after a
+// run of the variant opened by its code, their judged answers and the key
+// numbers.
 
 // One question as the quiz asks it and as it is printed: its set-up with the
 // quiz window's text and condition, its words and figure on paper, in the
@@ -72,14 +53,11 @@ struct Variant {
     double area = 0;   // S, square model units
 };
 
-// The first `count` variants of `seed`: valid sets that do not stick out of
-// the cone, whole numbers, no two alike, each with its questions in `tr`'s
-// language. The same seed gives the same variants.
+// The first `count` variants of `seed`, each as its code decides it
+// (codedVariant), with its questions in `tr`'s language. The same seed gives
+// the same variants.
 std::vector<Variant> worksheetVariants(std::uint32_t seed, int count,
                                        const Translator &tr = untranslated());
-
-// The four lengths of variant `number` of `seed`.
-Dimensions variantParameters(std::uint32_t seed, int number);
 
 // "R=130 H=260 h=115 r=55" (mm).
 std::string parameterLine(const Dimensions &d);

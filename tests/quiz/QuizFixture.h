@@ -50,7 +50,8 @@ protected:
     std::unique_ptr<QuestionWindow> questionFrom(const QuizBasis &basis, int index,
                                                  std::vector<float> draws = {}) {
         useDraws(draws);
-        return std::make_unique<QuestionWindow>(basis, index, tp.platform);
+        return std::make_unique<QuestionWindow>(
+            basis, index, drawQuestion(index, [this] { return tp.random.next(); }), tp.platform);
     }
 
     void TearDown() override {

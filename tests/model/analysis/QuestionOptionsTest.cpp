@@ -16,13 +16,13 @@ TEST_P(QuestionOptions, LimitsCaptionsRightOptionAndSolution) {
     c.adjust(m);
     std::deque<float> draws(c.draws.begin(), c.draws.end());
     int taken = 0;
-    const QuestionSetup q = setupQuestion(m, c.index, [&] {
-        ++taken;
-        const float u = draws.empty() ? 0.5f : draws.front();
-        if (!draws.empty())
-            draws.pop_front();
-        return u;
-    });
+    const QuestionSetup q = setupQuestion(m, c.index, drawQuestion(c.index, [&] {
+                                              ++taken;
+                                              const float u = draws.empty() ? 0.5f : draws.front();
+                                              if (!draws.empty())
+                                                  draws.pop_front();
+                                              return u;
+                                          }));
     EXPECT_EQ(taken, c.drawsTaken);
     EXPECT_EQ(q.optionLimit, c.limits);
     const auto captions = optionCaptions(q.optionLimit);

@@ -62,6 +62,40 @@ TEST(Worksheet, VariantsAreDistinctValidSetsInsideTheConeAndRepeatWithTheirSeed)
               parameterLine(variants[0].params));
 }
 
+// A code stands for the same sheet for good: the sheets printed with it
+// keep agreeing with the program that opens it. Its set, Q6's boundary, Q1's
+// point and every question's right option as the keys printed them.
+TEST(Worksheet, ACodeDecidesTheSheetsAlreadyPrinted) {
+    const struct {
+        const char *code;
+        const char *params;
+        double q6Fraction;
+        double q1X, q1Below;
+        const char *rightOptions;
+    } printed[] = {{"K7Q2-01", "R=110 H=200 h=39 r=35", 0.66, 32, 12, "BBDDAA"},
+                   {"K7Q2-02", "R=65 H=140 h=20 r=14", 0.65, 13, 2, "CDDCAA"}};
+    for (const auto &p : printed) {
+        SCOPED_TRACE(p.code);
+        const CodedVariant coded = codedVariant(*parseVariantCode(p.code));
+        EXPECT_EQ(coded.code, p.code);
+        EXPECT_EQ(parameterLine(coded.params), p.params);
+        EXPECT_DOUBLE_EQ(coded.quiz.q6Fraction, p.q6Fraction);
+        const QuizBasis basis = quizBasis(computeCharacteristics(coded.params), p.q6Fraction);
+        const QuestionSetup q1 = setupQuestion(basis, 0, coded.quiz.questions[0]);
+        EXPECT_EQ(q1.q1PointX, p.q1X);
+        EXPECT_EQ(q1.q1PointBelow, p.q1Below);
+        std::string rightOptions;
+        for (int i = 0; i < questionCount; ++i) {
+            const QuestionSetup q =
+                setupQuestion(basis, i, coded.quiz.questions[static_cast<std::size_t>(i)]);
+            for (int option = 0; option < 4; ++option)
+                if (isRightOption(option, q.answerValue, q.optionLimit))
+                    rightOptions += optionLetter(option);
+        }
+        EXPECT_EQ(rightOptions, p.rightOptions);
+    }
+}
+
 TEST(Worksheet, KeyNumbersAreTheReadoutsOfTheVariant) {
     const Variant v = worksheetVariants(*seedOfCode("K7Q2"), 1)[0];
     const Characteristics c = computeCharacteristics(v.params);
