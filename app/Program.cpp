@@ -250,6 +250,10 @@ Refusal Program::resetAndDraw() {
     // The windows that follow the parameters in force, and the set kept for
     // the next start: only accepted ones.
     if (refusal == Refusal::None) {
+        // A variant's quiz holds for its own parameters only: changed by any
+        // other way, the quiz draws as it opens again.
+        if (model.quiz.variant && model.parameters.dimensions() != model.quiz.variant->params)
+            model.quiz.variant.reset();
         net.setDimensions(model.parameters.dimensions());
         construction.setDimensions(model.parameters.dimensions());
         keepLastSet();
@@ -270,9 +274,10 @@ void Program::wireLessonFiles() {
     });
     QObject::connect(menus.worksheetAction, &QAction::triggered, [this] {
         WorksheetDialog dialog(
-            platform, [this](const Dimensions &d) { return openSet(d); }, &config);
+            platform, [this](const CodedVariant &v) { return openVariant(v); }, &config);
         dialog.exec();
     });
+    QObject::connect(menus.variantCodeAction, &QAction::triggered, [this] { variantCodeAsked(); });
     QObject::connect(menus.defaultsAction, &QAction::triggered,
                      [this] { openSet(startupDimensions()); });
     for (QWidget *window : std::initializer_list<QWidget *>{&config, &draw, &draw2, &solid})
@@ -292,11 +297,28 @@ bool Program::openSet(const Dimensions &d) {
     return config.setParameters(d);
 }
 
+bool Program::openVariant(const CodedVariant &variant) {
+    if (!openSet(variant.params))
+        return false;
+    model.quiz.variant = variant;
+    showLessonState();
+    return true;
+}
+
+VariantCodeDialog *Program::variantCodeAsked() {
+    auto *dialog = new VariantCodeDialog(
+        platform, [this](const CodedVariant &v) { return openVariant(v); }, &config);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    return dialog;
+}
+
 void Program::showRunState() {
     const bool opens = !scene.runTicking();
     menus.openAction->setEnabled(opens);
     menus.examplesMenu->menuAction()->setEnabled(opens);
     menus.defaultsAction->setEnabled(opens);
+    menus.variantCodeAction->setEnabled(opens);
     lessonFiles.setOpeningEnabled(opens);
     // "stop" pauses a run, "resume" goes on: nothing to do outside a run.
     draw.stopButton()->setEnabled(scene.runInProgress());
@@ -305,11 +327,18 @@ void Program::showRunState() {
 void Program::showLessonState() {
     // The one window shows the file's name; so does the panel while the
     // windows stand apart.
-    lessonFiles.showInTitle(&lesson);
-    lessonFiles.showInTitle(&config);
+    const QString variant = model.quiz.variant
+                                ? qtText(variantName(model.quiz.variant->code, programTranslator()))
+                                : QString();
+    lessonFiles.showInTitle(&lesson, variant);
+    lessonFiles.showInTitle(&config, variant);
 }
 
 void Program::openStartSet(const CommandLine &command) {
+    if (const std::optional<VariantCode> code = parseVariantCode(command.paramsCode)) {
+        openVariant(codedVariant(*code));
+        return;
+    }
     if (!command.lessonFile.empty()) {
         lessonFiles.open(fileNameOf(command.lessonFile));
         return;
@@ -364,6 +393,7 @@ void Program::languageChosen(const QString &language) {
     if (setProgramLanguage(language))
         keepLanguage(language);
     showChoices();
+    showLessonState();
 }
 
 void Program::speedChosen(double speed) {

@@ -5,6 +5,7 @@
 #include "graph/GraphOpener.h"
 #include "help/HelpOpener.h"
 #include "lesson/LessonFiles.h"
+#include "lesson/VariantCodeDialog.h"
 #include "lessonwindow/LessonWindow.h"
 #include "menus/ProgramMenus.h"
 #include "model/ModelState.h"
@@ -56,6 +57,15 @@ public:
     // a message while a run is ticking; a paused run is ended first. True
     // when the set was taken.
     bool openSet(const Dimensions &d);
+    // A worksheet's variant opened by its code (the command line's
+    // --params-from-code, ファイル → 問題用紙のコードから開く… or the worksheet
+    // dialog): its parameters taken as openSet takes them, and its quiz's draw
+    // kept in the model while they are in force, the titles naming it. True
+    // when the parameters were taken.
+    bool openVariant(const CodedVariant &variant);
+    // ファイル → 問題用紙のコードから開く…: the dialog, open over the panel
+    // until a variant is opened or it is cancelled; it goes when it closes.
+    VariantCodeDialog *variantCodeAsked();
 
     // 表示 → 表示倍率 and 表示 → 言語: the choice in force at once in every
     // window, checked in the menu and kept for the next start.
@@ -114,8 +124,9 @@ private:
     // The entries that open a set disabled while a run is ticking, "stop"
     // enabled only during a run.
     void showRunState();
-    // The open lesson file's name, and whether the set differs from it, in
-    // the titles of the one window and the panel.
+    // The variant opened by its code, the open lesson file's name and
+    // whether the set differs from it, in the titles of the one window and
+    // the panel.
     void showLessonState();
     // The four windows laid into the one window, which comes to the front
     // with the focus on "draw".

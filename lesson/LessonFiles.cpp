@@ -100,11 +100,14 @@ bool LessonFiles::isModified() const {
                                  m_lesson.notes != m_saved.notes);
 }
 
-void LessonFiles::showInTitle(QWidget *window) const {
+void LessonFiles::showInTitle(QWidget *window, const QString &variant) const {
     // Qt shows the mark in place of [*] while the window is modified.
-    window->setWindowTitle(
-        m_path.isEmpty() ? QStringLiteral("Tobrane")
-                         : QStringLiteral("%1[*] — Tobrane").arg(QFileInfo(m_path).fileName()));
+    QString title = m_path.isEmpty()
+                        ? QStringLiteral("Tobrane")
+                        : QStringLiteral("%1[*] — Tobrane").arg(QFileInfo(m_path).fileName());
+    if (!variant.isEmpty())
+        title = QStringLiteral("%1 — %2").arg(variant, title);
+    window->setWindowTitle(title);
     window->setWindowModified(isModified());
 }
 

@@ -52,8 +52,9 @@ public:
     bool isModified() const;
     // `window`'s title: the open file's name, marked while it is modified,
     // before the program's name ("set.tobrane* — Tobrane"), or the program's
-    // name alone.
-    void showInTitle(QWidget *window) const;
+    // name alone; `variant`, where it is given, before them all
+    // ("問題用紙 K7Q2-05 — Tobrane").
+    void showInTitle(QWidget *window, const QString &variant = {}) const;
 
 signals:
     // A file was opened or saved, or the title or notes changed.

@@ -1,6 +1,7 @@
 #include "lesson/WorksheetDialog.h"
 
 #include "lesson/SheetTranslator.h"
+#include "lesson/VariantCodeDialog.h"
 #include "lesson/WorksheetPdf.h"
 #include "model/lesson/Worksheet.h"
 #include "ui/FileErrorBox.h"
@@ -21,9 +22,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-WorksheetDialog::WorksheetDialog(Platform &platform, std::function<bool(const Dimensions &)> apply,
+WorksheetDialog::WorksheetDialog(Platform &platform, std::function<bool(const CodedVariant &)> open,
                                  QWidget *parent)
-    : QDialog(parent), m_platform(platform), m_apply(std::move(apply)) {
+    : QDialog(parent), m_platform(platform), m_open(std::move(open)) {
     setObjectName(QStringLiteral("WorksheetDialog"));
     setWindowTitle(tr("問題用紙"));
     auto *form = new QFormLayout;
@@ -81,7 +82,7 @@ WorksheetDialog::WorksheetDialog(Platform &platform, std::function<bool(const Di
     languageChoice->setCurrentIndex(programLanguage() == QStringLiteral("en") ? 1 : 0);
     form->addRow(tr("言語(&L):"), languageChoice);
 
-    auto *codeBox = new QGroupBox(tr("問題用紙の番号からパラメーターを開く"), this);
+    auto *codeBox = new QGroupBox(tr("問題用紙のコードから開く"), this);
     codeEdit = new QLineEdit(codeBox);
     codeEdit->setObjectName(QStringLiteral("codeEdit"));
     codeEdit->setPlaceholderText(QStringLiteral("K7Q2-05"));
@@ -171,12 +172,6 @@ QString WorksheetDialog::askAnswersFile(const QString &students, const QString &
 }
 
 bool WorksheetDialog::openCode() {
-    const auto code = parseVariantCode(codeEdit->text().trimmed().toStdString());
-    if (!code) {
-        m_platform.boxes.show(QStringLiteral("information"),
-                              tr("問題用紙の番号は K7Q2-05 のように書きます。"),
-                              MessageIcon::Information);
-        return false;
-    }
-    return m_apply(variantParameters(code->seed, code->number));
+    const std::optional<CodedVariant> variant = typedVariant(m_platform, codeEdit->text());
+    return variant && m_open(*variant);
 }

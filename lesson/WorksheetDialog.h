@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Dimensions.h"
+#include "model/lesson/VariantCode.h"
 #include "ui/Platform.h"
 
 #include <QDialog>
@@ -17,12 +17,12 @@ class QSpinBox;
 // ファイル → 問題用紙…: the number of variants, the seed as its short code,
 // what each sheet holds, the paper of the construction's pages and the
 // sheets' language; 書き出す… asks for the two
-// PDFs and writes them. A variant's code typed in below brings its
-// parameters to the panel through `apply`.
+// PDFs and writes them. A variant's code typed in below opens the variant
+// through `open`: its parameters and its quiz's draw.
 class WorksheetDialog : public QDialog {
     Q_OBJECT
 public:
-    WorksheetDialog(Platform &platform, std::function<bool(const Dimensions &)> apply,
+    WorksheetDialog(Platform &platform, std::function<bool(const CodedVariant &)> open,
                     QWidget *parent = nullptr);
 
     QSpinBox *variantsSpin;
@@ -42,7 +42,7 @@ public:
     // Refused, before any file is asked for, while the sheets would hold
     // nothing.
     bool write();
-    // The parameters of the variant code typed in, to the panel.
+    // The variant of the code typed in opened; true when it was.
     bool openCode();
 
 private:
@@ -52,5 +52,5 @@ private:
     QString askAnswersFile(const QString &students, const QString &code);
 
     Platform &m_platform;
-    std::function<bool(const Dimensions &)> m_apply;
+    std::function<bool(const CodedVariant &)> m_open;
 };

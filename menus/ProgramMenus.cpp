@@ -37,6 +37,7 @@ ProgramMenus::ProgramMenus(QWidget *window) {
     pictureAction = m_fileMenu->addAction(QString());
     solidAction = m_fileMenu->addAction(QString());
     worksheetAction = m_fileMenu->addAction(QString());
+    variantCodeAction = m_fileMenu->addAction(QString());
     m_fileMenu->addSeparator();
     quitAction = m_fileMenu->addAction(QString());
 
@@ -116,6 +117,7 @@ void ProgramMenus::retranslate() {
     pictureAction->setText(tr("図を画像で保存(&P)…"));
     solidAction->setText(tr("立体を書き出す(&I)…"));
     worksheetAction->setText(tr("問題用紙(&W)…"));
+    variantCodeAction->setText(tr("問題用紙のコードから開く(&K)…"));
     quitAction->setText(tr("終了(&X)"));
     m_viewMenu->setTitle(tr("表示(&V)"));
     scaleMenu->setTitle(tr("表示倍率(&S)"));

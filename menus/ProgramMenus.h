@@ -11,7 +11,8 @@ class QWidget;
 
 // The program's menu bar: ファイル (開く…, 上書き保存, 名前を付けて保存…,
 // 授業メモ…, 最近使ったファイル, 例題, 初期値に戻す, 展開図…, 作図…,
-// 図を画像で保存…, 立体を書き出す…, 問題用紙…, 終了), 表示 (表示倍率,
+// 図を画像で保存…, 立体を書き出す…, 問題用紙…, 問題用紙のコードから開く…,
+// 終了), 表示 (表示倍率,
 // 言語, 再生速度, レイアウト) and ヘルプ (ヘルプ, バージョン情報). The
 // choices of scale carry the factor, those of language its code ("ja",
 // "en"). The bar writes its texts again whenever the interface's language
@@ -40,6 +41,8 @@ public:
     QAction *pictureAction;
     QAction *solidAction;
     QAction *worksheetAction;
+    // 問題用紙のコードから開く…: a worksheet's variant with its quiz.
+    QAction *variantCodeAction;
     QAction *quitAction;
     QMenu *scaleMenu;
     QActionGroup *scaleChoices;

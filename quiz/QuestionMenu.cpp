@@ -1,8 +1,11 @@
 #include "quiz/QuestionMenu.h"
 
+#include "model/lesson/VariantCode.h"
 #include "quiz/CaptionFrame.h"
 #include "ui/Button.h"
+#include "ui/Label.h"
 #include "ui/Layout.h"
+#include "ui/QtTranslator.h"
 
 #include <QPushButton>
 
@@ -32,8 +35,20 @@ QuestionMenu::QuestionMenu(QWidget *parent) : Form(parent) {
     retranslate();
 }
 
+void QuestionMenu::setVariantCode(const std::string &code) {
+    m_variantCode = code;
+    retranslate();
+}
+
 void QuestionMenu::retranslate() {
     setAccessibleName(tr("質問"));
-    questionFrame->setCaption(tr("質問"));
     closeButton->setText(tr("close"));
+    if (m_variantCode.empty()) {
+        questionFrame->setCaption(tr("質問"));
+        return;
+    }
+    const QString variant = qtText(variantName(m_variantCode, programTranslator()));
+    questionFrame->setCaption(tr("質問 (%1)").arg(variant));
+    // The window is narrow: its title is the variant's name alone.
+    setWindowTitle(variant);
 }

@@ -1,6 +1,7 @@
 #include "quiz/QuestionWindow.h"
 
 #include "model/analysis/WholeVolume.h"
+#include "model/lesson/VariantCode.h"
 #include "quiz/CaptionFrame.h"
 #include "ui/Button.h"
 #include "ui/DisplayScale.h"
@@ -122,6 +123,11 @@ QuestionWindow::QuestionWindow(const QuizBasis &basis, int index, const Question
     load(draw);
 }
 
+void QuestionWindow::setVariantCode(const std::string &code) {
+    m_variantCode = code;
+    retranslate();
+}
+
 void QuestionWindow::buildLayout() {
     setObjectName(QStringLiteral("QuestionWindow"));
     setLayoutGeometry(2865, 3015, 3990, 5235);
@@ -192,6 +198,9 @@ void QuestionWindow::retranslate() {
     answerButton->setText(tr("answer"));
     answerButton->setToolTip(tr("回答の評価"));
     closeButton->setText(tr("close"));
+    // The window is narrow: its title is the variant's name alone.
+    if (!m_variantCode.empty())
+        setWindowTitle(qtText(variantName(m_variantCode, programTranslator())));
     if (!m_loaded)
         return;
     translateQuestion(m_setup, m_basis, programTranslator());

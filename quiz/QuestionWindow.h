@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 struct Platform;
 class QCheckBox;
@@ -49,6 +50,9 @@ public:
     const QuestionSetup &setup() const { return m_setup; }
     // Which question it is: 0 is Q1, 5 is Q6.
     int questionIndex() const { return m_index; }
+    // The question is the one of the worksheet's variant `code`: the title
+    // names it.
+    void setVariantCode(const std::string &code);
 
 signals:
     // "close" was pressed.
@@ -76,4 +80,5 @@ private:
     std::optional<WholeVolume> m_wholeVolume;
     bool m_loaded = false;
     std::optional<bool> m_right; // the last answer judged: right or not
+    std::string m_variantCode;   // empty: no variant's
 };

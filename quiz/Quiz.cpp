@@ -26,6 +26,8 @@ void Quiz::openMenu() {
             menu->questionButtons[4]->setEnabled(false);
             menu->questionButtons[5]->setEnabled(false);
         }
+        if (const std::optional<CodedVariant> &variant = m_model.quiz.variant)
+            menu->setVariantCode(variant->code);
         QObject::connect(menu, &QuestionMenu::questionChosen, menu,
                          [this](int index) { chooseQuestion(index); });
         QObject::connect(menu, &QuestionMenu::closeClicked, menu, [this] { closeMenu(); });
@@ -37,9 +39,16 @@ void Quiz::chooseQuestion(int index) {
     m_menu.close();
     m_question.close();
     m_question.open([this, index] {
-        const QuestionDraw draw = drawQuestion(index, [this] { return m_platform.random.next(); });
+        // A variant opened by its code asks its sheet's question; else the
+        // question draws as it opens.
+        const std::optional<CodedVariant> &variant = m_model.quiz.variant;
+        const QuestionDraw draw =
+            variant ? variant->quiz.questions[static_cast<std::size_t>(index)]
+                    : drawQuestion(index, [this] { return m_platform.random.next(); });
         auto *question = new QuestionWindow(quizBasis(m_characteristics, m_model.quiz.q6Fraction),
                                             index, draw, m_platform);
+        if (variant)
+            question->setVariantCode(variant->code);
         QObject::connect(question, &QuestionWindow::closeClicked, question,
                          [this] { closeQuestion(); });
         return question;

@@ -13,7 +13,9 @@ class QuestionMenu;
 // The quiz: the question menu and the question window, at most one of them
 // open at a time, and the enabling of the view window's "question" button.
 // Its questions are asked from the characteristics of the scene in force and
-// the model's Q6 draw as they stand when one is chosen.
+// the model's Q6 draw as they stand when one is chosen, each with the draw of
+// the variant opened by its code, or else drawn as it opens; both windows
+// then name the variant.
 class Quiz {
 public:
     Quiz(const ModelState &model, const Characteristics &characteristics, Platform &platform,

@@ -1672,6 +1672,10 @@ Press &quot;Stop&quot;, then open them.</translation>
         <source>立体を書き出す(&amp;I)…</source>
         <translation>Export the Sol&amp;id…</translation>
     </message>
+    <message>
+        <source>問題用紙のコードから開く(&amp;K)…</source>
+        <translation>Open from a &amp;Variant Code…</translation>
+    </message>
 </context>
 <context>
     <name>QuestionMenu</name>
@@ -1682,6 +1686,10 @@ Press &quot;Stop&quot;, then open them.</translation>
     <message>
         <source>close</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>質問 (%1)</source>
+        <translation>Questions (%1)</translation>
     </message>
 </context>
 <context>
@@ -1945,6 +1953,40 @@ Press &quot;Stop&quot;, then open them.</translation>
     </message>
 </context>
 <context>
+    <name>VariantCode</name>
+    <message>
+        <source>問題用紙 %1</source>
+        <translation>Worksheet %1</translation>
+    </message>
+</context>
+<context>
+    <name>VariantCodeDialog</name>
+    <message>
+        <source>問題用紙の番号は K7Q2-05 のように書きます。</source>
+        <translation>A variant code is written like K7Q2-05.</translation>
+    </message>
+    <message>
+        <source>問題用紙のコードから開く</source>
+        <translation>Open from a Variant Code</translation>
+    </message>
+    <message>
+        <source>その問題用紙のパラメーターを開き、描画のあとの質問は問題用紙と同じ点と選択肢になります。</source>
+        <translation>Opens the variant&apos;s parameters; after a run its questions have the same points and options as its sheet.</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>問題用紙のコード(&amp;C):</source>
+        <translation>Variant &amp;code:</translation>
+    </message>
+</context>
+<context>
     <name>WebPage</name>
     <message>
         <source>言語</source>
@@ -2078,10 +2120,6 @@ Press &quot;Stop&quot;, then open them.</translation>
         <translation>&amp;Language:</translation>
     </message>
     <message>
-        <source>問題用紙の番号からパラメーターを開く</source>
-        <translation>Open the parameters of a variant code</translation>
-    </message>
-    <message>
         <source>開く(&amp;O)</source>
         <translation>&amp;Open</translation>
     </message>
@@ -2122,10 +2160,6 @@ Press &quot;Stop&quot;, then open them.</translation>
 %2</translation>
     </message>
     <message>
-        <source>問題用紙の番号は K7Q2-05 のように書きます。</source>
-        <translation>A variant code is written like K7Q2-05.</translation>
-    </message>
-    <message>
         <source>閉じる</source>
         <translation>Close</translation>
     </message>
@@ -2150,6 +2184,10 @@ Press &quot;Stop&quot;, then open them.</translation>
     <message>
         <source>作図のページの用紙: A3 では大きな縮尺で、平面を多くとれます</source>
         <translation>The paper of the construction&apos;s pages: on A3 it is drawn larger, with more planes</translation>
+    </message>
+    <message>
+        <source>問題用紙のコードから開く</source>
+        <translation>Open from a Variant Code</translation>
     </message>
 </context>
 <context>

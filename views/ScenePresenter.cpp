@@ -123,7 +123,9 @@ void ScenePresenter::startRun() {
     resetForParameters(*this);
     drawStaticScene();
 
-    m.quiz.q6Fraction = q6FractionOf(m_platform.random.next());
+    // A variant opened by its code has drawn Q6's boundary with its sheet.
+    m.quiz.q6Fraction =
+        m.quiz.variant ? m.quiz.variant->quiz.q6Fraction : q6FractionOf(m_platform.random.next());
     m_runTable = buildRunTable(m_characteristics.dimensions);
     m_runTable.q6AngleTo = q6AngleTo(m.quiz.q6Fraction);
     setRunGeometry(m_geometry, m_runTable);

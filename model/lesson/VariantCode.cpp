@@ -144,3 +144,8 @@ CodedVariant codedVariant(const VariantCode &code) {
     return {variantCode(code.seed, code.number), variantParameters(code.seed, code.number),
             variantQuizDraws(code.seed, code.number)};
 }
+
+std::string variantName(const std::string &code, const Translator &tr) {
+    return withArgs(tr.text("VariantCode", QT_TRANSLATE_NOOP("VariantCode", "問題用紙 %1")),
+                    {code});
+}

@@ -2,6 +2,7 @@
 
 #include "model/Dimensions.h"
 #include "model/analysis/Questions.h"
+#include "model/text/Text.h"
 
 #include <cstdint>
 #include <optional>
@@ -46,3 +47,7 @@ struct CodedVariant {
     QuizDraws quiz;
 };
 CodedVariant codedVariant(const VariantCode &code);
+
+// How the program names the variant of `code` where it shows that the quiz
+// is the variant's: "問題用紙 K7Q2-05", in `tr`'s language.
+std::string variantName(const std::string &code, const Translator &tr = untranslated());

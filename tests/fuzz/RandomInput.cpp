@@ -359,11 +359,11 @@ void RandomInput::openWindow() {
     if (QApplication::activePopupWidget() || QApplication::activeModalWidget())
         return;
     Program &p = m_program;
-    QAction *const entries[] = {p.menus.netAction,     p.menus.constructionAction,
-                                p.menus.helpAction,    p.menus.worksheetAction,
-                                p.menus.pictureAction, p.menus.solidAction,
-                                p.menus.openAction,    p.menus.saveAsAction,
-                                p.menus.versionAction, p.menus.defaultsAction};
+    QAction *const entries[] = {
+        p.menus.netAction,       p.menus.constructionAction, p.menus.helpAction,
+        p.menus.worksheetAction, p.menus.pictureAction,      p.menus.solidAction,
+        p.menus.openAction,      p.menus.saveAsAction,       p.menus.versionAction,
+        p.menus.defaultsAction,  p.menus.variantCodeAction};
     QPushButton *const buttons[] = {p.draw.graphButton(), p.draw.questionButton(),
                                     p.draw.saveButton(),  p.config.saveButton,
                                     p.config.drawButton,  p.config.helpButton};

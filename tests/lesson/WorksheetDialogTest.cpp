@@ -20,23 +20,24 @@ namespace {
 
 struct DialogRig {
     TestPlatform test;
-    std::vector<Dimensions> applied;
-    WorksheetDialog dialog{test.platform, [this](const Dimensions &d) {
-                               applied.push_back(d);
+    std::vector<CodedVariant> opened;
+    WorksheetDialog dialog{test.platform, [this](const CodedVariant &v) {
+                               opened.push_back(v);
                                return true;
                            }};
 };
 
-TEST(WorksheetDialog, AVariantCodeBringsItsParametersToThePanel) {
+TEST(WorksheetDialog, AVariantCodeOpensThatVariant) {
     DialogRig rig;
     rig.dialog.codeEdit->setText(QStringLiteral(" k7q2-05 "));
     rig.dialog.openCodeButton->click();
-    ASSERT_EQ(rig.applied.size(), 1u);
-    EXPECT_EQ(parameterLine(rig.applied[0]),
+    ASSERT_EQ(rig.opened.size(), 1u);
+    EXPECT_EQ(rig.opened[0].code, "K7Q2-05");
+    EXPECT_EQ(parameterLine(rig.opened[0].params),
               parameterLine(variantParameters(*seedOfCode("K7Q2"), 5)));
     rig.dialog.codeEdit->setText(QStringLiteral("K7Q2"));
     rig.dialog.openCodeButton->click();
-    EXPECT_EQ(rig.applied.size(), 1u);
+    EXPECT_EQ(rig.opened.size(), 1u);
     ASSERT_EQ(rig.test.boxes.shown.size(), 1u);
     EXPECT_EQ(rig.test.boxes.shown[0].text,
               QStringLiteral("問題用紙の番号は K7Q2-05 のように書きます。"));
