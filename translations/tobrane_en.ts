@@ -183,16 +183,6 @@ Without options the program opens its windows.
 </translation>
     </message>
     <message>
-        <source>パラメーター (ウィンドウにも、書き出すファイルにも):
-  --params R,H,h,r             パラメーター (既定は %1)
-  --params-from-code CODE      問題用紙の番号 (K7Q2-05) のパラメーター
-</source>
-        <translation>The parameters (of the windows and of any file written):
-  --params R,H,h,r             the parameters (default %1)
-  --params-from-code CODE      the parameters of a worksheet&apos;s variant (K7Q2-05)
-</translation>
-    </message>
-    <message>
         <source>展開図:
   --net FILE.svg|FILE.pdf|FILE.dxf
                                穴のあいた円錐の展開図を書き出す (DXF は切断機用)
@@ -278,6 +268,18 @@ Without options the program opens its windows.
   --contents LIST              what each sheet holds
                                (questions,quantities,net,construction)
   --construction-paper a4|a3   the paper of the construction&apos;s pages (default a4)
+</translation>
+    </message>
+    <message>
+        <source>パラメーター (ウィンドウにも、書き出すファイルにも):
+  --params R,H,h,r             パラメーター (既定は %1)
+  --params-from-code CODE      問題用紙の番号 (K7Q2-05) のパラメーター
+                               (ウィンドウでは描画のあとの質問も問題用紙のとおり)
+</source>
+        <translation>The parameters (of the windows and of any file written):
+  --params R,H,h,r             the parameters (default %1)
+  --params-from-code CODE      the parameters of a worksheet&apos;s variant (K7Q2-05),
+                               and in the windows its sheet&apos;s questions after a run
 </translation>
     </message>
 </context>

@@ -572,7 +572,8 @@ std::string commandLineHelp(const Translator &tr) {
             "CommandLine",
             "パラメーター (ウィンドウにも、書き出すファイルにも):\n"
             "  --params R,H,h,r             パラメーター (既定は %1)\n"
-            "  --params-from-code CODE      問題用紙の番号 (K7Q2-05) のパラメーター\n"),
+            "  --params-from-code CODE      問題用紙の番号 (K7Q2-05) のパラメーター\n"
+            "                               (ウィンドウでは描画のあとの質問も問題用紙のとおり)\n"),
         QT_TRANSLATE_NOOP("CommandLine",
                           "展開図:\n"
                           "  --net FILE.svg|FILE.pdf|FILE.dxf\n"

@@ -28,7 +28,8 @@
 //   --params R,H,h,r            the parameters of the file written, or for
 //                               the windows
 //   FILE.tobrane                a parameter file the windows open with
-//   --params-from-code CODE     the parameters of a worksheet's variant
+//   --params-from-code CODE     the parameters of a worksheet's variant, for
+//                               the windows with its quiz's draw
 //   --worksheet FILE.pdf --answers FILE.pdf [--variants N] [--seed CODE]
 //                               a worksheet's students' sheets and key
 //   --contents LIST             with --worksheet: what each sheet holds, of
