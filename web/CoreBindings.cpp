@@ -1,6 +1,6 @@
 // The core as the web page sees it: plain values in, plain values out, every
 // number and text made by the core as the desktop makes it.
-#include "TableTranslator.h"
+#include "PageCore.h"
 
 #include "model/commandline/InterfaceChoice.h"
 #include "model/geometry/Characteristics.h"
@@ -17,35 +17,11 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
 namespace {
-
-// The translations the page has handed over, by language.
-std::map<std::string, TableTranslator> &translations() {
-    static std::map<std::string, TableTranslator> byLanguage;
-    return byLanguage;
-}
-
-// The texts in `language`: Japanese as written, another through its table.
-const Translator &translatorFor(const std::string &language) {
-    const auto found = translations().find(language);
-    return found == translations().end() ? untranslated() : found->second;
-}
-
-// `entries`: an array of [context, source, translation], as the build makes
-// it from the translation file.
-void setTranslations(const std::string &language, const emscripten::val &entries) {
-    TableTranslator table;
-    const auto count = entries["length"].as<unsigned>();
-    for (unsigned i = 0; i < count; ++i) {
-        const emscripten::val entry = entries[i];
-        table.add(entry[0].as<std::string>(), entry[1].as<std::string>(),
-                  entry[2].as<std::string>());
-    }
-    translations()[language] = std::move(table);
-}
 
 // The parameters' names as the desktop's panel shows them.
 const char *const parameterNames[Parameters::count] = {
@@ -154,10 +130,6 @@ struct Scene {
     LabelText area;
     std::string warning;
 };
-
-Dimensions dimensionsOf(double R, double H, double h, double r) {
-    return {R, H, h, r};
-}
 
 Scene scene(double R, double H, double h, double r, const std::string &language) {
     const Translator &tr = translatorFor(language);

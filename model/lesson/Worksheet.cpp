@@ -127,6 +127,7 @@ Variant makeVariant(std::uint32_t seed, int number, const Dimensions &d, const T
     Variant v;
     v.code = variantCode(seed, number);
     v.params = d;
+    v.q6Fraction = basis.q6.fraction;
     for (int i = 0; i < questionCount; ++i)
         v.questions[static_cast<std::size_t>(i)] = sheetQuestion(basis, i, draws, tr);
     // The sets of a sheet never stick out: V and S are there.
