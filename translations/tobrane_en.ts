@@ -1954,6 +1954,14 @@ Press &quot;Stop&quot;, then open them.</translation>
         <source>展開図をダウンロード (SVG、実寸)</source>
         <translation>Download the net (SVG, true scale)</translation>
     </message>
+    <message>
+        <source>展開図を印刷 (実寸)</source>
+        <translation>Print the net (true size)</translation>
+    </message>
+    <message>
+        <source>立体をダウンロード (STL)</source>
+        <translation>Download the solids (STL)</translation>
+    </message>
 </context>
 <context>
     <name>WholeVolume</name>

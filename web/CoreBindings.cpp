@@ -198,13 +198,17 @@ struct PageTexts {
     std::string settings;
     std::string language;
     std::string downloadNet;
+    std::string printNet;
+    std::string downloadSolid;
 };
 
 PageTexts pageTexts(const std::string &language) {
     const Translator &tr = translatorFor(language);
     return {tr.text("ParameterPanel", QT_TRANSLATE_NOOP("ParameterPanel", "パラメーターの設定")),
             tr.text("WebPage", QT_TRANSLATE_NOOP("WebPage", "言語")),
-            tr.text("WebPage", QT_TRANSLATE_NOOP("WebPage", "展開図をダウンロード (SVG、実寸)"))};
+            tr.text("WebPage", QT_TRANSLATE_NOOP("WebPage", "展開図をダウンロード (SVG、実寸)")),
+            tr.text("WebPage", QT_TRANSLATE_NOOP("WebPage", "展開図を印刷 (実寸)")),
+            tr.text("WebPage", QT_TRANSLATE_NOOP("WebPage", "立体をダウンロード (STL)"))};
 }
 
 // The page's language as the desktop chooses its own: the one kept from the
@@ -285,7 +289,9 @@ EMSCRIPTEN_BINDINGS(tobrane) {
     value_object<PageTexts>("PageTexts")
         .field("settings", &PageTexts::settings)
         .field("language", &PageTexts::language)
-        .field("downloadNet", &PageTexts::downloadNet);
+        .field("downloadNet", &PageTexts::downloadNet)
+        .field("printNet", &PageTexts::printNet)
+        .field("downloadSolid", &PageTexts::downloadSolid);
 
     function("setTranslations", &setTranslations);
     function("parameters", &parameters);

@@ -113,6 +113,8 @@ const ViewText viewTexts[] = {
      QT_TRANSLATE_NOOP("ConstructionWindow", "等間隔の平面の数(&P)")},
     {"saveSvg", "ConstructionWindow", QT_TRANSLATE_NOOP("ConstructionWindow", "SVG保存…")},
     {"constructionClose", "ConstructionWindow", QT_TRANSLATE_NOOP("ConstructionWindow", "閉じる")},
+    {"badCode", "WorksheetDialog",
+     QT_TRANSLATE_NOOP("WorksheetDialog", "問題用紙の番号は K7Q2-05 のように書きます。")},
 };
 
 // The views' texts in `language`, by key; without the desktop's keyboard
