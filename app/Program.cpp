@@ -54,7 +54,8 @@ Program::Program(Platform &seams)
       pictures(seams, [this] { return model.parameters.dimensions(); }), solidSaving(seams),
       lessonFiles(
           seams, &config, menus.recentMenu, [this] { return model.parameters.dimensions(); },
-          [this](const Dimensions &d) { return openSet(d); }) {
+          [this](const Dimensions &d) { return openSet(d); }),
+      pageLinks(seams, &config) {
     wire();
 }
 
@@ -275,6 +276,10 @@ void Program::wireLessonFiles() {
     });
     QObject::connect(menus.defaultsAction, &QAction::triggered,
                      [this] { openSet(startupDimensions()); });
+    QObject::connect(menus.pageLinkAction, &QAction::triggered,
+                     [this] { pageLinks.copyLink(model.parameters.dimensions(), std::nullopt); });
+    QObject::connect(menus.pageAddressAction, &QAction::triggered,
+                     [this] { pageLinks.askBaseAddress(); });
     for (QWidget *window : std::initializer_list<QWidget *>{&config, &draw, &draw2, &solid})
         lessonFiles.acceptDrops(window);
 }

@@ -5,6 +5,7 @@
 #include "graph/GraphOpener.h"
 #include "help/HelpOpener.h"
 #include "lesson/LessonFiles.h"
+#include "lesson/PageLinks.h"
 #include "lessonwindow/LessonWindow.h"
 #include "menus/ProgramMenus.h"
 #include "model/ModelState.h"
@@ -94,6 +95,8 @@ public:
     // The parameter files of ファイル, the recent ones, and files dropped on
     // the windows.
     LessonFiles lessonFiles;
+    // The web page's link for the set, and its base address.
+    PageLinks pageLinks;
     // The panel and the three views laid into one window.
     LessonWindow lesson{config, draw, draw2, solid};
 

@@ -37,6 +37,7 @@ ProgramMenus::ProgramMenus(QWidget *window) {
     pictureAction = m_fileMenu->addAction(QString());
     solidAction = m_fileMenu->addAction(QString());
     worksheetAction = m_fileMenu->addAction(QString());
+    pageLinkAction = m_fileMenu->addAction(QString());
     m_fileMenu->addSeparator();
     quitAction = m_fileMenu->addAction(QString());
 
@@ -76,6 +77,7 @@ ProgramMenus::ProgramMenus(QWidget *window) {
         choice->setData(QString::fromLatin1(layout));
         layoutChoices->addAction(choice);
     }
+    pageAddressAction = m_viewMenu->addAction(QString());
 
     m_helpMenu = bar->addMenu(QString());
     helpAction = m_helpMenu->addAction(QString());
@@ -116,6 +118,7 @@ void ProgramMenus::retranslate() {
     pictureAction->setText(tr("図を画像で保存(&P)…"));
     solidAction->setText(tr("立体を書き出す(&I)…"));
     worksheetAction->setText(tr("問題用紙(&W)…"));
+    pageLinkAction->setText(tr("ブラウザーで開くリンクをコピー(&B)"));
     quitAction->setText(tr("終了(&X)"));
     m_viewMenu->setTitle(tr("表示(&V)"));
     scaleMenu->setTitle(tr("表示倍率(&S)"));
@@ -124,6 +127,7 @@ void ProgramMenus::retranslate() {
     layoutMenu->setTitle(tr("レイアウト(&L)"));
     layoutChoices->actions().at(0)->setText(tr("1つのウィンドウ"));
     layoutChoices->actions().at(1)->setText(tr("別々のウィンドウ"));
+    pageAddressAction->setText(tr("ブラウザーのアドレス(&B)…"));
     m_helpMenu->setTitle(tr("ヘルプ(&H)"));
     helpAction->setText(tr("ヘルプ(&H)"));
     versionAction->setText(tr("バージョン情報(&A)"));
