@@ -69,6 +69,7 @@ ProgramMenus::ProgramMenus(QWidget *window) {
         speedChoices->addAction(choice);
     }
 
+    pageAddressAction = m_viewMenu->addAction(QString());
     layoutMenu = m_viewMenu->addMenu(QString());
     layoutChoices = new QActionGroup(bar);
     for (const char *layout : {"single", "windows"}) {
@@ -77,7 +78,6 @@ ProgramMenus::ProgramMenus(QWidget *window) {
         choice->setData(QString::fromLatin1(layout));
         layoutChoices->addAction(choice);
     }
-    pageAddressAction = m_viewMenu->addAction(QString());
 
     m_helpMenu = bar->addMenu(QString());
     helpAction = m_helpMenu->addAction(QString());

@@ -12,7 +12,7 @@ class QWidget;
 // The program's menu bar: ファイル (開く…, 上書き保存, 名前を付けて保存…,
 // 授業メモ…, 最近使ったファイル, 例題, 初期値に戻す, 展開図…, 作図…,
 // 図を画像で保存…, 立体を書き出す…, 問題用紙…, ブラウザーで開くリンクをコピー,
-// 終了), 表示 (表示倍率, 言語, 再生速度, レイアウト, ブラウザーのアドレス…) and ヘルプ (ヘルプ,
+// 終了), 表示 (表示倍率, 言語, 再生速度, ブラウザーのアドレス…, レイアウト) and ヘルプ (ヘルプ,
 // バージョン情報). The choices of scale carry the factor, those of language its code ("ja", "en").
 // The bar writes its texts again whenever the interface's language changes; what an entry does, the
 // program decides.

@@ -70,7 +70,8 @@ const ViewText viewTexts[] = {
     {"headMarkerTip", "GraphWindow",
      QT_TRANSLATE_NOOP("GraphWindow",
                        "縦線：接触点が先端面の最上端に達する角度。横線：先端面の直径")},
-    {"graphDrawingTip", "GraphWindow", QT_TRANSLATE_NOOP("GraphWindow", "縦軸：項目値、横軸：θ(度)")},
+    {"graphDrawingTip", "GraphWindow",
+     QT_TRANSLATE_NOOP("GraphWindow", "縦軸：項目値、横軸：θ(度)")},
     {"graphDescription", "GraphWindow",
      QT_TRANSLATE_NOOP(
          "GraphWindow",

@@ -26,6 +26,18 @@ function element<K extends keyof HTMLElementTagNameMap>(name: K, className = '')
   return e;
 }
 
+// The question's lines each on one line, as the desktop's question window
+// keeps them: its face made smaller until the longest fits the box, or down
+// to 9 pixels.
+function fitLines(box: HTMLElement): void {
+  box.style.fontSize = '';
+  let size = parseFloat(getComputedStyle(box).fontSize);
+  while (box.scrollWidth > box.clientWidth && size > 9) {
+    size -= 0.5;
+    box.style.fontSize = `${size}px`;
+  }
+}
+
 export class QuizDialog {
   private readonly dialog = element('dialog', 'quiz');
   private readonly heading = element('h2');
@@ -173,6 +185,7 @@ export class QuizDialog {
     if (!q) return;
     this.heading.textContent = this.texts.questionName.replace('%1', String(this.index + 1));
     this.questionText.textContent = q.lines.join('\n');
+    fitLines(this.questionText);
     this.condition.textContent = q.condition;
     this.condition.hidden = !q.conditionShown;
     q.captions.forEach((caption, i) => {
