@@ -54,7 +54,8 @@ Program::Program(Platform &seams)
       pictures(seams, [this] { return model.parameters.dimensions(); }), solidSaving(seams),
       lessonFiles(
           seams, &config, menus.recentMenu, [this] { return model.parameters.dimensions(); },
-          [this](const Dimensions &d) { return openSet(d); }) {
+          [this](const Dimensions &d) { return openSet(d); }),
+      pageLinks(seams, &config) {
     wire();
 }
 
@@ -65,6 +66,14 @@ void Program::closeAnalysisWindows() {
 
 void Program::enableQuestionButton(bool enabled) {
     draw.enableRunButton(RunButton::Question, enabled);
+}
+
+void Program::copyPageLink() {
+    // An open worksheet variant is linked by its code, which brings its quiz.
+    std::optional<std::string> code;
+    if (model.quiz.variant)
+        code = model.quiz.variant->code;
+    pageLinks.copyLink(model.parameters.dimensions(), code);
 }
 
 void Program::wire() {
@@ -280,6 +289,9 @@ void Program::wireLessonFiles() {
     QObject::connect(menus.variantCodeAction, &QAction::triggered, [this] { variantCodeAsked(); });
     QObject::connect(menus.defaultsAction, &QAction::triggered,
                      [this] { openSet(startupDimensions()); });
+    QObject::connect(menus.pageLinkAction, &QAction::triggered, [this] { copyPageLink(); });
+    QObject::connect(menus.pageAddressAction, &QAction::triggered,
+                     [this] { pageLinks.askBaseAddress(); });
     for (QWidget *window : std::initializer_list<QWidget *>{&config, &draw, &draw2, &solid})
         lessonFiles.acceptDrops(window);
 }

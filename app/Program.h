@@ -5,6 +5,7 @@
 #include "graph/GraphOpener.h"
 #include "help/HelpOpener.h"
 #include "lesson/LessonFiles.h"
+#include "lesson/PageLinks.h"
 #include "lesson/VariantCodeDialog.h"
 #include "lessonwindow/LessonWindow.h"
 #include "menus/ProgramMenus.h"
@@ -104,6 +105,8 @@ public:
     // The parameter files of ファイル, the recent ones, and files dropped on
     // the windows.
     LessonFiles lessonFiles;
+    // The web page's link for the set, and its base address.
+    PageLinks pageLinks;
     // The panel and the three views laid into one window.
     LessonWindow lesson{config, draw, draw2, solid};
 
@@ -112,6 +115,8 @@ private:
     // After a reset of the scene: the graph and the quiz go.
     void closeAnalysisWindows();
     void enableQuestionButton(bool enabled);
+    // ファイル → ブラウザーで開くリンクをコピー for the set in force.
+    void copyPageLink();
     void attachPictures();
     // The solid view for the model, with the construction's share when open.
     void showSolid();

@@ -38,6 +38,7 @@ ProgramMenus::ProgramMenus(QWidget *window) {
     solidAction = m_fileMenu->addAction(QString());
     worksheetAction = m_fileMenu->addAction(QString());
     variantCodeAction = m_fileMenu->addAction(QString());
+    pageLinkAction = m_fileMenu->addAction(QString());
     m_fileMenu->addSeparator();
     quitAction = m_fileMenu->addAction(QString());
 
@@ -69,6 +70,7 @@ ProgramMenus::ProgramMenus(QWidget *window) {
         speedChoices->addAction(choice);
     }
 
+    pageAddressAction = m_viewMenu->addAction(QString());
     layoutMenu = m_viewMenu->addMenu(QString());
     layoutChoices = new QActionGroup(bar);
     for (const char *layout : {"single", "windows"}) {
@@ -118,6 +120,7 @@ void ProgramMenus::retranslate() {
     solidAction->setText(tr("立体を書き出す(&I)…"));
     worksheetAction->setText(tr("問題用紙(&W)…"));
     variantCodeAction->setText(tr("問題用紙のコードから開く(&K)…"));
+    pageLinkAction->setText(tr("ブラウザーで開くリンクをコピー(&B)"));
     quitAction->setText(tr("終了(&X)"));
     m_viewMenu->setTitle(tr("表示(&V)"));
     scaleMenu->setTitle(tr("表示倍率(&S)"));
@@ -126,6 +129,7 @@ void ProgramMenus::retranslate() {
     layoutMenu->setTitle(tr("レイアウト(&L)"));
     layoutChoices->actions().at(0)->setText(tr("1つのウィンドウ"));
     layoutChoices->actions().at(1)->setText(tr("別々のウィンドウ"));
+    pageAddressAction->setText(tr("ブラウザーのアドレス(&B)…"));
     m_helpMenu->setTitle(tr("ヘルプ(&H)"));
     helpAction->setText(tr("ヘルプ(&H)"));
     versionAction->setText(tr("バージョン情報(&A)"));

@@ -12,8 +12,8 @@ class QWidget;
 // The program's menu bar: ファイル (開く…, 上書き保存, 名前を付けて保存…,
 // 授業メモ…, 最近使ったファイル, 例題, 初期値に戻す, 展開図…, 作図…,
 // 図を画像で保存…, 立体を書き出す…, 問題用紙…, 問題用紙のコードから開く…,
-// 終了), 表示 (表示倍率,
-// 言語, 再生速度, レイアウト) and ヘルプ (ヘルプ, バージョン情報). The
+// ブラウザーで開くリンクをコピー, 終了), 表示 (表示倍率, 言語, 再生速度,
+// ブラウザーのアドレス…, レイアウト) and ヘルプ (ヘルプ, バージョン情報). The
 // choices of scale carry the factor, those of language its code ("ja",
 // "en"). The bar writes its texts again whenever the interface's language
 // changes; what an entry does, the program decides.
@@ -43,6 +43,8 @@ public:
     QAction *worksheetAction;
     // 問題用紙のコードから開く…: a worksheet's variant with its quiz.
     QAction *variantCodeAction;
+    // ブラウザーで開くリンクをコピー: the web page's address for the set.
+    QAction *pageLinkAction;
     QAction *quitAction;
     QMenu *scaleMenu;
     QActionGroup *scaleChoices;
@@ -54,6 +56,8 @@ public:
     // 表示 → レイアウト: "single" or "windows" as each choice's data.
     QMenu *layoutMenu;
     QActionGroup *layoutChoices;
+    // 表示 → ブラウザーのアドレス…: the web page's base address for the links.
+    QAction *pageAddressAction;
     // ヘルプ → ヘルプ, F1 in every window of the program.
     QAction *helpAction;
     QAction *versionAction;

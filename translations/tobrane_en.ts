@@ -1202,6 +1202,29 @@ Put it in the same folder as the program.</translation>
     </message>
 </context>
 <context>
+    <name>PageLinks</name>
+    <message>
+        <source>ブラウザーのアドレスが設定されていません。<byte value="xd"/>
+表示 → ブラウザーのアドレス… で、生徒がブラウザーで開くページのアドレスを設定してください。</source>
+        <translation>No browser address is set.<byte value="xd"/>
+Set the address of the page your students open in a browser under View → Browser address….</translation>
+    </message>
+    <message>
+        <source>ブラウザーで開くリンクをコピーしました。<byte value="xd"/>
+%1</source>
+        <translation>The link to open in a browser has been copied.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>ブラウザーのアドレス</source>
+        <translation>Browser address</translation>
+    </message>
+    <message>
+        <source>生徒がブラウザーで開くページのアドレス (例 https://example.jp/tobrane/):</source>
+        <translation>The address of the page your students open in a browser (for example https://example.jp/tobrane/):</translation>
+    </message>
+</context>
+<context>
     <name>PaperQuestions</name>
     <message>
         <source>円柱を手前から円錐に差し込むと、先端面の点は順に円錐の側面に触れる。先端面の点 P の座標 x, y が下のとおりのとき、P が円錐の側面に触れるところの座標 z は何 mm か?
@@ -1678,6 +1701,14 @@ Press &quot;Stop&quot;, then open them.</translation>
         <source>問題用紙のコードから開く(&amp;K)…</source>
         <translation>Open from a &amp;Variant Code…</translation>
     </message>
+    <message>
+        <source>ブラウザーで開くリンクをコピー(&amp;B)</source>
+        <translation>Copy a link to open in a &amp;browser</translation>
+    </message>
+    <message>
+        <source>ブラウザーのアドレス(&amp;B)…</source>
+        <translation>&amp;Browser address…</translation>
+    </message>
 </context>
 <context>
     <name>QuestionMenu</name>
@@ -1998,6 +2029,14 @@ Press &quot;Stop&quot;, then open them.</translation>
         <source>展開図をダウンロード (SVG、実寸)</source>
         <translation>Download the net (SVG, true scale)</translation>
     </message>
+    <message>
+        <source>展開図を印刷 (実寸)</source>
+        <translation>Print the net (true size)</translation>
+    </message>
+    <message>
+        <source>立体をダウンロード (STL)</source>
+        <translation>Download the solids (STL)</translation>
+    </message>
 </context>
 <context>
     <name>WholeVolume</name>
@@ -2190,6 +2229,10 @@ Press &quot;Stop&quot;, then open them.</translation>
     <message>
         <source>問題用紙のコードから開く</source>
         <translation>Open from a Variant Code</translation>
+    </message>
+    <message>
+        <source>問題用紙の番号は K7Q2-05 のように書きます。</source>
+        <translation>A variant code is written like K7Q2-05.</translation>
     </message>
 </context>
 <context>

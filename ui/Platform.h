@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPrinter;
 class QWidget;
@@ -88,6 +89,10 @@ public:
     // when the user cancelled.
     virtual int chooseItem(QWidget *parent, const QString &title, const QString &label,
                            const QStringList &items, int current) = 0;
+    // The line the user typed over `parent` in a small dialog titled `title`
+    // that asks `label`, `text` there at first; none when the user cancelled.
+    virtual std::optional<QString> askText(QWidget *parent, const QString &title,
+                                           const QString &label, const QString &text) = 0;
 };
 
 struct Platform {

@@ -202,3 +202,16 @@ int QtOutputDialogs::chooseItem(QWidget *parent, const QString &title, const QSt
         return -1;
     return static_cast<int>(items.indexOf(dialog.textValue()));
 }
+
+std::optional<QString> QtOutputDialogs::askText(QWidget *parent, const QString &title,
+                                                const QString &label, const QString &text) {
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(text);
+    new CentredOver(dialog, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}

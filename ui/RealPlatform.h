@@ -39,6 +39,8 @@ public:
     bool choosePrinter(QWidget *parent, QPrinter &printer) override;
     int chooseItem(QWidget *parent, const QString &title, const QString &label,
                    const QStringList &items, int current) override;
+    std::optional<QString> askText(QWidget *parent, const QString &title, const QString &label,
+                                   const QString &text) override;
 };
 
 // A write to a pipe whose reader has gone, or beyond the file size limit,

@@ -1,6 +1,6 @@
 // The core as the web page sees it: plain values in, plain values out, every
 // number and text made by the core as the desktop makes it.
-#include "TableTranslator.h"
+#include "PageCore.h"
 
 #include "model/commandline/InterfaceChoice.h"
 #include "model/geometry/Characteristics.h"
@@ -17,35 +17,11 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
 namespace {
-
-// The translations the page has handed over, by language.
-std::map<std::string, TableTranslator> &translations() {
-    static std::map<std::string, TableTranslator> byLanguage;
-    return byLanguage;
-}
-
-// The texts in `language`: Japanese as written, another through its table.
-const Translator &translatorFor(const std::string &language) {
-    const auto found = translations().find(language);
-    return found == translations().end() ? untranslated() : found->second;
-}
-
-// `entries`: an array of [context, source, translation], as the build makes
-// it from the translation file.
-void setTranslations(const std::string &language, const emscripten::val &entries) {
-    TableTranslator table;
-    const auto count = entries["length"].as<unsigned>();
-    for (unsigned i = 0; i < count; ++i) {
-        const emscripten::val entry = entries[i];
-        table.add(entry[0].as<std::string>(), entry[1].as<std::string>(),
-                  entry[2].as<std::string>());
-    }
-    translations()[language] = std::move(table);
-}
 
 // The parameters' names as the desktop's panel shows them.
 const char *const parameterNames[Parameters::count] = {
@@ -155,10 +131,6 @@ struct Scene {
     std::string warning;
 };
 
-Dimensions dimensionsOf(double R, double H, double h, double r) {
-    return {R, H, h, r};
-}
-
 Scene scene(double R, double H, double h, double r, const std::string &language) {
     const Translator &tr = translatorFor(language);
     const Dimensions d = dimensionsOf(R, H, h, r);
@@ -226,13 +198,17 @@ struct PageTexts {
     std::string settings;
     std::string language;
     std::string downloadNet;
+    std::string printNet;
+    std::string downloadSolid;
 };
 
 PageTexts pageTexts(const std::string &language) {
     const Translator &tr = translatorFor(language);
     return {tr.text("ParameterPanel", QT_TRANSLATE_NOOP("ParameterPanel", "パラメーターの設定")),
             tr.text("WebPage", QT_TRANSLATE_NOOP("WebPage", "言語")),
-            tr.text("WebPage", QT_TRANSLATE_NOOP("WebPage", "展開図をダウンロード (SVG、実寸)"))};
+            tr.text("WebPage", QT_TRANSLATE_NOOP("WebPage", "展開図をダウンロード (SVG、実寸)")),
+            tr.text("WebPage", QT_TRANSLATE_NOOP("WebPage", "展開図を印刷 (実寸)")),
+            tr.text("WebPage", QT_TRANSLATE_NOOP("WebPage", "立体をダウンロード (STL)"))};
 }
 
 // The page's language as the desktop chooses its own: the one kept from the
@@ -313,7 +289,9 @@ EMSCRIPTEN_BINDINGS(tobrane) {
     value_object<PageTexts>("PageTexts")
         .field("settings", &PageTexts::settings)
         .field("language", &PageTexts::language)
-        .field("downloadNet", &PageTexts::downloadNet);
+        .field("downloadNet", &PageTexts::downloadNet)
+        .field("printNet", &PageTexts::printNet)
+        .field("downloadSolid", &PageTexts::downloadSolid);
 
     function("setTranslations", &setTranslations);
     function("parameters", &parameters);

@@ -21,5 +21,5 @@ await esbuild.build({
   alias: { 'tobrane-translations': path.resolve(generated, 'translations-en.json') },
   logLevel: 'warning',
 });
-for (const file of ['index.html', 'style.css'])
+for (const file of ['index.html', 'style.css', 'views.css'])
   fs.copyFileSync(path.join(here, file), path.join(site, file));

@@ -60,6 +60,7 @@ Variant makeVariant(const CodedVariant &coded, const Translator &tr) {
     Variant v;
     v.code = coded.code;
     v.params = coded.params;
+    v.q6Fraction = coded.quiz.q6Fraction;
     for (std::size_t i = 0; i < questionCount; ++i)
         v.questions[i] = sheetQuestion(basis, static_cast<int>(i), coded.quiz.questions[i], tr);
     // The sets of a sheet never stick out: V and S are there.

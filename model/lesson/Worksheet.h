@@ -49,6 +49,9 @@ struct Variant {
     std::string code;
     Dimensions params;
     std::array<SheetQuestion, questionCount> questions;
+    // Q6's boundary, a fraction of the cylinder's radius: the region a run of
+    // the variant fills and its Q6 asks about.
+    double q6Fraction = 0;
     double volume = 0; // V, cubic model units
     double area = 0;   // S, square model units
 };

@@ -125,8 +125,8 @@ public:
 
 // Answers the save dialogs with the paths queued in `savePaths`, then with
 // `savePath`, the open dialog with `openPath` (empty: cancelled), and the print
-// dialog with a PDF printer writing to `printTo` (empty: cancelled); records
-// what was asked.
+// dialog with a PDF printer writing to `printTo` (empty: cancelled), the
+// line asked for with `typed`; records what was asked.
 class ScriptedOutputDialogs : public OutputDialogs {
 public:
     struct SaveAsked {
@@ -153,8 +153,16 @@ public:
         choicesOffered.push_back(items);
         return chosen == -2 ? current : chosen;
     }
+    // Answers with `typed` (none: cancelled); records the texts offered.
+    std::optional<QString> askText(QWidget *, const QString &, const QString &,
+                                   const QString &text) override {
+        textsOffered.push_back(text);
+        return typed;
+    }
     int chosen = -2;
     std::vector<QStringList> choicesOffered;
+    std::optional<QString> typed;
+    std::vector<QString> textsOffered;
     std::deque<QString> savePaths;
     QString savePath;
     QString openPath;

@@ -3,13 +3,24 @@
 // Each set is computed as the program computes a scene before a run, its
 // texts in Japanese and in English through the program's own translation.
 #include "model/ModelState.h"
+#include "model/analysis/GraphScale.h"
+#include "model/analysis/Questions.h"
+#include "model/analysis/WholeVolume.h"
+#include "model/construction/Construction.h"
+#include "model/construction/ConstructionSheet.h"
+#include "model/construction/ConstructionSvg.h"
 #include "model/geometry/Characteristics.h"
 #include "model/geometry/Crossings.h"
+#include "model/lesson/PageLink.h"
+#include "model/lesson/Worksheet.h"
 #include "model/net/Net.h"
 #include "model/net/NetSvg.h"
 #include "model/parameters/ParameterEntry.h"
 #include "model/parameters/Startup.h"
 #include "model/parameters/Validation.h"
+#include "model/run/Run.h"
+#include "model/run/RunTable.h"
+#include "model/run/SceneFrame.h"
 #include "model/text/NumberText.h"
 #include "panel/ParameterPanel.h"
 #include "tests/support/TestPlatform.h"
@@ -22,6 +33,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -250,6 +262,237 @@ std::string readings() {
     return array(out);
 }
 
+// The sets whose runs, graphs, quizzes and constructions are compared: the
+// start-up set, a thin, a touching and a sticking out cylinder and the
+// largest scene.
+const char *const playedSets[] = {"start-up", "thin", "touching", "sticking out", "largest"};
+
+// The run's draw of Q6's region in the runs compared.
+const float runDraw = 0.5f;
+
+const Dimensions &setNamed(const std::string &name) {
+    for (const NamedSet &s : sets)
+        if (name == s.name)
+            return s.dimensions;
+    std::fprintf(stderr, "no set named %s\n", name.c_str());
+    std::exit(1);
+}
+
+// Primitives as the page's core hands them over: eight numbers each.
+std::string primitives(const std::vector<ScenePrimitive> &parts) {
+    std::vector<std::string> flat;
+    for (const ScenePrimitive &p : parts)
+        for (const double v : {static_cast<double>(p.shape), p.x1, p.y1, p.x2, p.y2, p.radius,
+                               static_cast<double>(p.ink), static_cast<double>(p.dash)})
+            flat.push_back(number(v));
+    return array(flat);
+}
+
+std::string drawing(const FrameDrawing &d) {
+    std::vector<std::string> captions;
+    for (const FrameCaption &c : d.captions)
+        captions.push_back(object({{"left", number(c.left)},
+                                   {"top", number(c.top)},
+                                   {"width", number(c.width)},
+                                   {"height", number(c.height)},
+                                   {"text", string(c.text)},
+                                   {"ink", std::to_string(static_cast<int>(c.ink))},
+                                   {"framed", boolean(c.framed)}}));
+    return object({{"width", number(d.width)},
+                   {"height", number(d.height)},
+                   {"base", primitives(d.base)},
+                   {"trace", primitives(d.trace)},
+                   {"top", primitives(d.top)},
+                   {"guides", primitives(d.guides)},
+                   {"markers", primitives(d.markers)},
+                   {"captions", array(captions)}});
+}
+
+std::string frame(const SceneFrame &f) {
+    std::vector<std::string> readouts;
+    for (const std::string &r : f.readouts)
+        readouts.push_back(string(r));
+    return object({{"planSide", drawing(f.planSide)},
+                   {"front", drawing(f.front)},
+                   {"readouts", array(readouts)},
+                   {"stepping",
+                    array({f.stepping.phase == RunPhase::Extraction ? "1" : "0",
+                           std::to_string(f.stepping.shown), std::to_string(f.stepping.count)})}});
+}
+
+// A set's run at the draw runDraw: its number of contacts and analysis rows,
+// the static frame and the frames at the start, the middle and the end of the
+// insertion and at a third and the end of the extraction.
+std::string run(const Dimensions &d) {
+    const Characteristics c = computeCharacteristics(d);
+    RunTable table = buildRunTable(d);
+    const std::size_t count = table.contacts.size();
+    table.q6AngleTo = q6AngleTo(q6FractionOf(runDraw));
+    const RunCursor cursors[] = {{RunPhase::Insertion, 0},
+                                 {RunPhase::Insertion, count / 2},
+                                 {RunPhase::Insertion, count},
+                                 {RunPhase::Extraction, count / 3},
+                                 {RunPhase::Extraction, count}};
+    std::vector<std::string> frames;
+    for (const RunCursor &at : cursors)
+        frames.push_back(object({{"phase", at.phase == RunPhase::Extraction ? "1" : "0"},
+                                 {"shown", std::to_string(at.shown)},
+                                 {"frame", frame(sceneFrame(c, table, at))}}));
+    return object({{"q6Fraction", number(q6FractionOf(runDraw))},
+                   {"count", std::to_string(count)},
+                   {"analysisRows", std::to_string(table.analysis.size())},
+                   {"staticFrame", frame(sceneFrame(c, {}, {}))},
+                   {"frames", array(frames)}});
+}
+
+std::string axis(const GraphAxis &a) {
+    std::vector<std::string> captions;
+    for (int i = 0; i <= graphSteps; ++i)
+        captions.push_back(string(graphCaption(a.value(i))));
+    return object({{"lowest", number(a.lowest)},
+                   {"highest", number(a.highest)},
+                   {"step", number(a.step)},
+                   {"tickStep", number(a.tickStep)},
+                   {"tickCount", std::to_string(a.tickCount())},
+                   {"captions", array(captions)}});
+}
+
+std::string graph(const Dimensions &d) {
+    const GraphData data = graphData(computeCharacteristics(d), buildRunTable(d));
+    const GraphScale scale = graphScale(data);
+    std::vector<std::string> rows;
+    for (const AnalysisRow &a : data.rows)
+        for (const double v : {a.angle, a.gap, a.insertedLength, a.headPoint})
+            rows.push_back(number(v));
+    return object({{"rows", array(rows)},
+                   {"gapMarker", number(data.gapMarker)},
+                   {"fullContactMarker", number(data.fullContactMarker)},
+                   {"topContactMarker", number(data.topContactMarker)},
+                   {"diameter", number(data.diameter)},
+                   {"angle", axis(scale.angle)},
+                   {"length", axis(scale.length)}});
+}
+
+std::string texts(const std::vector<std::string> &all) {
+    std::vector<std::string> out;
+    for (const std::string &t : all)
+        out.push_back(string(t));
+    return array(out);
+}
+
+std::string limits(const std::array<double, 4> &l) {
+    return array({number(l[0]), number(l[1]), number(l[2]), number(l[3])});
+}
+
+// A question as the question window shows it, and the solution of each
+// option chosen.
+std::string question(const QuestionSetup &q, const QuizBasis &basis, const Translator &tr) {
+    const std::array<std::string, 4> captions = optionCaptions(q.optionLimit, tr);
+    std::vector<std::string> solutions;
+    for (int option = 0; option < 4; ++option)
+        solutions.push_back(
+            string(solutionText(basis, q.index, q.answerValue, q.optionLimit,
+                                isRightOption(option, q.answerValue, q.optionLimit), tr)));
+    return object({{"lines", texts(q.lines)},
+                   {"conditionShown", boolean(q.conditionShown)},
+                   {"condition", string(q.condition)},
+                   {"answerValue", number(q.answerValue)},
+                   {"optionLimit", limits(q.optionLimit)},
+                   {"captions", texts({captions.begin(), captions.end()})},
+                   {"solutions", array(solutions)}});
+}
+
+// The uniform draws the questions compared are set up with.
+const double questionDraws[] = {0.25, 0.75};
+
+// The six questions after a run of `d` drawn at runDraw, set up with
+// questionDraws, and Q6's whole volume where it can be asked for.
+std::string quiz(const Dimensions &d, const Translator &tr) {
+    const QuizBasis basis = quizBasis(computeCharacteristics(d), q6FractionOf(runDraw));
+    std::vector<std::string> questions;
+    for (int i = 0; i < questionCount; ++i) {
+        std::size_t next = 0;
+        const auto draw = [&next] { return static_cast<float>(questionDraws[next++ % 2]); };
+        questions.push_back(
+            question(setupQuestion(basis, i, drawQuestion(i, draw), tr), basis, tr));
+    }
+    std::string whole = "null";
+    if (wholeVolumeAvailable(basis)) {
+        const WholeVolume w = wholeVolume(d, basis.q6);
+        whole = object({{"caption", string(wholeVolumeCaption(basis.q6, w))},
+                        {"blackTip", string(blackVolumeTip(w, tr))},
+                        {"ratioTip", string(wholeVolumeRatioTip(w, tr))}});
+    }
+    return object({{"questions", array(questions)}, {"wholeVolume", whole}});
+}
+
+// The worksheet's variants compared, opened by their codes.
+const char *const variantCodes[] = {"K7Q2-01", "K7Q2-05"};
+
+std::string variants(const Translator &tr) {
+    std::vector<std::string> out;
+    for (const char *code : variantCodes) {
+        const VariantCode parsed = *parseVariantCode(code);
+        const Variant v = worksheetVariants(parsed.seed, parsed.number, tr).back();
+        const QuizBasis basis = quizBasis(computeCharacteristics(v.params), v.q6Fraction);
+        std::vector<std::string> questions;
+        for (const SheetQuestion &q : v.questions)
+            questions.push_back(object({{"question", question(q.setup, basis, tr)},
+                                        {"rightOption", std::to_string(q.rightOption)}}));
+        const Dimensions &d = v.params;
+        out.push_back(object({{"code", string(v.code)},
+                              {"params", array({number(d.coneRadius), number(d.coneHeight),
+                                                number(d.cylHeight), number(d.cylRadius)})},
+                              {"q6Fraction", number(v.q6Fraction)},
+                              {"fragment", string(pageFragmentForCode(v.code))},
+                              {"questions", array(questions)}}));
+    }
+    return array(out);
+}
+
+// The construction of `d` with the default planes: each step's explanation,
+// the sheet's SVG at the first, a middle and the last step.
+std::string construction(const Dimensions &d, const Translator &tr) {
+    const Construction c = buildConstruction(d);
+    const ConstructionSheet sheet = constructionSheet(c);
+    std::vector<std::string> steps;
+    for (std::size_t i = 0; i < c.steps.size(); ++i)
+        steps.push_back(string(stepText(c, i, tr)));
+    const std::size_t last = c.steps.size() - 1;
+    std::vector<std::string> svgs;
+    for (const std::size_t step : {std::size_t{0}, last / 2, last})
+        svgs.push_back(object({{"step", std::to_string(step)},
+                               {"svg", string(constructionSvg(c, sheet, step, tr))}}));
+    return object({{"steps", array(steps)}, {"sheets", array(svgs)}});
+}
+
+// What the played sets give in one language.
+std::string playedInLanguage(const Translator &tr) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const char *name : playedSets) {
+        const Dimensions &d = setNamed(name);
+        out.emplace_back(name,
+                         object({{"quiz", quiz(d, tr)}, {"construction", construction(d, tr)}}));
+    }
+    out.emplace_back("variants", variants(tr));
+    return object(out);
+}
+
+// What the played sets give in every language.
+std::string played() {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const char *name : playedSets) {
+        const Dimensions &d = setNamed(name);
+        out.emplace_back(name,
+                         object({{"params", array({number(d.coneRadius), number(d.coneHeight),
+                                                   number(d.cylHeight), number(d.cylRadius)})},
+                                 {"fragment", string(pageFragment(d))},
+                                 {"run", run(d)},
+                                 {"graph", graph(d)}}));
+    }
+    return object(out);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -271,6 +514,7 @@ int main(int argc, char **argv) {
         const std::vector<std::string> names = panelNames();
         languages.emplace_back(std::string(language) + "Entries", entryTexts(names[1], tr));
         languages.emplace_back(std::string(language) + "Names", namesObject(names));
+        languages.emplace_back(std::string(language) + "Played", playedInLanguage(tr));
     }
     for (const NamedSet &s : sets) {
         const Dimensions &d = s.dimensions;
@@ -286,6 +530,7 @@ int main(int argc, char **argv) {
                                    {"valueTexts", array(valueTexts)}}));
     }
     languages.insert(languages.begin(), {"sets", array(setTexts)});
+    languages.emplace_back("played", played());
     languages.emplace_back("numbers", numberTexts());
     languages.emplace_back("readings", readings());
     std::fputs(object(languages).c_str(), stdout);

@@ -1,12 +1,6 @@
-// The set in the page's address, #R=130&H=260&h=115&r=55, so that a set can
-// be opened from a link and the address follows the set.
-import type { Lengths } from './core';
-
-// The address's fragment for `values`, each written by `text`.
-export function fragmentOf(keys: string[], values: Lengths, text: (v: number) => string): string {
-  return '#' + keys.map((key, k) => `${key}=${text(values[k])}`).join('&');
-}
-
+// The set in the page's address, #R=130&H=260&h=115&r=55 (or a worksheet
+// variant's #code=K7Q2-05), so that a set can be opened from a link; the
+// core writes the fragment that follows the set.
 // The texts the fragment gives for each key (case counts: h is not H); a key
 // it does not name is missing.
 export function textsInFragment(fragment: string): Map<string, string> {

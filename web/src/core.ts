@@ -1,6 +1,7 @@
 // The WebAssembly core as the page sees it: plain values, every number and
 // text as the desktop's core makes it.
 import createTobraneCore from './tobrane-core.mjs';
+import type { ViewsCore } from './coreViews';
 
 export type Language = 'ja' | 'en';
 export type Lengths = [number, number, number, number];
@@ -39,6 +40,7 @@ export interface LabelText {
 export interface Scene {
   refusal: number;
   refusalText: string;
+  characteristics: { hasTopContact: boolean; sticksOut: boolean };
   volume: LabelText;
   area: LabelText;
   warning: string;
@@ -48,9 +50,11 @@ export interface PageTexts {
   settings: string;
   language: string;
   downloadNet: string;
+  printNet: string;
+  downloadSolid: string;
 }
 
-export interface TobraneCore {
+export interface TobraneCore extends ViewsCore {
   setTranslations(language: string, table: string[][]): void;
   parameters(language: Language): ParameterInfo[];
   keyedValue(key: string, value: number, index: number): NewValue;

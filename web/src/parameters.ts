@@ -53,6 +53,11 @@ export class ParameterPanel {
     });
   }
 
+  // The lengths take no change while a run is in progress.
+  setEnabled(enabled: boolean): void {
+    for (const row of this.rows) row.slider.disabled = row.typed.disabled = !enabled;
+  }
+
   private makeRow(container: HTMLElement, k: number): Row {
     const row = document.createElement('div');
     row.className = 'parameter';

@@ -8,83 +8,38 @@
 // 4K one without sideways scrolling (screenshots in TOBRANE_SCREENSHOTS).
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { findChromium, fragmentOf, openPage as openPageIn, startBrowser } from './browserSupport.mjs';
 import { webSite, loadCore, goldenValues } from './core.mjs';
-
-// The browser: TOBRANE_CHROMIUM, else chromium on the path.
-function findChromium() {
-  if (process.env.TOBRANE_CHROMIUM) return process.env.TOBRANE_CHROMIUM;
-  for (const folder of (process.env.PATH ?? '').split(path.delimiter)) {
-    const candidate = path.join(folder, 'chromium');
-    try {
-      fs.accessSync(candidate, fs.constants.X_OK);
-      return candidate;
-    } catch {
-      // not in this folder
-    }
-  }
-  return null;
-}
 
 const site = webSite();
 if (!site) process.exit(77);
 const chromiumPath = findChromium();
-if (!chromiumPath) {
-  console.log('skipped: no chromium on the path (Debian\'s package chromium; or set TOBRANE_CHROMIUM)');
-  process.exit(77);
-}
+if (!chromiumPath) process.exit(77);
 const golden = goldenValues();
 const core = await loadCore(site);
 const screenshots = process.env.TOBRANE_SCREENSHOTS ?? fs.mkdtempSync(path.join(os.tmpdir(), 'tobrane-page-'));
 const startUp = golden.sets[0];
 
-let server;
 let address;
 let browser;
+let served;
 
 before(async () => {
-  server = spawn('python3', [path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'tools', 'serve.py'), site, '0'],
-    { stdio: ['ignore', 'pipe', 'inherit'] });
-  address = await new Promise((resolve, reject) => {
-    server.once('error', reject);
-    server.stdout.once('data', (line) => resolve(String(line).trim()));
-  });
-  // As root Chromium starts only without its sandbox; a user's keeps it.
-  browser = await chromium.launch({
-    executablePath: chromiumPath,
-    headless: true,
-    chromiumSandbox: process.getuid?.() !== 0,
-    args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
-      '--disable-sync', '--no-first-run'],
-  });
+  served = await startBrowser(site, chromiumPath);
+  ({ address, browser } = served);
 });
 
 after(async () => {
-  await browser?.close();
-  server?.kill();
+  await served?.stop();
 });
 
-function fragmentOf(params) {
-  return '#' + ['R', 'H', 'h', 'r'].map((key, k) => `${key}=${params[k]}`).join('&');
-}
-
 // The page opened afresh at `fragment`, in a browser speaking `locale`.
-async function openPage(fragment, { locale = 'ja-JP', viewport = { width: 1280, height: 800 } } = {}) {
-  const context = await browser.newContext({ locale, viewport, acceptDownloads: true });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  page.on('console', (message) => {
-    if (message.type() === 'error') errors.push(message.text());
-  });
-  await page.goto(address + fragment);
-  await page.waitForSelector('body[data-ready]');
-  return { page, context, errors };
+function openPage(fragment, options) {
+  return openPageIn(browser, address, fragment, options);
 }
 
 // What the page shows: V and S, the message, the warning, the typed values

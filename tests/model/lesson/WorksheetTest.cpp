@@ -104,6 +104,19 @@ TEST(Worksheet, KeyNumbersAreTheReadoutsOfTheVariant) {
     EXPECT_EQ(parameterLine({130, 260, 115, 55.5}), "R=130 H=260 h=115 r=55.5");
 }
 
+TEST(Worksheet, AVariantsQ6IsAskedAtTheBoundaryItsRunFills) {
+    for (const Variant &v : worksheetVariants(*seedOfCode("K7Q2"), 5)) {
+        SCOPED_TRACE(v.code);
+        EXPECT_GE(v.q6Fraction, 0.3);
+        EXPECT_LE(v.q6Fraction, 1.0);
+        const QuizBasis basis = quizBasis(computeCharacteristics(v.params), v.q6Fraction);
+        EXPECT_EQ(v.questions[5].setup.answerValue, basis.q6.ratio);
+        QuestionSetup asked = v.questions[5].setup;
+        translateQuestion(asked, basis, untranslated());
+        EXPECT_EQ(asked.condition, v.questions[5].setup.condition);
+    }
+}
+
 TEST(Worksheet, TheConstructionToCompleteIsTheViewsAndEveryPlanesTrace) {
     const Construction c = buildConstruction(worksheetVariants(*seedOfCode("K7Q2"), 1)[0].params);
     const ConstructionSheet whole = constructionSheet(c);
