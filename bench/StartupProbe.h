@@ -4,8 +4,11 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
+#include <QOpenGLWidget>
 #include <QWidget>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -34,4 +37,49 @@ private:
     std::set<QObject *> m_waiting;
     const QElapsedTimer &m_clock;
     bool m_quit;
+};
+
+// Prints the milliseconds to now, the first frame: from main (`clock`) and,
+// where bench/startup.sh has told the wall clock's nanoseconds just before
+// it started the process (STARTUP_EXEC_NS), from then, the loading of the
+// libraries before main included.
+inline void printFirstFrame(const QElapsedTimer &clock) {
+    std::printf("frame_ms %.3f\n", clock.nsecsElapsed() / 1e6);
+    if (const char *exec = std::getenv("STARTUP_EXEC_NS")) {
+        const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+            std::chrono::system_clock::now().time_since_epoch());
+        std::printf("exec_ms %.3f\n", (now.count() - std::atoll(exec)) / 1e6);
+    }
+    std::fflush(stdout);
+}
+
+// Prints the first frame's milliseconds (printFirstFrame) once the first
+// OpenGL drawing painted in the application has been composed into its
+// window and the window's buffers swapped, the frame on the screen; then
+// quits.
+class FirstFrameProbe : public QObject {
+public:
+    explicit FirstFrameProbe(const QElapsedTimer &clock) : m_clock(clock) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::Paint || m_view)
+            return false;
+        m_view = qobject_cast<QOpenGLWidget *>(watched);
+        if (m_view)
+            connect(m_view, &QOpenGLWidget::frameSwapped, this, &FirstFrameProbe::swapped);
+        return false;
+    }
+
+private:
+    void swapped() {
+        disconnect(m_view, nullptr, this, nullptr);
+        printFirstFrame(m_clock);
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    }
+
+    const QElapsedTimer &m_clock;
+    QOpenGLWidget *m_view = nullptr;
 };

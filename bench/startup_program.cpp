@@ -1,15 +1,15 @@
 #include "app/Program.h"
 #include "bench/StartupProbe.h"
-#include "solid/SolidView.h"
 #include "ui/Appearance.h"
 #include "ui/RealPlatform.h"
 
-#include <QOpenGLWidget>
+#include <QLabel>
 #include <QTimer>
 
-// The program's start-up, timed from main to the three flat views and the
-// panel painted, and on to the solid view's first frame drawn with OpenGL
-// (or its notice painted where there is none); the process then ends.
+// The program's start-up as the program starts, timed from main to the three
+// flat views and the panel painted, and on to the solid view's first frame
+// on the screen (or its notice shown where there is no OpenGL); the process
+// then ends.
 int main(int argc, char **argv) {
     QElapsedTimer clock;
     clock.start();
@@ -19,19 +19,15 @@ int main(int argc, char **argv) {
     RealPlatform real;
     Program program(real.platform);
     PaintedProbe flat({&program.config, &program.draw, &program.draw2}, clock, false);
+    FirstFrameProbe frame(clock);
     program.start();
-    // The solid view makes its drawing once it has first been painted.
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        SolidView *view = program.solid.solidDrawing;
-        if (view && view->framesDrawn() == 0)
+    QTimer noOpenGL;
+    QObject::connect(&noOpenGL, &QTimer::timeout, [&] {
+        if (!program.solid.noOpenGLNotice)
             return;
-        if (!view && !program.solid.noOpenGLNotice)
-            return;
-        std::printf("solid_ms %.3f\n", clock.nsecsElapsed() / 1e6);
-        std::fflush(stdout);
+        printFirstFrame(clock);
         app.quit();
     });
-    poll.start(1);
+    noOpenGL.start(1);
     return app.exec();
 }
