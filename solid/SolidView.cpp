@@ -25,10 +25,9 @@ SolidView::SolidView(QWidget *parent) : QOpenGLWidget(parent) {
     readAsPicture(QStringLiteral("SolidView"));
     retranslate();
     setFocusPolicy(Qt::StrongFocus);
-    QSurfaceFormat format;
-    format.setDepthBufferSize(24);
-    format.setSamples(4);
-    setFormat(format);
+    // The renderer draws four samples to a pixel and its depth into a
+    // framebuffer of its own, and averages them into the view's, which has
+    // one sample.
 }
 
 void SolidView::retranslate() {
