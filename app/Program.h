@@ -66,6 +66,9 @@ public:
     // its own at its laid-out place, at once; kept for the next start.
     void layoutChosen(WindowLayout layout);
 
+    // Asked first: the answer loads the OpenGL driver, which takes longer
+    // than building the other windows, beside which it goes on.
+    const std::shared_future<bool> openGL = askForOpenGL();
     ModelState model;
     Platform &platform;
     ParameterPanel config;
@@ -73,7 +76,7 @@ public:
     ProgramMenus menus{&config};
     PlanSideWindow draw;
     FrontViewWindow draw2;
-    SolidWindow solid;
+    SolidWindow solid{nullptr, openGL};
     // The scene in the two views with what the core derives for it, and the
     // views' side of every reset (then the analysis windows closed).
     ScenePresenter scene;

@@ -5,6 +5,7 @@
 #include "ui/Layout.h"
 
 #include <QAction>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QOpenGLContext>
@@ -27,12 +28,17 @@ bool openGLAvailable() {
     return context.create();
 }
 
-SolidWindow::SolidWindow(QWidget *parent, std::function<bool()> openGLCheck)
-    : Form(parent), m_layout(new QVBoxLayout(this)) {
-    // Loading the OpenGL driver is the slow part of starting it (Mesa's
-    // software renderer: most of a tenth of a second); it goes on beside the
-    // start-up of the other windows.
-    m_openGLProbe = std::async(std::launch::async, std::move(openGLCheck));
+std::shared_future<bool> askForOpenGL(std::function<bool()> check) {
+    // The library loader takes one library at a time, and the driver holds
+    // it for most of its loading: Qt's image plugins, which the first icon
+    // of a window loads, are loaded before, so that the windows built
+    // meanwhile do not wait for the driver.
+    QImageReader::supportedImageFormats();
+    return std::async(std::launch::async, std::move(check)).share();
+}
+
+SolidWindow::SolidWindow(QWidget *parent, std::shared_future<bool> openGL)
+    : Form(parent), m_openGL(std::move(openGL)), m_layout(new QVBoxLayout(this)) {
     setObjectName(QStringLiteral("SolidWindow"));
     m_layout->setContentsMargins(0, 0, 0, 0);
     setAutoFillBackground(true);
@@ -114,7 +120,7 @@ void SolidWindow::paintEvent(QPaintEvent *event) {
 }
 
 void SolidWindow::makeDrawing() {
-    if (!m_openGLProbe.get()) {
+    if (!m_openGL.get()) {
         showNotice();
         return;
     }

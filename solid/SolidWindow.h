@@ -13,16 +13,22 @@ class SolidView;
 
 // Whether an OpenGL context can be had on this display.
 bool openGLAvailable();
+// The answer of `check` (whether OpenGL can be had), asked on a thread of
+// its own from now on. Asking loads the OpenGL driver, the slow part of
+// starting OpenGL (Mesa's software renderer: about 30 ms), which so goes on
+// beside whatever comes meanwhile.
+std::shared_future<bool> askForOpenGL(std::function<bool()> check = openGLAvailable);
 
 // The solid view window: the cone, the cylinder and the contact curve in 3D,
 // turnable with the mouse. The drawing is made once the window has first been
 // painted, white, so that the windows shown before it are drawn before OpenGL
-// starts. Where no OpenGL context can be had it says so.
+// starts, once `openGL` has told that it can be had; where it cannot the
+// window says so.
 class SolidWindow : public Form {
     Q_OBJECT
 public:
     explicit SolidWindow(QWidget *parent = nullptr,
-                         std::function<bool()> openGLCheck = openGLAvailable);
+                         std::shared_future<bool> openGL = askForOpenGL());
 
     // Show this scene from now on and redraw.
     void showScene(const SolidScene &scene);
@@ -51,7 +57,7 @@ private:
     void showNotice();
     void showHidden();
 
-    std::future<bool> m_openGLProbe;
+    std::shared_future<bool> m_openGL;
     QVBoxLayout *m_layout;
     SolidScene m_scene;
     bool m_drawingAsked = false;

@@ -127,7 +127,7 @@ TEST_F(SolidViewTest, TitleBarCloseLeavesItOpen) {
 }
 
 TEST(SolidWindowWithoutOpenGL, SaysSoInTheMiddle) {
-    SolidWindow window(nullptr, [] { return false; });
+    SolidWindow window(nullptr, askForOpenGL([] { return false; }));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     settle();

@@ -47,7 +47,7 @@ TEST(SolidWindowOffscreen, PlacedRightOfTheFrontViewElseBelowThePanel) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         front.setGeometry(c.front);
-        SolidWindow window(nullptr, [] { return false; });
+        SolidWindow window(nullptr, askForOpenGL([] { return false; }));
         window.placeBeside(front, panel);
         EXPECT_EQ(window.pos(), c.expected);
     }
