@@ -14,6 +14,7 @@
 #include "panel/ParameterPanel.h"
 #include "pictures/Pictures.h"
 #include "quiz/Quiz.h"
+#include "solid/OpenGLStart.h"
 #include "solid/SolidSaving.h"
 #include "solid/SolidWindow.h"
 #include "ui/Platform.h"
@@ -66,9 +67,9 @@ public:
     // its own at its laid-out place, at once; kept for the next start.
     void layoutChosen(WindowLayout layout);
 
-    // Asked first: the answer loads the OpenGL driver, which takes longer
-    // than building the other windows, beside which it goes on.
-    const std::shared_future<bool> openGL = askForOpenGL();
+    // First: OpenGL starts, which takes longer than building the other
+    // windows, beside which it goes on.
+    const std::shared_ptr<OpenGLStart> openGL = std::make_shared<OpenGLStart>();
     ModelState model;
     Platform &platform;
     ParameterPanel config;

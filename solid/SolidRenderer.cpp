@@ -122,6 +122,7 @@ void SolidRenderer::release() {
     for (QOpenGLBuffer &buffer : m_buffers)
         buffer.destroy();
     releaseMultisampled();
+    m_picture.reset();
     m_surface.removeAllShaders();
     m_line.removeAllShaders();
     m_marker.removeAllShaders();
@@ -343,15 +344,22 @@ void SolidRenderer::drawCuttingPlane(const Frame &f) {
 
 QImage SolidRenderer::renderImage(const Camera &camera, bool seeThrough, const QSize &pixels,
                                   double devicePixelRatio) {
-    // Multisampled by render; the depth for a context without.
-    QOpenGLFramebufferObjectFormat format;
-    format.setAttachment(QOpenGLFramebufferObject::Depth);
-    QOpenGLFramebufferObject target(pixels, format);
-    if (!target.isValid() || !target.bind())
+    if (!m_picture || m_picture->size() != pixels) {
+        // Multisampled by render; the depth for a context without.
+        QOpenGLFramebufferObjectFormat format;
+        format.setAttachment(QOpenGLFramebufferObject::Depth);
+        m_picture = std::make_unique<QOpenGLFramebufferObject>(pixels, format);
+    }
+    if (!m_picture->isValid() || !m_picture->bind())
         return {};
     render(camera, seeThrough, pixels.width(), pixels.height(), devicePixelRatio);
-    target.release();
-    return target.toImage().convertToFormat(QImage::Format_RGB32);
+    m_picture->release();
+    // The colours as drawn, opaque as the screen shows them: where the
+    // see-through cone was blended its alpha is below one, and a conversion
+    // would take the colours for premultiplied by it.
+    QImage image = m_picture->toImage();
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
 }
 
 void SolidRenderer::render(const Camera &camera, bool seeThrough, int width, int height,

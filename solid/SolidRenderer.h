@@ -9,6 +9,9 @@
 #include <QOpenGLShaderProgram>
 
 #include <array>
+#include <memory>
+
+class QOpenGLFramebufferObject;
 
 // Every OpenGL call of the solid view: shaders, vertex buffers and the
 // drawing of one frame. Works in the context current when it is called, the
@@ -33,7 +36,8 @@ public:
     void render(const Camera &camera, bool seeThrough, int width, int height,
                 double devicePixelRatio);
     // The same frame drawn into a framebuffer of its own of `pixels` device
-    // pixels and read back: the picture of the view at any size. Null when
+    // pixels (kept for the next picture of that size) and read back, opaque:
+    // the view's frame on the screen, and its picture at any size. Null when
     // no such framebuffer can be had.
     QImage renderImage(const Camera &camera, bool seeThrough, const QSize &pixels,
                        double devicePixelRatio);
@@ -107,6 +111,7 @@ private:
     QOpenGLShaderProgram m_resolve;
     Resolve m_resolveBy = Resolve::None;
     Multisampled m_multisampled;
+    std::unique_ptr<QOpenGLFramebufferObject> m_picture;
     std::array<QOpenGLBuffer, BufferCount> m_buffers;
     std::array<int, BufferCount> m_counts{};
 };

@@ -5,7 +5,6 @@
 #include "ui/Layout.h"
 
 #include <QAction>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QOpenGLContext>
@@ -28,16 +27,7 @@ bool openGLAvailable() {
     return context.create();
 }
 
-std::shared_future<bool> askForOpenGL(std::function<bool()> check) {
-    // The library loader takes one library at a time, and the driver holds
-    // it for most of its loading: Qt's image plugins, which the first icon
-    // of a window loads, are loaded before, so that the windows built
-    // meanwhile do not wait for the driver.
-    QImageReader::supportedImageFormats();
-    return std::async(std::launch::async, std::move(check)).share();
-}
-
-SolidWindow::SolidWindow(QWidget *parent, std::shared_future<bool> openGL)
+SolidWindow::SolidWindow(QWidget *parent, std::shared_ptr<OpenGLStart> openGL)
     : Form(parent), m_openGL(std::move(openGL)), m_layout(new QVBoxLayout(this)) {
     setObjectName(QStringLiteral("SolidWindow"));
     m_layout->setContentsMargins(0, 0, 0, 0);
@@ -120,26 +110,21 @@ void SolidWindow::paintEvent(QPaintEvent *event) {
 }
 
 void SolidWindow::makeDrawing() {
-    if (!m_openGL.get()) {
+    if (!m_openGL->available()) {
         showNotice();
         return;
     }
-    solidDrawing = new SolidView(this);
+    solidDrawing = new SolidView(m_openGL->takeContext(), this);
     solidDrawing->showScene(m_scene);
     showHidden();
     connect(solidDrawing, &SolidView::openGLFailed, this, &SolidWindow::showNotice,
             Qt::QueuedConnection);
     m_layout->addWidget(solidDrawing);
     solidDrawing->show();
-    if (isWindow()) {
-        solidDrawing->setFocus();
-        return;
-    }
     // Laid into another window, the view leaves that window's focus where
-    // it is ("draw" on the panel). The window system builds the window anew
-    // for the OpenGL drawing, which forgets that it was to be active.
-    QWidget *host = window();
-    QTimer::singleShot(0, host, [host] { host->activateWindow(); });
+    // it is ("draw" on the panel).
+    if (isWindow())
+        solidDrawing->setFocus();
 }
 
 void SolidWindow::showNotice() {

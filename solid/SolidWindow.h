@@ -1,10 +1,10 @@
 #pragma once
 
 #include "model/solid/Solid.h"
+#include "solid/OpenGLStart.h"
 #include "ui/Form.h"
 
-#include <functional>
-#include <future>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -13,22 +13,17 @@ class SolidView;
 
 // Whether an OpenGL context can be had on this display.
 bool openGLAvailable();
-// The answer of `check` (whether OpenGL can be had), asked on a thread of
-// its own from now on. Asking loads the OpenGL driver, the slow part of
-// starting OpenGL (Mesa's software renderer: about 30 ms), which so goes on
-// beside whatever comes meanwhile.
-std::shared_future<bool> askForOpenGL(std::function<bool()> check = openGLAvailable);
 
 // The solid view window: the cone, the cylinder and the contact curve in 3D,
 // turnable with the mouse. The drawing is made once the window has first been
-// painted, white, so that the windows shown before it are drawn before OpenGL
-// starts, once `openGL` has told that it can be had; where it cannot the
-// window says so.
+// painted, white, so that the windows shown before it are drawn first, with
+// the context `openGL` has made meanwhile; where none can be had the window
+// says so.
 class SolidWindow : public Form {
     Q_OBJECT
 public:
     explicit SolidWindow(QWidget *parent = nullptr,
-                         std::shared_future<bool> openGL = askForOpenGL());
+                         std::shared_ptr<OpenGLStart> openGL = std::make_shared<OpenGLStart>());
 
     // Show this scene from now on and redraw.
     void showScene(const SolidScene &scene);
@@ -57,7 +52,7 @@ private:
     void showNotice();
     void showHidden();
 
-    std::shared_future<bool> m_openGL;
+    std::shared_ptr<OpenGLStart> m_openGL;
     QVBoxLayout *m_layout;
     SolidScene m_scene;
     bool m_drawingAsked = false;
