@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QOpenGLContext>
+#include <QThread>
 
 OpenGLStart::OpenGLStart(std::function<bool()> check) {
     // The library loader takes one library at a time, and the driver holds
@@ -33,7 +34,11 @@ std::unique_ptr<QOpenGLContext> OpenGLStart::takeContext() {
 void OpenGLStart::makeContext() {
     auto context = std::make_unique<QOpenGLContext>();
     if (context->create()) {
-        context->moveToThread(QCoreApplication::instance()->thread());
+        // Its share group too, which goes when its last context does, later,
+        // on the thread it belongs to.
+        QThread *application = QCoreApplication::instance()->thread();
+        context->shareGroup()->moveToThread(application);
+        context->moveToThread(application);
         m_context = std::move(context);
     }
     m_answer.set_value(m_context != nullptr);
