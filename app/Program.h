@@ -16,6 +16,7 @@
 #include "panel/ParameterPanel.h"
 #include "pictures/Pictures.h"
 #include "quiz/Quiz.h"
+#include "solid/OpenGLStart.h"
 #include "solid/SolidSaving.h"
 #include "solid/SolidWindow.h"
 #include "ui/Platform.h"
@@ -77,6 +78,9 @@ public:
     // its own at its laid-out place, at once; kept for the next start.
     void layoutChosen(WindowLayout layout);
 
+    // First: OpenGL starts, which takes longer than building the other
+    // windows, beside which it goes on.
+    const std::shared_ptr<OpenGLStart> openGL = std::make_shared<OpenGLStart>();
     ModelState model;
     Platform &platform;
     ParameterPanel config;
@@ -84,7 +88,7 @@ public:
     ProgramMenus menus{&config};
     PlanSideWindow draw;
     FrontViewWindow draw2;
-    SolidWindow solid;
+    SolidWindow solid{nullptr, openGL};
     // The scene in the two views with what the core derives for it, and the
     // views' side of every reset (then the analysis windows closed).
     ScenePresenter scene;

@@ -5,7 +5,9 @@
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -35,3 +37,17 @@ private:
     const QElapsedTimer &m_clock;
     bool m_quit;
 };
+
+// Prints the milliseconds to now, the first frame: from main (`clock`) and,
+// where bench/startup.sh has told the wall clock's nanoseconds just before
+// it started the process (STARTUP_EXEC_NS), from then, the loading of the
+// libraries before main included.
+inline void printFirstFrame(const QElapsedTimer &clock) {
+    std::printf("frame_ms %.3f\n", clock.nsecsElapsed() / 1e6);
+    if (const char *exec = std::getenv("STARTUP_EXEC_NS")) {
+        const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+            std::chrono::system_clock::now().time_since_epoch());
+        std::printf("exec_ms %.3f\n", (now.count() - std::atoll(exec)) / 1e6);
+    }
+    std::fflush(stdout);
+}

@@ -119,15 +119,15 @@ void BM_WindowFrameLargestScene(benchmark::State &state) {
     QTest::qWait(200);
     SolidView *view = window.solidDrawing;
     const int before = view->framesDrawn();
+    bool left = true;
     for (auto _ : state) {
-        // Asked to redraw, as a tick or a turn asks it, until the frame is made.
+        // Turned by a key, one way and back, until the frame is made.
         const int drawn = view->framesDrawn();
-        view->update();
+        QTest::keyClick(view, left ? Qt::Key_Left : Qt::Key_Right);
+        left = !left;
+        // The frame is read back, so finished, when it is counted.
         while (view->framesDrawn() == drawn)
             QApplication::processEvents();
-        view->makeCurrent();
-        view->context()->functions()->glFinish();
-        view->doneCurrent();
     }
     state.counters["frames"] = view->framesDrawn() - before;
 }

@@ -1,5 +1,6 @@
 #include "solid/SolidRenderer.h"
 
+#include <QFile>
 #include <QMatrix4x4>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
@@ -35,6 +36,7 @@ constexpr float piercingRadius = 4; // logical pixels
 // steep angle, far too little to show through anything else.
 constexpr double lineLift = 0.004;
 constexpr double markerLift = 0.01;
+constexpr int samplesPerPixel = 4; // as resolve.frag averages them
 
 QMatrix4x4 toQt(const Matrix4 &m) {
     // QMatrix4x4 takes its values row after row.
@@ -77,17 +79,131 @@ bool SolidRenderer::initialize() {
     for (QOpenGLBuffer &buffer : m_buffers)
         if (!buffer.create())
             return false;
+    m_resolveBy = chooseResolve();
     m_initialized = true;
     return true;
+}
+
+SolidRenderer::Resolve SolidRenderer::chooseResolve() {
+    const QOpenGLContext *context = QOpenGLContext::currentContext();
+    const std::pair<int, int> version = context->format().version();
+    const bool es = context->isOpenGLES();
+    // Multisample textures: ES 3.1, desktop OpenGL 4.3 or 3.2 with the
+    // extension; multisampled renderbuffers and blits: 3.0 of either.
+    const bool textures =
+        es ? version >= std::pair(3, 1)
+           : version >= std::pair(4, 3) ||
+                 (version >= std::pair(3, 2) &&
+                  context->hasExtension(QByteArrayLiteral("GL_ARB_texture_storage_multisample")));
+    if (textures && buildResolveShader(es))
+        return Resolve::Shader;
+    return version >= std::pair(3, 0) ? Resolve::Blit : Resolve::None;
+}
+
+bool SolidRenderer::buildResolveShader(bool es) {
+    const QByteArray vertexVersion = es ? "#version 310 es\n" : "#version 150\n";
+    const QByteArray fragmentVersion =
+        es ? "#version 310 es\nprecision highp float;\nprecision highp sampler2DMS;\n"
+           : "#version 150\n";
+    QFile vertex(QStringLiteral(":/solid/shaders/resolve.vert"));
+    QFile fragment(QStringLiteral(":/solid/shaders/resolve.frag"));
+    if (vertex.open(QIODevice::ReadOnly) && fragment.open(QIODevice::ReadOnly) &&
+        m_resolve.addShaderFromSourceCode(QOpenGLShader::Vertex,
+                                          vertexVersion + vertex.readAll()) &&
+        m_resolve.addShaderFromSourceCode(QOpenGLShader::Fragment,
+                                          fragmentVersion + fragment.readAll()) &&
+        m_resolve.link())
+        return true;
+    m_resolve.removeAllShaders();
+    return false;
 }
 
 void SolidRenderer::release() {
     for (QOpenGLBuffer &buffer : m_buffers)
         buffer.destroy();
+    releaseMultisampled();
+    m_picture.reset();
     m_surface.removeAllShaders();
     m_line.removeAllShaders();
     m_marker.removeAllShaders();
+    m_resolve.removeAllShaders();
+    m_resolveBy = Resolve::None;
     m_initialized = false;
+}
+
+bool SolidRenderer::bindMultisampled(int width, int height) {
+    Multisampled &m = m_multisampled;
+    if (m_resolveBy == Resolve::None)
+        return false;
+    if (m.framebuffer != 0 && m.width == width && m.height == height) {
+        glBindFramebuffer(GL_FRAMEBUFFER, m.framebuffer);
+        return true;
+    }
+    releaseMultisampled();
+    glGenFramebuffers(1, &m.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, m.framebuffer);
+    if (m_resolveBy == Resolve::Shader) {
+        glGenTextures(1, &m.colour);
+        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, m.colour);
+        glTexStorage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, samplesPerPixel, GL_RGBA8, width,
+                                  height, GL_TRUE);
+        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE,
+                               m.colour, 0);
+    } else {
+        glGenRenderbuffers(1, &m.colour);
+        glBindRenderbuffer(GL_RENDERBUFFER, m.colour);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samplesPerPixel, GL_RGBA8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m.colour);
+    }
+    glGenRenderbuffers(1, &m.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, m.depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samplesPerPixel, GL_DEPTH_COMPONENT24, width,
+                                     height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m.depth);
+    m.width = width;
+    m.height = height;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE)
+        return true;
+    // Not to be had in this context: from now on frames go straight into the
+    // bound framebuffer.
+    releaseMultisampled();
+    m_resolveBy = Resolve::None;
+    return false;
+}
+
+void SolidRenderer::releaseMultisampled() {
+    Multisampled &m = m_multisampled;
+    if (m.framebuffer == 0)
+        return;
+    glDeleteFramebuffers(1, &m.framebuffer);
+    if (m_resolveBy == Resolve::Shader)
+        glDeleteTextures(1, &m.colour);
+    else
+        glDeleteRenderbuffers(1, &m.colour);
+    glDeleteRenderbuffers(1, &m.depth);
+    m = Multisampled{};
+}
+
+void SolidRenderer::resolveInto(GLuint target, int width, int height) {
+    if (m_resolveBy == Resolve::Blit) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_multisampled.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        return;
+    }
+    // The frame leaves depth test and blending off.
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    m_resolve.bind();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, m_multisampled.colour);
+    m_resolve.setUniformValue("frame", 0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
+    m_resolve.release();
 }
 
 void SolidRenderer::load(Buffer buffer, const std::vector<float> &vertices, int vertexCount) {
@@ -228,19 +344,41 @@ void SolidRenderer::drawCuttingPlane(const Frame &f) {
 
 QImage SolidRenderer::renderImage(const Camera &camera, bool seeThrough, const QSize &pixels,
                                   double devicePixelRatio) {
-    QOpenGLFramebufferObjectFormat format;
-    format.setAttachment(QOpenGLFramebufferObject::Depth);
-    format.setSamples(4);
-    QOpenGLFramebufferObject target(pixels, format);
-    if (!target.isValid() || !target.bind())
+    if (!m_picture || m_picture->size() != pixels) {
+        // Multisampled by render; the depth for a context without.
+        QOpenGLFramebufferObjectFormat format;
+        format.setAttachment(QOpenGLFramebufferObject::Depth);
+        m_picture = std::make_unique<QOpenGLFramebufferObject>(pixels, format);
+    }
+    if (!m_picture->isValid() || !m_picture->bind())
         return {};
     render(camera, seeThrough, pixels.width(), pixels.height(), devicePixelRatio);
-    target.release();
-    return target.toImage().convertToFormat(QImage::Format_RGB32);
+    m_picture->release();
+    // The colours as drawn, opaque as the screen shows them: where the
+    // see-through cone was blended its alpha is below one, and a conversion
+    // would take the colours for premultiplied by it.
+    QImage image = m_picture->toImage();
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
 }
 
 void SolidRenderer::render(const Camera &camera, bool seeThrough, int width, int height,
                            double devicePixelRatio) {
+    GLint target = 0;
+    GLint targetSamples = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    glGetIntegerv(GL_SAMPLES, &targetSamples);
+    const bool multisampled =
+        targetSamples == 0 && width > 0 && height > 0 && bindMultisampled(width, height);
+    if (!multisampled)
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+    drawFrame(camera, seeThrough, width, height, devicePixelRatio);
+    if (multisampled)
+        resolveInto(target, width, height);
+}
+
+void SolidRenderer::drawFrame(const Camera &camera, bool seeThrough, int width, int height,
+                              double devicePixelRatio) {
     glViewport(0, 0, width, height);
     glClearColor(1, 1, 1, 1);
     glClearDepthf(1);

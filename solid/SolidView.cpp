@@ -1,13 +1,13 @@
 #include "solid/SolidView.h"
 
 #include "solid/OpenGLDriver.h"
-
 #include "solid/SolidRenderer.h"
 #include "ui/PictureRole.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QPainter>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -20,15 +20,14 @@ constexpr double zoomStep = 1.1;        // one wheel notch or one key press
 
 } // namespace
 
-SolidView::SolidView(QWidget *parent) : QOpenGLWidget(parent) {
+SolidView::SolidView(std::unique_ptr<QOpenGLContext> context, QWidget *parent)
+    : QWidget(parent), m_context(std::move(context)) {
     setObjectName(QStringLiteral("solidDrawing"));
     readAsPicture(QStringLiteral("SolidView"));
     retranslate();
     setFocusPolicy(Qt::StrongFocus);
-    QSurfaceFormat format;
-    format.setDepthBufferSize(24);
-    format.setSamples(4);
-    setFormat(format);
+    // Each paint covers the whole view with its frame.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void SolidView::retranslate() {
@@ -42,89 +41,108 @@ void SolidView::retranslate() {
 void SolidView::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
-    QOpenGLWidget::changeEvent(event);
+    QWidget::changeEvent(event);
 }
 
 SolidView::~SolidView() {
-    // The base class destroys the context after this part of the view is
-    // gone: the renderer goes first, and the context's farewell finds no one.
-    if (QOpenGLContext *c = context())
-        disconnect(c, nullptr, this, nullptr);
-    makeCurrent();
-    releaseRenderer();
-    doneCurrent();
-}
-
-void SolidView::releaseRenderer() {
-    if (m_renderer)
+    // The renderer gives its buffers back in the context, before the context goes.
+    if (m_renderer && m_context->makeCurrent(&m_surface)) {
         m_renderer->release();
-    m_renderer.reset();
-    m_sceneLoaded = false;
+        m_context->doneCurrent();
+    }
 }
 
-void SolidView::contextGoing() {
-    makeCurrent();
-    releaseRenderer();
-    doneCurrent();
+void SolidView::start() {
+    m_started = true;
+    if (!m_context) {
+        m_context = std::make_unique<QOpenGLContext>();
+        if (!m_context->create()) {
+            emit openGLFailed();
+            return;
+        }
+    }
+    m_surface.setFormat(m_context->format());
+    m_surface.create();
+    if (!m_context->makeCurrent(&m_surface)) {
+        emit openGLFailed();
+        return;
+    }
+    keepOpenGLDriversLoaded();
+    m_renderer = std::make_unique<SolidRenderer>();
+    if (!m_renderer->initialize()) {
+        m_renderer->release();
+        m_renderer.reset();
+        emit openGLFailed();
+    }
+    m_context->doneCurrent();
+}
+
+bool SolidView::makeCurrent() {
+    if (!m_started)
+        start();
+    return m_renderer && m_context->makeCurrent(&m_surface);
+}
+
+void SolidView::redraw() {
+    m_frameCurrent = false;
+    update();
 }
 
 void SolidView::showScene(const SolidScene &scene) {
     m_scene = scene;
     m_sceneLoaded = false;
-    update();
+    redraw();
 }
 
 void SolidView::setHidden(bool cylinder, bool cone) {
     m_hideCylinder = cylinder;
     m_hideCone = cone;
-    update();
+    redraw();
 }
 
 void SolidView::setCamera(const Camera &camera) {
     m_camera = camera;
-    update();
+    redraw();
 }
 
-void SolidView::initializeGL() {
-    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &SolidView::contextGoing,
-            Qt::UniqueConnection);
-    keepOpenGLDriversLoaded();
-    m_renderer = std::make_unique<SolidRenderer>();
-    m_usable = m_renderer->initialize();
-    if (!m_usable) {
-        m_renderer.reset();
-        emit openGLFailed();
-    }
-}
-
-void SolidView::paintGL() {
-    // The size is taken afresh each frame, in device pixels.
-    if (!m_usable || !m_renderer)
-        return;
+QImage SolidView::draw(const QSize &pixels, double ratio) {
+    if (pixels.isEmpty() || !makeCurrent())
+        return {};
     if (!m_sceneLoaded) {
         m_renderer->setScene(m_scene);
         m_sceneLoaded = true;
     }
-    const double ratio = devicePixelRatioF();
     m_renderer->setHidden(m_hideCylinder, m_hideCone);
-    m_renderer->render(m_camera, m_seeThrough, static_cast<int>(std::lround(width() * ratio)),
-                       static_cast<int>(std::lround(height() * ratio)), ratio);
-    ++m_frames;
+    const QImage image = m_renderer->renderImage(m_camera, m_seeThrough, pixels, ratio);
+    m_context->doneCurrent();
+    return image;
+}
+
+void SolidView::paintEvent(QPaintEvent *) {
+    // The size is taken afresh each frame, in device pixels.
+    const double ratio = devicePixelRatioF();
+    const QSize pixels(static_cast<int>(std::lround(width() * ratio)),
+                       static_cast<int>(std::lround(height() * ratio)));
+    if (!m_frameCurrent || m_frame.size() != pixels) {
+        const QImage drawn = draw(pixels, ratio);
+        if (!drawn.isNull()) {
+            m_frame = drawn;
+            m_frame.setDevicePixelRatio(ratio);
+            m_frameCurrent = true;
+            ++m_frames;
+        }
+    }
+    QPainter painter(this);
+    if (m_frame.isNull())
+        painter.fillRect(rect(), Qt::white);
+    else
+        painter.drawImage(QPointF(0, 0), m_frame);
 }
 
 QImage SolidView::renderedImage(const QSize &pixels) {
-    if (!m_usable || !m_renderer || width() <= 0 || pixels.isEmpty())
+    if (width() <= 0)
         return {};
-    makeCurrent();
-    if (!m_sceneLoaded) {
-        m_renderer->setScene(m_scene);
-        m_sceneLoaded = true;
-    }
-    m_renderer->setHidden(m_hideCylinder, m_hideCone);
-    const QImage image =
-        m_renderer->renderImage(m_camera, m_seeThrough, pixels, double(pixels.width()) / width());
-    doneCurrent();
-    return image;
+    return draw(pixels, double(pixels.width()) / width());
 }
 
 void SolidView::mousePressEvent(QMouseEvent *event) {
@@ -132,7 +150,7 @@ void SolidView::mousePressEvent(QMouseEvent *event) {
         m_dragging = true;
         m_dragFrom = event->position().toPoint();
     }
-    QOpenGLWidget::mousePressEvent(event);
+    QWidget::mousePressEvent(event);
 }
 
 void SolidView::mouseMoveEvent(QMouseEvent *event) {
@@ -148,7 +166,7 @@ void SolidView::mouseMoveEvent(QMouseEvent *event) {
 void SolidView::mouseReleaseEvent(QMouseEvent *event) {
     if (event->button() == Qt::LeftButton)
         m_dragging = false;
-    QOpenGLWidget::mouseReleaseEvent(event);
+    QWidget::mouseReleaseEvent(event);
 }
 
 void SolidView::mouseDoubleClickEvent(QMouseEvent *event) {
@@ -191,10 +209,10 @@ void SolidView::keyPressEvent(QKeyEvent *event) {
         break;
     case Qt::Key_T:
         m_seeThrough = !m_seeThrough;
-        update();
+        redraw();
         break;
     default:
-        QOpenGLWidget::keyPressEvent(event);
+        QWidget::keyPressEvent(event);
         return;
     }
     event->accept();

@@ -4,8 +4,10 @@
 #include "model/solid/Solid.h"
 
 #include <QImage>
-#include <QOpenGLWidget>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
 #include <QPoint>
+#include <QWidget>
 
 #include <memory>
 
@@ -15,11 +17,16 @@ class SolidRenderer;
 // Left drag turns it, the wheel zooms, a double click puts the start-up
 // camera back; with the focus, the arrow keys turn it by 5 degrees, + and -
 // zoom, Home puts the start-up camera back and T makes the cone see-through.
-// It draws only when the scene or the camera changes.
-class SolidView : public QOpenGLWidget {
+// Each frame is drawn with OpenGL offscreen, read back and painted as a
+// picture: the window stays an ordinary one, which the window system shows
+// at once and which is never built anew for OpenGL. It draws only when the
+// scene, the camera or its size changes.
+class SolidView : public QWidget {
     Q_OBJECT
 public:
-    explicit SolidView(QWidget *parent = nullptr);
+    // Draws with `context`, which belongs to this thread and is current
+    // nowhere; without one the view makes its own at its first frame.
+    explicit SolidView(std::unique_ptr<QOpenGLContext> context = {}, QWidget *parent = nullptr);
     ~SolidView() override;
 
     // Show this scene from now on.
@@ -32,18 +39,17 @@ public:
     // Frames drawn so far.
     int framesDrawn() const { return m_frames; }
     // The view as it stands rendered anew at `pixels` device pixels, lines
-    // and marks as thick for that size as on the screen; null before OpenGL
-    // has started or where it cannot.
+    // and marks as thick for that size as on the screen; null where OpenGL
+    // cannot draw.
     QImage renderedImage(const QSize &pixels);
 
 signals:
-    // The context could not run the view's shaders.
+    // No context could be had, or it could not run the view's shaders.
     void openGLFailed();
 
 protected:
     void changeEvent(QEvent *event) override;
-    void initializeGL() override;
-    void paintGL() override;
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -55,15 +61,26 @@ private:
     // The name, tool tip and description in the interface's language.
     void retranslate();
     void setCamera(const Camera &camera);
-    // The context is made anew when the window moves to another screen: the
-    // renderer goes with the old one.
-    void contextGoing();
-    void releaseRenderer();
+    // The frame shown is drawn anew at the next paint.
+    void redraw();
+    // The context made current, with the renderer started at the first
+    // call; false where OpenGL cannot draw.
+    bool makeCurrent();
+    void start();
+    // The view drawn at `pixels` device pixels, `ratio` of them to a
+    // logical pixel; null where OpenGL cannot draw.
+    QImage draw(const QSize &pixels, double ratio);
 
+    QOffscreenSurface m_surface;
+    std::unique_ptr<QOpenGLContext> m_context;
     std::unique_ptr<SolidRenderer> m_renderer;
-    bool m_usable = false;
+    bool m_started = false;
     SolidScene m_scene;
     bool m_sceneLoaded = false;
+    // The frame on the screen, until the scene, the camera or the size
+    // changes.
+    QImage m_frame;
+    bool m_frameCurrent = false;
     Camera m_camera = startupCamera();
     bool m_seeThrough = false;
     bool m_hideCylinder = false;

@@ -27,12 +27,8 @@ bool openGLAvailable() {
     return context.create();
 }
 
-SolidWindow::SolidWindow(QWidget *parent, std::function<bool()> openGLCheck)
-    : Form(parent), m_layout(new QVBoxLayout(this)) {
-    // Loading the OpenGL driver is the slow part of starting it (Mesa's
-    // software renderer: most of a tenth of a second); it goes on beside the
-    // start-up of the other windows.
-    m_openGLProbe = std::async(std::launch::async, std::move(openGLCheck));
+SolidWindow::SolidWindow(QWidget *parent, std::shared_ptr<OpenGLStart> openGL)
+    : Form(parent), m_openGL(std::move(openGL)), m_layout(new QVBoxLayout(this)) {
     setObjectName(QStringLiteral("SolidWindow"));
     m_layout->setContentsMargins(0, 0, 0, 0);
     setAutoFillBackground(true);
@@ -114,26 +110,21 @@ void SolidWindow::paintEvent(QPaintEvent *event) {
 }
 
 void SolidWindow::makeDrawing() {
-    if (!m_openGLProbe.get()) {
+    if (!m_openGL->available()) {
         showNotice();
         return;
     }
-    solidDrawing = new SolidView(this);
+    solidDrawing = new SolidView(m_openGL->takeContext(), this);
     solidDrawing->showScene(m_scene);
     showHidden();
     connect(solidDrawing, &SolidView::openGLFailed, this, &SolidWindow::showNotice,
             Qt::QueuedConnection);
     m_layout->addWidget(solidDrawing);
     solidDrawing->show();
-    if (isWindow()) {
-        solidDrawing->setFocus();
-        return;
-    }
     // Laid into another window, the view leaves that window's focus where
-    // it is ("draw" on the panel). The window system builds the window anew
-    // for the OpenGL drawing, which forgets that it was to be active.
-    QWidget *host = window();
-    QTimer::singleShot(0, host, [host] { host->activateWindow(); });
+    // it is ("draw" on the panel).
+    if (isWindow())
+        solidDrawing->setFocus();
 }
 
 void SolidWindow::showNotice() {

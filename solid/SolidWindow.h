@@ -1,10 +1,10 @@
 #pragma once
 
 #include "model/solid/Solid.h"
+#include "solid/OpenGLStart.h"
 #include "ui/Form.h"
 
-#include <functional>
-#include <future>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -16,13 +16,14 @@ bool openGLAvailable();
 
 // The solid view window: the cone, the cylinder and the contact curve in 3D,
 // turnable with the mouse. The drawing is made once the window has first been
-// painted, white, so that the windows shown before it are drawn before OpenGL
-// starts. Where no OpenGL context can be had it says so.
+// painted, white, so that the windows shown before it are drawn first, with
+// the context `openGL` has made meanwhile; where none can be had the window
+// says so.
 class SolidWindow : public Form {
     Q_OBJECT
 public:
     explicit SolidWindow(QWidget *parent = nullptr,
-                         std::function<bool()> openGLCheck = openGLAvailable);
+                         std::shared_ptr<OpenGLStart> openGL = std::make_shared<OpenGLStart>());
 
     // Show this scene from now on and redraw.
     void showScene(const SolidScene &scene);
@@ -51,7 +52,7 @@ private:
     void showNotice();
     void showHidden();
 
-    std::future<bool> m_openGLProbe;
+    std::shared_ptr<OpenGLStart> m_openGL;
     QVBoxLayout *m_layout;
     SolidScene m_scene;
     bool m_drawingAsked = false;

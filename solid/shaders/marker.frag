@@ -1,6 +1,7 @@
-// A disc with a soft edge one pixel wide.
+// A disc with a soft edge one pixel wide. Its radius is the vertex shader's
+// too: on ES of the same precision.
 #ifdef GL_ES
-precision mediump float;
+precision highp float;
 #endif
 uniform vec3 colour;
 uniform float radius;

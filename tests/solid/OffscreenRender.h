@@ -1,7 +1,9 @@
 #pragma once
 
-// The solid view's renderer drawing into a multisampled framebuffer object
-// of an offscreen context, read back as an image.
+// The solid view's renderer drawing into a framebuffer object of an
+// offscreen context, read back as an image: one sample to a pixel as the
+// view's own, or `samples` to a pixel averaged by the driver as it reads
+// them back.
 
 #include "solid/SolidRenderer.h"
 
@@ -15,14 +17,14 @@
 
 class OffscreenRender {
 public:
-    OffscreenRender(int width, int height) : m_width(width), m_height(height) {
+    OffscreenRender(int width, int height, int samples = 0) : m_width(width), m_height(height) {
         m_surface.create();
         m_ready = m_context.create() && m_context.makeCurrent(&m_surface);
         if (!m_ready)
             return;
         QOpenGLFramebufferObjectFormat format;
         format.setAttachment(QOpenGLFramebufferObject::Depth);
-        format.setSamples(4);
+        format.setSamples(samples);
         m_fbo = std::make_unique<QOpenGLFramebufferObject>(width, height, format);
         m_ready = m_fbo->isValid() && m_renderer.initialize();
     }

@@ -1,4 +1,5 @@
 // The solid view's pixels, drawn into a framebuffer object with OpenGL.
+#include "model/construction/Construction.h"
 #include "tests/model/SolidStates.h"
 #include "tests/solid/Colours.h"
 #include "tests/solid/OffscreenRender.h"
@@ -149,4 +150,32 @@ TEST_F(SolidRender, HidingTheCylinderOrTheConeKeepsTheMeetingCurves) {
     EXPECT_TRUE(anyPixel(noCone, isNavy));
     offscreen.setHidden(false, false);
     EXPECT_EQ(offscreen.render(s, camera), whole);
+}
+
+// Four samples to a pixel, averaged by the renderer into the one-sample
+// framebuffer that the view has: the same pixels as the driver's own average
+// of a four-sample framebuffer, every edge smoothed alike.
+TEST_F(SolidRender, OneSampleFramebufferGetsTheDriversAverageOfFour) {
+    SolidScene cutting = resetState().scene();
+    showInSolid(cutting, buildConstruction({130, 260, 115, 55}, 3), 6);
+    struct Case {
+        std::string name;
+        SolidScene scene;
+        Camera camera;
+        bool seeThrough;
+        double devicePixelRatio;
+    };
+    const Case cases[] = {
+        {"after the run", finishedRun().scene(), startupCamera(), false, 1},
+        {"sticking out, turned, see-through", resetState(130, 260, 115, 70).scene(),
+         Camera{-60, 40, 0.8}, true, 1},
+        {"a cutting plane and its points at ratio 2", cutting, startupCamera(), false, 2},
+    };
+    OffscreenRender fourSamples{side, side, 4};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage averaged =
+            fourSamples.render(c.scene, c.camera, c.seeThrough, c.devicePixelRatio);
+        EXPECT_EQ(offscreen.render(c.scene, c.camera, c.seeThrough, c.devicePixelRatio), averaged);
+    }
 }

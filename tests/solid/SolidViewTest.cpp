@@ -1,6 +1,7 @@
 // The solid view window with OpenGL: its drawing, turned and zoomed by the
 // mouse and the keys, redrawn when the scene changes and only then.
 #include "solid/SolidView.h"
+#include "solid/OpenGLStart.h"
 #include "solid/SolidWindow.h"
 #include "tests/model/SolidStates.h"
 
@@ -47,6 +48,8 @@ protected:
         QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
     }
     void key(Qt::Key k) { QTest::keyClick(view, k); }
+    // What the view shows.
+    QImage shown() const { return view->grab().toImage(); }
 
     SolidWindow window;
     SolidView *view = nullptr;
@@ -69,13 +72,13 @@ TEST_F(SolidViewTest, FillsTheResizableWindowWithItsNameAndTip) {
 }
 
 TEST_F(SolidViewTest, StartupImageComesBackAfterTurningAndHome) {
-    const QImage start = view->grabFramebuffer();
+    const QImage start = shown();
     drag({200, 200}, {260, 170});
-    const QImage turned = view->grabFramebuffer();
+    const QImage turned = shown();
     EXPECT_NE(turned, start);
     EXPECT_NE(view->camera().azimuth, startAzimuth);
     key(Qt::Key_Home);
-    EXPECT_EQ(view->grabFramebuffer(), start);
+    EXPECT_EQ(shown(), start);
 
     // The wheel and the keys, then a double click.
     QWheelEvent wheel(QPointF(200, 200), view->mapToGlobal(QPointF(200, 200)), QPoint(),
@@ -85,20 +88,28 @@ TEST_F(SolidViewTest, StartupImageComesBackAfterTurningAndHome) {
     key(Qt::Key_Left);
     key(Qt::Key_Up);
     key(Qt::Key_Minus);
-    EXPECT_NE(view->grabFramebuffer(), start);
+    EXPECT_NE(shown(), start);
     QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
-    EXPECT_EQ(view->grabFramebuffer(), start);
+    EXPECT_EQ(shown(), start);
 
     // T makes the cone see-through and back.
     key(Qt::Key_T);
     EXPECT_TRUE(view->seeThrough());
-    EXPECT_NE(view->grabFramebuffer(), start);
+    EXPECT_NE(shown(), start);
     key(Qt::Key_T);
-    EXPECT_EQ(view->grabFramebuffer(), start);
+    EXPECT_EQ(shown(), start);
+}
+
+// The picture of the view at its own size, as it is saved or printed, is
+// what the view shows, the colours of the see-through cone included.
+TEST_F(SolidViewTest, ItsPictureAtItsSizeIsWhatItShows) {
+    key(Qt::Key_T);
+    const QImage screen = shown().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(view->renderedImage(screen.size()), screen);
 }
 
 TEST_F(SolidViewTest, RedrawsOnAParameterChangeAndOnlyOnChanges) {
-    const QImage before = view->grabFramebuffer();
+    const QImage before = shown();
     settle(50);
     const int frames = view->framesDrawn();
     settle(300);
@@ -107,7 +118,7 @@ TEST_F(SolidViewTest, RedrawsOnAParameterChangeAndOnlyOnChanges) {
     window.showScene(resetState(150, 260, 115, 55).scene());
     settle();
     EXPECT_GT(view->framesDrawn(), frames);
-    EXPECT_NE(view->grabFramebuffer(), before);
+    EXPECT_NE(shown(), before);
 
     const int afterChange = view->framesDrawn();
     key(Qt::Key_Right);
@@ -127,7 +138,7 @@ TEST_F(SolidViewTest, TitleBarCloseLeavesItOpen) {
 }
 
 TEST(SolidWindowWithoutOpenGL, SaysSoInTheMiddle) {
-    SolidWindow window(nullptr, [] { return false; });
+    SolidWindow window(nullptr, std::make_shared<OpenGLStart>([] { return false; }));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     settle();

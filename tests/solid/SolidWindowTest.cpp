@@ -1,6 +1,7 @@
 // The solid view window where there is no OpenGL, as on the offscreen
 // platform: it says so in the middle and takes scenes all the same.
 #include "solid/SolidWindow.h"
+#include "solid/OpenGLStart.h"
 #include "solid/SolidView.h"
 #include "tests/model/SolidStates.h"
 
@@ -47,7 +48,7 @@ TEST(SolidWindowOffscreen, PlacedRightOfTheFrontViewElseBelowThePanel) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         front.setGeometry(c.front);
-        SolidWindow window(nullptr, [] { return false; });
+        SolidWindow window(nullptr, std::make_shared<OpenGLStart>([] { return false; }));
         window.placeBeside(front, panel);
         EXPECT_EQ(window.pos(), c.expected);
     }
